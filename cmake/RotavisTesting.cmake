@@ -1,0 +1,21 @@
+# rotavis_add_test(<name> LABEL <area> [LABELS <extra>...] SOURCES <files>... LIBRARIES <libs>...)
+#
+# One QtTest executable, registered with CTest under its area label. Test
+# programs live in tests/ of the build tree and find the project's libraries
+# through their RPATH.
+function(rotavis_add_test name)
+    cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "LABELS;SOURCES;LIBRARIES" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBRARIES})
+    set_target_properties(${name} PROPERTIES
+        RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests"
+        INSTALL_RPATH "$ORIGIN/../lib")
+    add_test(NAME ${name} COMMAND ${name})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 120)
+    endif()
+    set_tests_properties(${name} PROPERTIES
+        LABELS "${ARG_LABEL};${ARG_LABELS}"
+        TIMEOUT ${ARG_TIMEOUT}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
