@@ -1,0 +1,3 @@
+#include "serialcontrollines.h"
+
+SerialControlLines::~SerialControlLines() = default;
