@@ -1,0 +1,142 @@
+#include "restorepointlistmodel.h"
+
+namespace {
+
+enum Column {
+    CreatedColumn,
+    ProfileColumn,
+    DeviceColumn,
+    VersionColumn,
+    DescriptionColumn,
+    ColumnCount
+};
+
+bool passes(const QString &filter, const QString &value)
+{
+    return filter.isEmpty() || filter == value;
+}
+
+} // namespace
+
+RestorePointListModel::RestorePointListModel(QObject *parent)
+    : QAbstractTableModel(parent)
+{ }
+
+int RestorePointListModel::rowCount(const QModelIndex &) const
+{
+    return m_restorePoints.size();
+}
+
+int RestorePointListModel::columnCount(const QModelIndex &) const
+{
+    return ColumnCount;
+}
+
+QVariant RestorePointListModel::data(const QModelIndex &index, int role) const
+{
+    if (!holdsRow(index))
+        return QVariant();
+    const RestorePoint &restorePoint = m_restorePoints.at(index.row());
+
+    // The editor opens with the description it changes.
+    if (role == Qt::EditRole && index.column() == DescriptionColumn)
+        return restorePoint.description();
+    if (role != Qt::DisplayRole)
+        return QVariant();
+
+    switch (index.column()) {
+    case CreatedColumn:
+        return restorePoint.created();
+    case ProfileColumn:
+        switch (restorePoint.profile()) {
+        case RestorePoint::Tyrlin_FBL:
+            return tr("Tyrlin");
+        case RestorePoint::KM5x0:
+            return tr("KM5x0");
+        case RestorePoint::TyrlinPlus_FBL:
+            return tr("Tyrlin Plus Helicopter");
+        case RestorePoint::TyrlinPlus_MR:
+            return tr("Tyrlin Plus MultiRotor");
+        case RestorePoint::KM5x1_FBL:
+            return tr("KM5x1 Helicopter");
+        }
+        return tr("unknown (%1)").arg(int(restorePoint.profile()));
+    case DeviceColumn:
+        return restorePoint.uniqueIdentifier();
+    case VersionColumn:
+        return restorePoint.firmwareVersion();
+    case DescriptionColumn:
+        return restorePoint.description();
+    }
+    return QVariant();
+}
+
+bool RestorePointListModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || index.column() != DescriptionColumn || !holdsRow(index))
+        return false;
+    RestorePoint &restorePoint = m_restorePoints[index.row()];
+    restorePoint.setDescription(value.toString());
+    return restorePoint.save();
+}
+
+QVariant RestorePointListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QVariant();
+    switch (section) {
+    case CreatedColumn:
+        return tr("Created");
+    case ProfileColumn:
+        return tr("Profile");
+    case DeviceColumn:
+        return tr("Device");
+    case VersionColumn:
+        return tr("Version");
+    case DescriptionColumn:
+        return tr("Description");
+    }
+    return QVariant();
+}
+
+Qt::ItemFlags RestorePointListModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags itemFlags = QAbstractTableModel::flags(index);
+    if (index.column() == DescriptionColumn)
+        itemFlags |= Qt::ItemIsEditable;
+    return itemFlags;
+}
+
+RestorePoint RestorePointListModel::sourceData(const QModelIndex &index) const
+{
+    return holdsRow(index) ? m_restorePoints.at(index.row()) : RestorePoint();
+}
+
+void RestorePointListModel::clear()
+{
+    beginResetModel();
+    m_restorePoints.clear();
+    endResetModel();
+}
+
+void RestorePointListModel::setSourceData(const QList<RestorePoint> &list,
+                                          RestorePoint::Profile filterProfile,
+                                          const QString &filterUniqueIdentifier,
+                                          const QString &filterFirmwareVersion)
+{
+    beginResetModel();
+    m_restorePoints.clear();
+    for (const RestorePoint &restorePoint : list) {
+        if (restorePoint.isValid() && restorePoint.profile() == filterProfile
+            && passes(filterUniqueIdentifier, restorePoint.uniqueIdentifier())
+            && passes(filterFirmwareVersion, restorePoint.firmwareVersion()))
+            m_restorePoints.append(restorePoint);
+    }
+    endResetModel();
+}
+
+bool RestorePointListModel::holdsRow(const QModelIndex &index) const
+{
+    return index.isValid() && index.model() == this && index.row() >= 0
+            && index.row() < m_restorePoints.size();
+}

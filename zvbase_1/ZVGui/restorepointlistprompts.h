@@ -1,0 +1,29 @@
+#ifndef RESTOREPOINTLISTPROMPTS_H
+#define RESTOREPOINTLISTPROMPTS_H
+
+#include "zvgui_global.h"
+
+#include <QString>
+
+class QAction;
+class QMenu;
+class QPoint;
+class QWidget;
+
+// How the restore-point list asks the user: its menu, its question and its
+// file dialogs. Replaceable so that the list can be driven without modal
+// loops.
+class ZVGUI_EXPORT RestorePointListPrompts
+{
+public:
+    virtual ~RestorePointListPrompts();
+
+    // The chosen action, or nullptr when the menu was closed without one.
+    virtual QAction *execMenu(QMenu *menu, const QPoint &globalPos);
+    virtual bool confirm(QWidget *parent, const QString &title, const QString &text);
+    // An empty text when the user cancels.
+    virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &filter);
+    virtual QString openFileName(QWidget *parent, const QString &caption, const QString &filter);
+};
+
+#endif // RESTOREPOINTLISTPROMPTS_H
