@@ -1,0 +1,39 @@
+#ifndef PTYPEER_H
+#define PTYPEER_H
+
+#include <QByteArray>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <thread>
+
+// The far end of a serial line for tests: a raw pseudo-terminal whose terminal path the code
+// under test opens as a serial port. A thread of its own hands every batch of bytes that
+// arrive to the responder and sends back what the responder returns.
+class PtyPeer
+{
+public:
+    using Responder = std::function<QByteArray(const QByteArray &received)>;
+
+    explicit PtyPeer(Responder responder);
+    ~PtyPeer();
+    PtyPeer(const PtyPeer &) = delete;
+    PtyPeer &operator=(const PtyPeer &) = delete;
+
+    bool isValid() const { return m_master >= 0; }
+    QString portPath() const { return m_path; }
+
+private:
+    void run();
+    void send(const QByteArray &bytes);
+
+    Responder m_responder;
+    int m_master = -1;
+    int m_terminal = -1;
+    QString m_path;
+    std::atomic_bool m_stop{false};
+    std::thread m_thread;
+};
+
+#endif // PTYPEER_H
