@@ -1,0 +1,15 @@
+#ifndef SIMCRC_H
+#define SIMCRC_H
+
+#include <QByteArray>
+
+// The units' CRC-16: polynomial 0x1021, most significant bit first, start 0,
+// no final XOR. Kept apart from the device link's own so that a fault in one
+// is not mirrored in the other.
+class SimCrc
+{
+public:
+    static quint16 compute(const QByteArray &bytes);
+};
+
+#endif // SIMCRC_H

@@ -1,0 +1,80 @@
+#include "simdevice.h"
+
+#include "simfirmware.h"
+#include "simframereader.h"
+#include "simframewriter.h"
+
+namespace {
+
+// The subscriber a reply claims to come from under the wrong-subscriber fault.
+constexpr quint8 StrangeSubscriber = 2;
+
+} // namespace
+
+SimDevice::SimDevice(const SimProfile &profile)
+    : m_state(profile)
+{ }
+
+QList<SimExchange> SimDevice::receive(const QByteArray &bytes, qint64 nowMs)
+{
+    m_state.setNow(nowMs);
+    QList<SimExchange> exchanges;
+    for (const SimRequestParser::Piece &piece : m_parser.feed(bytes)) {
+        if (!piece.isFrame) {
+            exchanges.append({piece.bytes, QByteArray(), 0, false});
+            continue;
+        }
+        exchanges.append(exchange(piece.bytes));
+        if (exchanges.last().unplug)
+            break;
+    }
+    return exchanges;
+}
+
+SimExchange SimDevice::exchange(const QByteArray &raw)
+{
+    const SimFrameReader::Result decoded = SimFrameReader::decode(raw);
+    SimRequest request{raw, decoded.frame, decoded.valid, false};
+    const SimFaultPlan::Effects effects
+            = m_faults.take(m_requests.size() + 1, decoded.frame.command);
+    m_state.noteFrame();
+
+    SimExchange exchange;
+    if (effects.unplug) {
+        exchange.unplug = true;
+    } else if (effects.garbledEcho) {
+        exchange.echo = raw;
+        exchange.echo[raw.size() / 2] = char(raw.at(raw.size() / 2) ^ 0x01);
+    } else {
+        exchange.echo = raw;
+        if (decoded.valid && !effects.noAnswer)
+            exchange.reply = answer(decoded.frame, effects);
+        request.answered = !exchange.reply.isEmpty();
+        exchange.replyDelayMs = effects.delayMs;
+    }
+    m_requests.append(request);
+    return exchange;
+}
+
+QByteArray SimDevice::answer(const SimFrame &request, const SimFaultPlan::Effects &effects)
+{
+    const std::unique_ptr<SimFirmware> firmware = SimFirmware::running(m_state);
+    const quint8 subscriber = firmware->subscriber();
+    if (request.from != SimBus::Computer || request.to != subscriber)
+        return QByteArray();
+    SimOutcome outcome = firmware->handle(request.command, request.data);
+    if (effects.replyData)
+        outcome = SimAnswer{*effects.replyData, QByteArray()};
+    if (!outcome)
+        return QByteArray();
+
+    SimFrame reply;
+    reply.to = SimBus::Computer;
+    reply.from = effects.wrongSubscriber ? StrangeSubscriber : subscriber;
+    reply.command = effects.wrongCommand ? request.command ^ 1 : request.command;
+    reply.data = outcome->data;
+    SimFrameWriter::Crc crc = SimFrameWriter::Crc::None;
+    if (SimBus::carriesCrc(reply.to, subscriber))
+        crc = effects.wrongCrc ? SimFrameWriter::Crc::Wrong : SimFrameWriter::Crc::Right;
+    return effects.bytesBeforeReply + outcome->leadingBytes + SimFrameWriter::build(reply, crc);
+}

@@ -1,0 +1,101 @@
+#include "simfault.h"
+
+SimFault::SimFault(Kind kind)
+    : m_kind(kind)
+{ }
+
+SimFault SimFault::slowAnswer(int delayMs)
+{
+    SimFault fault(SlowAnswer);
+    fault.m_delayMs = delayMs;
+    return fault;
+}
+
+SimFault SimFault::bytesBeforeReply(const QByteArray &bytes)
+{
+    SimFault fault(BytesBeforeReply);
+    fault.m_bytes = bytes;
+    return fault;
+}
+
+SimFault SimFault::replyData(const QByteArray &data)
+{
+    SimFault fault(ReplyData);
+    fault.m_bytes = data;
+    return fault;
+}
+
+SimFault &SimFault::fromRequest(int number)
+{
+    m_fromRequest = number;
+    return *this;
+}
+
+SimFault &SimFault::atRequest(int number)
+{
+    return fromRequest(number).times(1);
+}
+
+SimFault &SimFault::onCommand(int command)
+{
+    m_command = command;
+    return *this;
+}
+
+SimFault &SimFault::times(int count)
+{
+    m_remaining = count;
+    return *this;
+}
+
+bool SimFault::matches(int requestNumber, int command) const
+{
+    return m_remaining != 0 && requestNumber >= m_fromRequest
+            && (m_command < 0 || m_command == command);
+}
+
+void SimFault::consume()
+{
+    if (m_remaining > 0)
+        --m_remaining;
+}
+
+SimFaultPlan::Effects SimFaultPlan::take(int requestNumber, int command)
+{
+    Effects effects;
+    for (SimFault &fault : m_faults) {
+        if (!fault.matches(requestNumber, command))
+            continue;
+        fault.consume();
+        switch (fault.kind()) {
+        case SimFault::NoAnswer:
+            effects.noAnswer = true;
+            break;
+        case SimFault::WrongCrc:
+            effects.wrongCrc = true;
+            break;
+        case SimFault::GarbledEcho:
+            effects.garbledEcho = true;
+            break;
+        case SimFault::WrongSubscriber:
+            effects.wrongSubscriber = true;
+            break;
+        case SimFault::SlowAnswer:
+            effects.delayMs += fault.delayMs();
+            break;
+        case SimFault::BytesBeforeReply:
+            effects.bytesBeforeReply += fault.bytes();
+            break;
+        case SimFault::Unplug:
+            effects.unplug = true;
+            break;
+        case SimFault::WrongCommand:
+            effects.wrongCommand = true;
+            break;
+        case SimFault::ReplyData:
+            effects.replyData = fault.bytes();
+            break;
+        }
+    }
+    return effects;
+}

@@ -1,0 +1,45 @@
+#ifndef SIMFIRMWARE_H
+#define SIMFIRMWARE_H
+
+#include <QByteArray>
+
+#include <memory>
+#include <optional>
+
+class SimUnitState;
+
+// What a firmware answers to one request: the reply data, and bytes that
+// some commands send between the echo and the reply frame.
+struct SimAnswer
+{
+    QByteArray data;
+    QByteArray leadingBytes;
+};
+
+using SimOutcome = std::optional<SimAnswer>; // no value: the firmware stays silent
+
+// The firmware that runs on a unit and answers the requests to its subscriber.
+// Firmware objects keep no state of their own; everything lives in the unit.
+class SimFirmware
+{
+public:
+    explicit SimFirmware(SimUnitState &state);
+    virtual ~SimFirmware();
+
+    // The application of the unit's protocol generation, or its bootloader.
+    static std::unique_ptr<SimFirmware> running(SimUnitState &state);
+
+    virtual quint8 subscriber() const = 0;
+    virtual SimOutcome handle(quint8 command, const QByteArray &data) = 0;
+
+protected:
+    static SimOutcome reply(const QByteArray &data = QByteArray());
+    static SimOutcome status(quint8 value) { return reply(QByteArray(1, char(value))); }
+    // The code letter of a reset request with the right guard and complement;
+    // 0 for any other request.
+    static char resetCode(const QByteArray &data);
+
+    SimUnitState &m_state;
+};
+
+#endif // SIMFIRMWARE_H

@@ -1,0 +1,77 @@
+#include "simfirmwareimage.h"
+
+#include "simcrc.h"
+#include "simprofileloader.h"
+#include "updateimagewriter.h"
+
+namespace {
+
+const QByteArray Mark = QByteArrayLiteral("RVFW");
+constexpr int CrcSize = 2;
+
+} // namespace
+
+QByteArray SimFirmwareImage::payload(const QString &kind, int fillerSize)
+{
+    const QByteArray name = kind.toLatin1().left(0xFF);
+    QByteArray bytes = Mark;
+    bytes.append(char(name.size()));
+    bytes.append(name);
+    for (int i = 0; i < fillerSize; ++i)
+        bytes.append(char(i * 7));
+    const quint16 crc = SimCrc::compute(bytes);
+    bytes.append(char(crc >> 8));
+    bytes.append(char(crc));
+    return bytes;
+}
+
+QString SimFirmwareImage::kindOf(const QByteArray &payload)
+{
+    const int nameOffset = Mark.size() + 1;
+    if (payload.size() < nameOffset + CrcSize || !payload.startsWith(Mark))
+        return QString();
+    const int nameSize = quint8(payload.at(Mark.size()));
+    const int bodySize = payload.size() - CrcSize;
+    if (nameSize == 0 || nameOffset + nameSize > bodySize)
+        return QString();
+    const quint16 stored
+            = quint16((quint8(payload.at(bodySize)) << 8) | quint8(payload.at(bodySize + 1)));
+    if (SimCrc::compute(payload.left(bodySize)) != stored)
+        return QString();
+    return QString::fromLatin1(payload.mid(nameOffset, nameSize));
+}
+
+QByteArray SimFirmwareImage::updateImage(const QString &kind, int chunkSize, int fillerSize)
+{
+    const SimProfile profile = SimProfileLoader::load(kind);
+    if (!profile.application || chunkSize <= 0 || chunkSize > 0xFFFF)
+        return QByteArray();
+    const SimApplicationImage &app = *profile.application;
+    UpdateImageWriter writer;
+    writer.setTargetHardware(quint8(app.hardware.major), quint8(app.hardware.minor))
+            .setTargetFirmware(quint16(app.firmware.major), quint16(app.firmware.minor),
+                               quint16(app.firmware.patch))
+            .setTargetData(quint16(app.data.major), quint16(app.data.minor));
+    const QByteArray bytes = payload(kind, fillerSize);
+    for (int offset = 0; offset < bytes.size(); offset += chunkSize)
+        writer.addChunk(bytes.mid(offset, chunkSize));
+    return writer.image();
+}
+
+bool SimUpdateReceiver::accept(const QByteArray &chunk)
+{
+    if (chunk.size() < 2)
+        return false;
+    const int length = (quint8(chunk.at(0)) << 8) | quint8(chunk.at(1));
+    if (length != chunk.size() - 2)
+        return false;
+    m_payload.append(chunk.mid(2));
+    ++m_chunks;
+    return true;
+}
+
+void SimUpdateReceiver::clear()
+{
+    m_payload.clear();
+    m_chunks = 0;
+}

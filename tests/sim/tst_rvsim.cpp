@@ -1,0 +1,84 @@
+#include "rawline.h"
+#include "simframereader.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class tst_Rvsim : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void servesUntilTerminated();
+    void helpNamesTheKinds();
+    void refusesBadArguments_data();
+    void refusesBadArguments();
+};
+
+void tst_Rvsim::servesUntilTerminated()
+{
+    QTemporaryDir folder;
+    QProcess program;
+    program.start(QStringLiteral(RVSIM_PROGRAM),
+                  {QStringLiteral("gen2"), QStringLiteral("--link"), folder.path(),
+                   QStringLiteral("--baud"), QStringLiteral("115200")});
+    QVERIFY(program.waitForStarted());
+    QTRY_VERIFY(program.canReadLine());
+    const QString port = QString::fromLocal8Bit(program.readLine()).trimmed();
+    QCOMPARE(port, folder.filePath(QStringLiteral("cu.rvsim-gen2")));
+
+    RawLine line(port);
+    QVERIFY(line.isOpen());
+    const QByteArray identityRequest = QByteArray::fromHex("E11D");
+    QVERIFY(line.write(identityRequest));
+    const QByteArray bytes = line.readAll();
+    QCOMPARE(bytes.left(2), identityRequest);
+    const SimFrameReader::Result reply = SimFrameReader::decode(bytes.mid(2));
+    QVERIFY(reply.valid);
+    QCOMPARE(reply.frame.data.size(), 26);
+
+    program.terminate();
+    QVERIFY(program.waitForFinished());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY(!QFileInfo(port).isSymLink());
+}
+
+void tst_Rvsim::helpNamesTheKinds()
+{
+    QProcess program;
+    program.start(QStringLiteral(RVSIM_PROGRAM), {QStringLiteral("--help")});
+    QVERIFY(program.waitForFinished());
+    const QString help = QString::fromLocal8Bit(program.readAllStandardOutput());
+    for (const char *kind : {"gen1", "gen4", "gen5", "bl1", "bl2"})
+        QVERIFY2(help.contains(QLatin1String(kind)), qPrintable(help));
+    QVERIFY(help.contains(QLatin1String("--link")));
+    QVERIFY(help.contains(QLatin1String("--baud")));
+}
+
+void tst_Rvsim::refusesBadArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no kind") << QStringList() << "give one device kind";
+    QTest::newRow("unknown kind") << QStringList{"gen9"} << "unknown device kind \"gen9\"";
+    QTest::newRow("bad baud rate") << QStringList{"gen1", "--baud", "fast"} << "--baud";
+}
+
+void tst_Rvsim::refusesBadArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+
+    QProcess program;
+    program.start(QStringLiteral(RVSIM_PROGRAM), arguments);
+    QVERIFY(program.waitForFinished());
+    QCOMPARE(program.exitCode(), 1);
+    const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(error.contains(message), qPrintable(error));
+}
+
+QTEST_MAIN(tst_Rvsim)
+#include "tst_rvsim.moc"
