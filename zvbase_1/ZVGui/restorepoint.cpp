@@ -322,7 +322,7 @@ QList<RestorePoint> RestorePoint::loadAll(const QString &path)
 
 QString RestorePoint::randomFilename(const QString &path)
 {
-    static QRandomGenerator generator(quint32(QDateTime::currentSecsSinceEpoch()));
+    static QRandomGenerator generator{quint32(QDateTime::currentSecsSinceEpoch())};
 
     const QDir dir(path);
     if (!dir.exists())
