@@ -41,6 +41,17 @@ QString SimFirmwareImage::kindOf(const QByteArray &payload)
     return QString::fromLatin1(payload.mid(nameOffset, nameSize));
 }
 
+QList<QByteArray> SimFirmwareImage::chunks(const QString &kind, int chunkSize, int fillerSize)
+{
+    QList<QByteArray> chunks;
+    if (chunkSize <= 0 || chunkSize > 0xFFFF)
+        return chunks;
+    const QByteArray bytes = payload(kind, fillerSize);
+    for (int offset = 0; offset < bytes.size(); offset += chunkSize)
+        chunks.append(UpdateImageWriter::prefixedChunk(bytes.mid(offset, chunkSize)));
+    return chunks;
+}
+
 QByteArray SimFirmwareImage::updateImage(const QString &kind, int chunkSize, int fillerSize)
 {
     const SimProfile profile = SimProfileLoader::load(kind);
@@ -52,10 +63,10 @@ QByteArray SimFirmwareImage::updateImage(const QString &kind, int chunkSize, int
             .setTargetFirmware(quint16(app.firmware.major), quint16(app.firmware.minor),
                                quint16(app.firmware.patch))
             .setTargetData(quint16(app.data.major), quint16(app.data.minor));
-    const QByteArray bytes = payload(kind, fillerSize);
-    for (int offset = 0; offset < bytes.size(); offset += chunkSize)
-        writer.addChunk(bytes.mid(offset, chunkSize));
-    return writer.image();
+    QByteArray area;
+    for (const QByteArray &chunk : chunks(kind, chunkSize, fillerSize))
+        area.append(chunk);
+    return writer.setChunkArea(area).image();
 }
 
 bool SimUpdateReceiver::accept(const QByteArray &chunk)

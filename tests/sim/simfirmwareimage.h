@@ -2,6 +2,7 @@
 #define SIMFIRMWAREIMAGE_H
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 // What a simulated unit's bootloader is given to flash. The chunks of an
@@ -15,9 +16,13 @@ public:
     // The kind a payload names; empty when the payload is broken.
     static QString kindOf(const QByteArray &payload);
 
+    // The payload of a kind cut into chunks as the bootloader receives them,
+    // each with its length prefix.
+    static QList<QByteArray> chunks(const QString &kind, int chunkSize = 256,
+                                    int fillerSize = 1024);
     // A complete update image for the application of a kind: its header names
-    // the application's hardware, firmware and data versions; chunkSize bytes
-    // of payload go into each chunk. Empty when the kind has no application.
+    // the application's hardware, firmware and data versions, then come the
+    // chunks. Empty when the kind has no application.
     static QByteArray updateImage(const QString &kind, int chunkSize = 256, int fillerSize = 1024);
 };
 

@@ -25,6 +25,12 @@ QByteArray SimFrameWriter::build(const SimFrame &frame, Crc crc)
     return bytes;
 }
 
+QByteArray SimFrameWriter::request(quint8 to, quint8 command, const QByteArray &data)
+{
+    return build(SimFrame{to, SimBus::Computer, command, data},
+                 SimBus::carriesCrc(to, SimBus::Computer) ? Crc::Right : Crc::None);
+}
+
 QByteArray SimFrameWriter::escape(const QByteArray &bytes)
 {
     QByteArray escaped;

@@ -15,6 +15,8 @@ public:
 
     // A frame without data is its trailer alone, without CRC.
     static QByteArray build(const SimFrame &frame, Crc crc);
+    // A request from the computer, with a CRC unless it goes to the bootloader.
+    static QByteArray request(quint8 to, quint8 command, const QByteArray &data = QByteArray());
     static QByteArray escape(const QByteArray &bytes);
 };
 

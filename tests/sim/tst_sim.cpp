@@ -17,14 +17,6 @@ QByteArray hex(const char *text)
     return QByteArray::fromHex(text);
 }
 
-QByteArray request(quint8 to, quint8 command, const QByteArray &data = QByteArray())
-{
-    SimFrame frame{to, SimBus::Computer, command, data};
-    return SimFrameWriter::build(frame,
-                                 to == SimBus::Bootloader ? SimFrameWriter::Crc::None
-                                                          : SimFrameWriter::Crc::Right);
-}
-
 SimFrame replyFrame(quint8 from, quint8 command, const QByteArray &data)
 {
     return SimFrame{SimBus::Computer, from, command, data};
@@ -282,7 +274,7 @@ void tst_Sim::identityLengthFollowsGeneration()
     SimulatedUnit unit(kind);
     QVERIFY(unit.start());
     RawLine line(unit.portPath());
-    QVERIFY(line.write(request(1, 1)));
+    QVERIFY(line.write(SimFrameWriter::request(1, 1)));
     const QByteArray bytes = line.readAll();
     const SimFrameReader::Result reply = SimFrameReader::decode(bytes.mid(2));
     QVERIFY(reply.valid);
@@ -347,7 +339,7 @@ void tst_Sim::faultChangesTheWire()
     QVERIFY(unit.start());
     RawLine line(unit.portPath());
 
-    const QByteArray identity = request(1, 1);
+    const QByteArray identity = SimFrameWriter::request(1, 1);
     QVERIFY(line.write(identity));
     const QByteArray received = line.readAll();
     QCOMPARE(received.left(identity.size()) == identity, echoIntact);
@@ -419,7 +411,7 @@ void tst_Sim::pacesAtTheBaudRate()
 
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(line.write(request(1, 1)));
+    QVERIFY(line.write(SimFrameWriter::request(1, 1)));
     const QByteArray bytes = line.readAll(100);
     const qint64 wireMs = bytes.size() * 10 * 1000 / 9600;
     QVERIFY2(bytes.size() > 30, qPrintable(bytes.toHex()));
