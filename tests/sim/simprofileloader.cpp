@@ -92,10 +92,12 @@ SimVersion ProfileReader::version(const QJsonObject &object, const QString &key,
     const QStringList numbers = object.value(key).toString().split(QLatin1Char('.'));
     bool ok = numbers.size() == parts;
     int values[3] = {};
-    for (int i = 0; ok && i < parts; ++i)
+    for (int i = 0; ok && i < parts; ++i) {
         values[i] = numbers.at(i).toInt(&ok);
+        ok = ok && values[i] >= 0;
+    }
     if (!ok) {
-        fail(QStringLiteral("\"%1\" must be a version of %2 numbers").arg(key).arg(parts));
+        fail(QStringLiteral("\"%1\" must be a version of %2 numbers from 0").arg(key).arg(parts));
         return version;
     }
     version.major = values[0];
@@ -138,6 +140,12 @@ SimApplicationImage ProfileReader::application(const QJsonObject &object)
     image.hardware = version(object, QStringLiteral("hardware"), 2);
     image.firmware = version(object, QStringLiteral("firmware"), 3);
     image.data = version(object, QStringLiteral("data"), 2);
+    // The identity carries a 12-bit hardware major and a 4-bit minor.
+    if (image.hardware.major > 0xFFF || image.hardware.minor > 0x0F || image.data.minor > 0xFF
+        || std::max({image.firmware.major, image.firmware.minor, image.firmware.patch,
+                     image.data.major})
+                > 0xFFFF)
+        fail(QStringLiteral("a version number is too large for the identity"));
     image.initCode = integer(object, QStringLiteral("initCode"), 0, 0xFFFF, -1);
     image.features = quint16(integer(object, QStringLiteral("features"), 0, 0xFFFF, 0));
     image.revision = quint16(integer(object, QStringLiteral("revision"), 0, 0xFFFF, 0));

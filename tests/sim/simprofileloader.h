@@ -5,7 +5,24 @@
 
 #include <QStringList>
 
-// Reads device kinds from the JSON profiles built into the simulator.
+// Reads device kinds from the JSON profiles built into the simulator: every
+// file profiles/<kind>.json is a kind. A profile holds
+//   "description"  text for people;
+//   "serial"       the chip serial, 24 hex digits in the computer's order;
+//   "mode"         "application" or "bootloader": what runs at power-up;
+//   "application"  (optional for a unit in recovery):
+//       "generation" 1 to 5, "hardware" "2.1", "firmware" "4.2.3", "data" "4.2",
+//       "initCode" (else a new random one at every start), "features", "revision",
+//       "parameters" [{"id" or "ids": [first, last], "address" (of the first; the
+//                      id by default), "min", "max", "default", "value"}, ...]
+//                    (a later entry replaces an earlier one of the same id),
+//       generation 5: "presets" {"2": [point 0, point 1, ...], "3": [...]},
+//                     "status" {"dwellMs": [power-up, sensors, radio], "gain", "attitude"},
+//                     "menuPointData" {"default": "FF", "2.9": "FF00000000"} (hex),
+//                     "spectrumSamples" (32 to 256, a power of two), "log" (hex), "debug";
+//   "bootloader"   "generation" 1 or 2, "hardware" "2.1", "id", "intermediateBytes"
+//                  (sent before a chunk's acknowledgement), "idleMs" (quiet time after
+//                  chunks that ends an update, 1000 by default).
 class SimProfileLoader
 {
 public:

@@ -216,6 +216,11 @@ void tst_Sim::brokenProfileIsRefused_data()
                "data": "1.0"}, )"
                     + bootloader + "}"
                                       << "\"firmware\" must be a version of 3 numbers";
+    QTest::newRow("hardware minor of 16") << "{" + serial + R"(, "mode": "application",
+               "application": {"generation": 1, "hardware": "1.16", "firmware": "1.0.0",
+               "data": "1.0"}, )"
+                    + bootloader + "}"
+                                          << "too large for the identity";
     QTest::newRow("reversed id range") << "{" + serial + R"(, "mode": "application",
                "application": {"generation": 1, "hardware": "1.0", "firmware": "1.0.0",
                "data": "1.0", "parameters": [{"ids": [5, 4]}]}, )"
