@@ -87,13 +87,12 @@ int main(int argc, char *argv[])
             return fail(QStringLiteral("--baud needs a positive number"));
     }
 
+    QuitOnSignal quitOnSignal;
     SimulatedUnit unit(parser.positionalArguments().constFirst());
     unit.setBaudRate(baudRate);
     if (!unit.start(parser.value(link), parser.value(name)))
         return fail(unit.errorString());
     std::printf("%s\n", qPrintable(unit.portPath()));
     std::fflush(stdout);
-
-    QuitOnSignal quitOnSignal;
     return app.exec();
 }
