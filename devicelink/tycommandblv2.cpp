@@ -1,0 +1,65 @@
+#include "tycommandblv2.h"
+#include "bootloadercommand_p.h"
+
+#include <cortexserial.h>
+
+using namespace BootloaderCommand;
+
+namespace {
+
+constexpr int ExtendedInformationSize = 16;
+
+} // namespace
+
+TYCommandBLV2::TYCommandBLV2(const QString &portName)
+    : TYCommandBL(portName)
+{ }
+
+TYCommandBLV2::TYCommandBLV2(const SYSPort &port)
+    : TYCommandBL(port)
+{ }
+
+TYCommandBLV2::~TYCommandBLV2() = default;
+
+bool TYCommandBLV2::resetDevice(ResetAction action)
+{
+    return exchange(*this).runReset(action, "RBMP");
+}
+
+bool TYCommandBLV2::transferUpdateDataWithIntermediateData(const QByteArray &chunk,
+                                                           int intermediateLength,
+                                                           QByteArray &intermediate,
+                                                           unsigned int extraWaitMs)
+{
+    return transferChunk(*this, chunk, intermediateLength, intermediate, extraWaitMs);
+}
+
+bool TYCommandBLV2::getBootloaderInfo(unsigned short &id, unsigned short &hardwareMajor,
+                                      unsigned char &hardwareMinor, CortexSerial &serial)
+{
+    QByteArray reply;
+    if (!exchange(*this).runExact(ExtendedInformation, {}, ExtendedInformationSize, reply)
+        || reply.at(0) != char(~reply.at(1))) {
+        return false;
+    }
+    id = quint8(reply.at(0));
+    hardwareMajor = majorOf(reply.at(2));
+    hardwareMinor = minorOf(reply.at(2));
+    serial = SYSCommandData::serialAt(reply, 4);
+    return true;
+}
+
+bool TYCommandBLV2::getBootloaderInfo(QString &id, QString &hardwareVersion,
+                                      QString &uniqueIdentifier)
+{
+    unsigned short number;
+    unsigned short major;
+    unsigned char minor;
+    CortexSerial serial;
+    if (!getBootloaderInfo(number, major, minor, serial))
+        return false;
+    id = QString::number(number);
+    hardwareVersion = versionText(major, minor);
+    uniqueIdentifier = serial.toString(CortexSerial::UniqueIdentifier);
+    return true;
+}
