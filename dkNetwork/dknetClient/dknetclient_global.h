@@ -1,0 +1,12 @@
+#ifndef DKNETCLIENT_GLOBAL_H
+#define DKNETCLIENT_GLOBAL_H
+
+#include <QtCore/qglobal.h>
+
+#if defined(DKNETCLIENT_LIBRARY)
+#define DKNETCLIENT_EXPORT Q_DECL_EXPORT
+#else
+#define DKNETCLIENT_EXPORT Q_DECL_IMPORT
+#endif
+
+#endif // DKNETCLIENT_GLOBAL_H
