@@ -2,6 +2,7 @@
 #include "chipbootloader.h"
 #include "fakecontrollines.h"
 #include "ptypeer.h"
+#include "spyarguments.h"
 
 #include <QSerialPort>
 #include <QSignalSpy>
@@ -66,14 +67,6 @@ QByteArray pattern(int size)
     for (int i = 0; i < size; ++i)
         bytes.append(char(i * 7 + 3));
     return bytes;
-}
-
-QList<int> sizes(const QSignalSpy &spy)
-{
-    QList<int> result;
-    for (const QList<QVariant> &arguments : spy)
-        result.append(arguments.at(0).toInt());
-    return result;
 }
 
 } // namespace
@@ -190,7 +183,7 @@ void tst_ARMCommand::writeAndVerifyInBlocks()
     const QByteArray data = pattern(600);
     QSignalSpy written(&bench.command, &ARMCommand::dataWritten);
     QVERIFY(bench.command.writeData(0x08000100, data, Timeout));
-    QCOMPARE(sizes(written), QList<int>({256, 256, 88}));
+    QCOMPARE(firstArguments<int>(written), QList<int>({256, 256, 88}));
     QCOMPARE(bench.chip.requests(),
              QList<QByteArray>(
                      {hex("31CE"), hex("0800010009"),
@@ -204,7 +197,7 @@ void tst_ARMCommand::writeAndVerifyInBlocks()
     bench.chip.clearLog();
     QSignalSpy verified(&bench.command, &ARMCommand::dataVerified);
     QVERIFY(bench.command.verifyData(0x08000100, data, Timeout));
-    QCOMPARE(sizes(verified), QList<int>({256, 256, 88}));
+    QCOMPARE(firstArguments<int>(verified), QList<int>({256, 256, 88}));
     QCOMPARE(bench.chip.requests(),
              QList<QByteArray>({hex("11EE"), hex("0800010009"), hex("FF00"), hex("11EE"),
                                 hex("080002000A"), hex("FF00"), hex("11EE"), hex("080003000B"),
@@ -218,7 +211,7 @@ void tst_ARMCommand::refusedBlockEndsWrite()
     bench.chip.overrideReply(5, QByteArray(1, ChipBootloader::Nack)); // second data frame
     QSignalSpy written(&bench.command, &ARMCommand::dataWritten);
     QVERIFY(!bench.command.writeData(0x08000000, pattern(600), Timeout));
-    QCOMPARE(sizes(written), QList<int>{256});
+    QCOMPARE(firstArguments<int>(written), QList<int>{256});
     QCOMPARE(bench.chip.requests().size(), 6);
 }
 
@@ -231,7 +224,7 @@ void tst_ARMCommand::differingMemoryFailsVerify()
     bench.chip.setFlash(0x08000000 + 299, hex("00"));
     QSignalSpy verified(&bench.command, &ARMCommand::dataVerified);
     QVERIFY(!bench.command.verifyData(0x08000000, data, Timeout));
-    QCOMPARE(sizes(verified), QList<int>{256});
+    QCOMPARE(firstArguments<int>(verified), QList<int>{256});
 }
 
 void tst_ARMCommand::emptyDataSendsNothing()

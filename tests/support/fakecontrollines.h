@@ -35,6 +35,7 @@ public:
                 powerOff = m_onPowerOff;
             }
             m_rts = asserted;
+            ++m_writes;
             recordLeds();
         }
         if (powerOff)
@@ -50,6 +51,7 @@ public:
     {
         QMutexLocker locker(&m_mutex);
         m_dtr = asserted;
+        ++m_writes;
         recordLeds();
         return true;
     }
@@ -80,6 +82,12 @@ public:
         QMutexLocker locker(&m_mutex);
         return m_powerOffs;
     }
+    // How often the outputs were switched, changed or not.
+    int lineWrites() const
+    {
+        QMutexLocker locker(&m_mutex);
+        return m_writes;
+    }
     // The LED states, one entry for each change.
     QList<Leds> ledHistory() const
     {
@@ -105,6 +113,7 @@ private:
     bool m_dtr = false;
     bool m_ring = false;
     int m_powerOffs = 0;
+    int m_writes = 0;
     QList<Leds> m_history;
     std::function<void()> m_onPowerOff;
 };
