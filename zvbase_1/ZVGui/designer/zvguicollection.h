@@ -1,25 +1,16 @@
 #ifndef ZVGUICOLLECTION_H
 #define ZVGUICOLLECTION_H
 
-#include <QObject>
-#include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
+#include "designerwidgetcollection.h"
 
-// The library's one designer plug-in instance: offers every widget of the
-// library to the designer's widget box.
-class ZVGuiCollection : public QObject, public QDesignerCustomWidgetCollectionInterface
+// Offers every widget of the library to the designer.
+class ZVGuiCollection : public DesignerWidgetCollection
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QDesignerCustomWidgetInterface")
-    Q_INTERFACES(QDesignerCustomWidgetCollectionInterface)
 
 public:
     explicit ZVGuiCollection(QObject *parent = nullptr);
-    ~ZVGuiCollection() override;
-
-    QList<QDesignerCustomWidgetInterface *> customWidgets() const override;
-
-private:
-    QList<QDesignerCustomWidgetInterface *> m_widgets;
 };
 
 #endif // ZVGUICOLLECTION_H

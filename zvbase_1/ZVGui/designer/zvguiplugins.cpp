@@ -11,73 +11,77 @@
 #include "zvmonitor.h"
 #include "zvswashplate.h"
 
+// Forms live two folders below the source root.
+#define ZVGUI_HEADER(name) "../../zvbase_1/ZVGui/" name ".h"
+
 namespace {
 
 const char group[] = "ZORVAN";
+const char icon[] = ":/ZVGui/Resources/zorvan.ico";
 
 // clang-format off
-const ZVGuiWidgetDescription swashplate{"ZVSwashplate", group, true, "Swashplate Visualizer",
-        "zVSwashplate", {100, 100}, "zvswashplate", createWidgetOf<ZVSwashplate>};
-const ZVGuiWidgetDescription monitor{"ZVMonitor", group, true, "Curve Visualizer",
-        "zVMonitor", {100, 100}, "zvmonitor", createWidgetOf<ZVMonitor>};
-const ZVGuiWidgetDescription restorePointList{"RestorePointListWidget", group, true, "",
-        "restorePointList", {100, 100}, "restorepointlistwidget",
+const DesignerWidgetDescription swashplate{"ZVSwashplate", group, icon, "Swashplate Visualizer",
+        "zVSwashplate", {100, 100}, ZVGUI_HEADER("zvswashplate"), createWidgetOf<ZVSwashplate>};
+const DesignerWidgetDescription monitor{"ZVMonitor", group, icon, "Curve Visualizer",
+        "zVMonitor", {100, 100}, ZVGUI_HEADER("zvmonitor"), createWidgetOf<ZVMonitor>};
+const DesignerWidgetDescription restorePointList{"RestorePointListWidget", group, icon, "",
+        "restorePointList", {100, 100}, ZVGUI_HEADER("restorepointlistwidget"),
         createWidgetOf<RestorePointListWidget>};
-const ZVGuiWidgetDescription mainPort{"TYPMainPort", group, true, "",
-        "tYPMainPort", {220, 180}, "typmainport", createWidgetOf<TYPMainPort>};
-const ZVGuiWidgetDescription sidePort{"TYPSidePort", group, true, "",
-        "tYPSidePort", {300, 180}, "typsideport", createWidgetOf<TYPSidePort>};
-const ZVGuiWidgetDescription checkMark{"CheckMark", "Other Plugins", false, "",
-        "checkMark", {21, 16}, "checkmark", createWidgetOf<CheckMark>};
-const ZVGuiWidgetDescription dial{"Dial", group, true, "",
-        "dial", {100, 100}, "dial", createWidgetOf<Dial>};
-const ZVGuiWidgetDescription led{"Led", group, true, "",
-        "led", {41, 41}, "led", createWidgetOf<Led>};
-const ZVGuiWidgetDescription interfaceSelector{"ZVInterfaceSelector", group, true,
-        "Interface Selector", "interfaceSelector", {100, 100}, "zvinterfaceselector",
+const DesignerWidgetDescription mainPort{"TYPMainPort", group, icon, "",
+        "tYPMainPort", {220, 180}, ZVGUI_HEADER("typmainport"), createWidgetOf<TYPMainPort>};
+const DesignerWidgetDescription sidePort{"TYPSidePort", group, icon, "",
+        "tYPSidePort", {300, 180}, ZVGUI_HEADER("typsideport"), createWidgetOf<TYPSidePort>};
+const DesignerWidgetDescription checkMark{"CheckMark", "Other Plugins", nullptr, "",
+        "checkMark", {21, 16}, ZVGUI_HEADER("checkmark"), createWidgetOf<CheckMark>};
+const DesignerWidgetDescription dial{"Dial", group, icon, "",
+        "dial", {100, 100}, ZVGUI_HEADER("dial"), createWidgetOf<Dial>};
+const DesignerWidgetDescription led{"Led", group, icon, "",
+        "led", {41, 41}, ZVGUI_HEADER("led"), createWidgetOf<Led>};
+const DesignerWidgetDescription interfaceSelector{"ZVInterfaceSelector", group, icon,
+        "Interface Selector", "interfaceSelector", {100, 100}, ZVGUI_HEADER("zvinterfaceselector"),
         createWidgetOf<ZVInterfaceSelector>};
-const ZVGuiWidgetDescription fftWidget{"FftWidget", group, true, "FFT Visualizer",
-        "FftWidget", {300, 100}, "FftWidget", createWidgetOf<FftWidget>};
+const DesignerWidgetDescription fftWidget{"FftWidget", group, icon, "FFT Visualizer",
+        "FftWidget", {300, 100}, ZVGUI_HEADER("FftWidget"), createWidgetOf<FftWidget>};
 // clang-format on
 
 } // namespace
 
 ZVSwashplatePlugin::ZVSwashplatePlugin(QObject *parent)
-    : ZVGuiWidgetPlugin(swashplate, parent)
+    : DesignerWidgetPlugin(swashplate, parent)
 { }
 
 ZVMonitorPlugin::ZVMonitorPlugin(QObject *parent)
-    : ZVGuiWidgetPlugin(monitor, parent)
+    : DesignerWidgetPlugin(monitor, parent)
 { }
 
 RestorePointListWidgetPlugin::RestorePointListWidgetPlugin(QObject *parent)
-    : ZVGuiWidgetPlugin(restorePointList, parent)
+    : DesignerWidgetPlugin(restorePointList, parent)
 { }
 
 TYPMainPortPlugin::TYPMainPortPlugin(QObject *parent)
-    : ZVGuiWidgetPlugin(mainPort, parent)
+    : DesignerWidgetPlugin(mainPort, parent)
 { }
 
 TYPSidePortPlugin::TYPSidePortPlugin(QObject *parent)
-    : ZVGuiWidgetPlugin(sidePort, parent)
+    : DesignerWidgetPlugin(sidePort, parent)
 { }
 
 CheckMarkPlugin::CheckMarkPlugin(QObject *parent)
-    : ZVGuiWidgetPlugin(checkMark, parent)
+    : DesignerWidgetPlugin(checkMark, parent)
 { }
 
 DialPlugin::DialPlugin(QObject *parent)
-    : ZVGuiWidgetPlugin(dial, parent)
+    : DesignerWidgetPlugin(dial, parent)
 { }
 
 LEDPlugin::LEDPlugin(QObject *parent)
-    : ZVGuiWidgetPlugin(led, parent)
+    : DesignerWidgetPlugin(led, parent)
 { }
 
 ZVInterfaceSelectorPlugin::ZVInterfaceSelectorPlugin(QObject *parent)
-    : ZVGuiWidgetPlugin(interfaceSelector, parent)
+    : DesignerWidgetPlugin(interfaceSelector, parent)
 { }
 
 FftWidgetPlugin::FftWidgetPlugin(QObject *parent)
-    : ZVGuiWidgetPlugin(fftWidget, parent)
+    : DesignerWidgetPlugin(fftWidget, parent)
 { }

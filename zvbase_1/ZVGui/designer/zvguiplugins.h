@@ -1,9 +1,9 @@
 #ifndef ZVGUIPLUGINS_H
 #define ZVGUIPLUGINS_H
 
-#include "zvguiwidgetplugin.h"
+#include "designerwidgetplugin.h"
 
-class ZVSwashplatePlugin : public ZVGuiWidgetPlugin
+class ZVSwashplatePlugin : public DesignerWidgetPlugin
 {
     Q_OBJECT
 
@@ -11,7 +11,7 @@ public:
     explicit ZVSwashplatePlugin(QObject *parent = nullptr);
 };
 
-class ZVMonitorPlugin : public ZVGuiWidgetPlugin
+class ZVMonitorPlugin : public DesignerWidgetPlugin
 {
     Q_OBJECT
 
@@ -19,7 +19,7 @@ public:
     explicit ZVMonitorPlugin(QObject *parent = nullptr);
 };
 
-class RestorePointListWidgetPlugin : public ZVGuiWidgetPlugin
+class RestorePointListWidgetPlugin : public DesignerWidgetPlugin
 {
     Q_OBJECT
 
@@ -27,7 +27,7 @@ public:
     explicit RestorePointListWidgetPlugin(QObject *parent = nullptr);
 };
 
-class TYPMainPortPlugin : public ZVGuiWidgetPlugin
+class TYPMainPortPlugin : public DesignerWidgetPlugin
 {
     Q_OBJECT
 
@@ -35,7 +35,7 @@ public:
     explicit TYPMainPortPlugin(QObject *parent = nullptr);
 };
 
-class TYPSidePortPlugin : public ZVGuiWidgetPlugin
+class TYPSidePortPlugin : public DesignerWidgetPlugin
 {
     Q_OBJECT
 
@@ -43,7 +43,7 @@ public:
     explicit TYPSidePortPlugin(QObject *parent = nullptr);
 };
 
-class CheckMarkPlugin : public ZVGuiWidgetPlugin
+class CheckMarkPlugin : public DesignerWidgetPlugin
 {
     Q_OBJECT
 
@@ -51,7 +51,7 @@ public:
     explicit CheckMarkPlugin(QObject *parent = nullptr);
 };
 
-class DialPlugin : public ZVGuiWidgetPlugin
+class DialPlugin : public DesignerWidgetPlugin
 {
     Q_OBJECT
 
@@ -59,7 +59,7 @@ public:
     explicit DialPlugin(QObject *parent = nullptr);
 };
 
-class LEDPlugin : public ZVGuiWidgetPlugin
+class LEDPlugin : public DesignerWidgetPlugin
 {
     Q_OBJECT
 
@@ -67,7 +67,7 @@ public:
     explicit LEDPlugin(QObject *parent = nullptr);
 };
 
-class ZVInterfaceSelectorPlugin : public ZVGuiWidgetPlugin
+class ZVInterfaceSelectorPlugin : public DesignerWidgetPlugin
 {
     Q_OBJECT
 
@@ -75,7 +75,7 @@ public:
     explicit ZVInterfaceSelectorPlugin(QObject *parent = nullptr);
 };
 
-class FftWidgetPlugin : public ZVGuiWidgetPlugin
+class FftWidgetPlugin : public DesignerWidgetPlugin
 {
     Q_OBJECT
 

@@ -1,5 +1,5 @@
-#ifndef ZVGUIWIDGETPLUGIN_H
-#define ZVGUIWIDGETPLUGIN_H
+#ifndef DESIGNERWIDGETPLUGIN_H
+#define DESIGNERWIDGETPLUGIN_H
 
 #include <QObject>
 #include <QSize>
@@ -7,15 +7,15 @@
 
 // What the designer's widget box shows of one widget, and where forms find
 // its header.
-struct ZVGuiWidgetDescription
+struct DesignerWidgetDescription
 {
     const char *name;
     const char *group;
-    bool hasIcon;
+    const char *icon; // a resource path; nullptr for no icon
     const char *toolTip;
     const char *objectName;
     QSize size;
-    const char *header;
+    const char *includeFile; // as the forms include it, without angle brackets
     QWidget *(*create)(QWidget *parent);
 };
 
@@ -25,9 +25,9 @@ QWidget *createWidgetOf(QWidget *parent)
     return new Widget(parent);
 }
 
-// Describes one widget of the library to the designer. Each widget has a
+// Describes one widget of a library to the designer. Each widget has a
 // plug-in class of its own, so that the designer can tell them apart by name.
-class ZVGuiWidgetPlugin : public QObject, public QDesignerCustomWidgetInterface
+class DesignerWidgetPlugin : public QObject, public QDesignerCustomWidgetInterface
 {
     Q_OBJECT
     Q_INTERFACES(QDesignerCustomWidgetInterface)
@@ -46,11 +46,11 @@ public:
     QWidget *createWidget(QWidget *parent) override;
 
 protected:
-    ZVGuiWidgetPlugin(const ZVGuiWidgetDescription &description, QObject *parent);
+    DesignerWidgetPlugin(const DesignerWidgetDescription &description, QObject *parent);
 
 private:
-    const ZVGuiWidgetDescription &m_description;
+    const DesignerWidgetDescription &m_description;
     bool m_initialized = false;
 };
 
-#endif // ZVGUIWIDGETPLUGIN_H
+#endif // DESIGNERWIDGETPLUGIN_H

@@ -1,6 +1,7 @@
-// Renders the library's artwork from its SVG sources:
-//   render-artwork SOURCE.svg TARGET.(png|ico) [SIZE]
-// The images are committed; run this after changing an SVG.
+// Renders the libraries' artwork from its SVG sources:
+//   render-artwork SOURCE.svg TARGET.(png|ico) [WIDTH]
+// The height follows the SVG's aspect ratio. The images are committed; run
+// this after changing an SVG.
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
@@ -17,7 +18,7 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     QTextStream err(stderr);
     if (args.size() < 3 || args.size() > 4) {
-        err << "usage: render-artwork SOURCE.svg TARGET.(png|ico) [SIZE]\n";
+        err << "usage: render-artwork SOURCE.svg TARGET.(png|ico) [WIDTH]\n";
         return 2;
     }
 
@@ -26,13 +27,15 @@ int main(int argc, char *argv[])
         err << "cannot read " << args.at(1) << '\n';
         return 1;
     }
-    const int size = args.size() == 4 ? args.at(3).toInt() : renderer.defaultSize().width();
-    if (size <= 0) {
+    const QSize defaultSize = renderer.defaultSize();
+    const int width = args.size() == 4 ? args.at(3).toInt() : defaultSize.width();
+    if (width <= 0 || defaultSize.isEmpty()) {
         err << "bad size\n";
         return 2;
     }
+    const int height = qRound(qreal(width) * defaultSize.height() / defaultSize.width());
 
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     renderer.render(&painter);

@@ -1,53 +1,54 @@
-#include "zvguiwidgetplugin.h"
+#include "designerwidgetplugin.h"
 
 #include <QIcon>
 
-ZVGuiWidgetPlugin::ZVGuiWidgetPlugin(const ZVGuiWidgetDescription &description, QObject *parent)
+DesignerWidgetPlugin::DesignerWidgetPlugin(const DesignerWidgetDescription &description,
+                                           QObject *parent)
     : QObject(parent)
     , m_description(description)
 { }
 
-void ZVGuiWidgetPlugin::initialize(QDesignerFormEditorInterface *)
+void DesignerWidgetPlugin::initialize(QDesignerFormEditorInterface *)
 {
     m_initialized = true;
 }
 
-bool ZVGuiWidgetPlugin::isInitialized() const
+bool DesignerWidgetPlugin::isInitialized() const
 {
     return m_initialized;
 }
 
-QString ZVGuiWidgetPlugin::name() const
+QString DesignerWidgetPlugin::name() const
 {
     return QString::fromLatin1(m_description.name);
 }
 
-QString ZVGuiWidgetPlugin::group() const
+QString DesignerWidgetPlugin::group() const
 {
     return QString::fromLatin1(m_description.group);
 }
 
-QIcon ZVGuiWidgetPlugin::icon() const
+QIcon DesignerWidgetPlugin::icon() const
 {
-    return m_description.hasIcon ? QIcon(QStringLiteral(":/ZVGui/Resources/zorvan.ico")) : QIcon();
+    return m_description.icon ? QIcon(QString::fromLatin1(m_description.icon)) : QIcon();
 }
 
-QString ZVGuiWidgetPlugin::toolTip() const
+QString DesignerWidgetPlugin::toolTip() const
 {
     return QString::fromLatin1(m_description.toolTip);
 }
 
-QString ZVGuiWidgetPlugin::whatsThis() const
+QString DesignerWidgetPlugin::whatsThis() const
 {
     return QString();
 }
 
-bool ZVGuiWidgetPlugin::isContainer() const
+bool DesignerWidgetPlugin::isContainer() const
 {
     return false;
 }
 
-QString ZVGuiWidgetPlugin::domXml() const
+QString DesignerWidgetPlugin::domXml() const
 {
     return QStringLiteral("<widget class=\"%1\" name=\"%2\">\n"
                           " <property name=\"geometry\">\n"
@@ -64,14 +65,12 @@ QString ZVGuiWidgetPlugin::domXml() const
             .arg(m_description.size.height());
 }
 
-// Forms live two folders below the source root.
-QString ZVGuiWidgetPlugin::includeFile() const
+QString DesignerWidgetPlugin::includeFile() const
 {
-    return QStringLiteral("<../../zvbase_1/ZVGui/%1.h>")
-            .arg(QString::fromLatin1(m_description.header));
+    return QLatin1Char('<') + QString::fromLatin1(m_description.includeFile) + QLatin1Char('>');
 }
 
-QWidget *ZVGuiWidgetPlugin::createWidget(QWidget *parent)
+QWidget *DesignerWidgetPlugin::createWidget(QWidget *parent)
 {
     return m_description.create(parent);
 }
