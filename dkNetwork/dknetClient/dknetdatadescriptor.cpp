@@ -25,6 +25,13 @@ bool isContentType(qint32 code)
 {
     return code == dkn::Firmware || code == dkn::PDFDocument;
 }
+
+// A file can name a time zone that this system does not know. Qt reads such a
+// time but crashes writing it back, so it reads as no time.
+QDateTime knownTimeOrNone(const QDateTime &time)
+{
+    return time.isValid() ? time : QDateTime();
+}
 } // namespace
 
 class DKNetDataDescriptorPrivate : public QSharedData
@@ -209,7 +216,7 @@ DKNetDataDescriptor DKNetDataDescriptor::fromFile(const QString &path)
 
     return DKNetDataDescriptor(dkn::DataType(dataType), id, dkn::DeviceType(deviceType),
                                dkn::ContentType(contentType), description, filename, checksum,
-                               status, error, created, modified);
+                               status, error, knownTimeOrNone(created), knownTimeOrNone(modified));
 }
 
 QStringList DKNetDataDescriptor::listDescriptorFiles(const QString &folder)

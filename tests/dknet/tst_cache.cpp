@@ -84,6 +84,7 @@ private slots:
     void descriptorRejects_data();
     void descriptorRejects();
     void truncatedBodyIsAccepted();
+    void unknownTimeZoneReadsAsNoTime();
 
     void cacheFlags();
     void setDataWithWrongChecksum();
@@ -214,6 +215,20 @@ void tst_Cache::truncatedBodyIsAccepted()
     QCOMPARE(read.id(), 7);
     QVERIFY(read.filename().isEmpty());
     QVERIFY(!DKNetData::fromFile(m_cache, "7.dkndatadescriptor").isValid());
+}
+
+// Found by fuzzing: a creation time naming a zone that nobody knows. Qt reads
+// it, but writing the descriptor back crashed.
+void tst_Cache::unknownTimeZoneReadsAsNoTime()
+{
+    const QString fixture = QFINDTESTDATA("fixtures/unknown-time-zone.dkndatadescriptor");
+    QVERIFY(!fixture.isEmpty());
+    const DKNetDataDescriptor read = DKNetDataDescriptor::fromFile(fixture);
+    QVERIFY(read.isValid());
+    QCOMPARE(read.created().timeSpec(), Qt::LocalTime);
+    QVERIFY(read.writeToFile(m_cache));
+    const QString written = m_cache + QString::number(read.id()) + Suffix;
+    QCOMPARE(DKNetDataDescriptor::fromFile(written).id(), read.id());
 }
 
 void tst_Cache::cacheFlags()
