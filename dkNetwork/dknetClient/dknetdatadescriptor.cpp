@@ -5,6 +5,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QTimeZone>
 
 namespace {
 const char FileTag[] = "DKNetDataDescriptor";
@@ -27,10 +28,12 @@ bool isContentType(qint32 code)
 }
 
 // A file can name a time zone that this system does not know. Qt reads such a
-// time but crashes writing it back, so it reads as no time.
+// time (and may even call it valid) but crashes writing it back, so it reads
+// as no time.
 QDateTime knownTimeOrNone(const QDateTime &time)
 {
-    return time.isValid() ? time : QDateTime();
+    const bool knownZone = time.timeSpec() != Qt::TimeZone || time.timeZone().isValid();
+    return time.isValid() && knownZone ? time : QDateTime();
 }
 } // namespace
 

@@ -84,6 +84,7 @@ private slots:
     void descriptorRejects_data();
     void descriptorRejects();
     void truncatedBodyIsAccepted();
+    void unknownTimeZoneReadsAsNoTime_data();
     void unknownTimeZoneReadsAsNoTime();
 
     void cacheFlags();
@@ -217,11 +218,19 @@ void tst_Cache::truncatedBodyIsAccepted()
     QVERIFY(!DKNetData::fromFile(m_cache, "7.dkndatadescriptor").isValid());
 }
 
-// Found by fuzzing: a creation time naming a zone that nobody knows. Qt reads
-// it, but writing the descriptor back crashed.
+// Found by fuzzing: creation times naming a zone that nobody knows. Qt reads
+// them, even calls one of them valid, but writing the descriptor back crashed.
+void tst_Cache::unknownTimeZoneReadsAsNoTime_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::newRow("invalid time") << QFINDTESTDATA("fixtures/unknown-time-zone.dkndatadescriptor");
+    QTest::newRow("valid time") << QFINDTESTDATA(
+            "fixtures/valid-time-unknown-zone.dkndatadescriptor");
+}
+
 void tst_Cache::unknownTimeZoneReadsAsNoTime()
 {
-    const QString fixture = QFINDTESTDATA("fixtures/unknown-time-zone.dkndatadescriptor");
+    QFETCH(QString, fixture);
     QVERIFY(!fixture.isEmpty());
     const DKNetDataDescriptor read = DKNetDataDescriptor::fromFile(fixture);
     QVERIFY(read.isValid());
