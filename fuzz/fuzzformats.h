@@ -19,6 +19,20 @@ enum ReplyHeader : int {
     ReplyHeaderSize = 3
 };
 
+// A service reply input: the command whose reply it is (modulo the count), then the body.
+enum ServiceCommand : quint8 {
+    OpenCommand,
+    AuthenticateCommand,
+    DataListCommand,
+    ChangePasswordCommand,
+    SignOffCommand,
+    ServiceCommandCount
+};
+
+// The file that the content cache holds beside the descriptor inputs.
+constexpr char CachedFileName[] = "manual.pdf";
+constexpr char CachedFileContents[] = "%PDF-1.4 cached manual";
+
 } // namespace FuzzFormat
 
 #endif // FUZZFORMATS_H

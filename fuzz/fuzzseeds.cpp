@@ -3,6 +3,8 @@
 
 #include "fuzzformats.h"
 
+#include <dknetdatadescriptor.h>
+#include <netsimservice.h>
 #include <progdata.h>
 #include <restorepoint.h>
 #include <syspacket.h>
@@ -13,6 +15,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -244,6 +247,69 @@ void addRestorePoints(SeedFolder &seeds)
     }
 }
 
+// The local service's own replies to good and refused requests of each command.
+void addServiceReplies(SeedFolder &seeds)
+{
+    using namespace NetSimSample;
+    const QJsonObject logOn{{"command", "authenticate"}, {"login", Login}, {"password", Password}};
+    const struct
+    {
+        ServiceCommand command;
+        QJsonObject request;
+    } exchanges[] = {
+            {OpenCommand, {{"command", "open"}}},
+            {AuthenticateCommand, logOn},
+            {AuthenticateCommand,
+             {{"command", "authenticate"}, {"login", Login}, {"password", "?"}}},
+            {DataListCommand,
+             {{"command", "getDataList"},
+              {"deviceTypeId", TyrlinPlus},
+              {"filterTypes", QJsonArray{"firmware", "pdfDocument"}},
+              {"requestTypes", QJsonArray{"common", "custom"}},
+              {"uid", DeviceUid}}},
+            {ChangePasswordCommand,
+             {{"command", "changePassword"}, {"currentPassword", "?"}, {"newPassword", Password}}},
+            {SignOffCommand, {{"command", "signOff"}}},
+    };
+
+    NetSimService service;
+    int n = 0;
+    for (const auto &exchange : exchanges) {
+        const QByteArray body = service.handle(exchange.request, QByteArray()).body;
+        seeds.add("fuzz_dknet_reply", QStringLiteral("reply%1").arg(n++),
+                  char(exchange.command) + body);
+    }
+}
+
+void addDescriptors(SeedFolder &seeds)
+{
+    const QDateTime created = QDateTime::fromSecsSinceEpoch(1650000000);
+    const QDateTime modified = created.addDays(40);
+    const QByteArray cached(CachedFileContents);
+    const DKNetDataDescriptor descriptors[] = {
+            DKNetDataDescriptor::commonData(1, dkn::TyrlinPlus, dkn::PDFDocument,
+                                            QStringLiteral("Manual"), QLatin1String(CachedFileName),
+                                            qChecksum(cached.constData(), uint(cached.size())),
+                                            created, modified),
+            DKNetDataDescriptor::commonData(2, dkn::KM5x1, dkn::Firmware,
+                                            QStringLiteral("Firmware"), QStringLiteral("km5x1.bin"),
+                                            4711, created, modified),
+            DKNetDataDescriptor::customData(
+                    3, dkn::Tyrlin, dkn::PDFDocument, QStringLiteral("Set-up sheet"),
+                    QStringLiteral("processing"), QStringLiteral("Document withdrawn"), created,
+                    modified),
+    };
+
+    QTemporaryDir folder;
+    const QString cache = folder.path() + QLatin1Char('/');
+    for (const DKNetDataDescriptor &descriptor : descriptors) {
+        if (!descriptor.writeToFile(cache))
+            seeds.fail();
+        const QString name = QString::number(descriptor.id()) + QLatin1String(".dkndatadescriptor");
+        seeds.add("fuzz_dknet_descriptor", name, fileContents(cache + name));
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -262,6 +328,8 @@ int main(int argc, char *argv[])
     addProgDataStreams(seeds);
     addIntelHex(seeds);
     addRestorePoints(seeds);
+    addServiceReplies(seeds);
+    addDescriptors(seeds);
     if (!seeds.ok()) {
         std::fprintf(stderr, "rotavis-fuzz-seeds: cannot write the seeds\n");
         return 1;

@@ -13,14 +13,6 @@ namespace {
 void dropMessage(QtMsgType, const QMessageLogContext &, const QString &)
 { }
 
-const QTemporaryDir &scratchFolder()
-{
-    static const QTemporaryDir folder;
-    if (!folder.isValid())
-        fuzzFailure("no scratch folder");
-    return folder;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -34,9 +26,17 @@ QByteArray fuzzBytes(const uint8_t *data, size_t size)
     return QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size));
 }
 
+QString fuzzScratchFolder()
+{
+    static const QTemporaryDir folder;
+    if (!folder.isValid())
+        fuzzFailure("no scratch folder");
+    return folder.path();
+}
+
 QString fuzzScratchFile(const QByteArray &bytes, const QString &name)
 {
-    const QString path = QDir(scratchFolder().path()).filePath(name);
+    const QString path = QDir(fuzzScratchFolder()).filePath(name);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         fuzzFailure("cannot write the scratch file");

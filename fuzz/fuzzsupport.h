@@ -11,8 +11,11 @@
 // AddressSanitizer catches a read past the end. Valid for the current run only.
 QByteArray fuzzBytes(const uint8_t *data, size_t size);
 
-// Writes the bytes to the scratch file of that name in a private temporary folder and returns
-// its path, for readers that take a file. Each call overwrites the file.
+// A private temporary folder for the files a run needs.
+QString fuzzScratchFolder();
+
+// Writes the bytes to the file of that name in the scratch folder and returns its path, for
+// readers that take a file. Each call overwrites the file.
 QString fuzzScratchFile(const QByteArray &bytes, const QString &name = QStringLiteral("input"));
 
 // A broken promise of a reader: stops the run so that libFuzzer keeps the input.
