@@ -34,7 +34,7 @@ QList<SimExchange> SimDevice::receive(const QByteArray &bytes, qint64 nowMs)
 SimExchange SimDevice::exchange(const QByteArray &raw)
 {
     const SimFrameReader::Result decoded = SimFrameReader::decode(raw);
-    SimRequest request{raw, decoded.frame, decoded.valid, false};
+    SimRequest request{raw, decoded.frame, decoded.valid, QByteArray()};
     const SimFaultPlan::Effects effects
             = m_faults.take(m_requests.size() + 1, decoded.frame.command);
     m_state.noteFrame();
@@ -49,7 +49,7 @@ SimExchange SimDevice::exchange(const QByteArray &raw)
         exchange.echo = raw;
         if (decoded.valid && !effects.noAnswer)
             exchange.reply = answer(decoded.frame, effects);
-        request.answered = !exchange.reply.isEmpty();
+        request.reply = exchange.reply;
         exchange.replyDelayMs = effects.delayMs;
     }
     m_requests.append(request);

@@ -12,7 +12,9 @@ struct SimRequest
     QByteArray raw;     // header to trailer, as received
     SimFrame frame;     // addresses and command even when the frame is broken
     bool valid = false; // well formed, with a right CRC where the frame carries one
-    bool answered = false;
+    QByteArray reply;   // what went back after the echo; empty: silence
+
+    bool answered() const { return !reply.isEmpty(); }
 };
 
 // What goes back on the line for bytes the unit received.
