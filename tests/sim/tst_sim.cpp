@@ -259,7 +259,8 @@ void tst_Sim::echoesThenAnswers()
     QCOMPARE(unit.requestCount(), 1);
     const SimRequest logged = unit.requests().constFirst();
     QVERIFY(logged.valid);
-    QVERIFY(logged.answered);
+    QVERIFY(logged.answered());
+    QCOMPARE(logged.reply.toHex(), reply.toHex());
     QCOMPARE(logged.raw, hex("E11D"));
 }
 
@@ -296,7 +297,7 @@ void tst_Sim::wrongCrcGetsNoAnswer()
     QCOMPARE(line.readAll().toHex(), broken.toHex());
     QCOMPARE(unit.requestCount(), 1);
     QVERIFY(!unit.requests().constFirst().valid);
-    QVERIFY(!unit.requests().constFirst().answered);
+    QVERIFY(!unit.requests().constFirst().answered());
 }
 
 void tst_Sim::faultChangesTheWire_data()
