@@ -60,6 +60,16 @@ AbstractBasePort &AbstractBasePort::operator=(const AbstractBasePort &other) = d
 
 AbstractBasePort::~AbstractBasePort() = default;
 
+bool AbstractBasePort::openSerialPort(QSerialPort::Parity parity)
+{
+    QSerialPort &serial = d->port;
+    return serial.open(QIODevice::ReadWrite)
+            && serial.setBaudRate(QSerialPort::Baud115200, QSerialPort::AllDirections)
+            && serial.setDataBits(QSerialPort::Data8) && serial.setParity(parity)
+            && serial.setStopBits(QSerialPort::OneStop)
+            && serial.setFlowControl(QSerialPort::NoFlowControl);
+}
+
 void AbstractBasePort::close()
 {
     d->port.close();

@@ -4,12 +4,12 @@
 #include "zvcom_global.h"
 
 #include <QExplicitlySharedDataPointer>
+#include <QSerialPort>
 #include <QSharedPointer>
 #include <QString>
 
 QT_BEGIN_NAMESPACE
 class QReadWriteLock;
-class QSerialPort;
 QT_END_NAMESPACE
 
 class AbstractBasePortPrivate;
@@ -62,6 +62,11 @@ public:
     // Switches the supply off and on again, waiting the given time after each switch; a
     // negative time waits the handle's delay.
     void cyclePower(int durationMs) const;
+
+protected:
+    // Opens the port at 115200 baud, 8 data bits, 1 stop bit, no flow control and the given
+    // parity; stops at the first setting the port refuses and leaves it open then.
+    bool openSerialPort(QSerialPort::Parity parity);
 
 private:
     QExplicitlySharedDataPointer<AbstractBasePortPrivate> d;

@@ -15,12 +15,7 @@ ARMPort::~ARMPort() = default;
 
 bool ARMPort::open()
 {
-    QSerialPort *serial = port();
-    return serial->open(QIODevice::ReadWrite)
-            && serial->setBaudRate(QSerialPort::Baud115200, QSerialPort::AllDirections)
-            && serial->setDataBits(QSerialPort::Data8) && serial->setParity(QSerialPort::EvenParity)
-            && serial->setStopBits(QSerialPort::OneStop)
-            && serial->setFlowControl(QSerialPort::NoFlowControl);
+    return openSerialPort(QSerialPort::EvenParity);
 }
 
 bool ARMPort::transmit(const QByteArray &request, QByteArray &reply, int expectedLength,

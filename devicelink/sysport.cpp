@@ -22,12 +22,7 @@ SYSPort::~SYSPort() = default;
 
 bool SYSPort::open()
 {
-    QSerialPort *serial = port();
-    return serial->open(QIODevice::ReadWrite)
-            && serial->setBaudRate(QSerialPort::Baud115200, QSerialPort::AllDirections)
-            && serial->setDataBits(QSerialPort::Data8) && serial->setParity(QSerialPort::NoParity)
-            && serial->setStopBits(QSerialPort::OneStop)
-            && serial->setFlowControl(QSerialPort::NoFlowControl);
+    return openSerialPort(QSerialPort::NoParity);
 }
 
 bool SYSPort::transmit(const SYSPacket &request, SYSPacket &reply, int timeout)
