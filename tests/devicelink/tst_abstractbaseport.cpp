@@ -1,5 +1,5 @@
 #include "abstractbaseport.h"
-#include "pseudoterminal.h"
+#include "ptypeer.h"
 #include "serialcontrollines.h"
 
 #include <QElapsedTimer>
@@ -105,18 +105,18 @@ private slots:
     void cyclePowerStopsWhenLineIsRefused();
 
 private:
-    std::unique_ptr<PseudoTerminal> m_terminal;
+    std::unique_ptr<PtyPeer> m_line;
 };
 
 void tst_AbstractBasePort::init()
 {
-    m_terminal = std::make_unique<PseudoTerminal>();
-    QVERIFY(m_terminal->isValid());
+    m_line = std::make_unique<PtyPeer>();
+    QVERIFY(m_line->isValid());
 }
 
 void tst_AbstractBasePort::defaults()
 {
-    const TestPort handle(m_terminal->path());
+    const TestPort handle(m_line->portPath());
     QCOMPARE(handle.timeout(), 200u);
     QCOMPARE(handle.delay(), 200u);
     QCOMPARE(handle.retries(), 3u);
@@ -126,7 +126,7 @@ void tst_AbstractBasePort::defaults()
 
 void tst_AbstractBasePort::copiesShareTheOpenPort()
 {
-    TestPort handle(m_terminal->path());
+    TestPort handle(m_line->portPath());
     const TestPort copy(handle);
     QVERIFY(handle.open());
     QVERIFY(copy.isOpen());
@@ -139,7 +139,7 @@ void tst_AbstractBasePort::copiesShareTheOpenPort()
 
 void tst_AbstractBasePort::assignmentSharesTheOtherPort()
 {
-    TestPort handle(m_terminal->path());
+    TestPort handle(m_line->portPath());
     TestPort other(QStringLiteral("elsewhere"));
     QVERIFY(handle.open());
 
@@ -162,7 +162,7 @@ void tst_AbstractBasePort::setterDetachesSharedHandle_data()
 void tst_AbstractBasePort::setterDetachesSharedHandle()
 {
     QFETCH(Setting, setting);
-    TestPort handle(m_terminal->path());
+    TestPort handle(m_line->portPath());
     handle.setTimeout(150);
     handle.setDelay(50);
     handle.setRetries(1);
@@ -187,7 +187,7 @@ void tst_AbstractBasePort::setterDetachesSharedHandle()
 
 void tst_AbstractBasePort::setterOnSoleHandleCopiesNothing()
 {
-    TestPort handle(m_terminal->path());
+    TestPort handle(m_line->portPath());
     QVERIFY(handle.open());
     QSerialPort *port = handle.port();
 
@@ -221,7 +221,7 @@ void tst_AbstractBasePort::lineMeanings()
     QFETCH(bool, rts);
     QFETCH(bool, dtr);
 
-    TestPort port(m_terminal->path());
+    TestPort port(m_line->portPath());
     auto lines = QSharedPointer<FakeLines>::create();
     lines->rts = true;
     port.setControlLines(lines);
@@ -243,7 +243,7 @@ void tst_AbstractBasePort::lineMeanings()
 
 void tst_AbstractBasePort::linesFollowCopiesAndDetachedHandles()
 {
-    TestPort handle(m_terminal->path());
+    TestPort handle(m_line->portPath());
     const TestPort copy(handle);
     auto lines = QSharedPointer<FakeLines>::create();
     handle.setControlLines(lines);
@@ -273,7 +273,7 @@ void tst_AbstractBasePort::cyclePower()
     QFETCH(int, duration);
     QFETCH(int, expectedWait);
 
-    TestPort handle(m_terminal->path());
+    TestPort handle(m_line->portPath());
     handle.setDelay(delay);
     auto lines = QSharedPointer<FakeLines>::create();
     handle.setControlLines(lines);
@@ -292,7 +292,7 @@ void tst_AbstractBasePort::cyclePower()
 
 void tst_AbstractBasePort::cyclePowerStopsWhenLineIsRefused()
 {
-    TestPort handle(m_terminal->path());
+    TestPort handle(m_line->portPath());
     auto lines = QSharedPointer<FakeLines>::create();
     lines->refuse = true;
     handle.setControlLines(lines);

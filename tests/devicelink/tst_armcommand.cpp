@@ -96,8 +96,8 @@ private slots:
 
 void tst_ARMCommand::openStopsAtRefusedSetting()
 {
-    PtyPeer peer([](const QByteArray &) { return QByteArray(); });
-    ARMPort armPort(peer.portPath());
+    PtyPeer line;
+    ARMPort armPort(line.portPath());
     // The pseudo-terminal takes the speed and data bits and refuses even parity.
     QVERIFY(!armPort.open());
     QVERIFY(armPort.isOpen());

@@ -1,4 +1,4 @@
-#include "pseudoterminal.h"
+#include "ptypeer.h"
 #include "syspacket.h"
 #include "sysport.h"
 
@@ -36,9 +36,9 @@ void tst_SYSPortLocal::constructors()
 
 void tst_SYSPortLocal::openSetsLineSettings()
 {
-    PseudoTerminal terminal;
-    QVERIFY(terminal.isValid());
-    SYSPort port(terminal.path(), 3);
+    PtyPeer line;
+    QVERIFY(line.isValid());
+    SYSPort port(line.portPath(), 3);
 
     QVERIFY(port.open());
     const QSerialPort *serial = port.port();

@@ -28,7 +28,8 @@ PtyPeer::PtyPeer(Responder responder)
     cfmakeraw(&settings);
     tcsetattr(m_terminal, TCSANOW, &settings);
     m_path = QString::fromLocal8Bit(name);
-    m_thread = std::thread(&PtyPeer::run, this);
+    if (m_responder)
+        m_thread = std::thread(&PtyPeer::run, this);
 }
 
 PtyPeer::~PtyPeer()

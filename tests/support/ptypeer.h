@@ -9,14 +9,14 @@
 #include <thread>
 
 // The far end of a serial line for tests: a raw pseudo-terminal whose terminal path the code
-// under test opens as a serial port. A thread of its own hands every batch of bytes that
-// arrive to the responder and sends back what the responder returns.
+// under test opens as a serial port. With a responder, a thread of its own hands every batch of
+// bytes that arrive to it and sends back what it returns; without one the line stays silent.
 class PtyPeer
 {
 public:
     using Responder = std::function<QByteArray(const QByteArray &received)>;
 
-    explicit PtyPeer(Responder responder);
+    explicit PtyPeer(Responder responder = {});
     ~PtyPeer();
     PtyPeer(const PtyPeer &) = delete;
     PtyPeer &operator=(const PtyPeer &) = delete;
