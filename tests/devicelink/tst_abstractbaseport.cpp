@@ -1,5 +1,6 @@
 #include "abstractbaseport.h"
 #include "ptypeer.h"
+#include "rawport.h"
 #include "serialcontrollines.h"
 
 #include <QElapsedTimer>
@@ -8,13 +9,6 @@
 #include <QtTest>
 
 namespace {
-
-class TestPort : public AbstractBasePort
-{
-public:
-    using AbstractBasePort::AbstractBasePort;
-    bool open() override { return port()->open(QIODevice::ReadWrite); }
-};
 
 // Modem lines in memory; records when RTS changes.
 class FakeLines : public SerialControlLines
@@ -116,7 +110,7 @@ void tst_AbstractBasePort::init()
 
 void tst_AbstractBasePort::defaults()
 {
-    const TestPort handle(m_line->portPath());
+    const RawPort handle(m_line->portPath());
     QCOMPARE(handle.timeout(), 200u);
     QCOMPARE(handle.delay(), 200u);
     QCOMPARE(handle.retries(), 3u);
@@ -126,21 +120,21 @@ void tst_AbstractBasePort::defaults()
 
 void tst_AbstractBasePort::copiesShareTheOpenPort()
 {
-    TestPort handle(m_line->portPath());
-    const TestPort copy(handle);
+    RawPort handle(m_line->portPath());
+    const RawPort copy(handle);
     QVERIFY(handle.open());
     QVERIFY(copy.isOpen());
     QCOMPARE(copy.port(), handle.port());
     QCOMPARE(copy.lock(), handle.lock());
 
-    TestPort(copy).close();
+    RawPort(copy).close();
     QVERIFY(!handle.isOpen());
 }
 
 void tst_AbstractBasePort::assignmentSharesTheOtherPort()
 {
-    TestPort handle(m_line->portPath());
-    TestPort other(QStringLiteral("elsewhere"));
+    RawPort handle(m_line->portPath());
+    RawPort other(QStringLiteral("elsewhere"));
     QVERIFY(handle.open());
 
     other = handle;
@@ -162,12 +156,12 @@ void tst_AbstractBasePort::setterDetachesSharedHandle_data()
 void tst_AbstractBasePort::setterDetachesSharedHandle()
 {
     QFETCH(Setting, setting);
-    TestPort handle(m_line->portPath());
+    RawPort handle(m_line->portPath());
     handle.setTimeout(150);
     handle.setDelay(50);
     handle.setRetries(1);
     QVERIFY(handle.open());
-    const TestPort other(handle);
+    const RawPort other(handle);
     const unsigned int before = ::setting(handle, setting);
 
     change(handle, setting, 7);
@@ -187,7 +181,7 @@ void tst_AbstractBasePort::setterDetachesSharedHandle()
 
 void tst_AbstractBasePort::setterOnSoleHandleCopiesNothing()
 {
-    TestPort handle(m_line->portPath());
+    RawPort handle(m_line->portPath());
     QVERIFY(handle.open());
     QSerialPort *port = handle.port();
 
@@ -221,11 +215,11 @@ void tst_AbstractBasePort::lineMeanings()
     QFETCH(bool, rts);
     QFETCH(bool, dtr);
 
-    TestPort port(m_line->portPath());
+    RawPort port(m_line->portPath());
     auto lines = QSharedPointer<FakeLines>::create();
     lines->rts = true;
     port.setControlLines(lines);
-    const TestPort &handle = port; // the line operations work on a const handle
+    const RawPort &handle = port; // the line operations work on a const handle
 
     if (operation == QLatin1String("power"))
         handle.setPower(on);
@@ -243,8 +237,8 @@ void tst_AbstractBasePort::lineMeanings()
 
 void tst_AbstractBasePort::linesFollowCopiesAndDetachedHandles()
 {
-    TestPort handle(m_line->portPath());
-    const TestPort copy(handle);
+    RawPort handle(m_line->portPath());
+    const RawPort copy(handle);
     auto lines = QSharedPointer<FakeLines>::create();
     handle.setControlLines(lines);
 
@@ -273,7 +267,7 @@ void tst_AbstractBasePort::cyclePower()
     QFETCH(int, duration);
     QFETCH(int, expectedWait);
 
-    TestPort handle(m_line->portPath());
+    RawPort handle(m_line->portPath());
     handle.setDelay(delay);
     auto lines = QSharedPointer<FakeLines>::create();
     handle.setControlLines(lines);
@@ -292,7 +286,7 @@ void tst_AbstractBasePort::cyclePower()
 
 void tst_AbstractBasePort::cyclePowerStopsWhenLineIsRefused()
 {
-    TestPort handle(m_line->portPath());
+    RawPort handle(m_line->portPath());
     auto lines = QSharedPointer<FakeLines>::create();
     lines->refuse = true;
     handle.setControlLines(lines);

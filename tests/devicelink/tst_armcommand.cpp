@@ -1,7 +1,9 @@
 #include "armcommand.h"
 #include "chipbootloader.h"
 #include "fakecontrollines.h"
+#include "hexbytes.h"
 #include "ptypeer.h"
+#include "rawport.h"
 #include "spyarguments.h"
 
 #include <QSerialPort>
@@ -12,20 +14,6 @@ namespace {
 
 constexpr int Timeout = 100;
 constexpr int NoPause = 0;
-
-QByteArray hex(const char *digits)
-{
-    return QByteArray::fromHex(digits);
-}
-
-// Opens the line without parity: a pseudo-terminal cannot carry parity, so the bootloader port's
-// own open() stops at that setting there.
-class PlainLine : public AbstractBasePort
-{
-public:
-    using AbstractBasePort::AbstractBasePort;
-    bool open() override { return port()->open(QIODevice::ReadWrite); }
-};
 
 // A chip bootloader on a pseudo-terminal, reached through a command object whose supply line
 // restarts the chip.
@@ -49,7 +37,8 @@ struct Bench
         return chip.receive(bytes);
     }};
     QSharedPointer<FakeControlLines> lines = QSharedPointer<FakeControlLines>::create();
-    PlainLine line{peer.portPath()};
+    // The bootloader port's own open() stops at the parity on a pseudo-terminal.
+    RawPort line{peer.portPath()};
     ARMCommand command{ARMPort(line)};
 };
 

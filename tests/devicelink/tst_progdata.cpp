@@ -1,4 +1,5 @@
 #include "exactbuffer.h"
+#include "hexbytes.h"
 #include "messagecapture.h"
 #include "progdata.h"
 #include "tyupdate.h"
@@ -43,11 +44,6 @@ private slots:
 private:
     QTemporaryDir m_dir;
 };
-
-static QByteArray hex(const char *digits)
-{
-    return QByteArray::fromHex(digits);
-}
 
 // One Intel HEX record line with its checksum.
 static QString record(quint8 type, quint16 address, const QByteArray &data)

@@ -1,3 +1,4 @@
+#include "hexbytes.h"
 #include "syspacket.h"
 
 #include <QtTest>
@@ -21,11 +22,6 @@ private slots:
     void setters();
     void copiesShareOneRecord();
 };
-
-static QByteArray hex(const char *digits)
-{
-    return QByteArray::fromHex(digits);
-}
 
 // Frames as they travel on the wire, with the packet each one carries.
 static void addGoldenFrames()

@@ -1,3 +1,4 @@
+#include "hexbytes.h"
 #include "simulatedunitfixture.h"
 
 #include <cortexserial.h>
@@ -54,11 +55,6 @@ const QList<SimParameter> Table = {
         parameter(113, 0x1006, -10, -5, -7, -6),    // FFF6 <= FFFB: read unsigned
         parameter(127, 0x1008, 1, 3, 2, 3),
 };
-
-QByteArray hex(const char *digits)
-{
-    return QByteArray::fromHex(digits);
-}
 
 QByteArray guarded(const char *tail)
 {

@@ -1,3 +1,4 @@
+#include "hexbytes.h"
 #include "simulatedunitfixture.h"
 
 #include <cortexserial.h>
@@ -30,11 +31,6 @@ private slots:
 };
 
 namespace {
-
-QByteArray hex(const char *digits)
-{
-    return QByteArray::fromHex(digits);
-}
 
 QByteArray guarded(const char *tail)
 {

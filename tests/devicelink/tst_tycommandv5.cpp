@@ -1,3 +1,4 @@
+#include "hexbytes.h"
 #include "simulatedunitfixture.h"
 
 #include <tycommandv5.h>
@@ -40,11 +41,6 @@ const QList<SimParameter> Table = {
         parameter(1014, 1014, 0, 1, 0, 1),         parameter(1015, 1015, 0, 1, 0, 0),
         parameter(1016, 1016, 0, 1, 0, 1),         parameter(1017, 1017, 0, 1, 0, 0),
 };
-
-QByteArray hex(const char *digits)
-{
-    return QByteArray::fromHex(digits);
-}
 
 quint16 key(quint8 menu, quint8 point)
 {

@@ -1,4 +1,5 @@
 #include "exactbuffer.h"
+#include "hexbytes.h"
 #include "tyupdate.h"
 #include "updateimagewriter.h"
 
@@ -26,11 +27,6 @@ private slots:
 private:
     QTemporaryDir m_dir;
 };
-
-static QByteArray hex(const char *digits)
-{
-    return QByteArray::fromHex(digits);
-}
 
 void tst_TYUpdate::acceptedImage_data()
 {
