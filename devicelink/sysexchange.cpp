@@ -6,6 +6,7 @@
 #include <zvcore.h>
 
 #include <algorithm>
+#include <limits>
 
 SYSExchange::SYSExchange(SYSPort &port, quint8 subscriber)
     : m_port(port)
@@ -40,8 +41,19 @@ bool SYSExchange::runWithIntermediateData(quint8 command, const QByteArray &data
 
 bool SYSExchange::runExact(quint8 command, const QByteArray &data, int length, QByteArray &reply)
 {
+    return runSized(command, data, length, length, reply);
+}
+
+bool SYSExchange::runAtLeast(quint8 command, const QByteArray &data, int minimum, QByteArray &reply)
+{
+    return runSized(command, data, minimum, std::numeric_limits<int>::max(), reply);
+}
+
+bool SYSExchange::runSized(quint8 command, const QByteArray &data, int minimum, int maximum,
+                           QByteArray &reply)
+{
     QByteArray answer;
-    if (!run(command, data, answer) || answer.size() != length)
+    if (!run(command, data, answer) || answer.size() < minimum || answer.size() > maximum)
         return false;
     reply = answer;
     return true;

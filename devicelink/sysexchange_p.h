@@ -19,8 +19,9 @@ public:
     bool run(quint8 command, const QByteArray &data, QByteArray &reply, int timeout = -1);
     bool runWithIntermediateData(quint8 command, const QByteArray &data, QByteArray &reply,
                                  int intermediateLength, QByteArray &intermediate, int timeout);
-    // Accepts only a reply of exactly length bytes.
+    // Accept only a reply of exactly length, or at least minimum bytes.
     bool runExact(quint8 command, const QByteArray &data, int length, QByteArray &reply);
+    bool runAtLeast(quint8 command, const QByteArray &data, int minimum, QByteArray &reply);
     // Sends the guarded reset request with the code letter of the action, codes[action];
     // nothing is sent for an action outside codes. Accepts only an empty reply.
     bool runReset(int action, const char *codes);
@@ -29,6 +30,10 @@ public:
                          int timeout = -1);
 
 private:
+    // The reply is written only when its size is within the bounds.
+    bool runSized(quint8 command, const QByteArray &data, int minimum, int maximum,
+                  QByteArray &reply);
+
     SYSPort &m_port;
     quint8 m_subscriber;
 };

@@ -18,6 +18,16 @@ int bitsSet(char mask)
     return count;
 }
 
+// An information item that holds one big-endian number.
+bool readNumberItem(TYCommandV4 &command, TYCommandV4::ApplicationInfo item, unsigned short &number)
+{
+    QByteArray value;
+    if (!command.getApplicationInfo(item, value))
+        return false;
+    number = ZVCore::toUint16BigEndian(value);
+    return true;
+}
+
 } // namespace
 
 TYCommandV4::TYCommandV4(const QString &portName)
@@ -39,20 +49,12 @@ bool TYCommandV4::getApplicationInfo(ApplicationInfo item, QByteArray &value)
 
 bool TYCommandV4::getApplicationFeatures(unsigned short &features)
 {
-    QByteArray value;
-    if (!getApplicationInfo(ApplicationFeatures, value))
-        return false;
-    features = ZVCore::toUint16BigEndian(value);
-    return true;
+    return readNumberItem(*this, ApplicationFeatures, features);
 }
 
 bool TYCommandV4::getApplicationSvnRevision(unsigned short &revision)
 {
-    QByteArray value;
-    if (!getApplicationInfo(ApplicationSvnRevision, value))
-        return false;
-    revision = ZVCore::toUint16BigEndian(value);
-    return true;
+    return readNumberItem(*this, ApplicationSvnRevision, revision);
 }
 
 bool TYCommandV4::getLiveData(char first, char mask, QByteArray &data)

@@ -37,16 +37,6 @@ ZVDataEntry entryOf(const QByteArray &record)
     return ZVDataEntry(id, id, min, number(4), number(6), number(8));
 }
 
-// A non-empty reply to a request.
-bool fetch(SYSPort &port, quint8 command, const QByteArray &request, QByteArray &reply)
-{
-    QByteArray answer;
-    if (!exchange(port).run(command, request, answer) || answer.isEmpty())
-        return false;
-    reply = answer;
-    return true;
-}
-
 } // namespace
 
 TYCommandV5::TYCommandV5(const QString &portName)
@@ -63,8 +53,9 @@ bool TYCommandV5::discoverEEPEntries(QList<ZVDataEntry> &entries, unsigned short
                                      unsigned short lastId, unsigned char count)
 {
     entries.clear();
+    const QByteArray request = ZVCore::toByteArrayBigEndian(firstId) + char(count);
     QByteArray reply;
-    if (!fetch(*this, Discovery, ZVCore::toByteArrayBigEndian(firstId) + char(count), reply))
+    if (!exchange(*this).runAtLeast(Discovery, request, 1, reply))
         return false;
     for (int at = 0; at + RecordSize <= reply.size(); at += RecordSize) {
         const ZVDataEntry entry = entryOf(reply.mid(at, RecordSize));
@@ -86,7 +77,7 @@ bool TYCommandV5::sendExitMenu()
 
 bool TYCommandV5::getStatus(QByteArray &status)
 {
-    return fetch(*this, Menu, QByteArray(1, Status), status);
+    return exchange(*this).runAtLeast(Menu, QByteArray(1, Status), 1, status);
 }
 
 bool TYCommandV5::sendStickControl(unsigned char channel, short value)
@@ -99,7 +90,7 @@ bool TYCommandV5::sendStickControl(unsigned char channel, short value)
 bool TYCommandV5::sendGetPresetMenuCommand(MenuPoint menuPoint, unsigned char &value)
 {
     QByteArray reply;
-    if (!fetch(*this, Menu, menuRequest(GetPreset, menuPoint), reply))
+    if (!exchange(*this).runAtLeast(Menu, menuRequest(GetPreset, menuPoint), 1, reply))
         return false;
     value = quint8(reply.at(0));
     return true;
@@ -117,19 +108,18 @@ bool TYCommandV5::sendResetMenuCommand(MenuPoint menuPoint)
 
 bool TYCommandV5::getFFt(QByteArray &samples, FftAxis axis)
 {
-    return fetch(*this, Spectrum, QByteArray(1, char(axis)), samples);
+    return exchange(*this).runAtLeast(Spectrum, QByteArray(1, char(axis)), 1, samples);
 }
 
 bool TYCommandV5::getLogData(QByteArray &log)
 {
-    return fetch(*this, Log, {}, log);
+    return exchange(*this).runAtLeast(Log, {}, 1, log);
 }
 
 bool TYCommandV5::sendDebugCommand(unsigned int &value)
 {
-    // A shorter reply holds no value.
     QByteArray reply;
-    if (!exchange(*this).run(Debug, {}, reply) || reply.size() < DebugValueSize)
+    if (!exchange(*this).runAtLeast(Debug, {}, DebugValueSize, reply))
         return false;
     value = (quint32(uint16At(reply, 0)) << 16) | uint16At(reply, 2);
     return true;
