@@ -51,6 +51,8 @@ public:
     Step runState(TYBasicProgrammer *q);
     Step showUntilRemoved(bool red, bool green);
     Step sendNextChunk(TYBasicProgrammer *q);
+    void announce(TYBasicProgrammer *q, int state);
+    static QString taskText(int state);
 
     QString portName;
     bool keepRunning = false;
@@ -133,6 +135,39 @@ Step TYBasicProgrammerPrivate::sendNextChunk(TYBasicProgrammer *q)
     return step;
 }
 
+void TYBasicProgrammerPrivate::announce(TYBasicProgrammer *q, int state)
+{
+    if (state == Succeeded)
+        emit q->success();
+    else if (state == Failed)
+        emit q->fail();
+    const QString text = taskText(state);
+    if (!text.isEmpty())
+        emit q->currentTask(text);
+}
+
+QString TYBasicProgrammerPrivate::taskText(int state)
+{
+    switch (state) {
+    case OpeningPort:
+        return TYBasicProgrammer::tr("opening port...");
+    case RemoveDevice:
+        return TYBasicProgrammer::tr("remove device");
+    case InsertDevice:
+        return TYBasicProgrammer::tr("insert device");
+    case CheckBootloader:
+        return TYBasicProgrammer::tr("bootloader...");
+    case Programming:
+        return TYBasicProgrammer::tr("programming...");
+    case Succeeded:
+        return TYBasicProgrammer::tr("success");
+    case Failed:
+        return TYBasicProgrammer::tr("fail");
+    default:
+        return QString();
+    }
+}
+
 TYBasicProgrammer::TYBasicProgrammer(const QString &portName)
     : d_ptr(new TYBasicProgrammerPrivate(portName))
 { }
@@ -203,7 +238,7 @@ void TYBasicProgrammer::progLoop()
 
     Step step = d->runState(this);
     if (step.next != d->state) {
-        announce(step.next);
+        d->announce(this, step.next);
         d->state = step.next;
     } else if (step.delayMs == 0 && step.next != Programming) {
         step.delayMs = PollMs;
@@ -216,37 +251,4 @@ void TYBasicProgrammer::progLoop()
     d->port->close();
     d->port.reset();
     d->running = false;
-}
-
-void TYBasicProgrammer::announce(int state)
-{
-    if (state == Succeeded)
-        emit success();
-    else if (state == Failed)
-        emit fail();
-    const QString text = taskText(state);
-    if (!text.isEmpty())
-        emit currentTask(text);
-}
-
-QString TYBasicProgrammer::taskText(int state)
-{
-    switch (state) {
-    case OpeningPort:
-        return tr("opening port...");
-    case RemoveDevice:
-        return tr("remove device");
-    case InsertDevice:
-        return tr("insert device");
-    case CheckBootloader:
-        return tr("bootloader...");
-    case Programming:
-        return tr("programming...");
-    case Succeeded:
-        return tr("success");
-    case Failed:
-        return tr("fail");
-    default:
-        return QString();
-    }
 }

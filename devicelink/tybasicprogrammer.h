@@ -51,9 +51,6 @@ protected slots:
     void progLoop();
 
 private:
-    void announce(int state);
-    static QString taskText(int state);
-
     QScopedPointer<TYBasicProgrammerPrivate> d_ptr;
     Q_DECLARE_PRIVATE(TYBasicProgrammer)
 };
