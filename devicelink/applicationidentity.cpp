@@ -2,6 +2,7 @@
 #include "tycommand_p.h"
 
 using SYSCommandData::uint16At;
+using SYSCommandData::versionText;
 
 std::optional<ApplicationIdentity> ApplicationIdentity::read(SYSPort &port, int size)
 {
@@ -43,9 +44,9 @@ void ApplicationIdentity::assignTo(unsigned short &hardwareMajor, unsigned char 
 void ApplicationIdentity::assignTexts(QString &hardware, QString &firmware, QString &data,
                                       QString &uniqueIdentifier) const
 {
-    hardware = QStringLiteral("%1.%2").arg(hardwareMajor).arg(uint(hardwareMinor));
+    hardware = versionText(hardwareMajor, hardwareMinor);
     firmware = QStringLiteral("%1.%2.%3").arg(firmwareMajor).arg(firmwareMinor).arg(firmwarePatch);
-    data = QStringLiteral("%1.%2").arg(dataMajor).arg(uint(dataMinor));
+    data = versionText(dataMajor, dataMinor);
     uniqueIdentifier = this->uniqueIdentifier();
 }
 

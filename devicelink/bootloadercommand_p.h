@@ -4,8 +4,6 @@
 #include "sysexchange_p.h"
 #include "syspacket.h"
 
-#include <QString>
-
 // Command numbers and shared steps of the bootloader protocol, both generations.
 namespace BootloaderCommand {
 
@@ -29,11 +27,6 @@ inline unsigned short majorOf(char version)
 inline unsigned char minorOf(char version)
 {
     return quint8(version) & 0x0F;
-}
-
-inline QString versionText(unsigned short major, unsigned char minor)
-{
-    return QStringLiteral("%1.%2").arg(major).arg(uint(minor));
 }
 
 } // namespace BootloaderCommand

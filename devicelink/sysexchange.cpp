@@ -89,4 +89,9 @@ CortexSerial serialAt(const QByteArray &bytes, int offset)
     return CortexSerial::fromData(serial, CortexSerial::AsGiven);
 }
 
+QString versionText(unsigned short major, unsigned char minor)
+{
+    return QStringLiteral("%1.%2").arg(major).arg(uint(minor));
+}
+
 } // namespace SYSCommandData

@@ -4,6 +4,7 @@
 #include <cortexserial.h>
 
 #include <QByteArray>
+#include <QString>
 
 class SYSPort;
 
@@ -44,6 +45,8 @@ namespace SYSCommandData {
 quint16 uint16At(const QByteArray &bytes, int offset);
 // The chip serial sent as 12 bytes from offset, last byte first.
 CortexSerial serialAt(const QByteArray &bytes, int offset);
+// "major.minor" in decimal.
+QString versionText(unsigned short major, unsigned char minor);
 
 } // namespace SYSCommandData
 

@@ -61,6 +61,6 @@ bool TYCommandBL::getBootloaderInfo(QString &hardwareVersion)
     unsigned char minor;
     if (!getBootloaderInfo(major, minor))
         return false;
-    hardwareVersion = versionText(major, minor);
+    hardwareVersion = SYSCommandData::versionText(major, minor);
     return true;
 }

@@ -59,7 +59,7 @@ bool TYCommandBLV2::getBootloaderInfo(QString &id, QString &hardwareVersion,
     if (!getBootloaderInfo(number, major, minor, serial))
         return false;
     id = QString::number(number);
-    hardwareVersion = versionText(major, minor);
+    hardwareVersion = SYSCommandData::versionText(major, minor);
     uniqueIdentifier = serial.toString(CortexSerial::UniqueIdentifier);
     return true;
 }
