@@ -5,6 +5,7 @@
 #include "dknetclient_global.h"
 
 #include <QDateTime>
+#include <QMetaType>
 #include <QSharedDataPointer>
 #include <QStringList>
 
@@ -60,5 +61,8 @@ public:
 private:
     QSharedDataPointer<DKNetDataDescriptorPrivate> d;
 };
+
+// Travels in the content widgets' signals, also across queued connections.
+Q_DECLARE_METATYPE(DKNetDataDescriptor)
 
 #endif // DKNETDATADESCRIPTOR_H
