@@ -1,3 +1,5 @@
+#include "designerwidgetcheck.h"
+
 #include <QPluginLoader>
 #include <QStandardPaths>
 #include <QWidget>
@@ -98,57 +100,16 @@ void tst_ZVGuiCollection::widgets()
     QFETCH(QString, objectName);
     QFETCH(QSize, size);
     QFETCH(QString, header);
-    const QString name = QString::fromLatin1(QTest::currentDataTag());
 
-    QDesignerCustomWidgetInterface *plugin = plugins.value(position);
-    QVERIFY(plugin);
-    QCOMPARE(plugin->name(), name);
-    QCOMPARE(plugin->group(), group);
-    QCOMPARE(plugin->toolTip(), toolTip);
-    QCOMPARE(plugin->whatsThis(), QString());
-    QCOMPARE(plugin->isContainer(), false);
-    QCOMPARE(plugin->includeFile(), QStringLiteral("<../../zvbase_1/ZVGui/%1.h>").arg(header));
-    QCOMPARE(plugin->icon().isNull(), !hasIcon);
-    if (hasIcon)
-        QVERIFY(!plugin->icon().pixmap(16, 16).isNull());
-
-    const QString domXml = QStringLiteral("<widget class=\"%1\" name=\"%2\">\n"
-                                          " <property name=\"geometry\">\n"
-                                          "  <rect>\n"
-                                          "   <x>0</x>\n"
-                                          "   <y>0</y>\n"
-                                          "   <width>%3</width>\n"
-                                          "   <height>%4</height>\n"
-                                          "  </rect>\n"
-                                          " </property>\n"
-                                          "</widget>\n")
-                                   .arg(name, objectName)
-                                   .arg(size.width())
-                                   .arg(size.height());
-    QCOMPARE(plugin->domXml(), domXml);
-
-    auto *object = dynamic_cast<QObject *>(plugin);
-    QVERIFY(object);
-    for (const QString &cast : {pluginClass, QStringLiteral("QDesignerCustomWidgetInterface"),
-                                QStringLiteral("org.qt-project.QDesignerCustomWidgetInterface")})
-        QVERIFY2(object->qt_metacast(cast.toLatin1().constData()), qPrintable(cast));
-    QVERIFY(!object->parent());
-
-    QWidget parent;
-    QWidget *widget = plugin->createWidget(&parent);
-    QVERIFY(widget);
-    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), name);
-    QCOMPARE(widget->parentWidget(), &parent);
+    checkDesignerWidget(plugins.value(position),
+                        {QString::fromLatin1(QTest::currentDataTag()), pluginClass, group, hasIcon,
+                         toolTip, objectName, size,
+                         QStringLiteral("<../../zvbase_1/ZVGui/%1.h>").arg(header)});
 }
 
 void tst_ZVGuiCollection::initializeTwice()
 {
-    for (QDesignerCustomWidgetInterface *plugin : qAsConst(plugins)) {
-        QVERIFY(!plugin->isInitialized());
-        plugin->initialize(nullptr);
-        plugin->initialize(nullptr);
-        QVERIFY(plugin->isInitialized());
-    }
+    checkInitializeTwice(plugins);
 }
 
 QTEST_MAIN(tst_ZVGuiCollection)

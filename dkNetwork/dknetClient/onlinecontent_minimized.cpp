@@ -1,0 +1,132 @@
+#include "onlinecontent_minimized.h"
+
+#include "dknetcontentsource_p.h"
+#include "ui_onlinecontent_minimized.h"
+
+#include <QEvent>
+#include <QSortFilterProxyModel>
+
+namespace {
+// The title of the error box, which the base class translates in this
+// widget's context.
+[[maybe_unused]] const char *const errorTitle
+        = QT_TRANSLATE_NOOP("DKNetOnlineContentMinimized", "Error");
+} // namespace
+
+DKNetOnlineContentMinimized::DKNetOnlineContentMinimized(QWidget *parent)
+    : DKNetContentWidget(dkn::TyrlinPlus, dkn::CustomData, dkn::Firmware, parent)
+    , m_form(new Ui::DKNetOnlineContentMinimizedWidget)
+{
+    m_form->setupUi(this);
+    m_form->cb_onlineContent->setModel(proxy());
+    setConnectionWarning(m_form->frmConnectionWarning);
+
+    // Idle: the button shows once an item that can be flashed is chosen.
+    m_form->pb_flashToDevice->hide();
+    m_form->pgrBar_updateProgress->hide();
+    m_form->lbl_progressInformation->hide();
+    m_form->frmConnectionWarning->hide();
+    setDeviceType(deviceType());
+    attach();
+}
+
+DKNetOnlineContentMinimized::~DKNetOnlineContentMinimized() = default;
+
+void DKNetOnlineContentMinimized::showFirmwareUpdateProgress(int progress)
+{
+    m_form->pb_flashToDevice->hide();
+    m_form->pgrBar_updateProgress->show();
+    m_form->lbl_progressInformation->show();
+
+    QString status;
+    if (progress == 0) {
+        m_form->pgrBar_updateProgress->setValue(0);
+        status = tr("Starting update...");
+    } else if (progress == 100) {
+        m_form->pgrBar_updateProgress->setValue(100);
+        status = tr("Finished!");
+    } else if (progress > 100) {
+        status = tr("Error :-(");
+    } else {
+        // The bar ignores values outside its range.
+        m_form->pgrBar_updateProgress->setValue(progress);
+        status = tr("Update in progress...");
+    }
+    m_form->lbl_progressInformation->setText(status);
+}
+
+void DKNetOnlineContentMinimized::hideFirmwareUpdateProgress()
+{
+    m_form->pb_flashToDevice->setEnabled(true);
+    m_form->pb_flashToDevice->show();
+    m_form->pgrBar_updateProgress->hide();
+    m_form->lbl_progressInformation->hide();
+}
+
+void DKNetOnlineContentMinimized::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_form->retranslateUi(this);
+        refreshContent(false);
+    }
+    DKNetContentWidget::changeEvent(event);
+}
+
+// Kept apart from the online-content widget's folder by its capital O.
+QString DKNetOnlineContentMinimized::cacheFolder(const QString &dataLocation) const
+{
+    return dataLocation + QLatin1String("/OfflineContent/");
+}
+
+void DKNetOnlineContentMinimized::lockContentSection(bool lock)
+{
+    m_form->cb_onlineContent->setEnabled(!lock);
+    DKNetWidgets::showBusy(this, lock);
+}
+
+// There is no table, so there are no columns to resize.
+void DKNetOnlineContentMinimized::refreshContent(bool)
+{
+    const int position = m_form->cb_onlineContent->currentIndex();
+    DKNetContentWidget::refreshContent(false);
+    if (position >= 0)
+        m_form->cb_onlineContent->setCurrentIndex(position);
+}
+
+void DKNetOnlineContentMinimized::on_pb_flashToDevice_clicked()
+{
+    DKNetData item;
+    if (!itemAt(m_form->cb_onlineContent->currentIndex(), item))
+        return;
+    lockContentSection(true);
+    if (item.status() == QLatin1String("done")) {
+        // Stays disabled while the page runs the update.
+        m_form->pb_flashToDevice->setEnabled(false);
+        openRemote(item);
+    }
+    lockContentSection(false);
+}
+
+void DKNetOnlineContentMinimized::on_cb_onlineContent_currentIndexChanged(int index)
+{
+    QPushButton *flash = m_form->pb_flashToDevice;
+    flash->setEnabled(true);
+    flash->hide();
+    DKNetData item;
+    if (!itemAt(index, item))
+        return;
+
+    m_form->lbl_onlineContentInfo->setText(tr("Features: Governor") + tr("\nCreated: ")
+                                           + item.created().toString(Qt::TextDate)
+                                           + tr("\nStatus: ") + item.status());
+    // Only an item that is done can be flashed.
+    if (item.status() == QLatin1String("done")) {
+        flash->setText(tr("Flash to device"));
+        flash->show();
+    }
+}
+
+bool DKNetOnlineContentMinimized::itemAt(int row, DKNetData &item) const
+{
+    return row >= 0 && DKNetContentWidget::itemAt(proxy()->index(row, 0), item);
+}
