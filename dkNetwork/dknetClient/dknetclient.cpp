@@ -1,8 +1,10 @@
 #include "dknetclient.h"
 
+#include "connectiondialog.h"
 #include "dknetdriverplugin.h"
 #include "dknetmwdriver.h"
 #include "dknetnulldriver.h"
+#include "logondialog.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -21,6 +23,10 @@ QString driverTypeKey(const QString &connectionName)
     return QLatin1String(SettingsGroup) + QLatin1Char('/') + connectionName
             + QLatin1String("/driverType");
 }
+
+// Title bar with title, system menu and close button; no context help.
+const Qt::WindowFlags DialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 } // namespace
 
 class DKNetClientPrivate : public QSharedData
@@ -449,4 +455,23 @@ QString DKNetClient::version() const
 {
     return QCoreApplication::translate("QObject", "%1 using %2(%3)")
             .arg(QLatin1String(ClientLibraryVersion), d->driverName, d->connectionName);
+}
+
+void DKNetClient::showLoginDialog() const
+{
+    LogonDialog dialog(d->connectionName, nullptr, DialogFlags);
+    dialog.exec();
+}
+
+void DKNetClient::showConfigDialog() const
+{
+    // Connecting replaces this connection, and with it this handle's record.
+    const QString name = d->connectionName;
+    auto *dialog = new ConnectionDialog(name, nullptr, DialogFlags);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+    const DKNetClient connection = client(name);
+    if (connection.driver()->isOpen())
+        QSettings().setValue(driverTypeKey(name), connection.driverName());
 }

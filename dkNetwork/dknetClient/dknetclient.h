@@ -77,6 +77,11 @@ public:
     QString serverMessage() const;
     QString version() const;
 
+    // Modal dialogs on this connection: logging on, and choosing its driver,
+    // host and options.
+    void showLoginDialog() const;
+    void showConfigDialog() const;
+
 private:
     friend class DKNetClientPrivate;
     QExplicitlySharedDataPointer<DKNetClientPrivate> d;

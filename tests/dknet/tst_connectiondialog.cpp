@@ -30,6 +30,7 @@ private slots:
     void connectAndClose();
     void failedConnectShowsTheError();
     void disconnect();
+    void showConfigDialogStoresTheDriver();
 
 private:
     std::unique_ptr<ConnectionDialog> dialog();
@@ -161,6 +162,33 @@ void tst_ConnectionDialog::disconnect()
     QTest::mouseClick(child<QPushButton>("btnDisconnect"), Qt::LeftButton);
     checkStatus(false);
     QVERIFY(!ServiceFixture::client().isOpen());
+}
+
+void tst_ConnectionDialog::showConfigDialogStoresTheDriver()
+{
+    ServiceFixture::client().close();
+    const QString host = m_fixture.hostWithPort();
+    QPointer<ConnectionDialog> shown;
+    bool found = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<ConnectionDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        shown = dialog;
+        found = true;
+        dialog->findChild<QLineEdit *>(QStringLiteral("edtHostName"))->setText(host);
+        auto *connect = dialog->findChild<QPushButton *>(QStringLiteral("btnConnect"));
+        QTest::mouseClick(connect, Qt::LeftButton);
+        // A failed connect leaves the dialog open; end it for the checks below.
+        if (connect->isEnabled())
+            dialog->reject();
+    });
+    ServiceFixture::client().showConfigDialog();
+    // Shown, and deleted once closed.
+    QVERIFY(found);
+    QVERIFY(!shown);
+    QCOMPARE(QSettings().value(QStringLiteral("dkNetClient/dkn_default_connection/driverType")),
+             QVariant(QStringLiteral("DKNMWDriver")));
+    QVERIFY(ServiceFixture::client().isOpen());
 }
 
 QTEST_MAIN(tst_ConnectionDialog)

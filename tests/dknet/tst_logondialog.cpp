@@ -79,6 +79,7 @@ private slots:
     void clearEntries();
     void logoTogglesVersions();
     void messageBoxesShowPlainText();
+    void showLoginDialogRunsTheDialog();
 
 private:
     // The dialog on the default connection, shown, its queued boxes answered.
@@ -442,6 +443,34 @@ void tst_LogonDialog::messageBoxesShowPlainText()
                            QStringLiteral("<b>maintenance</b> tonight"));
     QCOMPARE(title, QStringLiteral("Server Message"));
     QCOMPARE(format, Qt::PlainText);
+}
+
+void tst_LogonDialog::showLoginDialogRunsTheDialog()
+{
+    bool shown = false;
+    Qt::WindowFlags flags;
+    // Closes the dialog, and the service's message that it may have opened
+    // above itself, whichever comes first.
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&] {
+        const QList<QWidget *> windows = QApplication::topLevelWidgets();
+        for (QWidget *window : windows) {
+            if (!window->isVisible())
+                continue;
+            if (auto *box = qobject_cast<QMessageBox *>(window)) {
+                box->done(QMessageBox::Ok);
+            } else if (auto *dialog = qobject_cast<LogonDialog *>(window)) {
+                shown = true;
+                flags = dialog->windowFlags();
+                dialog->reject();
+            }
+        }
+    });
+    closer.start(10);
+    ServiceFixture::client().showLoginDialog();
+    QVERIFY(shown);
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
 }
 
 QTEST_MAIN(tst_LogonDialog)
