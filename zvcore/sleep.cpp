@@ -2,7 +2,8 @@
 
 #include <QThread>
 
-Sleep::Sleep(unsigned long) { }
+Sleep::Sleep(unsigned long)
+{ }
 
 Sleep::~Sleep() = default;
 
