@@ -1,4 +1,5 @@
 // Runs the client's test classes in turn inside one application object.
+#include "testhome.h"
 #include "tst_dknet.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 
 int main(int argc, char *argv[])
 {
+    useOwnHomeFolder();
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("quenlor"));

@@ -1,4 +1,5 @@
 #include "connectiondialog.h"
+#include "testhome.h"
 #include "widgettestsupport.h"
 
 #include <QComboBox>
@@ -18,6 +19,9 @@ using Options = QMap<QString, QString>;
 class tst_ConnectionDialog : public QObject
 {
     Q_OBJECT
+
+public:
+    static void initMain() { useOwnHomeFolder(); }
 
 private slots:
     void initTestCase();

@@ -1,4 +1,5 @@
 #include "dknetfpdataselector.h"
+#include "testhome.h"
 #include "widgettestsupport.h"
 
 #include <QFrame>
@@ -8,6 +9,9 @@
 class tst_FpDataSelector : public QObject
 {
     Q_OBJECT
+
+public:
+    static void initMain() { useOwnHomeFolder(); }
 
 private slots:
     void initTestCase();

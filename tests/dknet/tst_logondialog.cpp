@@ -1,5 +1,6 @@
 #include "dknetdriver.h"
 #include "logondialog.h"
+#include "testhome.h"
 #include "widgettestsupport.h"
 
 #include <QAction>
@@ -57,6 +58,9 @@ QStringList storedUsers()
 class tst_LogonDialog : public QObject
 {
     Q_OBJECT
+
+public:
+    static void initMain() { useOwnHomeFolder(); }
 
 private slots:
     void initTestCase();

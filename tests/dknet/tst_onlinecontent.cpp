@@ -1,5 +1,6 @@
 #include "dknetdatalistmodel.h"
 #include "onlinecontent.h"
+#include "testhome.h"
 #include "widgettestsupport.h"
 
 #include <QContextMenuEvent>
@@ -40,6 +41,9 @@ void cacheCopy(int id, dkn::DeviceType deviceType, const QString &description,
 class tst_OnlineContent : public QObject
 {
     Q_OBJECT
+
+public:
+    static void initMain() { useOwnHomeFolder(); }
 
 private slots:
     void initTestCase();

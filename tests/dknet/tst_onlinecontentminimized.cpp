@@ -1,4 +1,5 @@
 #include "onlinecontent_minimized.h"
+#include "testhome.h"
 #include "widgettestsupport.h"
 
 #include <QComboBox>
@@ -14,6 +15,9 @@
 class tst_OnlineContentMinimized : public QObject
 {
     Q_OBJECT
+
+public:
+    static void initMain() { useOwnHomeFolder(); }
 
 private slots:
     void initTestCase();
