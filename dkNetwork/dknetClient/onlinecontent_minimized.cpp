@@ -96,7 +96,7 @@ void DKNetOnlineContentMinimized::refreshContent(bool)
 void DKNetOnlineContentMinimized::on_pb_flashToDevice_clicked()
 {
     DKNetData item;
-    if (!itemAt(m_form->cb_onlineContent->currentIndex(), item))
+    if (!itemInRow(m_form->cb_onlineContent->currentIndex(), item))
         return;
     lockContentSection(true);
     if (item.status() == QLatin1String("done")) {
@@ -113,7 +113,7 @@ void DKNetOnlineContentMinimized::on_cb_onlineContent_currentIndexChanged(int in
     flash->setEnabled(true);
     flash->hide();
     DKNetData item;
-    if (!itemAt(index, item))
+    if (!itemInRow(index, item))
         return;
 
     m_form->lbl_onlineContentInfo->setText(tr("Features: Governor") + tr("\nCreated: ")
@@ -126,7 +126,7 @@ void DKNetOnlineContentMinimized::on_cb_onlineContent_currentIndexChanged(int in
     }
 }
 
-bool DKNetOnlineContentMinimized::itemAt(int row, DKNetData &item) const
+bool DKNetOnlineContentMinimized::itemInRow(int row, DKNetData &item) const
 {
     return row >= 0 && DKNetContentWidget::itemAt(proxy()->index(row, 0), item);
 }

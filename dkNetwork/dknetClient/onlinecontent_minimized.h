@@ -36,7 +36,7 @@ private slots:
     void on_cb_onlineContent_currentIndexChanged(int index);
 
 private:
-    bool itemAt(int row, DKNetData &item) const;
+    bool itemInRow(int row, DKNetData &item) const;
 
     QScopedPointer<Ui::DKNetOnlineContentMinimizedWidget> m_form;
 };
