@@ -47,24 +47,17 @@ SimOutcome SimApplicationV1::handle(quint8 command, const QByteArray &data)
     }
 }
 
-bool SimApplicationV1::acceptsReset(char code) const
+// 'B' hands the unit to its bootloader; 'F' (generation 3 on) restores the
+// factory defaults before the application runs again.
+void SimApplicationV1::restart(char code)
 {
-    return code == 'R' || code == 'B';
-}
-
-SimOutcome SimApplicationV1::reset(const QByteArray &data)
-{
-    const char code = resetCode(data);
-    if (!acceptsReset(code))
-        return std::nullopt;
     if (code == 'B') {
         m_state.enterBootloader();
-    } else {
-        if (code == 'F')
-            m_state.parameters().restoreDefaults();
-        m_state.startApplication();
+        return;
     }
-    return reply();
+    if (code == 'F')
+        m_state.parameters().restoreDefaults();
+    m_state.startApplication();
 }
 
 SimOutcome SimApplicationV1::information(const QByteArray &data)

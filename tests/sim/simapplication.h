@@ -37,7 +37,7 @@ public:
     SimOutcome handle(quint8 command, const QByteArray &data) override;
 
 protected:
-    virtual bool acceptsReset(char code) const;
+    void restart(char code) override;
     virtual SimOutcome information(const QByteArray &data);
     virtual SimOutcome discovery(const QByteArray &data);
     virtual SimOutcome write(quint8 command, const QByteArray &data);
@@ -48,7 +48,6 @@ protected:
     SimOutcome store(quint8 command, const QList<QPair<quint16, quint16>> &values);
 
 private:
-    SimOutcome reset(const QByteArray &data);
     SimOutcome readValue(const QByteArray &data);
     SimOutcome copy(const QByteArray &data);
 };

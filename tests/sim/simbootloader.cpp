@@ -37,21 +37,12 @@ SimOutcome SimBootloaderV1::handle(quint8 command, const QByteArray &data)
     }
 }
 
-bool SimBootloaderV1::acceptsReset(char code) const
-{
-    return code == 'R' || code == 'B';
-}
-
 // 'R' runs the application, after checking an update received meanwhile;
 // the other codes leave the unit in its bootloader.
-SimOutcome SimBootloaderV1::reset(const QByteArray &data)
+void SimBootloaderV1::restart(char code)
 {
-    const char code = resetCode(data);
-    if (!acceptsReset(code))
-        return std::nullopt;
     if (code == 'R')
         m_state.leaveBootloader();
-    return reply();
 }
 
 SimOutcome SimBootloaderV1::chunk(const QByteArray &data)

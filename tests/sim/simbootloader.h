@@ -14,12 +14,9 @@ public:
     SimOutcome handle(quint8 command, const QByteArray &data) override;
 
 protected:
-    virtual bool acceptsReset(char code) const;
+    void restart(char code) override;
     virtual SimOutcome chunk(const QByteArray &data);
     quint8 hardwareByte() const;
-
-private:
-    SimOutcome reset(const QByteArray &data);
 };
 
 // Generation 2: two more reset codes, bytes before a chunk's acknowledgement,

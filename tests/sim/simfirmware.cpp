@@ -44,10 +44,18 @@ SimOutcome SimFirmware::reply(const QByteArray &data)
     return SimAnswer{data, QByteArray()};
 }
 
-char SimFirmware::resetCode(const QByteArray &data)
+SimOutcome SimFirmware::reset(const QByteArray &data)
 {
     if (data.size() != ResetRequestSize || !data.startsWith(SimGuards::reset()))
-        return 0;
+        return std::nullopt;
     const char code = data.at(5);
-    return data.at(4) == char(~code) ? code : 0;
+    if (data.at(4) != char(~code) || !acceptsReset(code))
+        return std::nullopt;
+    restart(code);
+    return reply();
+}
+
+bool SimFirmware::acceptsReset(char code) const
+{
+    return code == 'R' || code == 'B';
 }

@@ -35,9 +35,12 @@ public:
 protected:
     static SimOutcome reply(const QByteArray &data = QByteArray());
     static SimOutcome status(quint8 value) { return reply(QByteArray(1, char(value))); }
-    // The code letter of a reset request with the right guard and complement;
-    // 0 for any other request.
-    static char resetCode(const QByteArray &data);
+
+    // Every firmware resets on the guard, the complement of a code letter and
+    // the letter itself; it stays silent for a letter it does not know.
+    SimOutcome reset(const QByteArray &data);
+    virtual bool acceptsReset(char code) const; // 'R' and 'B'
+    virtual void restart(char code) = 0;
 
     SimUnitState &m_state;
 };
