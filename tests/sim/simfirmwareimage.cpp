@@ -1,5 +1,6 @@
 #include "simfirmwareimage.h"
 
+#include "simbytes.h"
 #include "simcrc.h"
 #include "simprofileloader.h"
 #include "updateimagewriter.h"
@@ -8,6 +9,7 @@ namespace {
 
 const QByteArray Mark = QByteArrayLiteral("RVFW");
 constexpr int CrcSize = 2;
+constexpr int LengthSize = 2; // of a chunk
 
 } // namespace
 
@@ -19,9 +21,7 @@ QByteArray SimFirmwareImage::payload(const QString &kind, int fillerSize)
     bytes.append(name);
     for (int i = 0; i < fillerSize; ++i)
         bytes.append(char(i * 7));
-    const quint16 crc = SimCrc::compute(bytes);
-    bytes.append(char(crc >> 8));
-    bytes.append(char(crc));
+    SimBytes::appendU16(bytes, SimCrc::compute(bytes));
     return bytes;
 }
 
@@ -34,9 +34,7 @@ QString SimFirmwareImage::kindOf(const QByteArray &payload)
     const int bodySize = payload.size() - CrcSize;
     if (nameSize == 0 || nameOffset + nameSize > bodySize)
         return QString();
-    const quint16 stored
-            = quint16((quint8(payload.at(bodySize)) << 8) | quint8(payload.at(bodySize + 1)));
-    if (SimCrc::compute(payload.left(bodySize)) != stored)
+    if (SimCrc::compute(payload.left(bodySize)) != SimBytes::u16(payload, bodySize))
         return QString();
     return QString::fromLatin1(payload.mid(nameOffset, nameSize));
 }
@@ -71,12 +69,9 @@ QByteArray SimFirmwareImage::updateImage(const QString &kind, int chunkSize, int
 
 bool SimUpdateReceiver::accept(const QByteArray &chunk)
 {
-    if (chunk.size() < 2)
+    if (chunk.size() < LengthSize || SimBytes::u16(chunk, 0) != chunk.size() - LengthSize)
         return false;
-    const int length = (quint8(chunk.at(0)) << 8) | quint8(chunk.at(1));
-    if (length != chunk.size() - 2)
-        return false;
-    m_payload.append(chunk.mid(2));
+    m_payload.append(chunk.mid(LengthSize));
     ++m_chunks;
     return true;
 }

@@ -1,5 +1,6 @@
 #include "simframereader.h"
 
+#include "simbytes.h"
 #include "simcrc.h"
 
 namespace {
@@ -37,11 +38,9 @@ SimFrameReader::Result SimFrameReader::decode(const QByteArray &raw)
     }
     if (block.size() < CrcSize)
         return result;
-    const QByteArray data = block.left(block.size() - CrcSize);
-    const quint16 stored = quint16((quint8(block.at(block.size() - 2)) << 8)
-                                   | quint8(block.at(block.size() - 1)));
-    result.frame.data = data;
-    result.valid = SimCrc::compute(data) == stored;
+    const int dataSize = block.size() - CrcSize;
+    result.frame.data = block.left(dataSize);
+    result.valid = SimCrc::compute(result.frame.data) == SimBytes::u16(block, dataSize);
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "simframewriter.h"
 
+#include "simbytes.h"
 #include "simcrc.h"
 
 QByteArray SimFrameWriter::build(const SimFrame &frame, Crc crc)
@@ -13,8 +14,7 @@ QByteArray SimFrameWriter::build(const SimFrame &frame, Crc crc)
             quint16 value = SimCrc::compute(frame.data);
             if (crc == Crc::Wrong)
                 value ^= 0x0101;
-            block.append(char(value >> 8));
-            block.append(char(value));
+            SimBytes::appendU16(block, value);
         }
         bytes.append(h0);
         bytes.append(h1);
