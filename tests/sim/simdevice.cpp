@@ -40,14 +40,14 @@ SimExchange SimDevice::exchange(const QByteArray &raw)
     m_state.noteFrame();
 
     SimExchange exchange;
-    if (effects.unplug) {
+    if (effects.has(SimFault::Unplug)) {
         exchange.unplug = true;
-    } else if (effects.garbledEcho) {
+    } else if (effects.has(SimFault::GarbledEcho)) {
         exchange.echo = raw;
         exchange.echo[raw.size() / 2] = char(raw.at(raw.size() / 2) ^ 0x01);
     } else {
         exchange.echo = raw;
-        if (decoded.valid && !effects.noAnswer)
+        if (decoded.valid && !effects.has(SimFault::NoAnswer))
             exchange.reply = answer(decoded.frame, effects);
         request.reply = exchange.reply;
         exchange.replyDelayMs = effects.delayMs;
@@ -70,11 +70,12 @@ QByteArray SimDevice::answer(const SimFrame &request, const SimFaultPlan::Effect
 
     SimFrame reply;
     reply.to = SimBus::Computer;
-    reply.from = effects.wrongSubscriber ? StrangeSubscriber : subscriber;
-    reply.command = effects.wrongCommand ? request.command ^ 1 : request.command;
+    reply.from = effects.has(SimFault::WrongSubscriber) ? StrangeSubscriber : subscriber;
+    reply.command = effects.has(SimFault::WrongCommand) ? request.command ^ 1 : request.command;
     reply.data = outcome->data;
     SimFrameWriter::Crc crc = SimFrameWriter::Crc::None;
     if (SimBus::carriesCrc(reply.to, subscriber))
-        crc = effects.wrongCrc ? SimFrameWriter::Crc::Wrong : SimFrameWriter::Crc::Right;
+        crc = effects.has(SimFault::WrongCrc) ? SimFrameWriter::Crc::Wrong
+                                              : SimFrameWriter::Crc::Right;
     return effects.bytesBeforeReply + outcome->leadingBytes + SimFrameWriter::build(reply, crc);
 }

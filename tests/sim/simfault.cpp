@@ -67,35 +67,13 @@ SimFaultPlan::Effects SimFaultPlan::take(int requestNumber, int command)
         if (!fault.matches(requestNumber, command))
             continue;
         fault.consume();
-        switch (fault.kind()) {
-        case SimFault::NoAnswer:
-            effects.noAnswer = true;
-            break;
-        case SimFault::WrongCrc:
-            effects.wrongCrc = true;
-            break;
-        case SimFault::GarbledEcho:
-            effects.garbledEcho = true;
-            break;
-        case SimFault::WrongSubscriber:
-            effects.wrongSubscriber = true;
-            break;
-        case SimFault::SlowAnswer:
+        effects.kinds |= 1u << fault.kind();
+        if (fault.kind() == SimFault::SlowAnswer)
             effects.delayMs += fault.delayMs();
-            break;
-        case SimFault::BytesBeforeReply:
+        else if (fault.kind() == SimFault::BytesBeforeReply)
             effects.bytesBeforeReply += fault.bytes();
-            break;
-        case SimFault::Unplug:
-            effects.unplug = true;
-            break;
-        case SimFault::WrongCommand:
-            effects.wrongCommand = true;
-            break;
-        case SimFault::ReplyData:
+        else if (fault.kind() == SimFault::ReplyData)
             effects.replyData = fault.bytes();
-            break;
-        }
     }
     return effects;
 }

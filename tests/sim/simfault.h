@@ -61,13 +61,10 @@ class SimFaultPlan
 public:
     struct Effects
     {
-        bool noAnswer = false;
-        bool wrongCrc = false;
-        bool garbledEcho = false;
-        bool wrongSubscriber = false;
-        bool unplug = false;
-        bool wrongCommand = false;
-        int delayMs = 0;
+        bool has(SimFault::Kind kind) const { return kinds & (1u << kind); }
+
+        quint32 kinds = 0; // a bit for every kind of fault that hit
+        int delayMs = 0;   // of all slow answers together
         QByteArray bytesBeforeReply;
         std::optional<QByteArray> replyData;
     };
