@@ -304,13 +304,8 @@ bool DKNetMWDriver::open(const QString &hostName, int port, const QString &)
     QString url = QLatin1String("https://") + hostName;
     if (!hostName.endsWith(QLatin1Char('/')))
         url += QLatin1Char('/');
-    url += QStringLiteral("%1.%2/").arg(versionMajor).arg(versionMinor);
-    if (port >= 0 && port != DefaultHttpsPort) {
-        QUrl withPort(url, QUrl::TolerantMode);
-        withPort.setPort(port);
-        url = withPort.toString();
-    }
-    d->baseUrl = url;
+    // The port only warms the connection up; requests keep the host name's.
+    d->baseUrl = url + QStringLiteral("%1.%2/").arg(versionMajor).arg(versionMinor);
 
     QJsonDocument document;
     if (!jsonExchange(QJsonDocument(command("open")), document))

@@ -44,9 +44,14 @@ void LocalService::pin(const QByteArray &digest)
                          QString::fromLatin1(digest.toHex()));
 }
 
+QString LocalService::hostName() const
+{
+    return QStringLiteral("localhost:%1/").arg(port());
+}
+
 bool LocalService::openDriver(DKNetMWDriver &driver)
 {
-    const bool opened = driver.open(QLatin1String(HostName), port(), QString());
+    const bool opened = driver.open(hostName(), port(), QString());
     m_server->clearRequests();
     return opened;
 }

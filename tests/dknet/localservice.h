@@ -15,6 +15,9 @@ class LocalService
 {
 public:
     static constexpr char HostName[] = "localhost/";
+    // The host name that reaches the server: requests carry the host name's
+    // port, never the one given to open.
+    QString hostName() const;
 
     bool start();
     QString errorString() const { return m_error; }

@@ -92,7 +92,7 @@ void tst_ConnectionDialog::showsTheConnection()
 {
     const auto owner = dialog();
     QCOMPARE(child<QComboBox>("cmbDriverNames")->currentText(), QStringLiteral("DKNMWDriver"));
-    QCOMPARE(child<QLineEdit>("edtHostName")->text(), QLatin1String(LocalService::HostName));
+    QCOMPARE(child<QLineEdit>("edtHostName")->text(), m_fixture.hostWithPort());
     QCOMPARE(child<QLabel>("lblServerMessage")->text(), QString());
     checkStatus(true);
 }

@@ -180,7 +180,7 @@ void tst_LogonDialog::connectionErrorBox()
 {
     DKNetClient connection = ServiceFixture::client();
     connection.close();
-    connection.setPort(1);
+    connection.setHostName(QStringLiteral("localhost:1/"));
     showDialog();
 
     QCOMPARE(m_prompts->messages.size(), 1);

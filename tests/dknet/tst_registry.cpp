@@ -162,7 +162,7 @@ void tst_Registry::lookUpUnknownName()
 void tst_Registry::lookUpAuthenticates()
 {
     DKNetClient handle = DKNetClient::addClient("DKNMWDriver", Connection);
-    handle.setHostName(LocalService::HostName);
+    handle.setHostName(m_service.hostName());
     handle.setPort(m_service.port());
     QVERIFY(handle.open());
 
@@ -184,7 +184,7 @@ void tst_Registry::lookUpAuthenticates()
 void tst_Registry::lookUpLeavesLoggedOnConnection()
 {
     DKNetClient handle = DKNetClient::addClient("DKNMWDriver", Connection);
-    handle.setHostName(LocalService::HostName);
+    handle.setHostName(m_service.hostName());
     handle.setPort(m_service.port());
     QVERIFY(handle.open());
     QVERIFY(handle.authenticate(NetSimSample::Login, NetSimSample::Password));
@@ -269,7 +269,7 @@ void tst_Registry::passwordIsNeverStored()
     const QString password = QStringLiteral("Unique#Password-4711");
     MessageCollector messages;
     DKNetClient handle = DKNetClient::addClient("DKNMWDriver", Connection);
-    handle.setHostName(LocalService::HostName);
+    handle.setHostName(m_service.hostName());
     handle.setPort(m_service.port());
     QVERIFY(handle.open());
     QVERIFY(handle.createAccount("stored@example.com", password));

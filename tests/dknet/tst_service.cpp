@@ -83,6 +83,7 @@ private slots:
     void openReplies();
     void hostNameForms_data();
     void hostNameForms();
+    void preConnectPort();
     void unreachableHost();
     void closeWhenClosed();
     void closeSignsOff();
@@ -206,7 +207,7 @@ void tst_Service::openReplies()
 
     server().setReply("open", reply);
     QSignalSpy connection(m_driver.data(), &DKNetDriver::connectionStateChanged);
-    QCOMPARE(m_driver->open(LocalService::HostName, m_service.port(), QString()), opened);
+    QCOMPARE(m_driver->open(m_service.hostName(), m_service.port(), QString()), opened);
     QCOMPARE(m_driver->isOpen(), opened);
     QCOMPARE(connection.count(), opened ? 1 : 0);
     const DKNetError error = m_driver->lastError();
@@ -223,24 +224,32 @@ void tst_Service::openReplies()
 void tst_Service::hostNameForms_data()
 {
     QTest::addColumn<QString>("hostName");
-    QTest::addColumn<bool>("portInHostName");
-    QTest::newRow("with slash") << QStringLiteral("localhost/") << false;
-    QTest::newRow("without slash") << QStringLiteral("localhost") << false;
-    QTest::newRow("address") << QStringLiteral("127.0.0.1/") << false;
-    QTest::newRow("port in host name") << QStringLiteral("localhost:%1/") << true;
+    QTest::addColumn<int>("port");
+    QTest::newRow("with slash") << QStringLiteral("localhost:%1/") << -1;
+    QTest::newRow("without slash") << QStringLiteral("localhost:%1") << -1;
+    QTest::newRow("address") << QStringLiteral("127.0.0.1:%1/") << -1;
+    // The port given to open only warms a connection up; requests keep the
+    // host name's own.
+    QTest::newRow("other port given") << QStringLiteral("localhost:%1/") << 1;
 }
 
 void tst_Service::hostNameForms()
 {
     QFETCH(QString, hostName);
-    QFETCH(bool, portInHostName);
-    // A port given to open goes into the URL; -1 leaves the host name's own.
-    const bool opened = portInHostName
-            ? m_driver->open(hostName.arg(m_service.port()), -1, QString())
-            : m_driver->open(hostName, m_service.port(), QString());
+    QFETCH(int, port);
+    const bool opened = m_driver->open(hostName.arg(m_service.port()), port, QString());
     QVERIFY2(opened, qPrintable(m_driver->lastError().text()));
     QCOMPARE(server().commands(), QStringList("open"));
     QCOMPARE(m_driver->serverDescriptor(), QStringLiteral("Local online service"));
+}
+
+void tst_Service::preConnectPort()
+{
+    QTcpServer warmUp;
+    QVERIFY(warmUp.listen(QHostAddress::Any));
+    QVERIFY(m_driver->open(m_service.hostName(), warmUp.serverPort(), QString()));
+    QCOMPARE(server().commands(), QStringList("open"));
+    QTRY_VERIFY(warmUp.hasPendingConnections());
 }
 
 void tst_Service::unreachableHost()
@@ -249,7 +258,7 @@ void tst_Service::unreachableHost()
     QVERIFY(closed.listen(QHostAddress::LocalHost));
     const int port = closed.serverPort();
     closed.close();
-    QVERIFY(!m_driver->open(LocalService::HostName, port, QString()));
+    QVERIFY(!m_driver->open(QStringLiteral("localhost:%1/").arg(port), port, QString()));
     const DKNetError error = m_driver->lastError();
     QCOMPARE(error.message(), QStringLiteral("SSL Error"));
     QVERIFY(error.detail().isEmpty());
@@ -310,7 +319,7 @@ void tst_Service::certificateNotPinned()
 {
     LocalService::pin(m_service.otherCertificate().sha256());
     m_driver.reset(new DKNetMWDriver);
-    QVERIFY(!m_driver->open(LocalService::HostName, m_service.port(), QString()));
+    QVERIFY(!m_driver->open(m_service.hostName(), m_service.port(), QString()));
     QCOMPARE(m_driver->lastError().message(), QStringLiteral("SSL Error"));
     QCOMPARE(m_driver->lastError().type(), DKNetError::ConnectionError);
     // The handshake ended before anything of the request went out.
@@ -328,7 +337,7 @@ void tst_Service::otherCertificate()
     server().clearRequests();
     const qint64 before = server().serviceBytesReceived();
     m_driver.reset(new DKNetMWDriver);
-    QVERIFY(!m_driver->open(LocalService::HostName, m_service.port(), QString()));
+    QVERIFY(!m_driver->open(m_service.hostName(), m_service.port(), QString()));
     QCOMPARE(m_driver->lastError().message(), QStringLiteral("SSL Error"));
     QVERIFY(server().requests().isEmpty());
     QCOMPARE(server().serviceBytesReceived(), before);
@@ -340,7 +349,7 @@ void tst_Service::untrustedCertificate()
     LocalService::pin(m_service.untrustedCertificate().sha256());
     server().setCertificate(m_service.untrustedCertificate());
     m_driver.reset(new DKNetMWDriver);
-    QVERIFY(!m_driver->open(LocalService::HostName, m_service.port(), QString()));
+    QVERIFY(!m_driver->open(m_service.hostName(), m_service.port(), QString()));
     QCOMPARE(m_driver->lastError().type(), DKNetError::ConnectionError);
     QCOMPARE(server().serviceBytesReceived(), 0);
 }
@@ -382,7 +391,7 @@ void tst_Service::closeDuringRequest()
 void tst_Service::connectionRemovedDuringRequest()
 {
     DKNetClient handle = DKNetClient::addClient("DKNMWDriver", "tst_removed");
-    handle.setHostName(LocalService::HostName);
+    handle.setHostName(m_service.hostName());
     handle.setPort(m_service.port());
     QVERIFY(handle.open());
     server().setReply("getDataList", NetSimResponse::fault(NetSimResponse::NoAnswer));

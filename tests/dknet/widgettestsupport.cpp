@@ -25,7 +25,7 @@ bool ServiceFixture::reset()
     m_service.reset();
     DKNetClient connection
             = DKNetClient::addClient(QStringLiteral("DKNMWDriver"), DKNetClient::defaultConnection);
-    connection.setHostName(QLatin1String(LocalService::HostName));
+    connection.setHostName(m_service.hostName());
     connection.setPort(m_service.port());
     const bool opened = connection.open();
     server().clearRequests();
@@ -45,7 +45,7 @@ bool ServiceFixture::logOn()
 
 QString ServiceFixture::hostWithPort()
 {
-    return QStringLiteral("localhost:%1/").arg(m_service.port());
+    return m_service.hostName();
 }
 
 QList<NetSimRequest> ServiceFixture::requests(const QString &command)
