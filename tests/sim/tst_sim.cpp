@@ -1,3 +1,4 @@
+#include "hexbytes.h"
 #include "rawline.h"
 #include "simframereader.h"
 #include "simframewriter.h"
@@ -11,11 +12,6 @@
 #include <QtTest>
 
 namespace {
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
 
 SimFrame replyFrame(quint8 from, quint8 command, const QByteArray &data)
 {

@@ -1,3 +1,4 @@
+#include "hexbytes.h"
 #include "rawline.h"
 #include "simbytes.h"
 #include "simframereader.h"
@@ -14,7 +15,7 @@
 namespace {
 
 // Hex text in the form the bench answers with; blanks are for reading.
-QByteArray hex(const char *text)
+QByteArray hexText(const char *text)
 {
     return QByteArray::fromHex(text).toHex();
 }
@@ -95,8 +96,8 @@ private slots:
     void identity();
     void informationItems_data();
     void informationItems();
-    void blockDiscovery_data();
-    void blockDiscovery();
+    void discovery_data();
+    void discovery();
     void readValue();
     void singleWrites();
     void batchedWrites_data();
@@ -107,8 +108,6 @@ private slots:
     void applicationResets_data();
     void applicationResets();
     void factoryDefaults();
-    void recordDiscovery_data();
-    void recordDiscovery();
     void menuPoints();
     void statusSequence();
     void stickInput();
@@ -135,9 +134,9 @@ void tst_SimFirmware::identity_data()
     QTest::addColumn<QByteArray>("info");
     // data major, data minor, firmware major/minor/patch, hardware, serial last byte first
     QTest::newRow("gen1") << "gen1"
-                          << hex("0001 0000 0002 0000 0000 0010 01B4A3928170 6F5E4D3C2B1A");
-    QTest::newRow("gen3") << "gen3"
-                          << hex("0003 0002 0003 0002 0000 0021 03B4A3928170 6F5E4D3C2B1A 1234");
+                          << hexText("0001 0000 0002 0000 0000 0010 01B4A3928170 6F5E4D3C2B1A");
+    QTest::newRow("gen3")
+            << "gen3" << hexText("0003 0002 0003 0002 0000 0021 03B4A3928170 6F5E4D3C2B1A 1234");
 }
 
 void tst_SimFirmware::identity()
@@ -154,9 +153,9 @@ void tst_SimFirmware::informationItems_data()
 {
     QTest::addColumn<int>("item");
     QTest::addColumn<QByteArray>("reply");
-    QTest::newRow("feature bits") << 9 << hex("0003");
-    QTest::newRow("source revision") << 10 << hex("04D2");
-    QTest::newRow("other item") << 3 << hex("0000");
+    QTest::newRow("feature bits") << 9 << hexText("0003");
+    QTest::newRow("source revision") << 10 << hexText("04D2");
+    QTest::newRow("other item") << 3 << hexText("0000");
     QTest::newRow("beyond 10") << 11 << Silence;
 }
 
@@ -171,51 +170,65 @@ void tst_SimFirmware::informationItems()
     QCOMPARE(SimBytes::u16(identity, 24), bench.state().initCode());
 }
 
-void tst_SimFirmware::blockDiscovery_data()
+// Generation 4 answers one record per id asked for: absent, or address and range (117 runs
+// from -100 to 100; 194 to 209 do not exist). Generation 5 sends id, range, default and value
+// from the first existing id on.
+void tst_SimFirmware::discovery_data()
 {
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("count");
     QTest::addColumn<QByteArray>("records");
-    // 117 runs from -100 to 100; 194 to 209 do not exist.
-    QTest::newRow("signed range") << 117 << 1 << hex("00 0075 FF9C 0064 0000");
-    QTest::newRow("unsigned range") << 147 << 2
-                                    << hex("00 0093 0032 0230 014D"
-                                           "00 0094 0000 0003 0000");
-    QTest::newRow("into the gap") << 192 << 4
-                                  << hex("00 00C0 0000 0064 0032"
-                                         "00 00C1 0000 0064 0032 FF FF");
-    QTest::newRow("past the table") << 302 << 16 << QByteArray(32, 'f');
+    QTest::newRow("blocks, signed range")
+            << "gen4" << 117 << 1 << hexText("00 0075 FF9C 0064 0000");
+    QTest::newRow("blocks, unsigned range") << "gen4" << 147 << 2
+                                            << hexText("00 0093 0032 0230 014D"
+                                                       "00 0094 0000 0003 0000");
+    QTest::newRow("blocks, into the gap") << "gen4" << 192 << 4
+                                          << hexText("00 00C0 0000 0064 0032"
+                                                     "00 00C1 0000 0064 0032 FF FF");
+    QTest::newRow("blocks, past the table") << "gen4" << 302 << 16 << QByteArray(32, 'f');
+    QTest::newRow("records, first ids") << "gen5" << 1000 << 2
+                                        << hexText("03E8 0000 0064 0032 0032"
+                                                   "03E9 0000 0064 0032 0032");
+    QTest::newRow("records, skip a gap")
+            << "gen5" << 1003 << 1 << hexText("044C 0000 0064 0032 0032");
+    QTest::newRow("records, signed") << "gen5" << 1123 << 1 << hexText("0463 FF9C 0064 0000 0000");
+    QTest::newRow("records, bank 3 end")
+            << "gen5" << 12821 << 16 << hexText("3215 0000 0064 0032 0032");
+    QTest::newRow("records, nothing left") << "gen5" << 12822 << 16 << hexText("00");
 }
 
-void tst_SimFirmware::blockDiscovery()
+void tst_SimFirmware::discovery()
 {
+    QFETCH(QString, kind);
     QFETCH(int, first);
     QFETCH(int, count);
     QFETCH(QByteArray, records);
-    Bench bench(QStringLiteral("gen4"));
+    Bench bench(kind);
     QCOMPARE(bench.app(2, idAndCount(quint16(first), quint8(count))), records);
 }
 
 void tst_SimFirmware::readValue()
 {
     Bench bench(QStringLiteral("gen1"));
-    QCOMPARE(bench.app(3, QByteArray::fromHex("1000")), hex("003200"));
-    QCOMPARE(bench.app(3, QByteArray::fromHex("0FFF")), Silence);
-    QCOMPARE(bench.app(3, QByteArray::fromHex("10")), Silence);
+    QCOMPARE(bench.app(3, hex("1000")), hexText("003200"));
+    QCOMPARE(bench.app(3, hex("0FFF")), Silence);
+    QCOMPARE(bench.app(3, hex("10")), Silence);
 }
 
 // Command 4 writes what reads return, command 5 the spare store only.
 void tst_SimFirmware::singleWrites()
 {
     Bench bench(QStringLiteral("gen1"));
-    QCOMPARE(bench.app(4, QByteArray::fromHex("1010 01 FFF6")), hex("00"));
-    QCOMPARE(bench.app(3, QByteArray::fromHex("1010")), hex("FFF6 00"));
-    QCOMPARE(bench.app(5, QByteArray::fromHex("1000 01 0007")), hex("00"));
-    QCOMPARE(bench.app(3, QByteArray::fromHex("1000")), hex("0032 00"));
+    QCOMPARE(bench.app(4, hex("1010 01 FFF6")), hexText("00"));
+    QCOMPARE(bench.app(3, hex("1010")), hexText("FFF6 00"));
+    QCOMPARE(bench.app(5, hex("1000 01 0007")), hexText("00"));
+    QCOMPARE(bench.app(3, hex("1000")), hexText("0032 00"));
     QCOMPARE(bench.state().parameters().spareValue(0x1000), quint16(7));
-    QCOMPARE(bench.app(4, QByteArray::fromHex("0FFF 01 0001")), hex("01"));
+    QCOMPARE(bench.app(4, hex("0FFF 01 0001")), hexText("01"));
     // A batch is not a generation-1 write.
-    QCOMPARE(bench.app(4, QByteArray::fromHex("81 1000 0001")), Silence);
+    QCOMPARE(bench.app(4, hex("81 1000 0001")), Silence);
 }
 
 void tst_SimFirmware::batchedWrites_data()
@@ -223,11 +236,11 @@ void tst_SimFirmware::batchedWrites_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QByteArray>("tail"); // replaces the last value
     QTest::addColumn<QByteArray>("reply");
-    QTest::newRow("one value") << 1 << QByteArray() << hex("00");
-    QTest::newRow("fifteen values") << 15 << QByteArray() << hex("00");
+    QTest::newRow("one value") << 1 << QByteArray() << hexText("00");
+    QTest::newRow("fifteen values") << 15 << QByteArray() << hexText("00");
     QTest::newRow("sixteen values") << 16 << QByteArray() << Silence;
     QTest::newRow("count too small for the data") << 2 << QByteArray(1, 0) << Silence;
-    QTest::newRow("unknown address") << 3 << QByteArray::fromHex("0001 0005") << hex("01");
+    QTest::newRow("unknown address") << 3 << hex("0001 0005") << hexText("01");
 }
 
 void tst_SimFirmware::batchedWrites()
@@ -247,42 +260,42 @@ void tst_SimFirmware::batchedWrites()
         data.append(tail);
     }
     QCOMPARE(bench.app(4, data), reply);
-    const bool written = reply == hex("00");
+    const bool written = reply == hexText("00");
     QCOMPARE(bench.state().parameters().value(210), quint16(written ? 0 : 50));
 }
 
 void tst_SimFirmware::copyBetweenStores()
 {
     Bench bench(QStringLiteral("gen3"));
-    QCOMPARE(bench.app(5, QByteArray::fromHex("81 00D2 0011")), hex("00"));
-    QCOMPARE(bench.app(3, QByteArray::fromHex("00D2")), hex("0032 00"));
-    QCOMPARE(bench.app(6, QByteArray::fromHex("C5A9")), hex("00"));
-    QCOMPARE(bench.app(3, QByteArray::fromHex("00D2")), hex("0011 00"));
+    QCOMPARE(bench.app(5, hex("81 00D2 0011")), hexText("00"));
+    QCOMPARE(bench.app(3, hex("00D2")), hexText("0032 00"));
+    QCOMPARE(bench.app(6, hex("C5A9")), hexText("00"));
+    QCOMPARE(bench.app(3, hex("00D2")), hexText("0011 00"));
 
-    QCOMPARE(bench.app(4, QByteArray::fromHex("81 00D2 0022")), hex("00"));
-    QCOMPARE(bench.app(6, QByteArray::fromHex("C5AA")), hex("00"));
+    QCOMPARE(bench.app(4, hex("81 00D2 0022")), hexText("00"));
+    QCOMPARE(bench.app(6, hex("C5AA")), hexText("00"));
     QCOMPARE(bench.state().parameters().spareValue(210), quint16(0x22));
 
-    QCOMPARE(bench.app(6, QByteArray::fromHex("C4A9")), Silence);
-    QCOMPARE(bench.app(6, QByteArray::fromHex("C5AB")), Silence);
+    QCOMPARE(bench.app(6, hex("C4A9")), Silence);
+    QCOMPARE(bench.app(6, hex("C5AB")), Silence);
 }
 
 // The handshake needs the connect guard and the complement of the unit's init code 0x1234.
 void tst_SimFirmware::keepAliveHandshake()
 {
     Bench bench(QStringLiteral("gen3"));
-    QCOMPARE(bench.app(11, QByteArray::fromHex("3AEDCB")), hex("1234 00"));
-    QCOMPARE(bench.app(11, QByteArray::fromHex("3A1234")), Silence);
-    QCOMPARE(bench.app(11, QByteArray::fromHex("3BEDCB")), Silence);
-    QCOMPARE(Bench(QStringLiteral("gen2")).app(11, QByteArray::fromHex("3AEDCB")), Silence);
+    QCOMPARE(bench.app(11, hex("3AEDCB")), hexText("1234 00"));
+    QCOMPARE(bench.app(11, hex("3A1234")), Silence);
+    QCOMPARE(bench.app(11, hex("3BEDCB")), Silence);
+    QCOMPARE(Bench(QStringLiteral("gen2")).app(11, hex("3AEDCB")), Silence);
 }
 
 void tst_SimFirmware::liveData()
 {
     Bench bench(QStringLiteral("gen4"));
-    QCOMPARE(QByteArray::fromHex(bench.app(10, QByteArray::fromHex("0205"))).size(), 6);
-    QCOMPARE(QByteArray::fromHex(bench.app(10, QByteArray::fromHex("00FF"))).size(), 18);
-    QCOMPARE(Bench(QStringLiteral("gen3")).app(10, QByteArray::fromHex("0205")), Silence);
+    QCOMPARE(QByteArray::fromHex(bench.app(10, hex("0205"))).size(), 6);
+    QCOMPARE(QByteArray::fromHex(bench.app(10, hex("00FF"))).size(), 18);
+    QCOMPARE(Bench(QStringLiteral("gen3")).app(10, hex("0205")), Silence);
 }
 
 void tst_SimFirmware::applicationResets_data()
@@ -318,48 +331,24 @@ void tst_SimFirmware::applicationResets()
 void tst_SimFirmware::factoryDefaults()
 {
     Bench bench(QStringLiteral("gen3"));
-    QCOMPARE(bench.app(4, QByteArray::fromHex("82 006E 0001 0075 FFFF")), hex("00"));
-    QCOMPARE(bench.app(5, QByteArray::fromHex("81 006E 0002")), hex("00"));
+    QCOMPARE(bench.app(4, hex("82 006E 0001 0075 FFFF")), hexText("00"));
+    QCOMPARE(bench.app(5, hex("81 006E 0002")), hexText("00"));
     QCOMPARE(bench.app(0, reset('F')), QByteArray());
-    QCOMPARE(bench.app(3, QByteArray::fromHex("006E")), hex("0032 00"));
-    QCOMPARE(bench.app(3, QByteArray::fromHex("0075")), hex("0000 00"));
-}
-
-// Records of id, min, max, default and value, from the first existing id on.
-void tst_SimFirmware::recordDiscovery_data()
-{
-    QTest::addColumn<int>("first");
-    QTest::addColumn<int>("count");
-    QTest::addColumn<QByteArray>("records");
-    QTest::newRow("first ids") << 1000 << 2
-                               << hex("03E8 0000 0064 0032 0032"
-                                      "03E9 0000 0064 0032 0032");
-    QTest::newRow("skips a gap") << 1003 << 1 << hex("044C 0000 0064 0032 0032");
-    QTest::newRow("signed") << 1123 << 1 << hex("0463 FF9C 0064 0000 0000");
-    QTest::newRow("bank 3 end") << 12821 << 16 << hex("3215 0000 0064 0032 0032");
-    QTest::newRow("nothing left") << 12822 << 16 << hex("00");
-}
-
-void tst_SimFirmware::recordDiscovery()
-{
-    QFETCH(int, first);
-    QFETCH(int, count);
-    QFETCH(QByteArray, records);
-    Bench bench(QStringLiteral("gen5"));
-    QCOMPARE(bench.app(2, idAndCount(quint16(first), quint8(count))), records);
+    QCOMPARE(bench.app(3, hex("006E")), hexText("0032 00"));
+    QCOMPARE(bench.app(3, hex("0075")), hexText("0000 00"));
 }
 
 void tst_SimFirmware::menuPoints()
 {
     Bench bench(QStringLiteral("gen5"));
-    QCOMPARE(bench.app(7, QByteArray::fromHex("01")), hex("20 0032 0000"));
-    QCOMPARE(bench.app(7, QByteArray::fromHex("000209")), hex("00"));
-    QCOMPARE(bench.app(7, QByteArray::fromHex("01")), hex("21 02 09 FF"));
-    QCOMPARE(bench.app(7, QByteArray::fromHex("000000")), hex("00"));
-    QCOMPARE(bench.app(7, QByteArray::fromHex("01")), hex("20 0032 0000"));
-    QCOMPARE(bench.app(7, QByteArray::fromHex("000400")), hex("01"));
-    QCOMPARE(bench.app(7, QByteArray::fromHex("0002")), Silence);
-    QCOMPARE(bench.app(7, QByteArray::fromHex("06")), Silence);
+    QCOMPARE(bench.app(7, hex("01")), hexText("20 0032 0000"));
+    QCOMPARE(bench.app(7, hex("000209")), hexText("00"));
+    QCOMPARE(bench.app(7, hex("01")), hexText("21 02 09 FF"));
+    QCOMPARE(bench.app(7, hex("000000")), hexText("00"));
+    QCOMPARE(bench.app(7, hex("01")), hexText("20 0032 0000"));
+    QCOMPARE(bench.app(7, hex("000400")), hexText("01"));
+    QCOMPARE(bench.app(7, hex("0002")), Silence);
+    QCOMPARE(bench.app(7, hex("06")), Silence);
 }
 
 // Power-up, sensors and radio take 100, 200 and 300 ms after every start.
@@ -368,26 +357,30 @@ void tst_SimFirmware::statusSequence()
     SimProfile profile = SimProfileLoader::load(QStringLiteral("gen5"));
     profile.application->statusDwellMs = {100, 200, 300};
     Bench bench(profile);
-    const QList<QPair<qint64, QByteArray>> timeline
-            = {{0, hex("00")},   {99, hex("00")},  {100, hex("01")},          {299, hex("01")},
-               {300, hex("02")}, {599, hex("02")}, {600, hex("20 0032 0000")}};
+    const QList<QPair<qint64, QByteArray>> timeline = {{0, hexText("00")},
+                                                       {99, hexText("00")},
+                                                       {100, hexText("01")},
+                                                       {299, hexText("01")},
+                                                       {300, hexText("02")},
+                                                       {599, hexText("02")},
+                                                       {600, hexText("20 0032 0000")}};
     for (const auto &step : timeline) {
         bench.now = step.first;
-        QCOMPARE(bench.app(7, QByteArray::fromHex("01")), step.second);
+        QCOMPARE(bench.app(7, hex("01")), step.second);
     }
     QCOMPARE(bench.app(0, reset('R')), QByteArray());
     bench.now += 150;
-    QCOMPARE(bench.app(7, QByteArray::fromHex("01")), hex("01"));
+    QCOMPARE(bench.app(7, hex("01")), hexText("01"));
 }
 
 void tst_SimFirmware::stickInput()
 {
     Bench bench(QStringLiteral("gen5"));
-    QCOMPARE(bench.app(7, QByteArray::fromHex("02000640")), hex("00"));
-    QCOMPARE(bench.app(7, QByteArray::fromHex("0201FFFF")), hex("00"));
+    QCOMPARE(bench.app(7, hex("02000640")), hexText("00"));
+    QCOMPARE(bench.app(7, hex("0201FFFF")), hexText("00"));
     QCOMPARE(bench.state().stick(0), qint16(1600));
     QCOMPARE(bench.state().stick(1), qint16(-1));
-    QCOMPARE(bench.app(7, QByteArray::fromHex("020006")), Silence);
+    QCOMPARE(bench.app(7, hex("020006")), Silence);
 }
 
 void tst_SimFirmware::presets()
@@ -395,19 +388,18 @@ void tst_SimFirmware::presets()
     Bench bench(QStringLiteral("gen5"));
     for (quint8 menu : {2, 3}) {
         for (quint8 point = 0; point < 28; ++point) {
-            const QByteArray reply
-                    = bench.app(7, QByteArray::fromHex("03") + char(menu) + char(point));
+            const QByteArray reply = bench.app(7, hex("03") + char(menu) + char(point));
             QCOMPARE(QByteArray::fromHex(reply).size(), 1);
         }
     }
-    QCOMPARE(bench.app(7, QByteArray::fromHex("03021C")), Silence);
-    QCOMPARE(bench.app(7, QByteArray::fromHex("030100")), Silence);
-    QCOMPARE(bench.app(7, QByteArray::fromHex("030305")), hex("07"));
-    QCOMPARE(bench.app(7, QByteArray::fromHex("04030509")), hex("00"));
-    QCOMPARE(bench.app(7, QByteArray::fromHex("030305")), hex("09"));
-    QCOMPARE(bench.app(7, QByteArray::fromHex("050305")), hex("00"));
-    QCOMPARE(bench.app(7, QByteArray::fromHex("030305")), hex("07"));
-    QCOMPARE(bench.app(7, QByteArray::fromHex("04010009")), hex("01"));
+    QCOMPARE(bench.app(7, hex("03021C")), Silence);
+    QCOMPARE(bench.app(7, hex("030100")), Silence);
+    QCOMPARE(bench.app(7, hex("030305")), hexText("07"));
+    QCOMPARE(bench.app(7, hex("04030509")), hexText("00"));
+    QCOMPARE(bench.app(7, hex("030305")), hexText("09"));
+    QCOMPARE(bench.app(7, hex("050305")), hexText("00"));
+    QCOMPARE(bench.app(7, hex("030305")), hexText("07"));
+    QCOMPARE(bench.app(7, hex("04010009")), hexText("01"));
 }
 
 // The count, then four blocks of 32 samples, then the count again. The samples of axis 2 have
@@ -415,7 +407,7 @@ void tst_SimFirmware::presets()
 void tst_SimFirmware::spectrumBlocks()
 {
     Bench bench(QStringLiteral("gen5"));
-    QCOMPARE(bench.app(8, QByteArray(1, 2)), hex("0080"));
+    QCOMPARE(bench.app(8, QByteArray(1, 2)), hexText("0080"));
     QVector<double> samples;
     for (int block = 0; block < 4; ++block) {
         const QByteArray reply = QByteArray::fromHex(bench.app(8, QByteArray(1, 2)));
@@ -424,7 +416,7 @@ void tst_SimFirmware::spectrumBlocks()
         for (int i = 1; i < reply.size(); i += 2)
             samples.append(qint16(SimBytes::u16(reply, i)));
     }
-    QCOMPARE(bench.app(8, QByteArray(1, 2)), hex("0080"));
+    QCOMPARE(bench.app(8, QByteArray(1, 2)), hexText("0080"));
 
     int peak = 0;
     double peakMagnitude = 0;
@@ -444,15 +436,15 @@ void tst_SimFirmware::spectrumBlocks()
 
     // Another axis starts with the count.
     QCOMPARE(QByteArray::fromHex(bench.app(8, QByteArray(1, 2))).size(), 65);
-    QCOMPARE(bench.app(8, QByteArray(1, 0)), hex("0080"));
+    QCOMPARE(bench.app(8, QByteArray(1, 0)), hexText("0080"));
 }
 
 void tst_SimFirmware::logAndDebug()
 {
     Bench bench(QStringLiteral("gen5"));
     QVERIFY(!QByteArray::fromHex(bench.app(9)).isEmpty());
-    QCOMPARE(bench.app(10), hex("12345678"));
-    QCOMPARE(QByteArray::fromHex(bench.app(10, QByteArray::fromHex("0001"))).size(), 4);
+    QCOMPARE(bench.app(10), hexText("12345678"));
+    QCOMPARE(QByteArray::fromHex(bench.app(10, hex("0001"))).size(), 4);
     QCOMPARE(Bench(QStringLiteral("gen4")).app(9), Silence);
 }
 
@@ -467,13 +459,13 @@ void tst_SimFirmware::otherSubscribersGetNothing()
 void tst_SimFirmware::bootloaderInformation()
 {
     Bench first(QStringLiteral("bl1"));
-    QCOMPARE(first.boot(2), hex("10"));
+    QCOMPARE(first.boot(2), hexText("10"));
     QCOMPARE(first.boot(3), Silence);
     QCOMPARE(first.app(1), Silence);
 
     Bench second(QStringLiteral("bl2"));
-    QCOMPARE(second.boot(2), hex("21"));
-    QCOMPARE(second.boot(3), hex("5A A5 21 00 12B4A3928170 6F5E4D3C2B1A"));
+    QCOMPARE(second.boot(2), hexText("21"));
+    QCOMPARE(second.boot(3), hexText("5A A5 21 00 12B4A3928170 6F5E4D3C2B1A"));
     QCOMPARE(second.boot(3, QByteArray(1, 0)), Silence);
 }
 
@@ -506,11 +498,11 @@ void tst_SimFirmware::chunks_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("chunk");
     QTest::addColumn<QByteArray>("reply");
-    QTest::newRow("chunk") << "bl1" << QByteArray::fromHex("0003E1E2E3") << hex("11");
-    QTest::newRow("empty chunk") << "bl1" << QByteArray::fromHex("0000") << hex("11");
-    QTest::newRow("prefix too long") << "bl1" << QByteArray::fromHex("0004E1E2E3") << Silence;
-    QTest::newRow("prefix too short") << "bl2" << QByteArray::fromHex("0002E1E2E3") << Silence;
-    QTest::newRow("no prefix") << "bl2" << QByteArray::fromHex("01") << Silence;
+    QTest::newRow("chunk") << "bl1" << hex("0003E1E2E3") << hexText("11");
+    QTest::newRow("empty chunk") << "bl1" << hex("0000") << hexText("11");
+    QTest::newRow("prefix too long") << "bl1" << hex("0004E1E2E3") << Silence;
+    QTest::newRow("prefix too short") << "bl2" << hex("0002E1E2E3") << Silence;
+    QTest::newRow("no prefix") << "bl2" << hex("01") << Silence;
 }
 
 void tst_SimFirmware::chunks()
@@ -551,7 +543,7 @@ void tst_SimFirmware::updateRestartsAsTheNamedApplication()
     if (bench.state().mode() == SimUnitState::Mode::Application)
         QCOMPARE(bench.app(0, reset('B')), QByteArray());
     for (const QByteArray &chunk : SimFirmwareImage::chunks(image, 200, 900))
-        QCOMPARE(bench.boot(1, chunk), hex("11"));
+        QCOMPARE(bench.boot(1, chunk), hexText("11"));
     QCOMPARE(bench.state().receivedChunks(), 5);
 
     if (byReset) {
@@ -589,7 +581,7 @@ void tst_SimFirmware::brokenUpdateLeavesTheBootloaderRunning()
     Bench bench(QStringLiteral("gen4"));
     QCOMPARE(bench.app(0, reset('B')), QByteArray());
     for (const QByteArray &chunk : chunks)
-        QCOMPARE(bench.boot(1, chunk), hex("11"));
+        QCOMPARE(bench.boot(1, chunk), hexText("11"));
     QCOMPARE(bench.boot(0, reset('R')), QByteArray());
     QCOMPARE(bench.state().mode(), SimUnitState::Mode::Bootloader);
     QVERIFY(!bench.state().hasApplication());
@@ -610,7 +602,7 @@ void tst_SimFirmware::updateOverTheLine()
         const QByteArray request
                 = SimFrameWriter::build(SimFrame{0, 6, 1, chunk}, SimFrameWriter::Crc::None);
         QVERIFY(line.write(request));
-        QCOMPARE(line.read(request.size() + 5).mid(request.size()).toHex(), hex("E61011E611"));
+        QCOMPARE(line.read(request.size() + 5).mid(request.size()).toHex(), hexText("E61011E611"));
     }
     QCOMPARE(unit.mode(), SimUnitState::Mode::Bootloader);
     QTRY_COMPARE(unit.mode(), SimUnitState::Mode::Application);
