@@ -26,8 +26,9 @@ RestorePointListWidget::Column columnFlag(int column)
 
 RestorePointListWidget::RestorePointListWidget(QWidget *parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)
-    , d(new RestorePointListWidgetPrivate)
+    , d_ptr(new RestorePointListWidgetPrivate)
 {
+    Q_D(RestorePointListWidget);
     d->form.setupUi(this);
     d->sortProxy.setSourceModel(&d->listModel);
     d->form.tblRestorePoints->setModel(&d->sortProxy);
@@ -39,31 +40,37 @@ RestorePointListWidget::RestorePointListWidget(QWidget *parent, Qt::WindowFlags 
 
 RestorePointListWidget::~RestorePointListWidget()
 {
+    Q_D(RestorePointListWidget);
     d->form.tblRestorePoints->setModel(nullptr);
 }
 
 RestorePoint::Profile RestorePointListWidget::profile() const
 {
+    Q_D(const RestorePointListWidget);
     return d->profile;
 }
 
 QString RestorePointListWidget::uniqueIdentifier() const
 {
+    Q_D(const RestorePointListWidget);
     return d->uniqueIdentifier;
 }
 
 QString RestorePointListWidget::firmwareVersion() const
 {
+    Q_D(const RestorePointListWidget);
     return d->firmwareVersion;
 }
 
 QString RestorePointListWidget::customStoragePath() const
 {
+    Q_D(const RestorePointListWidget);
     return d->customStoragePath;
 }
 
 RestorePointListWidget::Columns RestorePointListWidget::hiddenColumns() const
 {
+    Q_D(const RestorePointListWidget);
     Columns columns;
     for (int column = 0; column < ColumnCount; ++column) {
         if (d->form.tblRestorePoints->isColumnHidden(column))
@@ -74,16 +81,19 @@ RestorePointListWidget::Columns RestorePointListWidget::hiddenColumns() const
 
 QString RestorePointListWidget::storagePath() const
 {
+    Q_D(const RestorePointListWidget);
     return d->customStoragePath.isEmpty() ? defaultStoragePath() : d->customStoragePath;
 }
 
 void RestorePointListWidget::setPrompts(RestorePointListPrompts *prompts)
 {
+    Q_D(RestorePointListWidget);
     d->prompts.reset(prompts ? prompts : new RestorePointListPrompts);
 }
 
 void RestorePointListWidget::reload(bool resizeColumnsToContents)
 {
+    Q_D(RestorePointListWidget);
     const QString folder = storagePath();
     if (folder.isEmpty()) {
         d->listModel.clear();
@@ -120,30 +130,35 @@ void RestorePointListWidget::reload()
 
 void RestorePointListWidget::setProfile(RestorePoint::Profile profile)
 {
+    Q_D(RestorePointListWidget);
     d->profile = profile;
     reload(true);
 }
 
 void RestorePointListWidget::setUniqueIdentifier(const QString &uniqueIdentifier)
 {
+    Q_D(RestorePointListWidget);
     d->uniqueIdentifier = uniqueIdentifier;
     reload(true);
 }
 
 void RestorePointListWidget::setFirmwareVersion(const QString &firmwareVersion)
 {
+    Q_D(RestorePointListWidget);
     d->firmwareVersion = firmwareVersion;
     reload(true);
 }
 
 void RestorePointListWidget::setCustomStoragePath(const QString &customStoragePath)
 {
+    Q_D(RestorePointListWidget);
     d->customStoragePath = customStoragePath;
     reload(true);
 }
 
 void RestorePointListWidget::setHiddenColumns(Columns columns)
 {
+    Q_D(RestorePointListWidget);
     for (int column = 0; column < ColumnCount; ++column)
         d->form.tblRestorePoints->setColumnHidden(column, columns.testFlag(columnFlag(column)));
 }
@@ -156,6 +171,7 @@ QString RestorePointListWidget::defaultStoragePath()
 
 void RestorePointListWidget::changeEvent(QEvent *event)
 {
+    Q_D(RestorePointListWidget);
     if (event->type() == QEvent::LanguageChange) {
         // A new language starts the filter over at its first entry.
         d->form.retranslateUi(this);
@@ -167,6 +183,7 @@ void RestorePointListWidget::changeEvent(QEvent *event)
 
 void RestorePointListWidget::on_tblRestorePoints_customContextMenuRequested(const QPoint &pos)
 {
+    Q_D(RestorePointListWidget);
     QTableView *table = d->form.tblRestorePoints;
     const QModelIndex index = d->sortProxy.mapToSource(table->indexAt(pos));
 
@@ -207,6 +224,7 @@ void RestorePointListWidget::on_tblRestorePoints_customContextMenuRequested(cons
 
 void RestorePointListWidget::on_tblRestorePoints_doubleClicked(const QModelIndex &index)
 {
+    Q_D(RestorePointListWidget);
     // A double click on a description edits it instead.
     const QModelIndex source = d->sortProxy.mapToSource(index);
     if (source.isValid() && columnFlag(source.column()) != DescriptionColumn)
@@ -220,6 +238,7 @@ void RestorePointListWidget::on_cmbFilter_currentIndexChanged(int)
 
 void RestorePointListWidget::deleteRestorePoint(RestorePoint restorePoint)
 {
+    Q_D(RestorePointListWidget);
     if (!d->prompts->confirm(this, tr("Confirmation"),
                              tr("Are you sure you want to delete the selected RestorePoint?")))
         return;
@@ -229,6 +248,7 @@ void RestorePointListWidget::deleteRestorePoint(RestorePoint restorePoint)
 
 void RestorePointListWidget::exportRestorePoint(const RestorePoint &restorePoint)
 {
+    Q_D(RestorePointListWidget);
     const QString fileName = d->prompts->saveFileName(this, tr("Export RestorePoint to file"),
                                                       tr("RestorePoints (*.rsp)"));
     if (!fileName.isEmpty())
@@ -237,6 +257,7 @@ void RestorePointListWidget::exportRestorePoint(const RestorePoint &restorePoint
 
 void RestorePointListWidget::importRestorePoint()
 {
+    Q_D(RestorePointListWidget);
     const QString fileName = d->prompts->openFileName(this, tr("Import RestorePoint from file"),
                                                       tr("RestorePoints (*.rsp)"));
     if (fileName.isEmpty())

@@ -75,7 +75,8 @@ private:
     void exportRestorePoint(const RestorePoint &restorePoint);
     void importRestorePoint();
 
-    QScopedPointer<RestorePointListWidgetPrivate> d;
+    Q_DECLARE_PRIVATE(RestorePointListWidget)
+    QScopedPointer<RestorePointListWidgetPrivate> d_ptr;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(RestorePointListWidget::Columns)

@@ -1,33 +1,10 @@
 #include "zvinterfaceselector.h"
-
-#include "ui_zvinterfaceselector.h"
+#include "zvinterfaceselector_p.h"
 
 #include <QEvent>
 #include <QSerialPortInfo>
-#include <QStringListModel>
 
 #include <algorithm>
-
-class ZVInterfaceSelectorPrivate
-{
-public:
-    explicit ZVInterfaceSelectorPrivate(ZVInterfaceSelector::PortListProvider provider)
-        : provider(std::move(provider))
-    { }
-
-    void setControlsConnected(bool connected)
-    {
-        form.cmbPortList->setEnabled(!connected);
-        form.btnConnect->setEnabled(!connected);
-        form.btnDisconnect->setEnabled(connected);
-    }
-
-    Ui_ZVInterfaceSelectorDlg form;
-    QStringList knownPorts;
-    QStringListModel portModel;
-    bool connected = false;
-    ZVInterfaceSelector::PortListProvider provider;
-};
 
 ZVInterfaceSelector::ZVInterfaceSelector(QWidget *parent, Qt::WindowFlags f)
     : ZVInterfaceSelector(&ZVInterfaceSelector::platformPorts, parent, f)
