@@ -216,11 +216,13 @@ SimOutcome SimApplicationV4::information(const QByteArray &data)
     if (item > RevisionItem)
         return std::nullopt;
     const SimApplicationImage &app = m_state.application();
+    quint16 value = 0; // items the simulator does not model read as 0
+    if (item == FeaturesItem)
+        value = app.features;
+    else if (item == RevisionItem)
+        value = app.revision;
     QByteArray bytes;
-    SimBytes::appendU16(bytes,
-                        item == FeaturesItem           ? app.features
-                                : item == RevisionItem ? app.revision
-                                                       : quint16(0));
+    SimBytes::appendU16(bytes, value);
     return reply(bytes);
 }
 

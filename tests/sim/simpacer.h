@@ -25,7 +25,6 @@ public:
 
     void send(const QByteArray &bytes, int delayMs = 0);
     void clear();
-    bool isIdle() const { return m_queue.isEmpty(); }
 
 private:
     struct Item

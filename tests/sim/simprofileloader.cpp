@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+// Outside any namespace: the macro declares the resource's initialiser where it is used.
 static void initProfileResources()
 {
     Q_INIT_RESOURCE(rvsim_profiles);
@@ -288,9 +289,9 @@ QStringList SimProfileLoader::kinds()
     return kinds;
 }
 
+// Only the listed kinds, so that a kind never names a path of its own.
 SimProfile SimProfileLoader::load(const QString &kind, QString *error)
 {
-    initProfileResources();
     if (!kinds().contains(kind)) {
         if (error)
             *error = QStringLiteral("unknown device kind \"%1\"").arg(kind);

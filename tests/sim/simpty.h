@@ -22,10 +22,7 @@ public:
     // Pulls the plug: both ends closed, the link removed.
     void close();
 
-    bool isOpen() const { return m_unitFd >= 0; }
     int unitFd() const { return m_unitFd; }
-    QString devicePath() const { return m_devicePath; }
-    QString linkPath() const { return m_linkPath; }
     // What the computer opens: the link, or the device when there is none.
     QString portPath() const { return m_linkPath.isEmpty() ? m_devicePath : m_linkPath; }
 

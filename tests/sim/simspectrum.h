@@ -17,9 +17,10 @@ public:
 
     // Asking for another axis starts the sequence again.
     QByteArray next(quint8 axis);
-    static qint16 sample(quint8 axis, int index, int sampleCount);
 
 private:
+    static qint16 sample(quint8 axis, int index, int sampleCount);
+
     int m_samples;
     int m_step = 0; // 0: the count comes next, k: block k - 1
     int m_axis = -1;
