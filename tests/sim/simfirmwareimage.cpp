@@ -10,6 +10,7 @@ namespace {
 const QByteArray Mark = QByteArrayLiteral("RVFW");
 constexpr int CrcSize = 2;
 constexpr int LengthSize = 2; // of a chunk
+constexpr int MaxChunkSize = 0xFFFF;
 
 } // namespace
 
@@ -42,7 +43,7 @@ QString SimFirmwareImage::kindOf(const QByteArray &payload)
 QList<QByteArray> SimFirmwareImage::chunks(const QString &kind, int chunkSize, int fillerSize)
 {
     QList<QByteArray> chunks;
-    if (chunkSize <= 0 || chunkSize > 0xFFFF)
+    if (chunkSize <= 0 || chunkSize > MaxChunkSize)
         return chunks;
     const QByteArray bytes = payload(kind, fillerSize);
     for (int offset = 0; offset < bytes.size(); offset += chunkSize)
@@ -53,7 +54,8 @@ QList<QByteArray> SimFirmwareImage::chunks(const QString &kind, int chunkSize, i
 QByteArray SimFirmwareImage::updateImage(const QString &kind, int chunkSize, int fillerSize)
 {
     const SimProfile profile = SimProfileLoader::load(kind);
-    if (!profile.application || chunkSize <= 0 || chunkSize > 0xFFFF)
+    const QList<QByteArray> parts = chunks(kind, chunkSize, fillerSize);
+    if (!profile.application || parts.isEmpty())
         return QByteArray();
     const SimApplicationImage &app = *profile.application;
     UpdateImageWriter writer;
@@ -62,7 +64,7 @@ QByteArray SimFirmwareImage::updateImage(const QString &kind, int chunkSize, int
                                quint16(app.firmware.patch))
             .setTargetData(quint16(app.data.major), quint16(app.data.minor));
     QByteArray area;
-    for (const QByteArray &chunk : chunks(kind, chunkSize, fillerSize))
+    for (const QByteArray &chunk : parts)
         area.append(chunk);
     return writer.setChunkArea(area).image();
 }
