@@ -24,6 +24,8 @@ private slots:
     void face();
     void needle_data();
     void needle();
+    void needleSize_data();
+    void needleSize();
     void noNeedleForAnEmptyRange();
     void ticksPointerAndLabels();
     void heightOnlyMovesTheCentre();
@@ -71,6 +73,37 @@ void tst_Dial::needle()
     const QImage image = renderDial(dial);
     QVERIFY(sameColor(image.pixel(onNeedle), Qt::lightGray, 20));
     QVERIFY(sameColor(image.pixel(offNeedle), Qt::white));
+}
+
+void tst_Dial::needleSize_data()
+{
+    QTest::addColumn<int>("width");
+
+    QTest::newRow("100 wide: 2 either side") << 100;
+    QTest::newRow("200 wide: 5 either side") << 200;
+}
+
+// The flat bar has its corners at (-(r - a), a) and (r - a, -a), with
+// r = width / 5 and a = width / 40: its outline lies on those rows and
+// columns, so the pixels just outside them on either side are touched alike
+// and the row beyond the lower edge is still the face.
+void tst_Dial::needleSize()
+{
+    QFETCH(int, width);
+    const int r = width / 5;
+    const int a = width / 40;
+    const int centre = width / 2;
+
+    Dial dial;
+    dial.setRange(-60, 60);
+    const QImage image = renderDial(dial, QSize(width, width));
+    QVERIFY(sameColor(image.pixel(centre, centre + a - 1), Qt::lightGray, 20));
+    QVERIFY(sameColor(image.pixel(centre, centre - a + 1), Qt::lightGray, 20));
+    QVERIFY(sameColor(image.pixel(centre, centre + a + 1), Qt::white));
+    QVERIFY(sameColor(image.pixel(centre, centre + a), QColor(image.pixel(centre, centre - a - 1)),
+                      2));
+    QVERIFY(sameColor(image.pixel(centre + r - a, centre),
+                      QColor(image.pixel(centre - (r - a) - 1, centre)), 2));
 }
 
 void tst_Dial::noNeedleForAnEmptyRange()

@@ -29,7 +29,8 @@ void Dial::paintEvent(QPaintEvent *)
     if (maximum() != minimum()) {
         painter.save();
         painter.rotate(value() * 210 / (maximum() - minimum()));
-        painter.drawRect(QRect(QPoint(-(radius - a), -a), QPoint(radius - a, a)));
+        // Exact corners: the bar is 2a thick and ends a short of the face's rim.
+        painter.drawRect(QRectF(QPointF(-(radius - a), -a), QPointF(radius - a, a)));
         painter.restore();
     }
 
