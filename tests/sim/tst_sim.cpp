@@ -195,6 +195,11 @@ void tst_Sim::brokenProfileIsRefused_data()
 
     const QByteArray bootloader = R"("bootloader": {"generation": 1, "hardware": "1.0"})";
     const QByteArray serial = R"("serial": "000102030405060708090A0B")";
+    // A unit that starts an application with these fields.
+    const auto withApplication = [&](const QByteArray &fields) {
+        return "{" + serial + R"(, "mode": "application", "application": {)" + fields + "}, "
+                + bootloader + "}";
+    };
     QTest::newRow("not JSON") << QByteArray("{") << "x:";
     QTest::newRow("short serial") << R"({"serial": "0001", "mode": "bootloader", )" + bootloader
                     + "}"
@@ -202,31 +207,23 @@ void tst_Sim::brokenProfileIsRefused_data()
     QTest::newRow("no application")
             << "{" + serial + R"(, "mode": "application", )" + bootloader + "}"
             << "needs \"application\"";
-    QTest::newRow("generation 6") << "{" + serial
-                    + R"(, "mode": "application", "application": {"generation": 6,
-               "hardware": "1.0", "firmware": "1.0.0", "data": "1.0"}, )"
-                    + bootloader + "}"
+    QTest::newRow("generation 6") << withApplication(
+            R"("generation": 6, "hardware": "1.0", "firmware": "1.0.0", "data": "1.0")")
                                   << "\"generation\" must be a whole number from 1 to 5";
-    QTest::newRow("firmware version") << "{" + serial + R"(, "mode": "application",
-               "application": {"generation": 1, "hardware": "1.0", "firmware": "1.0",
-               "data": "1.0"}, )"
-                    + bootloader + "}"
+    QTest::newRow("firmware version") << withApplication(
+            R"("generation": 1, "hardware": "1.0", "firmware": "1.0", "data": "1.0")")
                                       << "\"firmware\" must be a version of 3 numbers";
-    QTest::newRow("hardware minor of 16") << "{" + serial + R"(, "mode": "application",
-               "application": {"generation": 1, "hardware": "1.16", "firmware": "1.0.0",
-               "data": "1.0"}, )"
-                    + bootloader + "}"
+    QTest::newRow("hardware minor of 16") << withApplication(
+            R"("generation": 1, "hardware": "1.16", "firmware": "1.0.0", "data": "1.0")")
                                           << "too large for the identity";
-    QTest::newRow("reversed id range") << "{" + serial + R"(, "mode": "application",
-               "application": {"generation": 1, "hardware": "1.0", "firmware": "1.0.0",
-               "data": "1.0", "parameters": [{"ids": [5, 4]}]}, )"
-                    + bootloader + "}"
-                                       << "a parameter needs";
-    QTest::newRow("spectrum of 100") << "{" + serial + R"(, "mode": "application",
-               "application": {"generation": 5, "hardware": "1.0", "firmware": "1.0.0",
-               "data": "1.0", "spectrumSamples": 100}, )"
-                    + bootloader + "}"
-                                     << "power of two";
+    QTest::newRow("reversed id range")
+            << withApplication(R"("generation": 1, "hardware": "1.0", "firmware": "1.0.0",
+                                  "data": "1.0", "parameters": [{"ids": [5, 4]}])")
+            << "a parameter needs";
+    QTest::newRow("spectrum of 100")
+            << withApplication(R"("generation": 5, "hardware": "1.0", "firmware": "1.0.0",
+                                  "data": "1.0", "spectrumSamples": 100)")
+            << "power of two";
 }
 
 void tst_Sim::brokenProfileIsRefused()
