@@ -21,7 +21,9 @@ QList<SimExchange> SimDevice::receive(const QByteArray &bytes, qint64 nowMs)
     QList<SimExchange> exchanges;
     for (const SimRequestParser::Piece &piece : m_parser.feed(bytes)) {
         if (!piece.isFrame) {
-            exchanges.append({piece.bytes, QByteArray(), 0, false});
+            SimExchange noise; // echoed, never answered
+            noise.echo = piece.bytes;
+            exchanges.append(noise);
             continue;
         }
         exchanges.append(exchange(piece.bytes));

@@ -4,6 +4,8 @@
 
 #include <QRandomGenerator>
 
+#include <iterator>
+
 SimUnitState::SimUnitState(const SimProfile &profile)
     : m_bootloader(profile.bootloader)
     , m_serial(profile.serial)
@@ -69,7 +71,7 @@ SimUnitState::StatusState SimUnitState::statusState() const
         return MenuOpen;
     static constexpr StatusState Phases[] = {PowerUp, SensorInit, RadioInit};
     qint64 end = m_started;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < int(std::size(Phases)); ++i) {
         end += m_application->statusDwellMs.value(i);
         if (m_now < end)
             return Phases[i];
