@@ -60,6 +60,16 @@ QJsonObject command(const char *name)
     return QJsonObject{{QStringLiteral("command"), QLatin1String(name)}};
 }
 
+// Runs a step that waits for the service; false when the driver was deleted
+// meanwhile (the registry replaces or removes connections at any time).
+template<class Step>
+bool survives(QObject *driver, Step step)
+{
+    const QPointer<QObject> alive(driver);
+    step();
+    return !alive.isNull();
+}
+
 QList<QByteArray> pinnedDigestsFromSettings()
 {
     const QStringList texts = QSettings()
@@ -293,8 +303,8 @@ QString DKNetMWDriver::descriptor() const
 
 bool DKNetMWDriver::open(const QString &hostName, int port, const QString &)
 {
-    if (isOpen())
-        close();
+    if (isOpen() && !survives(this, [this] { close(); }))
+        return false;
     clearLastError();
 
     d->makeManager();
@@ -330,7 +340,8 @@ bool DKNetMWDriver::open(const QString &hostName, int port, const QString &)
 void DKNetMWDriver::close()
 {
     clearLastError();
-    signOff();
+    if (!survives(this, [this] { signOff(); }))
+        return;
     setOpen(false);
     delete d->manager;
     d->manager = nullptr;
@@ -428,8 +439,8 @@ void DKNetMWDriver::signOff()
 
 bool DKNetMWDriver::authenticate(const QString &login, const QString &password)
 {
-    if (isAuthenticated())
-        signOff();
+    if (isAuthenticated() && !survives(this, [this] { signOff(); }))
+        return false;
 
     QJsonObject request = command("authenticate");
     request.insert(QStringLiteral("login"), login);

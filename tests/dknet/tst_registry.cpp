@@ -54,6 +54,8 @@ private slots:
     void lookUpAuthenticates();
     void lookUpLeavesLoggedOnConnection();
     void removeInvalidatesHandles();
+    void connectionGoesWhileSigningOff_data();
+    void connectionGoesWhileSigningOff();
     void cloneMakesFreshDriver();
     void registeredCreators();
     void lastDriverType();
@@ -75,6 +77,7 @@ void tst_Registry::cleanup()
     for (const QString &name : DKNetClient::connectionNames())
         DKNetClient::removeclient(name);
     m_service.server().clearRequests();
+    m_service.server().clearReplies();
 }
 
 void tst_Registry::handlesShareOneRecord()
@@ -205,6 +208,56 @@ void tst_Registry::removeInvalidatesHandles()
     QCOMPARE(messages.warnings().size(), 1);
     DKNetClient::removeclient(Connection);
     QCOMPARE(messages.warnings().size(), 1);
+}
+
+void tst_Registry::connectionGoesWhileSigningOff_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("addedAgain");
+    for (const char *action : {"authenticate", "close", "open"}) {
+        QTest::addRow("%s, added again", action) << QString(action) << true;
+        QTest::addRow("%s, removed", action) << QString(action) << false;
+    }
+}
+
+void tst_Registry::connectionGoesWhileSigningOff()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, addedAgain);
+    DKNetClient handle = DKNetClient::addClient("DKNMWDriver", Connection);
+    handle.setHostName(m_service.hostName());
+    handle.setPort(m_service.port());
+    QVERIFY(handle.open());
+    QVERIFY(handle.authenticate(NetSimSample::Login, NetSimSample::Password));
+    const QPointer<DKNetDriver> driver = handle.driver();
+
+    // The service holds its answer to the sign-off; meanwhile the registry
+    // deletes the driver that waits for it.
+    m_service.server().clearRequests();
+    m_service.server().setReply("signOff", NetSimResponse::fault(NetSimResponse::NoAnswer));
+    QObject registry;
+    connect(&m_service.server(), &NetSimServer::requestReceived, &registry,
+            [addedAgain](const NetSimRequest &request) {
+                if (request.command != QLatin1String("signOff"))
+                    return;
+                if (addedAgain)
+                    DKNetClient::addClient("DKNMWDriver", Connection);
+                else
+                    DKNetClient::removeclient(Connection);
+            });
+    MessageCollector messages;
+    if (action == "authenticate")
+        QVERIFY(!handle.authenticate(NetSimSample::Login, NetSimSample::Password));
+    else if (action == "close")
+        handle.close();
+    else
+        QVERIFY(!handle.open());
+
+    QVERIFY(driver.isNull());
+    QVERIFY(!handle.isValid());
+    QVERIFY(!handle.isOpen());
+    QCOMPARE(DKNetClient::contains(Connection), addedAgain);
+    QCOMPARE(m_service.server().commands(), QStringList("signOff"));
 }
 
 void tst_Registry::cloneMakesFreshDriver()
