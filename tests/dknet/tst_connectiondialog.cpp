@@ -163,6 +163,8 @@ void tst_ConnectionDialog::failedConnectShowsTheError()
 void tst_ConnectionDialog::disconnect()
 {
     const auto owner = dialog();
+    QVERIFY(ServiceFixture::client().isOpen());
+    checkStatus(true);
     QTest::mouseClick(child<QPushButton>("btnDisconnect"), Qt::LeftButton);
     checkStatus(false);
     QVERIFY(!ServiceFixture::client().isOpen());
