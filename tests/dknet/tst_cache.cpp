@@ -1,5 +1,3 @@
-#include "tst_dknet.h"
-
 #include "dknetdata.h"
 #include "dknetdatalistmodel.h"
 
@@ -474,9 +472,6 @@ void tst_Cache::listModelColours()
     QVERIFY(!background(2).isValid());
 }
 
-QObject *newCacheTest()
-{
-    return new tst_Cache;
-}
+QTEST_MAIN(tst_Cache)
 
 #include "tst_cache.moc"

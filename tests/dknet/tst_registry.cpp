@@ -1,11 +1,10 @@
-#include "tst_dknet.h"
-
 #include "dknetclient.h"
 #include "dknetdriverplugin.h"
 #include "dknetmwdriver.h"
 #include "dknetnulldriver.h"
 #include "localservice.h"
-#include "messagecollector.h"
+#include "messagecapture.h"
+#include "testhome.h"
 
 #include <QFile>
 #include <QPointer>
@@ -40,6 +39,9 @@ private:
 class tst_Registry : public QObject
 {
     Q_OBJECT
+
+public:
+    static void initMain() { useOwnHomeFolder(); }
 
 private slots:
     void initTestCase();
@@ -98,7 +100,7 @@ void tst_Registry::handlesShareOneRecord()
 
 void tst_Registry::duplicateNameWithKeptCopy()
 {
-    MessageCollector messages;
+    MessageCapture messages;
     const DKNetClient kept = DKNetClient::addClient("DKNMWDriver", Connection);
     DKNetClient::addClient("DKNMWDriver", Connection);
     QCOMPARE(messages.warnings(),
@@ -117,7 +119,7 @@ void tst_Registry::duplicateNameWithKeptCopy()
 void tst_Registry::duplicateNameWithoutCopy()
 {
     QPointer<DKNetDriver> first = DKNetClient::addClient("DKNMWDriver", Connection).driver();
-    MessageCollector messages;
+    MessageCapture messages;
     DKNetClient::addClient("DKNMWDriver", Connection);
     QCOMPARE(messages.warnings().size(), 1);
     QVERIFY(messages.warnings().first().startsWith("DKNConnectorPrivate::addClient: duplicate"));
@@ -126,7 +128,7 @@ void tst_Registry::duplicateNameWithoutCopy()
 
 void tst_Registry::unknownDriverType()
 {
-    MessageCollector messages;
+    MessageCapture messages;
     const DKNetClient handle = DKNetClient::addClient("NoSuchDriver", Connection);
     QCOMPARE(messages.warnings().size(), 2);
     QCOMPARE(messages.warnings().at(0),
@@ -170,7 +172,7 @@ void tst_Registry::lookUpAuthenticates()
     QVERIFY(handle.open());
 
     // Empty credentials are tried too, and the failure only logged.
-    MessageCollector messages;
+    MessageCapture messages;
     QVERIFY(!DKNetClient::client(Connection, true).isAuthenticated());
     QCOMPARE(m_service.server().commands(), QStringList({"open", "authenticate"}));
     QCOMPARE(m_service.server().requests().last().json.value("login").toString(), QString());
@@ -201,7 +203,7 @@ void tst_Registry::lookUpLeavesLoggedOnConnection()
 void tst_Registry::removeInvalidatesHandles()
 {
     const DKNetClient kept = DKNetClient::addClient("DKNMWDriver", Connection);
-    MessageCollector messages;
+    MessageCapture messages;
     DKNetClient::removeclient(Connection);
     QVERIFY(!DKNetClient::contains(Connection));
     QVERIFY(!kept.isValid());
@@ -245,7 +247,7 @@ void tst_Registry::connectionGoesWhileSigningOff()
                 else
                     DKNetClient::removeclient(Connection);
             });
-    MessageCollector messages;
+    MessageCapture messages;
     if (action == "authenticate")
         QVERIFY(!handle.authenticate(NetSimSample::Login, NetSimSample::Password));
     else if (action == "close")
@@ -320,7 +322,7 @@ void tst_Registry::versionText()
 void tst_Registry::passwordIsNeverStored()
 {
     const QString password = QStringLiteral("Unique#Password-4711");
-    MessageCollector messages;
+    MessageCapture messages;
     DKNetClient handle = DKNetClient::addClient("DKNMWDriver", Connection);
     handle.setHostName(m_service.hostName());
     handle.setPort(m_service.port());
@@ -337,12 +339,9 @@ void tst_Registry::passwordIsNeverStored()
     QSettings settings;
     settings.sync();
     QVERIFY(!readAll(settings.fileName()).contains(password.toUtf8()));
-    QVERIFY(!messages.all().join('\n').contains(password));
+    QVERIFY(!messages.lines().join('\n').contains(password));
 }
 
-QObject *newRegistryTest()
-{
-    return new tst_Registry;
-}
+QTEST_MAIN(tst_Registry)
 
 #include "tst_registry.moc"
