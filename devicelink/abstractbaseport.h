@@ -65,7 +65,7 @@ public:
 
 protected:
     // Opens the port at 115200 baud, 8 data bits, 1 stop bit, no flow control and the given
-    // parity; stops at the first setting the port refuses and leaves it open then.
+    // parity; stops at the first setting the port refuses and closes the port again then.
     bool openSerialPort(QSerialPort::Parity parity);
 
 private:
