@@ -75,6 +75,11 @@ bool AbstractBasePort::openSerialPort(QSerialPort::Parity parity)
     return configured;
 }
 
+AbstractBasePortPrivate *AbstractBasePort::d_func() const
+{
+    return d.data();
+}
+
 void AbstractBasePort::close()
 {
     d->port.close();
