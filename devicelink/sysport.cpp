@@ -87,14 +87,11 @@ bool SYSPort::transmitWithIntermediateData(const SYSPacket &request, SYSPacket &
     } while (error != TransactionError::None && made < attempts);
     setLastError(error);
 
-    if (error == TransactionError::None) {
-        qCDebug(lcDeviceLink).noquote()
-                << portName() << "request" << describe(request) << "-> reply" << describe(reply)
-                << "after" << made << "attempts";
-    } else {
-        qCDebug(lcDeviceLink).noquote() << portName() << "request" << describe(request) << "->"
-                                        << errorText(error) << "after" << made << "attempts";
-    }
+    const QString outcome = error == TransactionError::None
+            ? QStringLiteral("reply ") + describe(reply)
+            : errorText(error);
+    qCDebug(lcDeviceLink).noquote() << portName() << "request" << describe(request) << "->"
+                                    << outcome << QStringLiteral("(attempts: %1)").arg(made);
     return error == TransactionError::None;
 }
 

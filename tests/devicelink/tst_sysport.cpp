@@ -460,7 +460,7 @@ void tst_SYSPort::logsOneLinePerRequest()
 
     const QStringList lines = capture.lines();
     QCOMPARE(lines.size(), 2);
-    QVERIFY2(lines.at(0).contains(QLatin1String("no reply after 2 attempts")),
+    QVERIFY2(lines.at(0).contains(QLatin1String("-> no reply (attempts: 2)")),
              qPrintable(lines.at(0)));
     QVERIFY2(lines.at(0).contains(QLatin1String("40 bytes 11 11")), qPrintable(lines.at(0)));
     QVERIFY2(!lines.at(0).contains(QLatin1String("cd"), Qt::CaseInsensitive),
