@@ -3,6 +3,8 @@
 
 #include "FftWidget.h"
 
+class QPainter;
+
 class FftWidgetPrivate
 {
     Q_DECLARE_PUBLIC(FftWidget)
