@@ -35,6 +35,10 @@ AboutDialog::AboutDialog(QWidget *parent, Qt::WindowFlags flags)
     Q_D(AboutDialog);
     d->form.setupUi(this);
     applyFontPointSizeIncrements(this);
+    // The fixed size follows the layout alone, which would wrap the paragraphs
+    // narrower than the form's minimum width: hand that width to the layout.
+    const QMargins margins = layout()->contentsMargins();
+    d->form.gridLayout->setColumnMinimumWidth(0, minimumWidth() - margins.left() - margins.right());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     d->showVersion();
 }

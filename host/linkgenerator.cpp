@@ -76,8 +76,7 @@ void LinkGenerator::setOperatingSystem(int code)
 
 QString LinkGenerator::link(Target target, bool redirect) const
 {
-    QString address = settingValue(QLatin1String(BaseAddressKey),
-                                   QLatin1String(DefaultBaseAddress))
+    QString address = settingValue(QLatin1String(BaseAddressKey), QLatin1String(DefaultBaseAddress))
                               .toString();
     address += QLatin1String("?target=")
             + QLatin1String(QMetaEnum::fromType<Target>().valueToKey(target));
@@ -101,7 +100,7 @@ QString LinkGenerator::link(Target target, bool redirect) const
 
 QString LinkGenerator::htmlLink(Target target, bool redirect) const
 {
-    return QStringLiteral("<a href=\"%1\">").arg(link(target, redirect).toHtmlEscaped()) + targetTitle(target)
+    return QStringLiteral("<a href=\"%1\">").arg(link(target, redirect)) + targetTitle(target)
             + QLatin1String("</a>");
 }
 

@@ -12,8 +12,7 @@ class PreferenceDialog : public QDialog
     Q_OBJECT
 
 public:
-    explicit PreferenceDialog(QWidget *parent = nullptr,
-                              Qt::WindowFlags flags = Qt::WindowFlags());
+    explicit PreferenceDialog(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~PreferenceDialog() override;
 
     // Selects the entry of the language code; an empty or unknown code leaves

@@ -54,8 +54,8 @@ void Preferences::setLanguage(const QString &language)
 
 void Preferences::showDialog(QWidget *parent)
 {
-    PreferenceDialog dialog(parent, Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                                            | Qt::WindowCloseButtonHint);
+    PreferenceDialog dialog(
+            parent, Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     dialog.selectLanguage(language());
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -50,9 +50,9 @@ bool Updater::fetchLatestVersion(int &major, int &minor, int &patch, QString &li
                                  QString &errorMessage)
 {
     QNetworkAccessManager manager;
-    QNetworkRequest request(QUrl(LinkGenerator::instance()->link(
-                                         LinkGenerator::LatestRotavisDownload, false),
-                                 QUrl::TolerantMode));
+    QNetworkRequest request(
+            QUrl(LinkGenerator::instance()->link(LinkGenerator::LatestRotavisDownload, false),
+                 QUrl::TolerantMode));
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QByteArrayLiteral("application/x-www-form-urlencoded"));
     request.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("Rotavis Updater"));
@@ -119,8 +119,8 @@ void Updater::refresh()
 
 void Updater::showDialog(QWidget *parent)
 {
-    UpdateDialog dialog(parent, Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                                        | Qt::WindowCloseButtonHint);
+    UpdateDialog dialog(parent,
+                        Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     connect(this, &Updater::connectionStateChanged, &dialog, &UpdateDialog::setConnectionState);
     connect(this, &Updater::versionChanged, &dialog, &UpdateDialog::setVersion);
     connect(this, &Updater::linkChanged, &dialog, &UpdateDialog::setLink);
