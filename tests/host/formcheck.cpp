@@ -11,10 +11,13 @@
 #include <QTest>
 #include <QTimer>
 
-void addFormObjectColumns()
+void addFormObjectRows(std::initializer_list<std::pair<const char *, const char *>> rows)
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("className");
+    for (const auto &row : rows)
+        QTest::newRow(row.first) << QString::fromLatin1(row.first)
+                                 << QString::fromLatin1(row.second);
 }
 
 void verifyFormObject(QWidget *root)

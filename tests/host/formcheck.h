@@ -4,13 +4,15 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 class QWidget;
 
-// Data-driven check of a form's objects: the test's _data() function calls
-// addFormObjectColumns() and adds one row per object ("name", "className")
-// as the form lists it; the test function calls verifyFormObject().
-void addFormObjectColumns();
+// Data-driven check of a form's objects: the test's _data() function passes
+// one row per object {name, class name} as the form lists it; the test
+// function calls verifyFormObject().
+void addFormObjectRows(std::initializer_list<std::pair<const char *, const char *>> rows);
 void verifyFormObject(QWidget *root);
 
 // The texts a user reads in the form, keyed by object: labels, buttons, check

@@ -24,8 +24,7 @@ private slots:
 
 void tst_AboutDialog::formObjects_data()
 {
-    addFormObjectColumns();
-    const char *const rows[][2] = {
+    addFormObjectRows({
             {"AboutDialogClass", "AboutDialog"},
             {"gridLayout", "QGridLayout"},
             {"frmVersionBox", "QFrame"},
@@ -42,9 +41,7 @@ void tst_AboutDialog::formObjects_data()
             {"lblLegaltInfo", "QLabel"},
             {"label_2", "QLabel"},
             {"buttonBox", "QDialogButtonBox"},
-    };
-    for (const auto &row : rows)
-        QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]);
+    });
 }
 
 void tst_AboutDialog::formObjects()

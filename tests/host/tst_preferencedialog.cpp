@@ -31,8 +31,7 @@ private slots:
 
 void tst_PreferenceDialog::formObjects_data()
 {
-    addFormObjectColumns();
-    const char *const rows[][2] = {
+    addFormObjectRows({
             {"PreferenceDialogClass", "PreferenceDialog"},
             {"gridLayout", "QGridLayout"},
             {"frmUpdate", "QFrame"},
@@ -48,9 +47,7 @@ void tst_PreferenceDialog::formObjects_data()
             {"gridLayout_3", "QGridLayout"},
             {"cmbLanguageSelection", "QComboBox"},
             {"buttonBox", "QDialogButtonBox"},
-    };
-    for (const auto &row : rows)
-        QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]);
+    });
 }
 
 void tst_PreferenceDialog::formObjects()

@@ -31,8 +31,7 @@ private slots:
 
 void tst_TitleWidget::formObjects_data()
 {
-    addFormObjectColumns();
-    const char *const rows[][2] = {
+    addFormObjectRows({
             {"TitleWidgetClass", "TitleWidget"},
             {"gridLayout", "QGridLayout"},
             {"lblRotavisHeader", "QLabel"},
@@ -62,9 +61,7 @@ void tst_TitleWidget::formObjects_data()
             {"gridLayout_6", "QGridLayout"},
             {"label_12", "QLabel"},
             {"label_13", "QLabel"},
-    };
-    for (const auto &row : rows)
-        QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]);
+    });
 }
 
 void tst_TitleWidget::formObjects()

@@ -44,8 +44,7 @@ private:
 
 void tst_UpdateDialog::formObjects_data()
 {
-    addFormObjectColumns();
-    const char *const rows[][2] = {
+    addFormObjectRows({
             {"UpdateDialogClass", "UpdateDialog"},
             {"gridLayout_2", "QGridLayout"},
             {"frmUpdate", "QFrame"},
@@ -62,9 +61,7 @@ void tst_UpdateDialog::formObjects_data()
             {"lblUpdateVersion", "QLabel"},
             {"btnDownload", "QPushButton"},
             {"lblMessage", "QLabel"},
-    };
-    for (const auto &row : rows)
-        QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]);
+    });
 }
 
 void tst_UpdateDialog::formObjects()
