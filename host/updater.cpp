@@ -4,7 +4,8 @@
 #include "rotavisversion.h"
 #include "updatedialog.h"
 
-#include <QEventLoop>
+#include <dknetreplywaiter.h>
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -29,15 +30,6 @@ int integralMember(const QJsonObject &object, const QString &name)
     return static_cast<int>(number);
 }
 
-// The version query waits here until the network layer finishes or fails it.
-void waitForFinished(QNetworkReply *reply)
-{
-    if (reply->isFinished())
-        return;
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 } // namespace
 
 Updater::Updater(QObject *parent)
@@ -58,11 +50,11 @@ bool Updater::fetchLatestVersion(int &major, int &minor, int &patch, QString &li
     request.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("Rotavis Updater"));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
-    request.setTransferTimeout(requestTimeout);
 
-    // The manager frees the reply with itself.
-    QNetworkReply *reply = manager.get(request);
-    waitForFinished(reply);
+    DKNetReplyWaiter waiter(manager.get(request), requestTimeout);
+    if (waiter.wait() != DKNetReplyWaiter::Finished)
+        return false;
+    QNetworkReply *reply = waiter.reply();
     if (reply->error() != QNetworkReply::NoError)
         return false;
 
