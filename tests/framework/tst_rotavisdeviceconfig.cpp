@@ -287,6 +287,7 @@ void tst_RotavisDeviceConfig::damagedFile()
     const QStringList expected
             = message.isEmpty() ? QStringList() : QStringList{message.arg(path())};
     QCOMPARE(messages.lines(), expected);
+    QCOMPARE(messages.warnings(), expected);
 }
 
 void tst_RotavisDeviceConfig::everyCutOfAValidFileIsRefused()
@@ -299,7 +300,7 @@ void tst_RotavisDeviceConfig::everyCutOfAValidFileIsRefused()
         const MessageCapture messages;
         config.load();
         QVERIFY2(contents(config) == contents(defaults), qPrintable(QString::number(size)));
-        QVERIFY2(messages.lines().size() == 1 && messages.lines().first().contains("damaged"),
+        QVERIFY2(messages.warnings().size() == 1 && messages.warnings().first().contains("damaged"),
                  qPrintable(QString::number(size)));
     }
 }

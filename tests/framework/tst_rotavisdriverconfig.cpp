@@ -157,7 +157,7 @@ void tst_RotavisDriverConfig::deviceFileIsRefusedWithTheMessage()
     RotavisDriverConfig &config = m_driver->config();
     const MessageCapture messages;
     config.load();
-    QCOMPARE(messages.lines(), QStringList{"Wrong magic when trying to load " + path});
+    QCOMPARE(messages.warnings(), QStringList{"Wrong magic when trying to load " + path});
     QCOMPARE(config.value("connectAllPorts", RotavisDriverConfig::DriverSettings), QVariant(true));
     QCOMPARE(config.value("autostore", RotavisDriverConfig::DeviceDefaults), QVariant(false));
 }

@@ -1,4 +1,4 @@
-#include "widgettestsupport.h"
+#include "servicefixture.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QtTest>
 
 bool ServiceFixture::start()
 {
@@ -89,4 +90,14 @@ void RecordingPrompts::message(QWidget *, QMessageBox::Icon icon, const QString 
                                const QString &text)
 {
     messages << Message{icon, title, text};
+}
+
+void ServiceWidgetTest::initTestCase()
+{
+    QVERIFY2(m_fixture.start(), qPrintable(m_fixture.errorString()));
+}
+
+void ServiceWidgetTest::init()
+{
+    QVERIFY(m_fixture.reset());
 }

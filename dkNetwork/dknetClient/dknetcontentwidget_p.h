@@ -1,7 +1,8 @@
-#ifndef DKNETCONTENTSOURCE_P_H
-#define DKNETCONTENTSOURCE_P_H
+#ifndef DKNETCONTENTWIDGET_P_H
+#define DKNETCONTENTWIDGET_P_H
 
 #include "dkn.h"
+#include "dknetcontentwidget.h"
 #include "dknetdata.h"
 #include "dknetprompts.h"
 
@@ -10,17 +11,19 @@
 #include <memory>
 
 class DKNetDriver;
-class QAbstractItemModel;
 class QSortFilterProxyModel;
 class QWidget;
 
 // The state behind a content widget: which content of which connection it
 // lists, and where the cache is.
-class DKNetContentSource
+class DKNetContentWidgetPrivate
 {
+    Q_DECLARE_PUBLIC(DKNetContentWidget)
+
 public:
-    DKNetContentSource(dkn::DeviceType deviceType, dkn::DataTypes dataTypes,
-                       dkn::ContentTypes contentTypes);
+    DKNetContentWidgetPrivate(dkn::DeviceType deviceType, dkn::DataTypes dataTypes,
+                              dkn::ContentTypes contentTypes);
+    virtual ~DKNetContentWidgetPrivate();
 
     DKNetDriver *driver() const;
     bool isAuthenticated() const;
@@ -37,6 +40,7 @@ public:
     bool isCached(const DKNetData &item) const;
     bool download(const DKNetDataDescriptor &descriptor, QByteArray &data) const;
 
+    DKNetContentWidget *q_ptr = nullptr;
     QString connectionName;
     dkn::DeviceType deviceType;
     QString deviceUid;
@@ -51,16 +55,4 @@ public:
     QMetaObject::Connection subscription;
 };
 
-namespace DKNetWidgets {
-
-// Makes the model the proxy's source; the proxy owns it from now on. The
-// previous source goes once control is back in the event loop, as a view may
-// still be painting from it.
-void replaceSourceModel(QSortFilterProxyModel *proxy, QAbstractItemModel *model);
-
-// The wait cursor while a blocking request follows, shown before it starts.
-void showBusy(QWidget *widget, bool busy);
-
-} // namespace DKNetWidgets
-
-#endif // DKNETCONTENTSOURCE_P_H
+#endif // DKNETCONTENTWIDGET_P_H

@@ -1,9 +1,10 @@
-#ifndef WIDGETTESTSUPPORT_H
-#define WIDGETTESTSUPPORT_H
+#ifndef SERVICEFIXTURE_H
+#define SERVICEFIXTURE_H
 
 #include "dknetclient.h"
 #include "dknetprompts.h"
 #include "localservice.h"
+#include "widgettestcase.h"
 
 #include <QList>
 #include <QStringList>
@@ -61,4 +62,18 @@ public:
     QList<Message> messages;
 };
 
-#endif // WIDGETTESTSUPPORT_H
+// Base of the tests of the client's widgets and dialogs: the fixture is
+// started once and reset before every test function.
+class ServiceWidgetTest : public WidgetTestCase
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+protected:
+    ServiceFixture m_fixture;
+};
+
+#endif // SERVICEFIXTURE_H
