@@ -1,3 +1,4 @@
+#include "datalocation.h"
 #include "storefile.h"
 #include "testdriver.h"
 
@@ -6,7 +7,6 @@
 
 #include <QPointer>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QWidget>
 #include <QtTest>
 
@@ -25,7 +25,6 @@ public:
     static void initMain() { useOwnHomeFolder(); }
 
 private slots:
-    void initTestCase();
     void init();
 
     void construction();
@@ -47,16 +46,10 @@ private:
     QScopedPointer<TestDriver> m_driver;
 };
 
-void tst_RotavisDevice::initTestCase()
-{
-    QStandardPaths::setTestModeEnabled(true);
-    m_dataLocation = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QVERIFY(!m_dataLocation.isEmpty());
-}
-
 void tst_RotavisDevice::init()
 {
-    QVERIFY(QDir(m_dataLocation).removeRecursively());
+    m_dataLocation = freshDataLocation();
+    QVERIFY(!m_dataLocation.isEmpty());
     m_driver.reset(new TestDriver);
     m_driver->config().insertValue("deviceName", "Tyrlin Plus",
                                    RotavisDriverConfig::DeviceDefaults);

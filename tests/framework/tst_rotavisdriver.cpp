@@ -1,10 +1,10 @@
+#include "datalocation.h"
 #include "testdriver.h"
 
 #include <testhome.h>
 
 #include <QPointer>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QThread>
 #include <QWidget>
 #include <QtTest>
@@ -44,7 +44,6 @@ public:
     static void initMain() { useOwnHomeFolder(); }
 
 private slots:
-    void initTestCase();
     void init();
 
     void identity();
@@ -65,16 +64,10 @@ private:
     QString m_dataLocation;
 };
 
-void tst_RotavisDriver::initTestCase()
-{
-    QStandardPaths::setTestModeEnabled(true);
-    m_dataLocation = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QVERIFY(!m_dataLocation.isEmpty());
-}
-
 void tst_RotavisDriver::init()
 {
-    QVERIFY(QDir(m_dataLocation).removeRecursively());
+    m_dataLocation = freshDataLocation();
+    QVERIFY(!m_dataLocation.isEmpty());
 }
 
 void tst_RotavisDriver::identity()

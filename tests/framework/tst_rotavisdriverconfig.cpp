@@ -1,3 +1,4 @@
+#include "datalocation.h"
 #include "storefile.h"
 #include "testdriver.h"
 
@@ -5,10 +6,16 @@
 #include <messagecapture.h>
 #include <testhome.h>
 
-#include <QStandardPaths>
 #include <QtTest>
 
 using namespace StoreFile;
+
+namespace {
+
+const QByteArray AutostoreOff
+        = header(DriverMagic, 1) + string("autostore") + hex("00000001 00 00");
+
+} // namespace
 
 class tst_RotavisDriverConfig : public QObject
 {
@@ -18,7 +25,6 @@ public:
     static void initMain() { useOwnHomeFolder(); }
 
 private slots:
-    void initTestCase();
     void init();
 
     void dataLocation_data();
@@ -35,22 +41,17 @@ private slots:
     void deviceFileValueReplacesTheDefault();
 
 private:
+    void writeDriverFiles(const QByteArray &settings, const QByteArray &defaults);
     QString driverFolder() const { return m_dataLocation + QStringLiteral("/plugin/Tyrlin Plus"); }
 
     QString m_dataLocation;
     QScopedPointer<TestDriver> m_driver;
 };
 
-void tst_RotavisDriverConfig::initTestCase()
-{
-    QStandardPaths::setTestModeEnabled(true);
-    m_dataLocation = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QVERIFY(!m_dataLocation.isEmpty());
-}
-
 void tst_RotavisDriverConfig::init()
 {
-    QVERIFY(QDir(m_dataLocation).removeRecursively());
+    m_dataLocation = freshDataLocation();
+    QVERIFY(!m_dataLocation.isEmpty());
     m_driver.reset(new TestDriver);
     RotavisDriverConfig &config = m_driver->config();
     config.insertValue(QStringLiteral("connectAllPorts"), true,
@@ -58,6 +59,14 @@ void tst_RotavisDriverConfig::init()
     config.insertValue(QStringLiteral("deviceName"), QStringLiteral("Tyrlin Plus"),
                        RotavisDriverConfig::DeviceDefaults);
     config.insertValue(QStringLiteral("autostore"), true, RotavisDriverConfig::DeviceDefaults);
+}
+
+void tst_RotavisDriverConfig::writeDriverFiles(const QByteArray &settings,
+                                               const QByteArray &defaults)
+{
+    QVERIFY(QDir().mkpath(driverFolder()));
+    QVERIFY(write(driverFolder() + "/config.rvdata", settings));
+    QVERIFY(write(driverFolder() + "/deviceDefaults.rvdata", defaults));
 }
 
 void tst_RotavisDriverConfig::dataLocation_data()
@@ -92,11 +101,7 @@ void tst_RotavisDriverConfig::savesEachSectionToItsFile()
     QVERIFY(m_driver->config().save());
     const QByteArray settings = read(driverFolder() + "/config.rvdata");
     QCOMPARE(settings.toHex(),
-             (header(DriverMagic, 1) + string("connectAllPorts")
-              + hex("00000001"
-                    "00"
-                    "01"))
-                     .toHex());
+             (header(DriverMagic, 1) + string("connectAllPorts") + hex("00000001 00 01")).toHex());
     const QByteArray defaults = read(driverFolder() + "/deviceDefaults.rvdata");
     QCOMPARE(defaults.left(12).toHex(), header(DriverMagic, 2).toHex());
 }
@@ -112,19 +117,9 @@ void tst_RotavisDriverConfig::emptySectionIsSavedWithCountZero()
 
 void tst_RotavisDriverConfig::loadsBothFilesOverTheDefaults()
 {
-    QVERIFY(QDir().mkpath(driverFolder()));
-    QVERIFY(write(driverFolder() + "/config.rvdata",
-                  header(DriverMagic, 1) + string("portList")
-                          + hex("0000000b"
-                                "00"
-                                "00000001"
-                                "00000008"
-                                "00630075002e0061")));
-    QVERIFY(write(driverFolder() + "/deviceDefaults.rvdata",
-                  header(DriverMagic, 1) + string("autostore")
-                          + hex("00000001"
-                                "00"
-                                "00")));
+    writeDriverFiles(header(DriverMagic, 1) + string("portList")
+                             + hex("0000000b 00 00000001 00000008 00630075002e0061"),
+                     AutostoreOff);
 
     RotavisDriverConfig &config = m_driver->config();
     config.load();
@@ -141,18 +136,9 @@ void tst_RotavisDriverConfig::loadsBothFilesOverTheDefaults()
 
 void tst_RotavisDriverConfig::deviceFileIsRefusedWithTheMessage()
 {
-    QVERIFY(QDir().mkpath(driverFolder()));
+    writeDriverFiles(header(DeviceMagic, 1) + string("connectAllPorts") + hex("00000001 00 00"),
+                     AutostoreOff);
     const QString path = driverFolder() + "/config.rvdata";
-    QVERIFY(write(path,
-                  header(DeviceMagic, 1) + string("connectAllPorts")
-                          + hex("00000001"
-                                "00"
-                                "00")));
-    QVERIFY(write(driverFolder() + "/deviceDefaults.rvdata",
-                  header(DriverMagic, 1) + string("autostore")
-                          + hex("00000001"
-                                "00"
-                                "00")));
 
     RotavisDriverConfig &config = m_driver->config();
     const MessageCapture messages;
@@ -237,10 +223,7 @@ void tst_RotavisDriverConfig::deviceFileValueReplacesTheDefault()
     QVERIFY(!folder.isEmpty());
     QVERIFY(write(folder + "/UNIT.rvdata",
                   header(DeviceMagic, 1) + string("deviceName")
-                          + hex("0000000a"
-                                "00"
-                                "00000008"
-                                "004c006500660074")));
+                          + hex("0000000a 00 00000008 004c006500660074")));
     const RotavisDeviceConfig config = m_driver->config().createDeviceConfig("UNIT");
     QCOMPARE(config.value("deviceName"), QVariant(QStringLiteral("Left")));
     QCOMPARE(config.value("autostore"), QVariant(true));
