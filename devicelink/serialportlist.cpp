@@ -1,7 +1,8 @@
 #include "serialportlist.h"
 
+#include "devicelinklog_p.h"
+
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QMutex>
 #include <QSerialPortInfo>
 #include <QSet>
@@ -9,8 +10,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-Q_LOGGING_CATEGORY(portListLog, "rotavis.devicelink", QtInfoMsg)
 
 constexpr char ExtraPortsVariable[] = "ROTAVIS_EXTRA_PORTS";
 
@@ -39,7 +38,7 @@ void warnOnce(const QString &entry, const QString &problem)
     if (reported.contains(entry))
         return;
     reported.insert(entry);
-    qCWarning(portListLog).noquote()
+    qCWarning(lcDeviceLink).noquote()
             << ExtraPortsVariable << "entry" << QLatin1Char('"') + entry + QLatin1Char('"')
             << "skipped:" << problem;
 }

@@ -26,7 +26,8 @@ ProbeSession::ProbeSession(const SerialPortRecord &port, const ProbeTiming &timi
 {
     d->open = d->port.open();
     if (!d->open)
-        qCDebug(rotavisScan).noquote() << "Cannot open" << port.systemLocation;
+        qCDebug(rotavisScan).noquote() << "Cannot open" << port.systemLocation + QLatin1Char(':')
+                                       << SYSPort::errorText(d->port.lastError());
 }
 
 ProbeSession::~ProbeSession()
@@ -49,8 +50,16 @@ const SYSPort &ProbeSession::port() const
     return d->port;
 }
 
-void ProbeSession::logOutcome(const char *name, bool accepted) const
+void ProbeSession::logOutcome(const char *name, const SYSPort &command, bool accepted) const
 {
-    qCDebug(rotavisScan).noquote() << "Probe" << name << "on" << d->record.systemLocation
-                                   << (accepted ? "accepted" : "refused");
+    QString outcome = QStringLiteral("accepted");
+    if (!accepted) {
+        // A probe also refuses a unit that answered, but with versions it does not take.
+        const SYSPort::TransactionError error = command.lastError();
+        outcome = error == SYSPort::TransactionError::None
+                ? QStringLiteral("refused")
+                : QStringLiteral("refused: ") + SYSPort::errorText(error);
+    }
+    qCDebug(rotavisScan).noquote()
+            << "Probe" << name << "on" << d->record.systemLocation << outcome;
 }

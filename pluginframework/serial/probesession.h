@@ -37,8 +37,9 @@ public:
     const SerialPortRecord &record() const;
     const SYSPort &port() const;
 
-    // Hands the probe a command set on the open port and logs what it answered. False without
-    // calling the probe when the port did not open.
+    // Hands the probe a command set on the open port and logs what it answered, with the
+    // reason of a failed transaction. False without calling the probe when the port did not
+    // open.
     template<class CommandSet, class Probe>
     bool probe(const char *name, Probe &&probe) const
     {
@@ -48,12 +49,12 @@ public:
         // set a connection of its own, closed.
         CommandSet command(port());
         const bool accepted = probe(command);
-        logOutcome(name, accepted);
+        logOutcome(name, command, accepted);
         return accepted;
     }
 
 private:
-    void logOutcome(const char *name, bool accepted) const;
+    void logOutcome(const char *name, const SYSPort &command, bool accepted) const;
 
     std::unique_ptr<ProbeSessionPrivate> d;
 };

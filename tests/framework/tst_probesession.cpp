@@ -31,6 +31,9 @@ private slots:
     void cleanup();
 
     void unitAnswers();
+    void reasonOfARefusal_data();
+    void reasonOfARefusal();
+    void unitThatAnswersButDoesNotFit();
     void probeGetsAReadyCommandSet();
     void commandSetOfAnotherGeneration();
     void silentLine();
@@ -88,6 +91,47 @@ void tst_ProbeSession::unitAnswers()
     QCOMPARE(messages.lines(), QStringList{outcome("identity", "accepted")});
 }
 
+void tst_ProbeSession::reasonOfARefusal_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("no answer") << int(SimFault::NoAnswer) << "no reply";
+    QTest::newRow("wrong CRC") << int(SimFault::WrongCrc) << "wrong CRC";
+    QTest::newRow("garbled echo") << int(SimFault::GarbledEcho) << "wrong echo";
+    QTest::newRow("wrong subscriber") << int(SimFault::WrongSubscriber) << "wrong subscriber";
+    QTest::newRow("wrong command") << int(SimFault::WrongCommand) << "wrong command";
+    QTest::newRow("unplugged") << int(SimFault::Unplug) << "no echo";
+}
+
+void tst_ProbeSession::reasonOfARefusal()
+{
+    QFETCH(int, fault);
+    QFETCH(QString, reason);
+
+    QVERIFY(startUnit(QStringLiteral("gen4")));
+    m_unit->addFault(SimFault(SimFault::Kind(fault)));
+    const MessageCapture messages;
+    const ProbeSession session(record(m_unit->portPath()), ScanTiming);
+    QString uniqueIdentifier;
+    QVERIFY(!session.probe<TYCommandV2>(
+            "identity", [&](TYCommandV2 &command) { return command.getSerial(uniqueIdentifier); }));
+    QCOMPARE(messages.lines(), QStringList{outcome("identity", "refused: " + reason)});
+}
+
+void tst_ProbeSession::unitThatAnswersButDoesNotFit()
+{
+    QVERIFY(startUnit(QStringLiteral("gen4")));
+    const MessageCapture messages;
+    const ProbeSession session(record(m_unit->portPath()), ScanTiming);
+    QVERIFY(!session.probe<TYCommandV2>("FBL 3.2", [](TYCommandV2 &command) {
+        QString hardware, firmware, data, uniqueIdentifier, initCode;
+        return command.getApplicationInfo(hardware, firmware, data, uniqueIdentifier, initCode)
+                && firmware == QLatin1String("3.2.0");
+    }));
+    QCOMPARE(messages.lines(), QStringList{outcome("FBL 3.2", "refused")});
+}
+
 void tst_ProbeSession::probeGetsAReadyCommandSet()
 {
     QVERIFY(startUnit(QStringLiteral("gen4")));
@@ -106,7 +150,7 @@ void tst_ProbeSession::commandSetOfAnotherGeneration()
         QString version;
         return command.getBootloaderInfo(version);
     }));
-    QCOMPARE(messages.lines(), QStringList{outcome("recovery", "refused")});
+    QCOMPARE(messages.lines(), QStringList{outcome("recovery", "refused: no reply")});
 }
 
 void tst_ProbeSession::silentLine()
@@ -120,7 +164,8 @@ void tst_ProbeSession::silentLine()
     QVERIFY(!session.probe<TYCommandV2>(
             "identity", [&](TYCommandV2 &command) { return command.getSerial(uniqueIdentifier); }));
     QCOMPARE(messages.lines(),
-             QStringList{QStringLiteral("Probe identity on %1 refused").arg(silent.portPath())});
+             QStringList{QStringLiteral("Probe identity on %1 refused: no echo")
+                                 .arg(silent.portPath())});
 }
 
 void tst_ProbeSession::busyPort()
@@ -135,7 +180,8 @@ void tst_ProbeSession::busyPort()
     bool called = false;
     QVERIFY(!session.probe<TYCommandV2>("identity", [&](TYCommandV2 &) { return called = true; }));
     QVERIFY(!called);
-    QCOMPARE(messages.lines(), QStringList{"Cannot open " + m_unit->portPath()});
+    QCOMPARE(messages.lines(),
+             QStringList{"Cannot open " + m_unit->portPath() + ": port not open"});
     QCOMPARE(m_unit->requestCount(), 0);
 }
 

@@ -1,4 +1,4 @@
-#include "simpty.h"
+#include "pseudoterminal.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,38 +34,38 @@ bool isPlainName(const QString &name)
 
 } // namespace
 
-SimPty::~SimPty()
+PseudoTerminal::~PseudoTerminal()
 {
     close();
 }
 
-bool SimPty::open(QString *error)
+bool PseudoTerminal::open(QString *error)
 {
-    if (openpty(&m_unitFd, &m_computerFd, nullptr, nullptr, nullptr) != 0) {
+    if (openpty(&m_peerFd, &m_terminalFd, nullptr, nullptr, nullptr) != 0) {
         *error = systemError("openpty");
-        m_unitFd = m_computerFd = -1;
+        m_peerFd = m_terminalFd = -1;
         return false;
     }
     // Raw from the start: no echo or line editing by the kernel, whoever opens it.
     termios settings;
-    bool ok = tcgetattr(m_computerFd, &settings) == 0;
+    bool ok = tcgetattr(m_terminalFd, &settings) == 0;
     if (ok) {
         cfmakeraw(&settings);
-        ok = tcsetattr(m_computerFd, TCSANOW, &settings) == 0;
+        ok = tcsetattr(m_terminalFd, TCSANOW, &settings) == 0;
     }
     char name[128] = {};
-    ok = ok && ttyname_r(m_computerFd, name, sizeof name) == 0 && setFlags(m_unitFd)
-            && fcntl(m_computerFd, F_SETFD, FD_CLOEXEC) == 0;
+    ok = ok && ttyname_r(m_terminalFd, name, sizeof name) == 0 && setFlags(m_peerFd)
+            && fcntl(m_terminalFd, F_SETFD, FD_CLOEXEC) == 0;
     if (!ok) {
         *error = systemError("pseudo-terminal set-up");
         close();
         return false;
     }
-    m_devicePath = QString::fromLocal8Bit(name);
+    m_terminalPath = QString::fromLocal8Bit(name);
     return true;
 }
 
-bool SimPty::link(const QString &folder, const QString &name, QString *error)
+bool PseudoTerminal::link(const QString &folder, const QString &name, QString *error)
 {
     if (!isPlainName(name)) {
         *error = QStringLiteral("the port name \"%1\" is not a plain file name").arg(name);
@@ -79,20 +79,20 @@ bool SimPty::link(const QString &folder, const QString &name, QString *error)
         *error = QStringLiteral("%1 exists and is not a link").arg(path);
         return false;
     }
-    if (!QFile::link(m_devicePath, path)) {
-        *error = QStringLiteral("cannot link %1 to %2").arg(path, m_devicePath);
+    if (!QFile::link(m_terminalPath, path)) {
+        *error = QStringLiteral("cannot link %1 to %2").arg(path, m_terminalPath);
         return false;
     }
     m_linkPath = path;
     return true;
 }
 
-void SimPty::close()
+void PseudoTerminal::close()
 {
     if (!m_linkPath.isEmpty() && QFileInfo(m_linkPath).isSymLink())
         QFile::remove(m_linkPath);
     m_linkPath.clear();
-    for (int *fd : {&m_unitFd, &m_computerFd}) {
+    for (int *fd : {&m_peerFd, &m_terminalFd}) {
         if (*fd >= 0)
             ::close(*fd);
         *fd = -1;

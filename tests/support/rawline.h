@@ -5,7 +5,7 @@
 #include <QString>
 
 // The computer's end of a line, opened raw without the device link, so that
-// tests see exactly the bytes a simulated unit sends.
+// tests see exactly the bytes a peer such as a simulated unit sends.
 class RawLine
 {
 public:
