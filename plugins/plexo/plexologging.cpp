@@ -1,4 +1,3 @@
 #include "plexologging.h"
 
 Q_LOGGING_CATEGORY(lcPlexoLink, "rotavis.devicelink", QtInfoMsg)
-Q_LOGGING_CATEGORY(lcPlexoScan, "rotavis.scan", QtInfoMsg)

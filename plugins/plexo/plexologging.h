@@ -6,6 +6,5 @@
 // The plug-in's messages go to the areas' categories; debug level is off unless the rules
 // switch it on.
 Q_DECLARE_LOGGING_CATEGORY(lcPlexoLink)
-Q_DECLARE_LOGGING_CATEGORY(lcPlexoScan)
 
 #endif // PLEXOLOGGING_H
