@@ -199,7 +199,7 @@ void PlexoDevice::updateFirmware(QByteArray data)
     showSuccess(tr("Update finished successfully"),
                 tr("The update finished successfully. Rebooting device..."));
     command.reset();
-    QTimer::singleShot(EjectAfterSuccessMs, this, &RotavisDevice::ejectDevice);
+    QTimer::singleShot(EjectAfterSuccessMs, Qt::PreciseTimer, this, &RotavisDevice::ejectDevice);
 }
 
 void PlexoDevice::failUpdate()
@@ -207,5 +207,5 @@ void PlexoDevice::failUpdate()
     showError(tr("Update failed"),
               tr("The update did not finish successfully. Disconnect the device and try "
                  "again.\nIf this problem persists contact support."));
-    QTimer::singleShot(EjectAfterFailureMs, this, &RotavisDevice::ejectDevice);
+    QTimer::singleShot(EjectAfterFailureMs, Qt::PreciseTimer, this, &RotavisDevice::ejectDevice);
 }
