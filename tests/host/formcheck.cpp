@@ -72,6 +72,14 @@ QStringList textsLeftInEnglish(QWidget *root, const QStringList &sameInGerman)
     return left;
 }
 
+bool saveScreenshot(QWidget *widget, const QString &path)
+{
+    widget->show();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    return widget->grab().save(path);
+}
+
 void whenModalShown(const std::function<void(QWidget *)> &action)
 {
     auto *poll = new QTimer;

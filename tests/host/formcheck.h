@@ -24,6 +24,9 @@ QMap<QString, QString> shownTexts(QWidget *root);
 // (texts that read the same in both languages). Switches back afterwards.
 QStringList textsLeftInEnglish(QWidget *root, const QStringList &sameInGerman = QStringList());
 
+// Shows the widget, lets it lay itself out and writes what it shows to the image file.
+bool saveScreenshot(QWidget *widget, const QString &path);
+
 // Runs the action on the next modal widget once it is shown.
 void whenModalShown(const std::function<void(QWidget *)> &action);
 

@@ -2,6 +2,7 @@
 //   xvfb-run -a build/tests/host-gallery FOLDER
 // For looking at the forms; the tests check their contents.
 #include "aboutdialog.h"
+#include "formcheck.h"
 #include "hostresources.h"
 #include "preferencedialog.h"
 #include "preferences.h"
@@ -16,14 +17,6 @@
 #include <QTextStream>
 
 namespace {
-bool save(QWidget *widget, const QString &path)
-{
-    widget->show();
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    return widget->grab().save(path);
-}
-
 bool saveAll(const QString &folder, const QString &language)
 {
     const QString suffix = QLatin1Char('_') + language + QLatin1String(".png");
@@ -36,10 +29,10 @@ bool saveAll(const QString &folder, const QString &language)
     TitleWidget startPage;
     startPage.showConnectivityProblem();
     startPage.resize(861, qMax(1032, startPage.layout()->totalHeightForWidth(861)));
-    return save(&preferences, folder + QLatin1String("/preferences") + suffix)
-            && save(&update, folder + QLatin1String("/update") + suffix)
-            && save(&about, folder + QLatin1String("/about") + suffix)
-            && save(&startPage, folder + QLatin1String("/startpage") + suffix);
+    return saveScreenshot(&preferences, folder + QLatin1String("/preferences") + suffix)
+            && saveScreenshot(&update, folder + QLatin1String("/update") + suffix)
+            && saveScreenshot(&about, folder + QLatin1String("/about") + suffix)
+            && saveScreenshot(&startPage, folder + QLatin1String("/startpage") + suffix);
 }
 } // namespace
 
