@@ -1,0 +1,35 @@
+#include "testserialdevice.h"
+
+#include <cortexserial.h>
+#include <tycommandv2.h>
+
+TestSerialDevice::TestSerialDevice(RotavisDriver *driver, const SYSPort &port)
+    : ZVDevice(driver, port, QStringLiteral("TESTUNIT"))
+{ }
+
+bool TestSerialDevice::verify()
+{
+    ++m_verifyCalls;
+    unsigned short hardwareMajor = 0, firmwareMajor = 0, firmwareMinor = 0, firmwarePatch = 0;
+    unsigned short dataMajor = 0, initCode = 0;
+    unsigned char hardwareMinor = 0, dataMinor = 0;
+    CortexSerial serial;
+    if (!port().isOpen() && !port().open())
+        return false;
+    if (!TYCommandV2(port()).getApplicationInfo(hardwareMajor, hardwareMinor, firmwareMajor,
+                                                firmwareMinor, firmwarePatch, dataMajor, dataMinor,
+                                                serial, initCode))
+        return false;
+    const QString serialNumber = serial.toString(CortexSerial::SerialNumber);
+    if (!isInitialized()) {
+        setSerialNumber(serialNumber);
+        setHardwareVersion(hardwareMajor, hardwareMinor);
+        setFirmwareVersion(firmwareMajor, firmwareMinor, firmwarePatch);
+        setDataVersion(dataMajor, dataMinor);
+        setInitCode(initCode);
+    } else if (serialNumber != this->serialNumber()) {
+        return false;
+    }
+    emit polled();
+    return true;
+}
