@@ -115,6 +115,8 @@ ZVData::ZVData(ZVDataPrivate &dd, ZVDevice *device)
     d->device = device;
     d->model.reset(new ZVDataModel(this));
     d->autostoreTimer.setSingleShot(true);
+    // A coarse timer may fire early; the write is due 1000 ms after the last change.
+    d->autostoreTimer.setTimerType(Qt::PreciseTimer);
     d->autostoreTimer.setInterval(AutostoreDelayMs);
     connect(&d->autostoreTimer, &QTimer::timeout, this, &ZVData::writePendingEntries);
 }
