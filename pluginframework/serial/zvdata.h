@@ -63,6 +63,9 @@ protected:
     QScopedPointer<ZVDataPrivate> d_ptr;
 
 private:
+    // The model reads the entries by row.
+    friend class ZVDataModel;
+
     Q_DECLARE_PRIVATE(ZVData)
 };
 

@@ -4,12 +4,10 @@ ZVDataEntryDescriptor::ZVDataEntryDescriptor() = default;
 
 ZVDataEntryDescriptorEntry ZVDataEntryDescriptor::entry(quint16 id) const
 {
-    Q_UNUSED(id)
-    return {};
+    return m_entries.value(id);
 }
 
 void ZVDataEntryDescriptor::addDescriptor(quint16 id, const ZVDataEntryDescriptorEntry &entry)
 {
-    Q_UNUSED(id)
-    Q_UNUSED(entry)
+    m_entries.insert(id, entry);
 }

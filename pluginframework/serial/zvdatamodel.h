@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class ZVData;
+class ZVDataEntry;
 
 // The parameters of a data set as a seven-column table: name, current and stored
 // value, limits, default and description. Only the current value is editable.
@@ -34,10 +35,15 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
 private:
-    // The data set resets the model around a read and reports written rows.
+    // The data set resets the model around a read and reports new and written rows.
     friend class ZVData;
+    friend class ZVDataPrivate;
+
+    bool isEntryIndex(const QModelIndex &index) const;
+    QVariant displayValue(const ZVDataEntry &entry, int column) const;
 
     ZVData *m_data;
+    QStringList m_headers;
 };
 
 #endif // ZVDATAMODEL_H

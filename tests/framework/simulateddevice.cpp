@@ -9,10 +9,10 @@ bool SimulatedDevice::start()
     return folder.isValid() && unit.start(folder.path()) && reconnect();
 }
 
-TestSerialDevice *SimulatedDevice::reconnect()
+PollingTestDevice *SimulatedDevice::reconnect()
 {
     SYSPort port(unit.portPath(), 3);
-    device = new TestSerialDevice(&driver, port);
+    device = new PollingTestDevice(&driver, port);
     if (!device->verify()) {
         delete device;
         return nullptr;

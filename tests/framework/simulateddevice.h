@@ -2,7 +2,7 @@
 #define SIMULATEDDEVICE_H
 
 #include "testdriver.h"
-#include "testserialdevice.h"
+#include "pollingtestdevice.h"
 
 #include <simulatedunit.h>
 
@@ -19,13 +19,13 @@ public:
     // Starts the unit and builds the device; false when either fails.
     bool start();
     // A device made afresh on the same line, as the next scan would.
-    TestSerialDevice *reconnect();
+    PollingTestDevice *reconnect();
     bool ejected() const { return device.isNull(); }
 
     QTemporaryDir folder;
     SimulatedUnit unit;
     TestDriver driver;
-    QPointer<TestSerialDevice> device;
+    QPointer<PollingTestDevice> device;
 };
 
 #endif // SIMULATEDDEVICE_H

@@ -1,7 +1,7 @@
 #include "serialtestmain.h"
 #include "simulateddevice.h"
 #include "testdriver.h"
-#include "testserialdevice.h"
+#include "pollingtestdevice.h"
 
 #include <tycommandv5.h>
 #include <zvdata.h>
@@ -47,7 +47,7 @@ private slots:
 void tst_ZVDevice::versionTexts()
 {
     TestDriver driver;
-    TestSerialDevice device(&driver, SYSPort());
+    PollingTestDevice device(&driver, SYSPort());
     device.setFirmwareVersion(4, 2, 7);
     device.setDataVersion(3, 12);
     QCOMPARE(device.firmwareVersion(), QStringLiteral("4.2.7"));
@@ -80,7 +80,7 @@ void tst_ZVDevice::viewStack()
     QFETCH(QString, steps);
     QFETCH(QString, shown);
     TestDriver driver;
-    TestSerialDevice device(&driver, SYSPort());
+    PollingTestDevice device(&driver, SYSPort());
     QMap<QChar, ZVDeviceView *> pages;
     for (QChar name : {QChar('X'), QChar('a'), QChar('b')})
         pages.insert(name, new TestPage(&device));
@@ -117,7 +117,7 @@ void tst_ZVDevice::viewStack()
 void tst_ZVDevice::restoreViewOnEmptyStackShowsPermanentError()
 {
     TestDriver driver;
-    TestSerialDevice device(&driver, SYSPort());
+    PollingTestDevice device(&driver, SYSPort());
     TestPage page(&device);
     device.setMainView(&page);
     device.restoreView();
@@ -136,7 +136,7 @@ void tst_ZVDevice::restoreViewOnEmptyStackShowsPermanentError()
 void tst_ZVDevice::showErrorAndSuccessPanels()
 {
     TestDriver driver;
-    TestSerialDevice device(&driver, SYSPort());
+    PollingTestDevice device(&driver, SYSPort());
     device.showSuccess(QStringLiteral("Done"), QStringLiteral("All good"));
     auto *success = qobject_cast<ZVMessageView *>(device.currentWidget());
     QVERIFY(success);
@@ -158,7 +158,7 @@ void tst_ZVDevice::showErrorAndSuccessPanels()
 void tst_ZVDevice::setMainViewAnnouncesTheWidget()
 {
     TestDriver driver;
-    TestSerialDevice device(&driver, SYSPort());
+    PollingTestDevice device(&driver, SYSPort());
     TestPage page(&device);
     QSignalSpy changes(&device, &RotavisDevice::deviceChanged);
     device.setMainView(&page);
@@ -170,7 +170,7 @@ void tst_ZVDevice::setMainViewAnnouncesTheWidget()
 void tst_ZVDevice::destructorSchedulesViewsForDeletion()
 {
     TestDriver driver;
-    auto *device = new TestSerialDevice(&driver, SYSPort());
+    auto *device = new PollingTestDevice(&driver, SYSPort());
     QPointer<ZVDeviceView> main = new TestPage(device);
     QPointer<ZVDeviceView> other = new TestPage(device);
     device->setMainView(main);
@@ -185,7 +185,7 @@ void tst_ZVDevice::initializeTwiceVerifiesOnce()
 {
     SimulatedDevice sim(QStringLiteral("gen3"));
     QVERIFY(sim.start());
-    TestSerialDevice &device = *sim.device;
+    PollingTestDevice &device = *sim.device;
     QCOMPARE(device.verifyCalls(), 1);
     QVERIFY(!device.isInitialized());
     QVERIFY(device.initialize());
@@ -195,7 +195,7 @@ void tst_ZVDevice::initializeTwiceVerifiesOnce()
     // One ping was queued: the first turn of the event loop verifies once.
     QCoreApplication::processEvents();
     QCOMPARE(device.verifyCalls(), 3);
-    QSignalSpy polled(&device, &TestSerialDevice::polled);
+    QSignalSpy polled(&device, &PollingTestDevice::polled);
     QVERIFY(polled.wait(1000));
     QCOMPARE(device.firmwareVersion(), QStringLiteral("3.2.0"));
     QCOMPARE(device.hardwareVersion(), QStringLiteral("2.1"));
@@ -218,7 +218,7 @@ void tst_ZVDevice::pingingOffNeverEjects()
 {
     SimulatedDevice sim(QStringLiteral("gen3"));
     QVERIFY(sim.start());
-    TestSerialDevice *device = sim.device;
+    PollingTestDevice *device = sim.device;
     QVERIFY(device->initialize());
     device->disablePinging();
     QCoreApplication::processEvents();
@@ -236,9 +236,9 @@ void tst_ZVDevice::menuCommandFromInsideThePoll()
 {
     SimulatedDevice sim(QStringLiteral("gen5"));
     QVERIFY(sim.start());
-    TestSerialDevice *device = sim.device;
+    PollingTestDevice *device = sim.device;
     int answered = 0;
-    connect(device, &TestSerialDevice::polled, device, [&] {
+    connect(device, &PollingTestDevice::polled, device, [&] {
         if (device->isInitialized() && TYCommandV5(device->port()).sendExitMenu())
             ++answered;
     });
@@ -250,7 +250,7 @@ void tst_ZVDevice::menuCommandFromInsideThePoll()
 void tst_ZVDevice::dataAndPresetSignalsAreForwarded()
 {
     TestDriver driver;
-    TestSerialDevice device(&driver, SYSPort());
+    PollingTestDevice device(&driver, SYSPort());
     TestPage page(&device);
     auto *data = new ZVData(&device, ZVData::CommandV4, nullptr);
     auto *preset = new ZVPreset(&device);
@@ -296,7 +296,7 @@ void tst_ZVDevice::setDataQueuesReadOnlyForARange()
 {
     SimulatedDevice sim(QStringLiteral("gen4"));
     QVERIFY(sim.start());
-    TestSerialDevice *device = sim.device;
+    PollingTestDevice *device = sim.device;
 
     auto *idle = new ZVData(device, ZVData::CommandV4, nullptr);
     QSignalSpy idleFinished(idle, &ZVData::dataUpdateFinished);
@@ -315,7 +315,7 @@ void tst_ZVDevice::setConfigNamesAndSetsAutostore()
 {
     SimulatedDevice sim(QStringLiteral("gen4"));
     QVERIFY(sim.start());
-    TestSerialDevice *device = sim.device;
+    PollingTestDevice *device = sim.device;
     auto *data = new ZVData(device, ZVData::CommandV4, nullptr);
     QSignalSpy finished(data, &ZVData::dataUpdateFinished);
     device->setData(data, 110, 115);

@@ -120,7 +120,7 @@ void tst_ZVDeviceView::createHighlightStylesheet()
 void tst_ZVDeviceView::resizeFontsAddsTheIncrementEachCall()
 {
     TestDriver driver;
-    TestSerialDevice device(&driver, SYSPort());
+    PollingTestDevice device(&driver, SYSPort());
     TestPage page(&device);
     auto *raised = new QLabel(&page);
     auto *nested = new QLabel(new QWidget(&page));
@@ -145,7 +145,7 @@ void tst_ZVDeviceView::resizeFontsAddsTheIncrementEachCall()
 void tst_ZVDeviceView::operationsWithoutDataOrPreset()
 {
     TestDriver driver;
-    TestSerialDevice device(&driver, SYSPort());
+    PollingTestDevice device(&driver, SYSPort());
     TestPage page(&device);
     QLoggingCategory::setFilterRules(QStringLiteral("rotavis.device.debug=true"));
     MessageCapture capture;
@@ -217,7 +217,7 @@ void tst_ZVDeviceView::onlineContentAnswerNo()
     QVERIFY(sim.device->initialize());
     TestPage page(sim.device);
     int pollsWhileAsking = -1;
-    QSignalSpy polled(sim.device.data(), &TestSerialDevice::polled);
+    QSignalSpy polled(sim.device.data(), &PollingTestDevice::polled);
     m_prompts->whilePrompting = [&] {
         const int before = polled.count();
         pollsWhileAsking = QTest::qWaitFor([&] { return polled.count() != before; }, 350) ? 1 : 0;
@@ -245,7 +245,7 @@ void tst_ZVDeviceView::onlineContentOtherThanFirmware()
     QVERIFY(sim.start());
     QVERIFY(sim.device->initialize());
     TestPage page(sim.device);
-    QSignalSpy polled(sim.device.data(), &TestSerialDevice::polled);
+    QSignalSpy polled(sim.device.data(), &PollingTestDevice::polled);
     page.dknetOnlineContentReady(item(dkn::PDFDocument), QByteArray("%PDF-1.4"));
     QVERIFY(m_prompts->asked.isEmpty());
     QVERIFY(polled.wait(1000));
@@ -259,7 +259,7 @@ void tst_ZVDeviceView::noFileChosenLeavesTheDevice()
     sim.device->setMainView(&main);
     QVERIFY(sim.device->initialize());
     int pollsWhileChoosing = -1;
-    QSignalSpy polled(sim.device.data(), &TestSerialDevice::polled);
+    QSignalSpy polled(sim.device.data(), &PollingTestDevice::polled);
     m_prompts->whilePrompting = [&] {
         const int before = polled.count();
         pollsWhileChoosing = QTest::qWaitFor([&] { return polled.count() != before; }, 350) ? 1 : 0;
@@ -300,7 +300,7 @@ void tst_ZVDeviceView::cachedDocument()
     QFETCH(QByteArray, contents);
     QFETCH(bool, opened);
     TestDriver driver;
-    TestSerialDevice device(&driver, SYSPort());
+    PollingTestDevice device(&driver, SYSPort());
     TestPage page(&device);
     UrlRecorder recorder;
     const QString dataLocation = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

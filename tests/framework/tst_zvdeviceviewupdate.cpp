@@ -69,7 +69,7 @@ void tst_ZVDeviceViewUpdate::expectComesBackWith(SimulatedDevice &sim, const QSt
     QVERIFY(lost.wait(4000));
     QTRY_VERIFY(sim.ejected());
     QTRY_VERIFY(sim.unit.mode() == SimUnitState::Mode::Application);
-    TestSerialDevice *again = sim.reconnect();
+    PollingTestDevice *again = sim.reconnect();
     QVERIFY(again);
     QCOMPARE(again->firmwareVersion(), firmware);
 }
@@ -157,7 +157,7 @@ void tst_ZVDeviceViewUpdate::unfitContentIsNotFlashed()
     QCOMPARE(recorder.shownText("lblDescription"), refusal);
     QVERIFY(recorder.tasks.isEmpty());
     // The unit keeps running and is kept alive; nothing went towards a bootloader.
-    QSignalSpy polled(sim.device.data(), &TestSerialDevice::polled);
+    QSignalSpy polled(sim.device.data(), &PollingTestDevice::polled);
     QVERIFY(polled.wait(1000));
     QVERIFY(!bootloaderReached(sim.unit));
     QVERIFY(!sim.ejected());

@@ -62,7 +62,7 @@ void tst_ZVFirmwareUpdate::threeChunksShowTheirFigures()
     QVERIFY(sim.start());
     QVERIFY(sim.device->initialize());
     UpdateRecorder recorder(sim.device);
-    QSignalSpy polled(sim.device.data(), &TestSerialDevice::polled);
+    QSignalSpy polled(sim.device.data(), &PollingTestDevice::polled);
 
     sim.device->updateFirmware(threeChunkUpdate());
     QElapsedTimer sinceEnd;
@@ -174,7 +174,7 @@ void tst_ZVFirmwareUpdate::unreadableUpdateReturnsToMainView()
     QCOMPARE(recorder.shownText("lblDescription"),
              QStringLiteral("The update-file you selected could not be read."));
     // The keep-alive goes on meanwhile.
-    QSignalSpy polled(sim.device.data(), &TestSerialDevice::polled);
+    QSignalSpy polled(sim.device.data(), &PollingTestDevice::polled);
     QVERIFY(polled.wait(1000));
     QTRY_COMPARE_WITH_TIMEOUT(sim.device->currentWidget(), &main, 6000);
     QVERIFY(since.elapsed() >= 4900);

@@ -1,6 +1,6 @@
 #include "serialtestmain.h"
 #include "testdriver.h"
-#include "testserialdevice.h"
+#include "pollingtestdevice.h"
 #include "ui_ZVMessageWidget.h"
 
 #include <zvmessageview.h>
@@ -33,7 +33,7 @@ private slots:
 
 private:
     TestDriver m_driver;
-    TestSerialDevice m_device{&m_driver, SYSPort()};
+    PollingTestDevice m_device{&m_driver, SYSPort()};
 };
 
 void tst_ZVMessageView::formObjects_data()

@@ -1,13 +1,13 @@
-#include "testserialdevice.h"
+#include "pollingtestdevice.h"
 
 #include <cortexserial.h>
 #include <tycommandv2.h>
 
-TestSerialDevice::TestSerialDevice(RotavisDriver *driver, const SYSPort &port)
+PollingTestDevice::PollingTestDevice(RotavisDriver *driver, const SYSPort &port)
     : ZVDevice(driver, port, QStringLiteral("TESTUNIT"))
 { }
 
-bool TestSerialDevice::verify()
+bool PollingTestDevice::verify()
 {
     ++m_verifyCalls;
     unsigned short hardwareMajor = 0, firmwareMajor = 0, firmwareMinor = 0, firmwarePatch = 0;

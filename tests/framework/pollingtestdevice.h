@@ -1,5 +1,5 @@
-#ifndef TESTSERIALDEVICE_H
-#define TESTSERIALDEVICE_H
+#ifndef POLLINGTESTDEVICE_H
+#define POLLINGTESTDEVICE_H
 
 #include <zvdevice.h>
 #include <zvdeviceview.h>
@@ -7,12 +7,12 @@
 // The least a device plug-in writes: verify() reads the unit's identity on first
 // use and keeps the unit alive afterwards, checking it is still the same unit.
 // Opens the device's protected operations to the tests.
-class TestSerialDevice : public ZVDevice
+class PollingTestDevice : public ZVDevice
 {
     Q_OBJECT
 
 public:
-    TestSerialDevice(RotavisDriver *driver, const SYSPort &port);
+    PollingTestDevice(RotavisDriver *driver, const SYSPort &port);
 
     bool verify() override;
     int verifyCalls() const { return m_verifyCalls; }
@@ -89,4 +89,4 @@ protected slots:
     }
 };
 
-#endif // TESTSERIALDEVICE_H
+#endif // POLLINGTESTDEVICE_H
