@@ -1,8 +1,8 @@
 #ifndef SIMULATEDDEVICE_H
 #define SIMULATEDDEVICE_H
 
-#include "testdriver.h"
 #include "pollingtestdevice.h"
+#include "testdriver.h"
 
 #include <simulatedunit.h>
 

@@ -1,7 +1,7 @@
+#include "pollingtestdevice.h"
 #include "serialtestmain.h"
 #include "simulateddevice.h"
 #include "testdriver.h"
-#include "pollingtestdevice.h"
 
 #include <tycommandv5.h>
 #include <zvdata.h>

@@ -1,6 +1,6 @@
+#include "pollingtestdevice.h"
 #include "serialtestmain.h"
 #include "testdriver.h"
-#include "pollingtestdevice.h"
 #include "ui_ZVMessageWidget.h"
 
 #include <zvmessageview.h>
