@@ -17,5 +17,5 @@ function(rotavis_add_test name)
     set_tests_properties(${name} PROPERTIES
         LABELS "${ARG_LABEL};${ARG_LABELS}"
         TIMEOUT ${ARG_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FONT_DPI=72")
 endfunction()

@@ -63,11 +63,21 @@ AbstractBasePort::~AbstractBasePort() = default;
 bool AbstractBasePort::openSerialPort(QSerialPort::Parity parity)
 {
     QSerialPort &serial = d->port;
-    return serial.open(QIODevice::ReadWrite)
-            && serial.setBaudRate(QSerialPort::Baud115200, QSerialPort::AllDirections)
+    if (!serial.open(QIODevice::ReadWrite))
+        return false;
+    const bool configured = serial.setBaudRate(QSerialPort::Baud115200, QSerialPort::AllDirections)
             && serial.setDataBits(QSerialPort::Data8) && serial.setParity(parity)
             && serial.setStopBits(QSerialPort::OneStop)
             && serial.setFlowControl(QSerialPort::NoFlowControl);
+    // A port left open with the wrong settings could never be opened again.
+    if (!configured)
+        serial.close();
+    return configured;
+}
+
+AbstractBasePortPrivate *AbstractBasePort::d_func() const
+{
+    return d.data();
 }
 
 void AbstractBasePort::close()

@@ -65,8 +65,10 @@ public:
 
 protected:
     // Opens the port at 115200 baud, 8 data bits, 1 stop bit, no flow control and the given
-    // parity; stops at the first setting the port refuses and leaves it open then.
+    // parity; stops at the first setting the port refuses and closes the port again then.
     bool openSerialPort(QSerialPort::Parity parity);
+    // The shared record, for what the subclasses keep per connection.
+    AbstractBasePortPrivate *d_func() const;
 
 private:
     QExplicitlySharedDataPointer<AbstractBasePortPrivate> d;

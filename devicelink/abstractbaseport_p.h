@@ -8,6 +8,8 @@
 #include <QSharedData>
 #include <QSharedPointer>
 
+#include <atomic>
+
 // The control lines of the record's own serial port.
 class SerialPortControlLines : public SerialControlLines
 {
@@ -46,6 +48,9 @@ public:
     QReadWriteLock lock;
     SerialPortControlLines portLines;
     QSharedPointer<SerialControlLines> customLines;
+    // Why the last transaction of the connection failed, as the port class of its link counts
+    // the reasons; a new connection starts without one.
+    std::atomic_int transactionError{0};
 };
 
 #endif // ABSTRACTBASEPORT_P_H

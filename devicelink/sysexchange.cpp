@@ -1,4 +1,5 @@
 #include "devicelinkguards.h"
+#include "devicelinklog_p.h"
 #include "sysexchange_p.h"
 #include "syspacket.h"
 #include "sysport.h"
@@ -31,10 +32,10 @@ bool SYSExchange::runWithIntermediateData(quint8 command, const QByteArray &data
                                              timeout)) {
         return false;
     }
-    if (answer.subscriberFrom() != m_subscriber || answer.subscriberTo() != SYSPacket::Computer
-        || answer.command() != command) {
-        return false;
-    }
+    if (answer.subscriberFrom() != m_subscriber || answer.subscriberTo() != SYSPacket::Computer)
+        return reject(SYSPort::TransactionError::WrongSubscriber);
+    if (answer.command() != command)
+        return reject(SYSPort::TransactionError::WrongCommand);
     reply = answer.data();
     return true;
 }
@@ -53,8 +54,10 @@ bool SYSExchange::runSized(quint8 command, const QByteArray &data, int minimum, 
                            QByteArray &reply)
 {
     QByteArray answer;
-    if (!run(command, data, answer) || answer.size() < minimum || answer.size() > maximum)
+    if (!run(command, data, answer))
         return false;
+    if (answer.size() < minimum || answer.size() > maximum)
+        return reject(SYSPort::TransactionError::WrongLength);
     reply = answer;
     return true;
 }
@@ -63,7 +66,10 @@ bool SYSExchange::runAcknowledged(quint8 command, const QByteArray &data, char a
                                   int timeout)
 {
     QByteArray answer;
-    return run(command, data, answer, timeout) && answer == QByteArray(1, acknowledgement);
+    if (!run(command, data, answer, timeout))
+        return false;
+    return answer == QByteArray(1, acknowledgement)
+            || reject(SYSPort::TransactionError::WrongLength);
 }
 
 bool SYSExchange::runReset(int action, const char *codes)
@@ -72,7 +78,17 @@ bool SYSExchange::runReset(int action, const char *codes)
         return false;
     const char code = codes[action];
     QByteArray reply;
-    return run(0, DeviceLinkGuards::resetGuard() + char(~code) + code, reply) && reply.isEmpty();
+    if (!run(0, DeviceLinkGuards::resetGuard() + char(~code) + code, reply))
+        return false;
+    return reply.isEmpty() || reject(SYSPort::TransactionError::WrongLength);
+}
+
+bool SYSExchange::reject(SYSPort::TransactionError error)
+{
+    m_port.setLastError(error);
+    qCDebug(lcDeviceLink).noquote()
+            << m_port.portName() << "reply refused:" << SYSPort::errorText(error);
+    return false;
 }
 
 namespace SYSCommandData {

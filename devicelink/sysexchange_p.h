@@ -1,16 +1,17 @@
 #ifndef SYSEXCHANGE_P_H
 #define SYSEXCHANGE_P_H
 
+#include "sysport.h"
+
 #include <cortexserial.h>
 
 #include <QByteArray>
 #include <QString>
 
-class SYSPort;
-
 // One request from the computer to a subscriber of the bus, as every command set runs it:
 // frames to the application carry a CRC, frames to the bootloader none. A reply counts only
-// when it comes from the addressed subscriber to the computer with the request's command.
+// when it comes from the addressed subscriber to the computer with the request's command; a
+// reply refused here leaves its reason on the port.
 class SYSExchange
 {
 public:
@@ -34,6 +35,8 @@ private:
     // The reply is written only when its size is within the bounds.
     bool runSized(quint8 command, const QByteArray &data, int minimum, int maximum,
                   QByteArray &reply);
+    // Records why the reply was refused; always false.
+    bool reject(SYSPort::TransactionError error);
 
     SYSPort &m_port;
     quint8 m_subscriber;

@@ -82,6 +82,8 @@ Step TYBasicProgrammerPrivate::runState(TYBasicProgrammer *q)
         return showUntilRemoved(true, false);
     case InsertDevice:
         port->setGreenLED(false);
+        // A success switched the supply off with the red LED; the next device needs it.
+        port->setPower(true);
         if (port->isDeviceInserted())
             return {ResetDevice, SettleMs};
         return {InsertDevice, 0};

@@ -101,6 +101,9 @@ bool TYCommand::discoverEEPEntries(QList<ZVDataEntry> &entries, unsigned short f
                                    unsigned short lastId, unsigned char blockSize)
 {
     entries.clear();
+    // A block of no ids would never advance.
+    if (blockSize == 0)
+        return false;
     SYSExchange application = exchange(*this);
     // Counted in int, so that a last id of 0xFFFF cannot wrap the block start.
     for (int blockStart = firstId; blockStart <= lastId;) {

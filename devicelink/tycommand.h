@@ -41,7 +41,7 @@ public:
     virtual bool getSerial(QString &uniqueIdentifier);
 
     // Fills entries with the parameters from firstId to lastId, asking blockSize ids at a
-    // time. A failure leaves the entries found so far.
+    // time (1 to 255; 0 fails without sending). A failure leaves the entries found so far.
     virtual bool discoverEEPEntries(QList<ZVDataEntry> &entries, unsigned short firstId,
                                     unsigned short lastId, unsigned char blockSize);
     bool discoverEEPEntry(unsigned short id, unsigned short &address, int &min, int &max, int &def,

@@ -1,13 +1,11 @@
-// The reply side of a transaction, after the echo: the bytes arrive in pieces, the intermediate
-// bytes are taken off first, and after every piece the buffer is checked for a frame, the way
-// the system port's transaction assembles a reply. The port itself cannot be replaced, so this
-// drives the frame reader with the same calls in the same order.
+// The reply side of a transaction, after the echo: the bytes arrive in pieces and go through
+// the reply assembler that the system port's transaction uses. The frame reader's own target
+// holds its input without slack; the assembler keeps a growing copy.
 
 #include "fuzzformats.h"
 #include "fuzzsupport.h"
 
-#include <exactbuffer.h>
-#include <syspacket.h>
+#include <sysreplyassembler_p.h>
 
 using namespace FuzzFormat;
 
@@ -20,28 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int piece = data[ReplyPiece] + 1;
     const QByteArray line = fuzzBytes(data + ReplyHeaderSize, size - ReplyHeaderSize);
 
-    QByteArray buffer;
-    QByteArray intermediate;
+    SYSReplyAssembler assembler(hasCrc, intermediateLength);
     for (int offset = 0; offset < line.size(); offset += piece) {
-        buffer += line.mid(offset, piece);
-        const int missing = intermediateLength - intermediate.size();
-        if (missing > 0) {
-            intermediate += buffer.left(missing);
-            buffer.remove(0, missing);
-            if (intermediate.size() < intermediateLength)
-                continue;
-        }
-
-        // The reader sees the buffer without slack behind its last byte.
-        const ExactBuffer received(buffer);
-        if (!SYSPacket::hasValidPacketStart(received.bytes()))
-            return 0;
-        QByteArray found;
-        if (SYSPacket::isValidPacketData(received.bytes(), hasCrc, true, &found)) {
-            const ExactBuffer frame(found);
-            SYSPacket::fromData(frame.bytes(), hasCrc, false);
-            return 0;
-        }
+        if (assembler.append(line.mid(offset, piece)) != SYSReplyAssembler::Status::Collecting)
+            break;
     }
+    assembler.error();
+    if (assembler.status() == SYSReplyAssembler::Status::Complete)
+        assembler.reply();
     return 0;
 }

@@ -1,7 +1,7 @@
 #include "connectiondialog.h"
 
+#include "connectiondialog_p.h"
 #include "dknetclient.h"
-#include "ui_connectiondialog.h"
 
 #include <QEvent>
 #include <QMap>
@@ -15,17 +15,17 @@ const int valueColumn = 1;
 ConnectionDialog::ConnectionDialog(const QString &connectionName, QWidget *parent,
                                    Qt::WindowFlags flags)
     : QDialog(parent, flags)
-    , m_form(new Ui::ConnectionDlg)
-    , m_connectionName(connectionName)
+    , d_ptr(new ConnectionDialogPrivate(this, connectionName))
 {
-    m_form->setupUi(this);
-    m_form->lblServerMessage->clear();
+    Q_D(ConnectionDialog);
+    d->form.setupUi(this);
+    d->form.lblServerMessage->clear();
 
-    const DKNetClient client = DKNetClient::client(m_connectionName);
-    m_form->cmbDriverNames->addItems(DKNetClient::drivers());
-    m_form->cmbDriverNames->setCurrentIndex(m_form->cmbDriverNames->findText(
+    const DKNetClient client = DKNetClient::client(d->connectionName);
+    d->form.cmbDriverNames->addItems(DKNetClient::drivers());
+    d->form.cmbDriverNames->setCurrentIndex(d->form.cmbDriverNames->findText(
             client.driverName(), Qt::MatchExactly | Qt::MatchCaseSensitive));
-    m_form->edtHostName->setText(client.hostName());
+    d->form.edtHostName->setText(client.hostName());
     showOptions(client.connectOptions());
     connectionStatusChanged(client.isOpen());
 }
@@ -34,39 +34,43 @@ ConnectionDialog::~ConnectionDialog() = default;
 
 void ConnectionDialog::connectionStatusChanged(bool connected)
 {
-    m_form->lblConnectionStatusIcon->setPixmap(
+    Q_D(ConnectionDialog);
+    d->form.lblConnectionStatusIcon->setPixmap(
             QPixmap(connected ? QStringLiteral(":/dknetClient/Resources/png/small/ok.png")
                               : QStringLiteral(":/dknetClient/Resources/png/small/error.png")));
-    m_form->lblConnectionStatus->setText(connected ? tr("Connected") : tr("Disconnected"));
-    m_form->btnConnect->setEnabled(!connected);
-    m_form->btnDisconnect->setEnabled(connected);
+    d->form.lblConnectionStatus->setText(connected ? tr("Connected") : tr("Disconnected"));
+    d->form.btnConnect->setEnabled(!connected);
+    d->form.btnDisconnect->setEnabled(connected);
 }
 
 void ConnectionDialog::changeEvent(QEvent *event)
 {
+    Q_D(ConnectionDialog);
     if (event->type() == QEvent::LanguageChange)
-        m_form->retranslateUi(this);
+        d->form.retranslateUi(this);
     QDialog::changeEvent(event);
 }
 
 void ConnectionDialog::on_btnConnect_clicked()
 {
-    m_form->lblServerMessage->clear();
+    Q_D(ConnectionDialog);
+    d->form.lblServerMessage->clear();
     DKNetClient client
-            = DKNetClient::addClient(m_form->cmbDriverNames->currentText(), m_connectionName);
-    client.setHostName(m_form->edtHostName->text());
+            = DKNetClient::addClient(d->form.cmbDriverNames->currentText(), d->connectionName);
+    client.setHostName(d->form.edtHostName->text());
     client.setConnectOptions(options());
     const bool connected = client.open();
     connectionStatusChanged(connected);
     if (connected)
         QTimer::singleShot(500, this, &QDialog::accept);
     else
-        m_form->lblServerMessage->setText(client.lastError().text());
+        d->form.lblServerMessage->setText(client.lastError().text());
 }
 
 void ConnectionDialog::on_btnDisconnect_clicked()
 {
-    DKNetClient::client(m_connectionName).close();
+    Q_D(ConnectionDialog);
+    DKNetClient::client(d->connectionName).close();
     connectionStatusChanged(false);
 }
 
@@ -74,6 +78,7 @@ void ConnectionDialog::on_btnDisconnect_clicked()
 // names no option.
 void ConnectionDialog::showOptions(const QString &options)
 {
+    Q_D(ConnectionDialog);
     QMap<QString, QString> values;
     const QStringList pieces = options.split(QLatin1Char(','));
     for (const QString &piece : pieces) {
@@ -83,7 +88,7 @@ void ConnectionDialog::showOptions(const QString &options)
         values.insert(piece.left(equals).trimmed(), piece.mid(equals + 1).trimmed());
     }
 
-    QTableWidget *table = m_form->tblOptions;
+    QTableWidget *table = d->form.tblOptions;
     table->setRowCount(values.size());
     int row = 0;
     for (auto it = values.constBegin(); it != values.constEnd(); ++it, ++row) {
@@ -94,7 +99,8 @@ void ConnectionDialog::showOptions(const QString &options)
 
 QString ConnectionDialog::options() const
 {
-    const QTableWidget *table = m_form->tblOptions;
+    Q_D(const ConnectionDialog);
+    const QTableWidget *table = d->form.tblOptions;
     QStringList entries;
     for (int row = 0; row < table->rowCount(); ++row) {
         entries << table->item(row, keyColumn)->text() + QLatin1Char('=')

@@ -6,9 +6,7 @@
 #include <QDialog>
 #include <QScopedPointer>
 
-namespace Ui {
-class ConnectionDlg;
-}
+class ConnectionDialogPrivate;
 
 // Chooses the driver, host name and driver options of one named connection
 // and connects or disconnects it. Writes no settings itself.
@@ -35,8 +33,8 @@ private:
     void showOptions(const QString &options);
     QString options() const;
 
-    QScopedPointer<Ui::ConnectionDlg> m_form;
-    const QString m_connectionName;
+    Q_DECLARE_PRIVATE(ConnectionDialog)
+    QScopedPointer<ConnectionDialogPrivate> d_ptr;
 };
 
 #endif // CONNECTIONDIALOG_H

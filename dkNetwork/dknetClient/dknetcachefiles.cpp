@@ -13,6 +13,9 @@ bool isPlainFileName(const QString &name)
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
         || name.contains(QChar(0)))
         return false;
+    // The listing matches descriptor files in any letter case.
+    if (name.endsWith(QLatin1String(DescriptorSuffix), Qt::CaseInsensitive))
+        return false;
     return QFileInfo(name).fileName() == name;
 }
 

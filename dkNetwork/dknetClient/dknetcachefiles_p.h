@@ -7,8 +7,11 @@
 // File handling shared by the content cache.
 namespace DKNetCacheFiles {
 
+// Ending of the descriptor files, one per cached item.
+constexpr char DescriptorSuffix[] = ".dkndatadescriptor";
+
 // Whether a name from the service can be joined to the cache folder: a plain
-// file name that stays inside the folder.
+// file name that stays inside the folder and cannot replace a descriptor file.
 bool isPlainFileName(const QString &name);
 
 // Creates the folder with any missing parents.

@@ -1,10 +1,9 @@
 #include "dknetclient.h"
 
-#include "connectiondialog.h"
+#include "dknetclient_p.h"
 #include "dknetdriverplugin.h"
 #include "dknetmwdriver.h"
 #include "dknetnulldriver.h"
-#include "logondialog.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -16,48 +15,7 @@
 namespace {
 const char ServiceDriverName[] = "DKNMWDriver";
 const char ClientLibraryVersion[] = "1.0.7";
-const char SettingsGroup[] = "dkNetClient";
-
-QString driverTypeKey(const QString &connectionName)
-{
-    return QLatin1String(SettingsGroup) + QLatin1Char('/') + connectionName
-            + QLatin1String("/driverType");
-}
-
-// Title bar with title, system menu and close button; no context help.
-const Qt::WindowFlags DialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 } // namespace
-
-class DKNetClientPrivate : public QSharedData
-{
-public:
-    DKNetClientPrivate() = default;
-    DKNetClientPrivate(const DKNetClientPrivate &) = delete;
-    ~DKNetClientPrivate() { releaseDriver(); }
-
-    void init(const QString &driverType);
-    // Takes the driver; a null pointer or the null driver leaves the null driver.
-    void setDriver(DKNetDriver *newDriver);
-    void disable();
-    void releaseDriver();
-
-    static DKNetClient client(const QString &name, bool authenticate);
-    static void addClient(DKNetClient &handle, const QString &name);
-    static void invalidateClient(DKNetClient &handle, const QString &name);
-    static void cleanConnections();
-    static QHash<QString, DKNetDriverCreatorBase *> &driverDict();
-
-    DKNetDriver *driver = DKNetNullDriver::instance();
-    bool ownsDriver = false;
-    QString userName;
-    QString password;
-    QString hostName;
-    QString driverName;
-    int port = -1;
-    QString connectOptions;
-    QString connectionName;
-};
 
 namespace {
 struct SharedNullClient
@@ -189,6 +147,11 @@ void DKNetClientPrivate::cleanConnections()
         invalidateClient(it.value(), it.key());
 }
 
+QString DKNetClientPrivate::driverTypeKey(const QString &connectionName)
+{
+    return QLatin1String("dkNetClient/") + connectionName + QLatin1String("/driverType");
+}
+
 QHash<QString, DKNetDriverCreatorBase *> &DKNetClientPrivate::driverDict()
 {
     static QHash<QString, DKNetDriverCreatorBase *> creators;
@@ -297,7 +260,9 @@ void DKNetClient::registerClientDriver(const QString &driverName, DKNetDriverCre
 
 QString DKNetClient::lastDriverType(const QString &defaultDriverType, const QString &connectionName)
 {
-    return QSettings().value(driverTypeKey(connectionName), defaultDriverType).toString();
+    return QSettings()
+            .value(DKNetClientPrivate::driverTypeKey(connectionName), defaultDriverType)
+            .toString();
 }
 
 bool DKNetClient::isValid() const
@@ -455,23 +420,4 @@ QString DKNetClient::version() const
 {
     return QCoreApplication::translate("QObject", "%1 using %2(%3)")
             .arg(QLatin1String(ClientLibraryVersion), d->driverName, d->connectionName);
-}
-
-void DKNetClient::showLoginDialog() const
-{
-    LogonDialog dialog(d->connectionName, nullptr, DialogFlags);
-    dialog.exec();
-}
-
-void DKNetClient::showConfigDialog() const
-{
-    // Connecting replaces this connection, and with it this handle's record.
-    const QString name = d->connectionName;
-    auto *dialog = new ConnectionDialog(name, nullptr, DialogFlags);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    if (dialog->exec() != QDialog::Accepted)
-        return;
-    const DKNetClient connection = client(name);
-    if (connection.driver()->isOpen())
-        QSettings().setValue(driverTypeKey(name), connection.driverName());
 }

@@ -1,18 +1,93 @@
 #include "dknetcontentwidget.h"
 
-#include "dknetcontentsource_p.h"
+#include "dknetclient.h"
+#include "dknetcontentwidget_p.h"
 #include "dknetdatalistmodel.h"
 #include "dknetdriver.h"
+#include "dknetwidgets_p.h"
 
 #include <QCoreApplication>
 #include <QSortFilterProxyModel>
 #include <QStandardPaths>
 
-DKNetContentWidget::DKNetContentWidget(dkn::DeviceType deviceType, dkn::DataTypes dataTypes,
-                                       dkn::ContentTypes contentTypes, QWidget *parent)
-    : QWidget(parent)
-    , d(new DKNetContentSource(deviceType, dataTypes, contentTypes))
+#include <algorithm>
+
+DKNetContentWidgetPrivate::DKNetContentWidgetPrivate(dkn::DeviceType deviceType,
+                                                     dkn::DataTypes dataTypes,
+                                                     dkn::ContentTypes contentTypes)
+    : connectionName(QLatin1String(DKNetClient::defaultConnection))
+    , deviceType(deviceType)
+    , dataTypes(dataTypes)
+    , contentTypes(contentTypes)
+{ }
+
+DKNetContentWidgetPrivate::~DKNetContentWidgetPrivate() = default;
+
+DKNetDriver *DKNetContentWidgetPrivate::driver() const
 {
+    return DKNetClient::client(connectionName).driver();
+}
+
+bool DKNetContentWidgetPrivate::isAuthenticated() const
+{
+    return driver()->isAuthenticated();
+}
+
+QList<DKNetData> DKNetContentWidgetPrivate::fetch() const
+{
+    QList<DKNetData> items;
+    const QList<DKNetDataDescriptor> listed
+            = driver()->getDataList(dataTypes, deviceType, deviceUid, contentTypes);
+    for (const DKNetDataDescriptor &descriptor : listed)
+        items.append(DKNetData(descriptor));
+    if (!caching)
+        return items;
+
+    const QStringList names = DKNetDataDescriptor::listDescriptorFiles(cacheFolder);
+    for (const QString &name : names) {
+        const DKNetData cached = DKNetData::fromFile(cacheFolder, name);
+        if (!cached.isValid() || cached.deviceType() != deviceType)
+            continue;
+        const auto sameId = [&cached](const DKNetData &item) {
+            return item.id() == cached.id();
+        };
+        const auto match = std::find_if(items.begin(), items.end(), sameId);
+        if (match != items.end())
+            match->setData(cached.data());
+        else
+            items.append(cached);
+    }
+    return items;
+}
+
+void DKNetContentWidgetPrivate::updateConnectionWarning(bool authenticated) const
+{
+    if (connectionWarning)
+        connectionWarning->setVisible(!hideConnectionWarning && !authenticated);
+}
+
+bool DKNetContentWidgetPrivate::usesCache(const DKNetData &item) const
+{
+    return caching && item.cacheState().testFlag(DKNetData::CanCache);
+}
+
+bool DKNetContentWidgetPrivate::isCached(const DKNetData &item) const
+{
+    return usesCache(item) && item.cacheState().testFlag(DKNetData::IsCached);
+}
+
+bool DKNetContentWidgetPrivate::download(const DKNetDataDescriptor &descriptor,
+                                         QByteArray &data) const
+{
+    return driver()->getData(descriptor, deviceType, deviceUid, data);
+}
+
+DKNetContentWidget::DKNetContentWidget(DKNetContentWidgetPrivate &dd, QWidget *parent)
+    : QWidget(parent)
+    , d_ptr(&dd)
+{
+    Q_D(DKNetContentWidget);
+    d->q_ptr = this;
     qRegisterMetaType<DKNetDataDescriptor>();
     // Properties read back with their own type, not as plain numbers.
     qRegisterMetaType<dkn::DeviceType>();
@@ -25,41 +100,49 @@ DKNetContentWidget::~DKNetContentWidget() = default;
 
 QString DKNetContentWidget::connectionName() const
 {
+    Q_D(const DKNetContentWidget);
     return d->connectionName;
 }
 
 dkn::DeviceType DKNetContentWidget::deviceType() const
 {
+    Q_D(const DKNetContentWidget);
     return d->deviceType;
 }
 
 QString DKNetContentWidget::deviceUID() const
 {
+    Q_D(const DKNetContentWidget);
     return d->deviceUid;
 }
 
 dkn::DataTypes DKNetContentWidget::dataTypes() const
 {
+    Q_D(const DKNetContentWidget);
     return d->dataTypes;
 }
 
 dkn::ContentTypes DKNetContentWidget::contentTypes() const
 {
+    Q_D(const DKNetContentWidget);
     return d->contentTypes;
 }
 
 bool DKNetContentWidget::hideConnectionWarning() const
 {
+    Q_D(const DKNetContentWidget);
     return d->hideConnectionWarning;
 }
 
 bool DKNetContentWidget::caching() const
 {
+    Q_D(const DKNetContentWidget);
     return d->caching;
 }
 
 bool DKNetContentWidget::openLocal(const DKNetData &item)
 {
+    Q_D(DKNetContentWidget);
     if (!d->isCached(item))
         return false;
     emit cachedContentReady(item, d->cacheFolder + item.filename());
@@ -68,11 +151,13 @@ bool DKNetContentWidget::openLocal(const DKNetData &item)
 
 bool DKNetContentWidget::removeLocalData(DKNetData &item)
 {
+    Q_D(DKNetContentWidget);
     return d->isCached(item) && item.removeCachedData(d->cacheFolder);
 }
 
 bool DKNetContentWidget::downloadAndOpen(DKNetData &item)
 {
+    Q_D(DKNetContentWidget);
     if (!d->usesCache(item))
         return false;
     QByteArray bytes;
@@ -83,6 +168,7 @@ bool DKNetContentWidget::downloadAndOpen(DKNetData &item)
 
 bool DKNetContentWidget::openRemote(const DKNetData &item)
 {
+    Q_D(DKNetContentWidget);
     QByteArray bytes;
     if (!d->download(item, bytes))
         return false;
@@ -97,6 +183,7 @@ bool DKNetContentWidget::openRemote(const DKNetData &item)
 
 void DKNetContentWidget::showError(const DKNetDataDescriptor &descriptor)
 {
+    Q_D(DKNetContentWidget);
     if (descriptor.error().isEmpty())
         return;
     // Translated in the context of the widget that shows it.
@@ -106,11 +193,13 @@ void DKNetContentWidget::showError(const DKNetDataDescriptor &descriptor)
 
 void DKNetContentWidget::setPrompts(DKNetPrompts *prompts)
 {
+    Q_D(DKNetContentWidget);
     d->prompts.reset(prompts ? prompts : new DKNetPrompts);
 }
 
 void DKNetContentWidget::attach()
 {
+    Q_D(DKNetContentWidget);
     disconnect(d->subscription);
     DKNetDriver *driver = d->driver();
     d->subscription = connect(driver, &DKNetDriver::authenticationChanged, this,
@@ -121,12 +210,14 @@ void DKNetContentWidget::attach()
 
 void DKNetContentWidget::setConnectionName(const QString &connectionName)
 {
+    Q_D(DKNetContentWidget);
     d->connectionName = connectionName;
     attach();
 }
 
 void DKNetContentWidget::setDeviceType(dkn::DeviceType deviceType)
 {
+    Q_D(DKNetContentWidget);
     d->deviceType = deviceType;
     d->cacheFolder = cacheFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     refreshContent(true);
@@ -134,51 +225,60 @@ void DKNetContentWidget::setDeviceType(dkn::DeviceType deviceType)
 
 void DKNetContentWidget::setDeviceUID(const QString &deviceUid)
 {
+    Q_D(DKNetContentWidget);
     d->deviceUid = deviceUid;
     refreshContent(true);
 }
 
 void DKNetContentWidget::setDataTypes(dkn::DataTypes dataTypes)
 {
+    Q_D(DKNetContentWidget);
     d->dataTypes = dataTypes;
     refreshContent(true);
 }
 
 void DKNetContentWidget::setContentTypes(dkn::ContentTypes contentTypes)
 {
+    Q_D(DKNetContentWidget);
     d->contentTypes = contentTypes;
     refreshContent(true);
 }
 
 void DKNetContentWidget::setCaching(bool caching)
 {
+    Q_D(DKNetContentWidget);
     d->caching = caching;
     refreshContent(true);
 }
 
 void DKNetContentWidget::setHideConnectionWarning(bool hide)
 {
+    Q_D(DKNetContentWidget);
     d->hideConnectionWarning = hide;
     d->updateConnectionWarning(d->isAuthenticated());
 }
 
 void DKNetContentWidget::setConnectionWarning(QWidget *frame)
 {
+    Q_D(DKNetContentWidget);
     d->connectionWarning = frame;
 }
 
 QSortFilterProxyModel *DKNetContentWidget::proxy() const
 {
+    Q_D(const DKNetContentWidget);
     return d->proxy;
 }
 
 DKNetPrompts *DKNetContentWidget::prompts() const
 {
+    Q_D(const DKNetContentWidget);
     return d->prompts.get();
 }
 
 bool DKNetContentWidget::itemAt(const QModelIndex &proxyIndex, DKNetData &item) const
 {
+    Q_D(const DKNetContentWidget);
     const auto *model = qobject_cast<DKNetDataListModel *>(d->proxy->sourceModel());
     const QModelIndex index = d->proxy->mapToSource(proxyIndex);
     if (!model || !index.isValid())
@@ -196,12 +296,14 @@ void DKNetContentWidget::lockedRefresh()
 
 void DKNetContentWidget::authenticationChanged(bool isAuthenticated)
 {
+    Q_D(DKNetContentWidget);
     d->updateConnectionWarning(isAuthenticated);
     lockedRefresh();
 }
 
 void DKNetContentWidget::refreshContent(bool)
 {
+    Q_D(DKNetContentWidget);
     DKNetWidgets::replaceSourceModel(d->proxy, new DKNetDataListModel(d->fetch()));
     d->proxy->sort(DKNetDataListModel::DescriptionColumn, Qt::AscendingOrder);
 }

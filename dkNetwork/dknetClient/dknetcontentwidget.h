@@ -8,7 +8,7 @@
 #include <QScopedPointer>
 #include <QWidget>
 
-class DKNetContentSource;
+class DKNetContentWidgetPrivate;
 class DKNetPrompts;
 class QSortFilterProxyModel;
 
@@ -63,8 +63,7 @@ signals:
     void cachedContentReady(const DKNetDataDescriptor &descriptor, const QString &filename);
 
 protected:
-    DKNetContentWidget(dkn::DeviceType deviceType, dkn::DataTypes dataTypes,
-                       dkn::ContentTypes contentTypes, QWidget *parent);
+    DKNetContentWidget(DKNetContentWidgetPrivate &dd, QWidget *parent);
 
     // The cache folder (ending with a separator) for the application's
     // writable data location, which may be empty.
@@ -88,8 +87,11 @@ protected slots:
     virtual void refreshContent(bool resizeColumnsToContents);
     void refreshContent();
 
+protected:
+    QScopedPointer<DKNetContentWidgetPrivate> d_ptr;
+
 private:
-    QScopedPointer<DKNetContentSource> d;
+    Q_DECLARE_PRIVATE(DKNetContentWidget)
 };
 
 #endif // DKNETCONTENTWIDGET_H

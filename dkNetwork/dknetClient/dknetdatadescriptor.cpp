@@ -10,7 +10,6 @@
 namespace {
 const char FileTag[] = "DKNetDataDescriptor";
 const qint32 FileFormatVersion = 0x00010000;
-const char FileSuffix[] = ".dkndatadescriptor";
 
 bool isDataType(qint32 code)
 {
@@ -190,7 +189,8 @@ bool DKNetDataDescriptor::writeToFile(const QString &folder) const
         << d->description << d->filename << d->status << qint32(d->checksum) << d->error
         << qint32(0) << qint32(0) << d->created << d->modified;
 
-    return DKNetCacheFiles::writeFile(folder + QString::number(d->id) + QLatin1String(FileSuffix),
+    return DKNetCacheFiles::writeFile(folder + QString::number(d->id)
+                                              + QLatin1String(DKNetCacheFiles::DescriptorSuffix),
                                       contents);
 }
 
@@ -227,5 +227,6 @@ QStringList DKNetDataDescriptor::listDescriptorFiles(const QString &folder)
     const QDir dir(folder);
     if (!dir.exists() || !dir.isReadable())
         return QStringList();
-    return dir.entryList({QLatin1Char('*') + QLatin1String(FileSuffix)}, QDir::Files, QDir::NoSort);
+    return dir.entryList({QLatin1Char('*') + QLatin1String(DKNetCacheFiles::DescriptorSuffix)},
+                         QDir::Files, QDir::NoSort);
 }

@@ -1,15 +1,9 @@
 #include "dknetdatalistmodel.h"
 
+#include "dknetdatalistmodel_p.h"
+
 #include <QColor>
 #include <QIcon>
-#include <QStringList>
-
-class DKNetDataListModelPrivate
-{
-public:
-    QStringList titles;
-    QList<DKNetData> items;
-};
 
 namespace {
 QString unknownNumber(int number)
@@ -118,8 +112,9 @@ QVariant displayValue(const DKNetData &item, int column)
 } // namespace
 
 DKNetDataListModel::DKNetDataListModel(const QList<DKNetData> &items)
-    : d(new DKNetDataListModelPrivate)
+    : d_ptr(new DKNetDataListModelPrivate(this))
 {
+    Q_D(DKNetDataListModel);
     d->items = items;
     d->titles << tr("Description") << tr("ID") << tr("Content Type") << tr("Caching") << tr("Data")
               << tr("Filename") << tr("Status") << tr("Checksum") << tr("Error") << tr("Created")
@@ -130,16 +125,19 @@ DKNetDataListModel::~DKNetDataListModel() = default;
 
 int DKNetDataListModel::rowCount(const QModelIndex &) const
 {
+    Q_D(const DKNetDataListModel);
     return d->items.size();
 }
 
 int DKNetDataListModel::columnCount(const QModelIndex &) const
 {
+    Q_D(const DKNetDataListModel);
     return d->titles.size();
 }
 
 QVariant DKNetDataListModel::data(const QModelIndex &index, int role) const
 {
+    Q_D(const DKNetDataListModel);
     if (!index.isValid() || index.row() >= d->items.size() || index.column() >= columnCount())
         return QVariant();
     const DKNetData &item = d->items.at(index.row());
@@ -158,6 +156,7 @@ QVariant DKNetDataListModel::data(const QModelIndex &index, int role) const
 
 QVariant DKNetDataListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    Q_D(const DKNetDataListModel);
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0
         || section >= d->titles.size())
         return QVariant();
@@ -171,5 +170,6 @@ const DKNetData &DKNetDataListModel::sourceData(const QModelIndex &index) const
 
 const DKNetData &DKNetDataListModel::sourceData(int row) const
 {
+    Q_D(const DKNetDataListModel);
     return d->items.at(row);
 }

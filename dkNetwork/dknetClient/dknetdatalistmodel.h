@@ -44,7 +44,8 @@ public:
     const DKNetData &sourceData(int row) const;
 
 private:
-    QScopedPointer<DKNetDataListModelPrivate> d;
+    Q_DECLARE_PRIVATE(DKNetDataListModel)
+    QScopedPointer<DKNetDataListModelPrivate> d_ptr;
 };
 
 #endif // DKNETDATALISTMODEL_H

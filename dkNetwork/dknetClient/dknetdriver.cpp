@@ -1,16 +1,8 @@
 #include "dknetdriver.h"
 
-#include <QCoreApplication>
+#include "dknetdriver_p.h"
 
-class DKNetDriverPrivate
-{
-public:
-    bool open = false;
-    DKNetUser currentUser;
-    bool authenticated = false;
-    DKNetDeviceTypeDict deviceTypes;
-    DKNetError lastError;
-};
+#include <QCoreApplication>
 
 namespace {
 QString versionText(int major, int minor, int patch, const QString &descriptor)
@@ -23,9 +15,15 @@ QString versionText(int major, int minor, int patch, const QString &descriptor)
 } // namespace
 
 DKNetDriver::DKNetDriver(QObject *parent)
-    : QObject(parent)
-    , d(new DKNetDriverPrivate)
+    : DKNetDriver(*new DKNetDriverPrivate, parent)
 { }
+
+DKNetDriver::DKNetDriver(DKNetDriverPrivate &dd, QObject *parent)
+    : QObject(parent)
+    , d_ptr(&dd)
+{
+    d_ptr->q_ptr = this;
+}
 
 DKNetDriver::~DKNetDriver() = default;
 
@@ -43,11 +41,13 @@ QString DKNetDriver::versionString() const
 
 bool DKNetDriver::isOpen() const
 {
+    Q_D(const DKNetDriver);
     return d->open;
 }
 
 bool DKNetDriver::isAuthenticated() const
 {
+    Q_D(const DKNetDriver);
     return d->authenticated;
 }
 
@@ -72,11 +72,13 @@ QString DKNetDriver::serverMessage() const
 
 const DKNetUser &DKNetDriver::currentUser() const
 {
+    Q_D(const DKNetDriver);
     return d->currentUser;
 }
 
 const DKNetDeviceTypeDict &DKNetDriver::constDeviceTypes() const
 {
+    Q_D(const DKNetDriver);
     return d->deviceTypes;
 }
 
@@ -117,27 +119,32 @@ bool DKNetDriver::finalizeDevice(int, const QString &, int)
 
 DKNetError DKNetDriver::lastError() const
 {
+    Q_D(const DKNetDriver);
     return d->lastError;
 }
 
 void DKNetDriver::setOpen(bool open)
 {
+    Q_D(DKNetDriver);
     d->open = open;
     emit connectionStateChanged(open);
 }
 
 void DKNetDriver::clearUser()
 {
+    Q_D(DKNetDriver);
     d->currentUser.clear();
 }
 
 void DKNetDriver::setUser(const DKNetUser &user)
 {
+    Q_D(DKNetDriver);
     d->currentUser = user;
 }
 
 void DKNetDriver::setAuthenticated(bool authenticated)
 {
+    Q_D(DKNetDriver);
     if (d->authenticated == authenticated)
         return;
     d->authenticated = authenticated;
@@ -146,15 +153,18 @@ void DKNetDriver::setAuthenticated(bool authenticated)
 
 DKNetDeviceTypeDict &DKNetDriver::deviceTypes()
 {
+    Q_D(DKNetDriver);
     return d->deviceTypes;
 }
 
 void DKNetDriver::clearLastError()
 {
+    Q_D(DKNetDriver);
     d->lastError = DKNetError();
 }
 
 void DKNetDriver::setLastError(const DKNetError &error)
 {
+    Q_D(DKNetDriver);
     d->lastError = error;
 }

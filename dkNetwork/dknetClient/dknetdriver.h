@@ -88,8 +88,11 @@ protected:
     virtual void clearLastError();
     virtual void setLastError(const DKNetError &error);
 
+    DKNetDriver(DKNetDriverPrivate &dd, QObject *parent);
+    QScopedPointer<DKNetDriverPrivate> d_ptr;
+
 private:
-    QScopedPointer<DKNetDriverPrivate> d;
+    Q_DECLARE_PRIVATE(DKNetDriver)
 };
 
 #endif // DKNETDRIVER_H

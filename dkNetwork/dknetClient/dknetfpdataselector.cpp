@@ -1,10 +1,9 @@
 #include "dknetfpdataselector.h"
 
-#include "dknetclient.h"
-#include "dknetcontentsource_p.h"
 #include "dknetdriver.h"
+#include "dknetfpdataselector_p.h"
+#include "dknetwidgets_p.h"
 #include "dknfpdata.h"
-#include "ui_dknetfpdataselector.h"
 
 #include <QEvent>
 #include <QSortFilterProxyModel>
@@ -14,28 +13,11 @@ const int columnCount = 7;
 const int modifiedColumn = 6;
 } // namespace
 
-class DKNetFpDataSelectorPrivate
-{
-public:
-    explicit DKNetFpDataSelectorPrivate(QWidget *q)
-        : proxy(new QSortFilterProxyModel(q))
-    { }
-
-    DKNetDriver *driver() const { return DKNetClient::client(connectionName).driver(); }
-
-    Ui::FPDataSelectorWidget form;
-    QSortFilterProxyModel *const proxy;
-    QString connectionName;
-    dkn::DeviceType deviceType = dkn::Tyrlin;
-    dkn::ProgrammingModes programmingModes;
-    DKNetFpDataSelector::HideColumns hiddenColumns;
-    QMetaObject::Connection subscription;
-};
-
 DKNetFpDataSelector::DKNetFpDataSelector(QWidget *parent)
     : QWidget(parent)
-    , d(new DKNetFpDataSelectorPrivate(this))
+    , d_ptr(new DKNetFpDataSelectorPrivate(this))
 {
+    Q_D(DKNetFpDataSelector);
     // Properties read back with their own type, not as plain numbers.
     qRegisterMetaType<dkn::DeviceType>();
     qRegisterMetaType<dkn::ProgrammingModes>();
@@ -51,21 +33,25 @@ DKNetFpDataSelector::~DKNetFpDataSelector() = default;
 
 dkn::DeviceType DKNetFpDataSelector::deviceType() const
 {
+    Q_D(const DKNetFpDataSelector);
     return d->deviceType;
 }
 
 dkn::ProgrammingModes DKNetFpDataSelector::programmingModes() const
 {
+    Q_D(const DKNetFpDataSelector);
     return d->programmingModes;
 }
 
 DKNetFpDataSelector::HideColumns DKNetFpDataSelector::hiddenColumns() const
 {
+    Q_D(const DKNetFpDataSelector);
     return d->hiddenColumns;
 }
 
 void DKNetFpDataSelector::setConnectionName(const QString &connectionName)
 {
+    Q_D(DKNetFpDataSelector);
     d->connectionName = connectionName;
     disconnect(d->subscription);
     DKNetDriver *driver = d->driver();
@@ -77,24 +63,28 @@ void DKNetFpDataSelector::setConnectionName(const QString &connectionName)
 
 void DKNetFpDataSelector::setDeviceType(dkn::DeviceType deviceType)
 {
+    Q_D(DKNetFpDataSelector);
     d->deviceType = deviceType;
     refreshContent(true);
 }
 
 void DKNetFpDataSelector::setProgModes(dkn::ProgrammingModes modes)
 {
+    Q_D(DKNetFpDataSelector);
     d->programmingModes = modes;
     refreshContent(true);
 }
 
 void DKNetFpDataSelector::setHiddenColumns(DKNetFpDataSelector::HideColumns columns)
 {
+    Q_D(DKNetFpDataSelector);
     d->hiddenColumns = columns;
     refreshContent(true);
 }
 
 void DKNetFpDataSelector::changeEvent(QEvent *event)
 {
+    Q_D(DKNetFpDataSelector);
     if (event->type() == QEvent::LanguageChange)
         d->form.retranslateUi(this);
     QWidget::changeEvent(event);
@@ -102,12 +92,14 @@ void DKNetFpDataSelector::changeEvent(QEvent *event)
 
 void DKNetFpDataSelector::authenticationChanged(bool isAuthenticated)
 {
+    Q_D(DKNetFpDataSelector);
     d->form.frmConnectionWarning->setVisible(!isAuthenticated);
     refreshContent(true);
 }
 
 void DKNetFpDataSelector::refreshContent(bool resizeColumnsToContents)
 {
+    Q_D(DKNetFpDataSelector);
     QTableView *table = d->form.tblFPData;
     DKNetWidgets::replaceSourceModel(d->proxy,
                                      new DknFpDataList(d->driver()->getFPDataList(d->deviceType)));

@@ -58,7 +58,8 @@ private slots:
     void on_btnRefreshContent_clicked();
 
 private:
-    QScopedPointer<DKNetFpDataSelectorPrivate> d;
+    Q_DECLARE_PRIVATE(DKNetFpDataSelector)
+    QScopedPointer<DKNetFpDataSelectorPrivate> d_ptr;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(DKNetFpDataSelector::HideColumns)

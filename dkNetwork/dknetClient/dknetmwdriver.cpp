@@ -1,8 +1,10 @@
 #include "dknetmwdriver.h"
 
+#include "dknetmwdriver_p.h"
+#include "dknetreplywaiter.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -11,7 +13,6 @@
 #include <QSettings>
 #include <QSslCertificate>
 #include <QSslConfiguration>
-#include <QTimer>
 #include <QUrl>
 
 #include <initializer_list>
@@ -28,14 +29,6 @@ enum ErrorNumber {
     NotConnected = 99001,
     ChangeLoginNotImplemented = 13099,
     DeleteLoginNotImplemented = 14099,
-};
-
-// An error number the service's result code maps to.
-struct ResultError
-{
-    int result;
-    int number;
-    const char *message;
 };
 
 QDateTime dateFrom(const QJsonValue &value)
@@ -60,6 +53,16 @@ QJsonObject command(const char *name)
     return QJsonObject{{QStringLiteral("command"), QLatin1String(name)}};
 }
 
+// Runs a step that waits for the service; false when the driver was deleted
+// meanwhile (the registry replaces or removes connections at any time).
+template<class Step>
+bool survives(QObject *driver, Step step)
+{
+    const QPointer<QObject> alive(driver);
+    step();
+    return !alive.isNull();
+}
+
 QList<QByteArray> pinnedDigestsFromSettings()
 {
     const QStringList texts = QSettings()
@@ -78,49 +81,6 @@ QList<QByteArray> pinnedDigestsFromSettings()
 }
 } // namespace
 
-class DKNetMWDriverPrivate
-{
-    Q_DECLARE_TR_FUNCTIONS(DKNetMWDriver)
-
-public:
-    explicit DKNetMWDriverPrivate(DKNetMWDriver *driver)
-        : q(driver)
-        , pinnedDigests(pinnedDigestsFromSettings())
-    { }
-
-    bool isConnected() const { return q->isOpen() && manager; }
-    bool isPinned(const QSslCertificate &certificate) const;
-    void makeManager();
-    void resetServerState();
-
-    // Posts one command and waits for the whole reply; records transport errors.
-    bool post(const QJsonDocument &request, QByteArray &body);
-    QNetworkRequest networkRequest() const;
-
-    // The frame of the commands that need an open connection.
-    bool exchange(const QJsonObject &request, QJsonObject &reply);
-    bool codedCommand(const QJsonObject &request, int unknownNumber,
-                      std::initializer_list<ResultError> errors);
-
-    void recordNotConnected();
-    void record(const QString &message, const QString &detail, DKNetError::ErrorType type,
-                int number = 0)
-    {
-        q->setLastError(DKNetError(message, detail, type, number));
-    }
-
-    DKNetMWDriver *q;
-    QList<QByteArray> pinnedDigests;
-    int serverMajor = 0;
-    int serverMinor = 0;
-    int serverPatch = 0;
-    QString serverDescriptor;
-    QString serverMessage;
-    QNetworkAccessManager *manager = nullptr;
-    QString baseUrl;
-    int transferTimeout = DKNetMWDriver::defaultTransferTimeout;
-};
-
 bool DKNetMWDriverPrivate::isPinned(const QSslCertificate &certificate) const
 {
     return !certificate.isNull()
@@ -129,6 +89,7 @@ bool DKNetMWDriverPrivate::isPinned(const QSslCertificate &certificate) const
 
 void DKNetMWDriverPrivate::makeManager()
 {
+    Q_Q(DKNetMWDriver);
     delete manager;
     manager = new QNetworkAccessManager;
     // Checked as soon as a handshake ends, before any request data goes out.
@@ -163,6 +124,7 @@ QNetworkRequest DKNetMWDriverPrivate::networkRequest() const
 
 bool DKNetMWDriverPrivate::post(const QJsonDocument &request, QByteArray &body)
 {
+    Q_Q(DKNetMWDriver);
     if (!manager) {
         recordNotConnected();
         return false;
@@ -171,48 +133,26 @@ bool DKNetMWDriverPrivate::post(const QJsonDocument &request, QByteArray &body)
     // A form body: the JSON text percent-encoded, as the content type says.
     const QByteArray payload = "jsonData="
             + QUrl::toPercentEncoding(QString::fromUtf8(request.toJson(QJsonDocument::Compact)));
-    QPointer<QNetworkReply> reply = manager->post(networkRequest(), payload);
+    DKNetReplyWaiter waiter(manager->post(networkRequest(), payload), transferTimeout);
 
     // Events keep flowing while the caller waits; the driver, its manager or
-    // the reply may go meanwhile. A request without progress for the
-    // transfer time-out is given up.
-    QPointer<DKNetMWDriver> alive(q);
-    bool timedOut = false;
-    if (!reply->isFinished()) {
-        QEventLoop loop;
-        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        QObject::connect(reply, &QObject::destroyed, &loop, &QEventLoop::quit);
-        QTimer idle;
-        if (transferTimeout > 0) {
-            idle.setSingleShot(true);
-            const auto restartIdle = [&idle] {
-                idle.start();
-            };
-            QObject::connect(&idle, &QTimer::timeout, reply, [&timedOut, reply] {
-                timedOut = true;
-                reply->abort();
-            });
-            QObject::connect(reply, &QNetworkReply::uploadProgress, &idle, restartIdle);
-            QObject::connect(reply, &QNetworkReply::downloadProgress, &idle, restartIdle);
-            idle.start(transferTimeout);
-        }
-        loop.exec();
-    }
+    // the reply may go meanwhile.
+    const QPointer<DKNetMWDriver> alive(q);
+    const DKNetReplyWaiter::Result result = waiter.wait();
     if (!alive)
         return false;
-    if (!reply) {
+    if (result == DKNetReplyWaiter::Deleted) {
         record(QStringLiteral("Communication Error"),
                QCoreApplication::translate("QNetworkReply", "Operation canceled"),
                DKNetError::ConnectionError);
         return false;
     }
-
-    reply->deleteLater();
-    if (timedOut) {
+    if (result == DKNetReplyWaiter::TimedOut) {
         record(QStringLiteral("Communication Error"), tr("The service did not answer in time."),
                DKNetError::ConnectionError);
         return false;
     }
+    QNetworkReply *reply = waiter.reply();
     if (!isPinned(reply->sslConfiguration().peerCertificate())) {
         record(QStringLiteral("SSL Error"), QString(), DKNetError::ConnectionError);
         return false;
@@ -226,6 +166,13 @@ bool DKNetMWDriverPrivate::post(const QJsonDocument &request, QByteArray &body)
     return true;
 }
 
+void DKNetMWDriverPrivate::record(const QString &message, const QString &detail,
+                                  DKNetError::ErrorType type, int number)
+{
+    Q_Q(DKNetMWDriver);
+    q->setLastError(DKNetError(message, detail, type, number));
+}
+
 void DKNetMWDriverPrivate::recordNotConnected()
 {
     record(tr("Not Connected"), QString(), DKNetError::RequestError, NotConnected);
@@ -233,6 +180,7 @@ void DKNetMWDriverPrivate::recordNotConnected()
 
 bool DKNetMWDriverPrivate::exchange(const QJsonObject &request, QJsonObject &reply)
 {
+    Q_Q(DKNetMWDriver);
     q->clearLastError();
     if (!isConnected()) {
         recordNotConnected();
@@ -265,13 +213,17 @@ bool DKNetMWDriverPrivate::codedCommand(const QJsonObject &request, int unknownN
     return false;
 }
 
+DKNetMWDriverPrivate::DKNetMWDriverPrivate()
+    : pinnedDigests(pinnedDigestsFromSettings())
+{ }
+
 DKNetMWDriver::DKNetMWDriver(QObject *parent)
-    : DKNetDriver(parent)
-    , d(new DKNetMWDriverPrivate(this))
+    : DKNetDriver(*new DKNetMWDriverPrivate, parent)
 { }
 
 DKNetMWDriver::~DKNetMWDriver()
 {
+    Q_D(DKNetMWDriver);
     // The driver may go from inside a slot of one of the manager's replies.
     if (d->manager && QCoreApplication::instance())
         d->manager->deleteLater();
@@ -293,8 +245,9 @@ QString DKNetMWDriver::descriptor() const
 
 bool DKNetMWDriver::open(const QString &hostName, int port, const QString &)
 {
-    if (isOpen())
-        close();
+    Q_D(DKNetMWDriver);
+    if (isOpen() && !survives(this, [this] { close(); }))
+        return false;
     clearLastError();
 
     d->makeManager();
@@ -329,8 +282,10 @@ bool DKNetMWDriver::open(const QString &hostName, int port, const QString &)
 
 void DKNetMWDriver::close()
 {
+    Q_D(DKNetMWDriver);
     clearLastError();
-    signOff();
+    if (!survives(this, [this] { signOff(); }))
+        return;
     setOpen(false);
     delete d->manager;
     d->manager = nullptr;
@@ -339,6 +294,7 @@ void DKNetMWDriver::close()
 
 void DKNetMWDriver::serverVersion(int &major, int &minor, int &patch) const
 {
+    Q_D(const DKNetMWDriver);
     major = d->serverMajor;
     minor = d->serverMinor;
     patch = d->serverPatch;
@@ -346,16 +302,19 @@ void DKNetMWDriver::serverVersion(int &major, int &minor, int &patch) const
 
 QString DKNetMWDriver::serverDescriptor() const
 {
+    Q_D(const DKNetMWDriver);
     return isOpen() ? d->serverDescriptor : tr("Not connected.");
 }
 
 QString DKNetMWDriver::serverMessage() const
 {
+    Q_D(const DKNetMWDriver);
     return isOpen() ? d->serverMessage : tr("Not connected.");
 }
 
 bool DKNetMWDriver::verifyServerVersion(int major, int minor, int patch)
 {
+    Q_D(DKNetMWDriver);
     d->serverMajor = major;
     d->serverMinor = minor;
     d->serverPatch = patch;
@@ -367,6 +326,7 @@ bool DKNetMWDriver::verifyServerVersion(int major, int minor, int patch)
 
 bool DKNetMWDriver::jsonExchange(const QJsonDocument &request, QJsonDocument &reply)
 {
+    Q_D(DKNetMWDriver);
     QByteArray body;
     if (!d->post(request, body))
         return false;
@@ -381,6 +341,7 @@ bool DKNetMWDriver::jsonExchange(const QJsonDocument &request, QJsonDocument &re
 
 bool DKNetMWDriver::jsonDataRequest(const QJsonDocument &request, QByteArray &data)
 {
+    Q_D(DKNetMWDriver);
     QByteArray body;
     if (!d->post(request, body))
         return false;
@@ -390,6 +351,7 @@ bool DKNetMWDriver::jsonDataRequest(const QJsonDocument &request, QByteArray &da
 
 bool DKNetMWDriver::createAccount(const QString &login, const QString &password)
 {
+    Q_D(DKNetMWDriver);
     QJsonObject request = command("createAccount");
     request.insert(QStringLiteral("login"), login);
     request.insert(QStringLiteral("password"), password);
@@ -400,6 +362,7 @@ bool DKNetMWDriver::createAccount(const QString &login, const QString &password)
 
 bool DKNetMWDriver::recoverPassword(const QString &login)
 {
+    Q_D(DKNetMWDriver);
     QJsonObject request = command("recoverPassword");
     request.insert(QStringLiteral("login"), login);
     return d->codedCommand(request, 11099, {{1, 11001, QT_TR_NOOP("Sending email failed")}});
@@ -407,6 +370,7 @@ bool DKNetMWDriver::recoverPassword(const QString &login)
 
 bool DKNetMWDriver::changePassword(const QString &currentPassword, const QString &newPassword)
 {
+    Q_D(DKNetMWDriver);
     QJsonObject request = command("changePassword");
     request.insert(QStringLiteral("currentPassword"), currentPassword);
     request.insert(QStringLiteral("newPassword"), newPassword);
@@ -415,6 +379,7 @@ bool DKNetMWDriver::changePassword(const QString &currentPassword, const QString
 
 void DKNetMWDriver::signOff()
 {
+    Q_D(DKNetMWDriver);
     clearLastError();
     if (!d->isConnected())
         return;
@@ -428,8 +393,9 @@ void DKNetMWDriver::signOff()
 
 bool DKNetMWDriver::authenticate(const QString &login, const QString &password)
 {
-    if (isAuthenticated())
-        signOff();
+    Q_D(DKNetMWDriver);
+    if (isAuthenticated() && !survives(this, [this] { signOff(); }))
+        return false;
 
     QJsonObject request = command("authenticate");
     request.insert(QStringLiteral("login"), login);
@@ -465,6 +431,7 @@ bool DKNetMWDriver::authenticate(const QString &login, const QString &password)
 
 bool DKNetMWDriver::requestChangeLogin(const QString &, const QString &)
 {
+    Q_D(DKNetMWDriver);
     d->record(tr("Not Implemented"), QString(), DKNetError::RequestError,
               ChangeLoginNotImplemented);
     return false;
@@ -472,6 +439,7 @@ bool DKNetMWDriver::requestChangeLogin(const QString &, const QString &)
 
 bool DKNetMWDriver::requestDeleteLogin()
 {
+    Q_D(DKNetMWDriver);
     d->record(tr("Not Implemented"), QString(), DKNetError::RequestError,
               DeleteLoginNotImplemented);
     return false;
@@ -482,6 +450,7 @@ QList<DKNetDataDescriptor> DKNetMWDriver::getDataList(dkn::DataTypes dataTypes,
                                                       const QString &deviceUid,
                                                       dkn::ContentTypes contentTypes)
 {
+    Q_D(DKNetMWDriver);
     QJsonArray filterTypes;
     if (contentTypes.testFlag(dkn::Firmware))
         filterTypes << QStringLiteral("firmware");
@@ -534,6 +503,7 @@ QList<DKNetDataDescriptor> DKNetMWDriver::getDataList(dkn::DataTypes dataTypes,
 bool DKNetMWDriver::getData(const DKNetDataDescriptor &descriptor, int deviceType,
                             const QString &deviceUid, QByteArray &data)
 {
+    Q_D(DKNetMWDriver);
     clearLastError();
     if (!d->isConnected()) {
         d->recordNotConnected();
@@ -557,10 +527,12 @@ bool DKNetMWDriver::getData(const DKNetDataDescriptor &descriptor, int deviceTyp
 
 int DKNetMWDriver::transferTimeout() const
 {
+    Q_D(const DKNetMWDriver);
     return d->transferTimeout;
 }
 
 void DKNetMWDriver::setTransferTimeout(int milliseconds)
 {
+    Q_D(DKNetMWDriver);
     d->transferTimeout = milliseconds;
 }

@@ -59,8 +59,7 @@ public:
     void setTransferTimeout(int milliseconds);
 
 private:
-    friend class DKNetMWDriverPrivate;
-    QScopedPointer<DKNetMWDriverPrivate> d;
+    Q_DECLARE_PRIVATE(DKNetMWDriver)
 };
 
 #endif // DKNETMWDRIVER_H

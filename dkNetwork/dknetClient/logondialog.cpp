@@ -1,16 +1,12 @@
 #include "logondialog.h"
 
-#include "dknetclient.h"
 #include "dknetdriver.h"
-#include "dknetprompts.h"
-#include "ui_logondialog.h"
+#include "logondialog_p.h"
 
 #include <QEvent>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTimer>
-
-#include <memory>
 
 namespace {
 
@@ -36,27 +32,6 @@ void focusAll(QLineEdit *edit)
 
 } // namespace
 
-class LogonDialogPrivate
-{
-public:
-    LogonDialogPrivate(LogonDialog *dialog, const QString &connectionName)
-        : dialog(dialog)
-        , connectionName(connectionName)
-    { }
-
-    DKNetClient client() const { return DKNetClient::client(connectionName); }
-    // The dialog's group in the settings: the client's, then the connection's.
-    void openSettingsGroup(QSettings &settings) const;
-    void queueMessage(const char *slot, const QString &title, const QString &text);
-
-    LogonDialog *const dialog;
-    const QString connectionName;
-    QStringList knownUsers;
-    int failureCount = 0;
-    Ui::LogonDlg form;
-    std::unique_ptr<DKNetPrompts> prompts = std::make_unique<DKNetPrompts>();
-};
-
 void LogonDialogPrivate::openSettingsGroup(QSettings &settings) const
 {
     settings.beginGroup(QStringLiteral("dkNetClient"));
@@ -67,14 +42,16 @@ void LogonDialogPrivate::openSettingsGroup(QSettings &settings) const
 // The boxes open once the dialog is on screen, in the order queued.
 void LogonDialogPrivate::queueMessage(const char *slot, const QString &title, const QString &text)
 {
-    QMetaObject::invokeMethod(dialog, slot, Qt::QueuedConnection, Q_ARG(QString, title),
+    Q_Q(LogonDialog);
+    QMetaObject::invokeMethod(q, slot, Qt::QueuedConnection, Q_ARG(QString, title),
                               Q_ARG(QString, text));
 }
 
 LogonDialog::LogonDialog(const QString &connectionName, QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
-    , d(new LogonDialogPrivate(this, connectionName))
+    , d_ptr(new LogonDialogPrivate(this, connectionName))
 {
+    Q_D(LogonDialog);
     d->form.setupUi(this);
     // The dialog grows and shrinks with the version frame and the recover
     // button.
@@ -104,6 +81,7 @@ LogonDialog::~LogonDialog() = default;
 
 bool LogonDialog::eventFilter(QObject *watched, QEvent *event)
 {
+    Q_D(LogonDialog);
     if (watched == d->form.lblDKNetLogo && event->type() == QEvent::MouseButtonDblClick) {
         d->form.frmComVersion->setVisible(d->form.frmComVersion->isHidden());
         return true;
@@ -113,11 +91,13 @@ bool LogonDialog::eventFilter(QObject *watched, QEvent *event)
 
 void LogonDialog::setPrompts(DKNetPrompts *prompts)
 {
+    Q_D(LogonDialog);
     d->prompts.reset(prompts ? prompts : new DKNetPrompts);
 }
 
 void LogonDialog::showEvent(QShowEvent *event)
 {
+    Q_D(LogonDialog);
     QDialog::showEvent(event);
     readKnownUsers();
 
@@ -152,6 +132,7 @@ void LogonDialog::showEvent(QShowEvent *event)
 
 void LogonDialog::changeEvent(QEvent *event)
 {
+    Q_D(LogonDialog);
     if (event->type() == QEvent::LanguageChange)
         d->form.retranslateUi(this);
     QDialog::changeEvent(event);
@@ -159,6 +140,7 @@ void LogonDialog::changeEvent(QEvent *event)
 
 void LogonDialog::authenticationChanged(bool authenticated)
 {
+    Q_D(LogonDialog);
     Ui::LogonDlg &form = d->form;
     form.lblLoginStatusIcon->setPixmap(
             QPixmap(authenticated ? QStringLiteral(":/dknetClient/Resources/png/small/ok.png")
@@ -184,26 +166,31 @@ void LogonDialog::authenticationChanged(bool authenticated)
 
 void LogonDialog::showInformation(const QString &title, const QString &text)
 {
+    Q_D(LogonDialog);
     d->prompts->message(this, QMessageBox::Information, title, text);
 }
 
 void LogonDialog::showWarning(const QString &title, const QString &text)
 {
+    Q_D(LogonDialog);
     d->prompts->message(this, QMessageBox::Warning, title, text);
 }
 
 void LogonDialog::showCritical(const QString &title, const QString &text)
 {
+    Q_D(LogonDialog);
     d->prompts->message(this, QMessageBox::Critical, title, text);
 }
 
 void LogonDialog::on_btnLogout_clicked()
 {
+    Q_D(LogonDialog);
     d->client().signOff();
 }
 
 void LogonDialog::on_actionClear_entries_triggered()
 {
+    Q_D(LogonDialog);
     d->knownUsers.clear();
     writeKnownUsers();
     readKnownUsers();
@@ -211,6 +198,7 @@ void LogonDialog::on_actionClear_entries_triggered()
 
 void LogonDialog::on_cmbUsername_editTextChanged(const QString &)
 {
+    Q_D(LogonDialog);
     d->failureCount = 0;
     d->form.lblLoginMessage->clear();
     d->form.btnRecoverPassword->hide();
@@ -218,11 +206,13 @@ void LogonDialog::on_cmbUsername_editTextChanged(const QString &)
 
 void LogonDialog::on_edtPassword_textChanged(const QString &)
 {
+    Q_D(LogonDialog);
     d->form.lblLoginMessage->clear();
 }
 
 void LogonDialog::on_btnRecoverPassword_clicked()
 {
+    Q_D(LogonDialog);
     QLabel *message = d->form.lblLoginMessage;
     message->clear();
     DKNetClient client = d->client();
@@ -243,6 +233,7 @@ void LogonDialog::on_btnRecoverPassword_clicked()
 
 void LogonDialog::on_btnLogin_clicked()
 {
+    Q_D(LogonDialog);
     d->form.lblLoginMessage->clear();
     const QString userName = d->form.cmbUsername->currentText();
     if (d->client().authenticate(userName, d->form.edtPassword->text())) {
@@ -262,6 +253,7 @@ void LogonDialog::on_btnLogin_clicked()
 
 void LogonDialog::on_btnChangePassword_clicked()
 {
+    Q_D(LogonDialog);
     Ui::LogonDlg &form = d->form;
     const QString current = form.edtChangePasswordCurrent->text();
     const QString changed = form.edtChangePasswordNew->text();
@@ -292,6 +284,7 @@ void LogonDialog::on_btnChangePassword_clicked()
 
 void LogonDialog::on_btnCreateAccount_clicked()
 {
+    Q_D(LogonDialog);
     static const QRegularExpression eMail(
             QStringLiteral("\\A(?:\\b[A-Z0-9._%+-]+@[A-Z0-9.-]+\\.[A-Z]{2,4}\\b)\\z"),
             QRegularExpression::CaseInsensitiveOption);
@@ -334,6 +327,7 @@ void LogonDialog::on_btnCreateAccount_clicked()
 
 void LogonDialog::readKnownUsers()
 {
+    Q_D(LogonDialog);
     d->knownUsers.clear();
     QSettings settings;
     d->openSettingsGroup(settings);
@@ -350,6 +344,7 @@ void LogonDialog::readKnownUsers()
 
 void LogonDialog::writeKnownUsers()
 {
+    Q_D(LogonDialog);
     QSettings settings;
     d->openSettingsGroup(settings);
     // Rewritten whole: no element of a longer list stays behind.

@@ -50,7 +50,8 @@ private:
     void readKnownUsers();
     void writeKnownUsers();
 
-    QScopedPointer<LogonDialogPrivate> d;
+    Q_DECLARE_PRIVATE(LogonDialog)
+    QScopedPointer<LogonDialogPrivate> d_ptr;
 };
 
 #endif // LOGONDIALOG_H

@@ -1,7 +1,7 @@
 #include "onlinecontent.h"
 
-#include "dknetcontentsource_p.h"
 #include "dknetdatalistmodel.h"
+#include "dknetwidgets_p.h"
 #include "onlinecontent_p.h"
 
 #include <QEvent>
@@ -39,6 +39,7 @@ const ColumnFlag columnFlags[] = {
 QList<DKNetOnlineContentPrivate::Entry> DKNetOnlineContentPrivate::entriesFor(
         const DKNetData &item) const
 {
+    Q_Q(const DKNetOnlineContent);
     QList<Entry> entries;
     const DKNetData::CacheState state = item.cacheState();
     if (q->caching() && state.testFlag(DKNetData::CanCache)) {
@@ -86,6 +87,7 @@ QString DKNetOnlineContentPrivate::text(Entry entry)
 
 void DKNetOnlineContentPrivate::perform(Entry entry, DKNetData &item)
 {
+    Q_Q(DKNetOnlineContent);
     switch (entry) {
     case Entry::OpenLocalCopy:
     case Entry::Open:
@@ -112,9 +114,9 @@ void DKNetOnlineContentPrivate::perform(Entry entry, DKNetData &item)
 }
 
 DKNetOnlineContent::DKNetOnlineContent(QWidget *parent)
-    : DKNetContentWidget(dkn::Tyrlin, dkn::AllData, dkn::AllContent, parent)
-    , d(new DKNetOnlineContentPrivate(this))
+    : DKNetContentWidget(*new DKNetOnlineContentPrivate, parent)
 {
+    Q_D(DKNetOnlineContent);
     // Properties read back with their own type, not as plain numbers.
     qRegisterMetaType<Columns>();
     d->form.setupUi(this);
@@ -129,11 +131,13 @@ DKNetOnlineContent::~DKNetOnlineContent() = default;
 
 QString DKNetOnlineContent::deviceSerial() const
 {
+    Q_D(const DKNetOnlineContent);
     return d->deviceSerial;
 }
 
 DKNetOnlineContent::Columns DKNetOnlineContent::hiddenColumns() const
 {
+    Q_D(const DKNetOnlineContent);
     Columns columns;
     for (const ColumnFlag &entry : columnFlags) {
         if (d->form.tblOnlineContent->isColumnHidden(entry.column))
@@ -144,17 +148,20 @@ DKNetOnlineContent::Columns DKNetOnlineContent::hiddenColumns() const
 
 void DKNetOnlineContent::setDeviceSerial(const QString &deviceSerial)
 {
+    Q_D(DKNetOnlineContent);
     d->deviceSerial = deviceSerial;
 }
 
 void DKNetOnlineContent::setHiddenColumns(DKNetOnlineContent::Columns columns)
 {
+    Q_D(DKNetOnlineContent);
     for (const ColumnFlag &entry : columnFlags)
         d->form.tblOnlineContent->setColumnHidden(entry.column, columns.testFlag(entry.flag));
 }
 
 void DKNetOnlineContent::changeEvent(QEvent *event)
 {
+    Q_D(DKNetOnlineContent);
     if (event->type() == QEvent::LanguageChange) {
         d->form.retranslateUi(this);
         refreshContent(true);
@@ -170,6 +177,7 @@ QString DKNetOnlineContent::cacheFolder(const QString &dataLocation) const
 
 void DKNetOnlineContent::lockContentSection(bool lock)
 {
+    Q_D(DKNetOnlineContent);
     d->form.tblOnlineContent->setEnabled(!lock);
     d->form.btnRefreshContent->setEnabled(!lock);
     DKNetWidgets::showBusy(this, lock);
@@ -177,6 +185,7 @@ void DKNetOnlineContent::lockContentSection(bool lock)
 
 void DKNetOnlineContent::refreshContent(bool resizeColumnsToContents)
 {
+    Q_D(DKNetOnlineContent);
     DKNetContentWidget::refreshContent(resizeColumnsToContents);
     if (resizeColumnsToContents)
         d->form.tblOnlineContent->resizeColumnsToContents();
@@ -189,6 +198,7 @@ void DKNetOnlineContent::on_btnRefreshContent_clicked()
 
 void DKNetOnlineContent::on_tblOnlineContent_customContextMenuRequested(const QPoint &pos)
 {
+    Q_D(DKNetOnlineContent);
     using Entry = DKNetOnlineContentPrivate::Entry;
     QTableView *table = d->form.tblOnlineContent;
     DKNetData item;
@@ -219,6 +229,7 @@ void DKNetOnlineContent::on_tblOnlineContent_customContextMenuRequested(const QP
 
 void DKNetOnlineContent::on_tblOnlineContent_doubleClicked(const QModelIndex &index)
 {
+    Q_D(DKNetOnlineContent);
     using Entry = DKNetOnlineContentPrivate::Entry;
     DKNetData item;
     if (!itemAt(index, item))

@@ -55,8 +55,7 @@ private slots:
     void on_tblOnlineContent_doubleClicked(const QModelIndex &index);
 
 private:
-    friend class DKNetOnlineContentPrivate;
-    QScopedPointer<DKNetOnlineContentPrivate> d;
+    Q_DECLARE_PRIVATE(DKNetOnlineContent)
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(DKNetOnlineContent::Columns)

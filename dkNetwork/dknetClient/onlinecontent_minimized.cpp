@@ -1,7 +1,7 @@
 #include "onlinecontent_minimized.h"
 
-#include "dknetcontentsource_p.h"
-#include "ui_onlinecontent_minimized.h"
+#include "dknetwidgets_p.h"
+#include "onlinecontent_minimized_p.h"
 
 #include <QEvent>
 #include <QSortFilterProxyModel>
@@ -14,18 +14,18 @@ namespace {
 } // namespace
 
 DKNetOnlineContentMinimized::DKNetOnlineContentMinimized(QWidget *parent)
-    : DKNetContentWidget(dkn::TyrlinPlus, dkn::CustomData, dkn::Firmware, parent)
-    , m_form(new Ui::DKNetOnlineContentMinimizedWidget)
+    : DKNetContentWidget(*new DKNetOnlineContentMinimizedPrivate, parent)
 {
-    m_form->setupUi(this);
-    m_form->cb_onlineContent->setModel(proxy());
-    setConnectionWarning(m_form->frmConnectionWarning);
+    Q_D(DKNetOnlineContentMinimized);
+    d->form.setupUi(this);
+    d->form.cb_onlineContent->setModel(proxy());
+    setConnectionWarning(d->form.frmConnectionWarning);
 
     // Idle: the button shows once an item that can be flashed is chosen.
-    m_form->pb_flashToDevice->hide();
-    m_form->pgrBar_updateProgress->hide();
-    m_form->lbl_progressInformation->hide();
-    m_form->frmConnectionWarning->hide();
+    d->form.pb_flashToDevice->hide();
+    d->form.pgrBar_updateProgress->hide();
+    d->form.lbl_progressInformation->hide();
+    d->form.frmConnectionWarning->hide();
     setDeviceType(deviceType());
     attach();
 }
@@ -34,39 +34,42 @@ DKNetOnlineContentMinimized::~DKNetOnlineContentMinimized() = default;
 
 void DKNetOnlineContentMinimized::showFirmwareUpdateProgress(int progress)
 {
-    m_form->pb_flashToDevice->hide();
-    m_form->pgrBar_updateProgress->show();
-    m_form->lbl_progressInformation->show();
+    Q_D(DKNetOnlineContentMinimized);
+    d->form.pb_flashToDevice->hide();
+    d->form.pgrBar_updateProgress->show();
+    d->form.lbl_progressInformation->show();
 
     QString status;
     if (progress == 0) {
-        m_form->pgrBar_updateProgress->setValue(0);
+        d->form.pgrBar_updateProgress->setValue(0);
         status = tr("Starting update...");
     } else if (progress == 100) {
-        m_form->pgrBar_updateProgress->setValue(100);
+        d->form.pgrBar_updateProgress->setValue(100);
         status = tr("Finished!");
     } else if (progress > 100) {
         status = tr("Error :-(");
     } else {
         // The bar ignores values outside its range.
-        m_form->pgrBar_updateProgress->setValue(progress);
+        d->form.pgrBar_updateProgress->setValue(progress);
         status = tr("Update in progress...");
     }
-    m_form->lbl_progressInformation->setText(status);
+    d->form.lbl_progressInformation->setText(status);
 }
 
 void DKNetOnlineContentMinimized::hideFirmwareUpdateProgress()
 {
-    m_form->pb_flashToDevice->setEnabled(true);
-    m_form->pb_flashToDevice->show();
-    m_form->pgrBar_updateProgress->hide();
-    m_form->lbl_progressInformation->hide();
+    Q_D(DKNetOnlineContentMinimized);
+    d->form.pb_flashToDevice->setEnabled(true);
+    d->form.pb_flashToDevice->show();
+    d->form.pgrBar_updateProgress->hide();
+    d->form.lbl_progressInformation->hide();
 }
 
 void DKNetOnlineContentMinimized::changeEvent(QEvent *event)
 {
+    Q_D(DKNetOnlineContentMinimized);
     if (event->type() == QEvent::LanguageChange) {
-        m_form->retranslateUi(this);
+        d->form.retranslateUi(this);
         refreshContent(false);
     }
     DKNetContentWidget::changeEvent(event);
@@ -80,28 +83,31 @@ QString DKNetOnlineContentMinimized::cacheFolder(const QString &dataLocation) co
 
 void DKNetOnlineContentMinimized::lockContentSection(bool lock)
 {
-    m_form->cb_onlineContent->setEnabled(!lock);
+    Q_D(DKNetOnlineContentMinimized);
+    d->form.cb_onlineContent->setEnabled(!lock);
     DKNetWidgets::showBusy(this, lock);
 }
 
 // There is no table, so there are no columns to resize.
 void DKNetOnlineContentMinimized::refreshContent(bool)
 {
-    const int position = m_form->cb_onlineContent->currentIndex();
+    Q_D(DKNetOnlineContentMinimized);
+    const int position = d->form.cb_onlineContent->currentIndex();
     DKNetContentWidget::refreshContent(false);
     if (position >= 0)
-        m_form->cb_onlineContent->setCurrentIndex(position);
+        d->form.cb_onlineContent->setCurrentIndex(position);
 }
 
 void DKNetOnlineContentMinimized::on_pb_flashToDevice_clicked()
 {
+    Q_D(DKNetOnlineContentMinimized);
     DKNetData item;
-    if (!itemInRow(m_form->cb_onlineContent->currentIndex(), item))
+    if (!itemInRow(d->form.cb_onlineContent->currentIndex(), item))
         return;
     lockContentSection(true);
     if (item.status() == QLatin1String("done")) {
         // Stays disabled while the page runs the update.
-        m_form->pb_flashToDevice->setEnabled(false);
+        d->form.pb_flashToDevice->setEnabled(false);
         openRemote(item);
     }
     lockContentSection(false);
@@ -109,14 +115,15 @@ void DKNetOnlineContentMinimized::on_pb_flashToDevice_clicked()
 
 void DKNetOnlineContentMinimized::on_cb_onlineContent_currentIndexChanged(int index)
 {
-    QPushButton *flash = m_form->pb_flashToDevice;
+    Q_D(DKNetOnlineContentMinimized);
+    QPushButton *flash = d->form.pb_flashToDevice;
     flash->setEnabled(true);
     flash->hide();
     DKNetData item;
     if (!itemInRow(index, item))
         return;
 
-    m_form->lbl_onlineContentInfo->setText(tr("Features: Governor") + tr("\nCreated: ")
+    d->form.lbl_onlineContentInfo->setText(tr("Features: Governor") + tr("\nCreated: ")
                                            + item.created().toString(Qt::TextDate)
                                            + tr("\nStatus: ") + item.status());
     // Only an item that is done can be flashed.

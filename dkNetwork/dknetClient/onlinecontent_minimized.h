@@ -3,9 +3,7 @@
 
 #include "dknetcontentwidget.h"
 
-namespace Ui {
-class DKNetOnlineContentMinimizedWidget;
-}
+class DKNetOnlineContentMinimizedPrivate;
 
 // A compact sibling of the online-content widget for pages that pick one
 // firmware image and send it to the device: a selection box, a description
@@ -38,7 +36,7 @@ private slots:
 private:
     bool itemInRow(int row, DKNetData &item) const;
 
-    QScopedPointer<Ui::DKNetOnlineContentMinimizedWidget> m_form;
+    Q_DECLARE_PRIVATE(DKNetOnlineContentMinimized)
 };
 
 #endif // ONLINECONTENT_MINIMIZED_H

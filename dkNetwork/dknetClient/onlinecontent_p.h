@@ -1,11 +1,14 @@
 #ifndef ONLINECONTENT_P_H
 #define ONLINECONTENT_P_H
 
+#include "dknetcontentwidget_p.h"
 #include "onlinecontent.h"
 #include "ui_onlinecontent.h"
 
-class DKNetOnlineContentPrivate
+class DKNetOnlineContentPrivate : public DKNetContentWidgetPrivate
 {
+    Q_DECLARE_PUBLIC(DKNetOnlineContent)
+
 public:
     // What the context menu offers for an item; the first entry is the one a
     // double click performs, unless it is the error box.
@@ -21,15 +24,14 @@ public:
         ShowError,
     };
 
-    explicit DKNetOnlineContentPrivate(DKNetOnlineContent *q)
-        : q(q)
+    DKNetOnlineContentPrivate()
+        : DKNetContentWidgetPrivate(dkn::Tyrlin, dkn::AllData, dkn::AllContent)
     { }
 
     QList<Entry> entriesFor(const DKNetData &item) const;
     static QString text(Entry entry);
     void perform(Entry entry, DKNetData &item);
 
-    DKNetOnlineContent *const q;
     Ui::OnlineContentWidget form;
     QString deviceSerial;
 };

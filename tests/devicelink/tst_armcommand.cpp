@@ -21,7 +21,10 @@ struct Bench
 {
     Bench()
     {
-        lines->setPowerOffHandler([this] { chip.powerOff(); });
+        lines->setSupplyHandler([this](bool on) {
+            if (!on)
+                chip.powerOff();
+        });
         command.setControlLines(lines);
     }
 
@@ -89,9 +92,17 @@ void tst_ARMCommand::openStopsAtRefusedSetting()
     ARMPort armPort(line.portPath());
     // The pseudo-terminal takes the speed and data bits and refuses even parity.
     QVERIFY(!armPort.open());
-    QVERIFY(armPort.isOpen());
     QCOMPARE(armPort.port()->baudRate(), 115200);
     QCOMPARE(armPort.port()->dataBits(), QSerialPort::Data8);
+
+    // The port is closed again: a second attempt fails at the parity once more, not because
+    // the port is still open, and another handle can take the line.
+    QVERIFY(!armPort.isOpen());
+    QVERIFY(!armPort.open());
+    QCOMPARE(armPort.port()->error(), QSerialPort::UnsupportedOperationError);
+    QVERIFY(!armPort.isOpen());
+    RawPort other(line.portPath());
+    QVERIFY(other.open());
 }
 
 void tst_ARMCommand::closedPortSendsNothing()

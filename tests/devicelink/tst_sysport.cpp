@@ -1,9 +1,13 @@
+#include "messagecapture.h"
 #include "simguards.h"
 #include "simulatedunit.h"
 #include "syspacket.h"
 #include "sysport.h"
+#include "tycommand.h"
 
 #include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -18,6 +22,8 @@ SYSPacket request(quint8 command, const QByteArray &data = QByteArray())
 
 const SYSPacket Identity = request(1);
 constexpr int Gen2IdentitySize = 26;
+// The discovery of id 0 alone; answered with one or more bytes.
+const SYSPacket FirstDiscovery = request(2, QByteArray::fromHex("000001"));
 
 QList<QByteArray> times(int count, const QByteArray &frame)
 {
@@ -37,6 +43,8 @@ SYSPacket untouchedReply()
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(SYSPort::TransactionError)
 
 // Transactions of the system port against a simulated unit.
 class tst_SYSPort : public QObject
@@ -62,6 +70,11 @@ private slots:
     void brokenAttemptIsRepeated();
     void portHeldElsewhereCannotBeOpened();
     void silentUnitIsBoundedByRetries();
+    void copiesInTwoThreadsTakeTurns();
+    void failureReasons_data();
+    void failureReasons();
+    void portThatWillNotOpen();
+    void logsOneLinePerRequest();
 
 private:
     // A unit of the kind and a port to it with the given retries.
@@ -299,6 +312,160 @@ void tst_SYSPort::silentUnitIsBoundedByRetries()
     QVERIFY2(elapsed >= bound, qPrintable(QString::number(elapsed)));
     QVERIFY2(elapsed < 3 * bound, qPrintable(QString::number(elapsed)));
     QCOMPARE(m_unit->requestCount(), int(retries) + 1);
+}
+
+// The lock of the shared connection keeps whole transactions apart: every frame reaches the
+// unit intact and every transaction gets its own reply.
+void tst_SYSPort::copiesInTwoThreadsTakeTurns()
+{
+    QVERIFY(start(QStringLiteral("gen2"), 0, 115200));
+    constexpr int Rounds = 25;
+    int identities = 0;
+    int discoveries = 0;
+    const auto repeat = [](SYSPort port, const SYSPacket &question, int &answered) {
+        return QThread::create([port, question, &answered]() mutable {
+            for (int i = 0; i < Rounds; ++i) {
+                SYSPacket reply = untouchedReply();
+                if (port.transmit(question, reply) && reply.command() == question.command())
+                    ++answered;
+            }
+        });
+    };
+    const std::unique_ptr<QThread> first(repeat(*m_port, Identity, identities));
+    const std::unique_ptr<QThread> second(repeat(*m_port, FirstDiscovery, discoveries));
+    first->start();
+    second->start();
+    QVERIFY(first->wait(20000));
+    QVERIFY(second->wait(20000));
+    QCOMPARE(identities, Rounds);
+    QCOMPARE(discoveries, Rounds);
+
+    const QList<SimRequest> requests = m_unit->requests();
+    QCOMPARE(requests.size(), 2 * Rounds);
+    int identityRequests = 0;
+    for (const SimRequest &logged : requests) {
+        QVERIFY(logged.valid);
+        QVERIFY(logged.answered());
+        QVERIFY(logged.raw == Identity.dump() || logged.raw == FirstDiscovery.dump());
+        identityRequests += logged.raw == Identity.dump() ? 1 : 0;
+    }
+    QCOMPARE(identityRequests, Rounds);
+}
+
+// What a scan can tell apart: the reason of the last failure, through a command set's exchange
+// and one attempt per transaction.
+void tst_SYSPort::failureReasons_data()
+{
+    // A fault kind, with the bytes of the kinds that take some.
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<SYSPort::TransactionError>("error");
+    QTest::addColumn<QString>("text");
+
+    using Error = SYSPort::TransactionError;
+    QTest::newRow("no answer") << int(SimFault::NoAnswer) << QByteArray() << Error::NoReply
+                               << "no reply";
+    QTest::newRow("slow answer") << int(SimFault::SlowAnswer) << QByteArray() << Error::NoReply
+                                 << "no reply";
+    QTest::newRow("wrong CRC") << int(SimFault::WrongCrc) << QByteArray() << Error::WrongCrc
+                               << "wrong CRC";
+    QTest::newRow("garbled echo") << int(SimFault::GarbledEcho) << QByteArray() << Error::WrongEcho
+                                  << "wrong echo";
+    QTest::newRow("unplugged") << int(SimFault::Unplug) << QByteArray() << Error::NoEcho
+                               << "no echo";
+    QTest::newRow("noise before the reply") << int(SimFault::BytesBeforeReply) << QByteArray("\x55")
+                                            << Error::BadFrame << "bad frame";
+    QTest::newRow("wrong subscriber") << int(SimFault::WrongSubscriber) << QByteArray()
+                                      << Error::WrongSubscriber << "wrong subscriber";
+    QTest::newRow("wrong command") << int(SimFault::WrongCommand) << QByteArray()
+                                   << Error::WrongCommand << "wrong command";
+    QTest::newRow("short identity") << int(SimFault::ReplyData) << QByteArray(12, '\0')
+                                    << Error::WrongLength << "wrong reply length";
+}
+
+void tst_SYSPort::failureReasons()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(SYSPort::TransactionError, error);
+    QFETCH(QString, text);
+
+    SimFault fault{SimFault::Kind(kind)};
+    if (kind == SimFault::SlowAnswer)
+        fault = SimFault::slowAnswer(400);
+    else if (kind == SimFault::BytesBeforeReply)
+        fault = SimFault::bytesBeforeReply(bytes);
+    else if (kind == SimFault::ReplyData)
+        fault = SimFault::replyData(bytes);
+
+    QVERIFY(start(QStringLiteral("gen1"), 0));
+    m_port->setTimeout(100);
+    const SYSPort copy(*m_port);
+    TYCommand command(*m_port);
+    QString hardware, firmware, data, uniqueIdentifier;
+    QVERIFY(command.getApplicationInfo(hardware, firmware, data, uniqueIdentifier));
+    QCOMPARE(copy.lastError(), SYSPort::TransactionError::None);
+
+    m_unit->addFault(fault.times(1));
+    QVERIFY(!command.getApplicationInfo(hardware, firmware, data, uniqueIdentifier));
+    QCOMPARE(copy.lastError(), error);
+    QCOMPARE(SYSPort::errorText(copy.lastError()), text);
+    QCOMPARE(m_unit->requestCount(), 2);
+
+    // The next transaction starts afresh.
+    if (m_unit->isPluggedIn()) {
+        QTRY_VERIFY(command.getApplicationInfo(hardware, firmware, data, uniqueIdentifier));
+        QCOMPARE(copy.lastError(), SYSPort::TransactionError::None);
+    }
+}
+
+void tst_SYSPort::portThatWillNotOpen()
+{
+    QVERIFY(start(QStringLiteral("gen1"), 0));
+    SYSPort probe(m_unit->portPath(), 0);
+    QVERIFY(!probe.open());
+    QCOMPARE(probe.lastError(), SYSPort::TransactionError::OpenFailed);
+    SYSPacket reply = untouchedReply();
+    QVERIFY(!probe.transmit(Identity, reply));
+    QCOMPARE(probe.lastError(), SYSPort::TransactionError::OpenFailed);
+    QCOMPARE(SYSPort::errorText(probe.lastError()), QStringLiteral("port not open"));
+
+    m_port->close();
+    QVERIFY(probe.open());
+    QCOMPARE(probe.lastError(), SYSPort::TransactionError::None);
+}
+
+// The device link logs each request with its outcome, with no more than 16 data bytes, and
+// only when asked to.
+void tst_SYSPort::logsOneLinePerRequest()
+{
+    QVERIFY(start(QStringLiteral("gen2"), 1));
+    m_port->setTimeout(50);
+    m_unit->addFault(SimFault(SimFault::NoAnswer));
+    const SYSPacket longRequest = request(9, QByteArray(16, '\x11') + QByteArray(24, '\xCD'));
+    SYSPacket reply = untouchedReply();
+
+    {
+        MessageCapture quiet;
+        QVERIFY(!m_port->transmit(longRequest, reply));
+        QVERIFY(quiet.lines().isEmpty());
+    }
+
+    QLoggingCategory::setFilterRules(QStringLiteral("rotavis.devicelink.debug=true"));
+    MessageCapture capture;
+    QVERIFY(!m_port->transmit(longRequest, reply));
+    m_unit->clearFaults();
+    QVERIFY(m_port->transmit(Identity, reply));
+    QLoggingCategory::setFilterRules(QString());
+
+    const QStringList lines = capture.lines();
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines.at(0).contains(QLatin1String("-> no reply (attempts: 2)")),
+             qPrintable(lines.at(0)));
+    QVERIFY2(lines.at(0).contains(QLatin1String("40 bytes 11 11")), qPrintable(lines.at(0)));
+    QVERIFY2(!lines.at(0).contains(QLatin1String("cd"), Qt::CaseInsensitive),
+             qPrintable(lines.at(0)));
+    QVERIFY2(lines.at(1).contains(QLatin1String("command 1, 26 bytes")), qPrintable(lines.at(1)));
 }
 
 QTEST_MAIN(tst_SYSPort)

@@ -22,13 +22,24 @@ QStringList texts(const QSignalSpy &spy)
     return firstArguments<QString>(spy);
 }
 
-// A station on a simulated unit's line, with the adapter's lines in memory.
+// A station on a simulated unit's line, with the adapter's lines in memory. The unit in the
+// adapter draws its power from the station's supply line: without it, it stays silent.
 struct Station
 {
     explicit Station(const QString &portPath)
         : station(portPath)
     {
         station.setControlLines(lines);
+    }
+    explicit Station(SimulatedUnit &unit)
+        : Station(unit.portPath())
+    {
+        lines->setSupplyHandler([&unit](bool on) {
+            if (on)
+                unit.clearFaults();
+            else
+                unit.addFault(SimFault(SimFault::NoAnswer));
+        });
     }
 
     ~Station() { station.stopProgramming(); }
@@ -51,6 +62,7 @@ private slots:
     void init();
     void cleanup();
     void programsOneDevice();
+    void programsDevicesInARow();
     void noChunksSucceedAtOnce();
     void unacknowledgedChunkFails();
     void insertedDeviceMustBeRemovedFirst();
@@ -81,7 +93,7 @@ void tst_TYBasicProgrammer::programsOneDevice()
     const int count = data.chunkData().size();
     QCOMPARE(count, 3);
 
-    Station bench(m_unit->portPath());
+    Station bench(*m_unit);
     bench.station.setData(data);
     QVERIFY(bench.station.programm());
     QVERIFY(bench.station.isProgramming());
@@ -113,14 +125,53 @@ void tst_TYBasicProgrammer::programsOneDevice()
     bench.lines->setDeviceInserted(false);
     QTRY_COMPARE(texts(bench.tasks).constLast(), QStringLiteral("insert device"));
     QCOMPARE(bench.station.currentState(), 3);
-    QCOMPARE(bench.lines->ledHistory(),
-             QList<Leds>({{true, false}, {false, false}, {false, true}, {false, false}}));
+    QCOMPARE(
+            bench.lines->ledHistory(),
+            QList<Leds>(
+                    {{true, false}, {false, false}, {false, true}, {false, false}, {true, false}}));
+    QVERIFY(bench.lines->leds().red); // the supply is on for the next device
     QCOMPARE(bench.succeeded.count(), 1);
+}
+
+// A success switches the red LED, and with it the supply, off; the next device is powered
+// again before it is reset.
+void tst_TYBasicProgrammer::programsDevicesInARow()
+{
+    const ProgData data = ProgData::fromTYUpdate(
+            TYUpdate::fromData(SimFirmwareImage::updateImage("gen4", 200, 500)));
+    Station bench(*m_unit);
+    bench.station.setData(data);
+    QVERIFY(bench.station.programm());
+    QTRY_COMPARE(bench.station.currentState(), 3);
+
+    for (int device = 1; device <= 2; ++device) {
+        m_unit->clearRequests();
+        bench.lines->setDeviceInserted(true);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.succeeded.count() + bench.failed.count(), device,
+                                  CycleTimeout);
+        QCOMPARE(bench.succeeded.count(), device);
+        QVERIFY(!bench.lines->leds().red);
+        // The bootloader check and every chunk were answered at the first attempt: the unit had
+        // its supply throughout. (A unit still in its bootloader leaves the reset unanswered.)
+        QList<SimRequest> toBootloader = m_unit->requests();
+        toBootloader.erase(std::remove_if(toBootloader.begin(), toBootloader.end(),
+                                          [](const SimRequest &request) {
+                                              return request.frame.to != SimBus::Bootloader;
+                                          }),
+                           toBootloader.end());
+        QCOMPARE(toBootloader.size(), 1 + data.chunkData().size());
+        for (const SimRequest &request : qAsConst(toBootloader))
+            QVERIFY(request.answered());
+
+        bench.lines->setDeviceInserted(false);
+        QTRY_COMPARE(bench.station.currentState(), 3);
+    }
+    QCOMPARE(bench.failed.count(), 0);
 }
 
 void tst_TYBasicProgrammer::noChunksSucceedAtOnce()
 {
-    Station bench(m_unit->portPath());
+    Station bench(*m_unit);
     bench.station.setData(ProgData(ProgData::ChunkData));
     bench.lines->setDeviceInserted(false);
     QVERIFY(bench.station.programm());
@@ -136,9 +187,10 @@ void tst_TYBasicProgrammer::noChunksSucceedAtOnce()
 void tst_TYBasicProgrammer::unacknowledgedChunkFails()
 {
     m_unit->addFault(SimFault(SimFault::WrongSubscriber).onCommand(1).times(1));
-    Station bench(m_unit->portPath());
-    bench.station.setData(
-            ProgData::fromTYUpdate(TYUpdate::fromData(SimFirmwareImage::updateImage("gen4"))));
+    Station bench(*m_unit);
+    const ProgData data
+            = ProgData::fromTYUpdate(TYUpdate::fromData(SimFirmwareImage::updateImage("gen4")));
+    bench.station.setData(data);
     QVERIFY(bench.station.programm());
     QTRY_VERIFY(texts(bench.tasks).contains("insert device"));
     bench.lines->setDeviceInserted(true);
@@ -150,6 +202,13 @@ void tst_TYBasicProgrammer::unacknowledgedChunkFails()
              QStringList({"bootloader...", "programming...", "prog. 0/5", "fail"}));
     QCOMPARE(firstArguments<int>(bench.progress), QList<int>{0});
     QCOMPARE(bench.station.currentState(), 8);
+    // The reset, the bootloader check and the first chunk, sent once: its reply was a valid
+    // frame from the wrong subscriber, which no retry of the transaction changes.
+    const QList<SimRequest> requests = m_unit->requests();
+    QCOMPARE(requests.size(), 3);
+    QCOMPARE(requests.at(2).frame.to, quint8(SimBus::Bootloader));
+    QCOMPARE(requests.at(2).frame.command, quint8(1));
+    QCOMPARE(requests.at(2).frame.data, data.chunkData().first());
 
     bench.lines->setDeviceInserted(false);
     QTRY_COMPARE(bench.station.currentState(), 3);
@@ -158,7 +217,7 @@ void tst_TYBasicProgrammer::unacknowledgedChunkFails()
 
 void tst_TYBasicProgrammer::insertedDeviceMustBeRemovedFirst()
 {
-    Station bench(m_unit->portPath());
+    Station bench(*m_unit);
     bench.lines->setDeviceInserted(true);
     QVERIFY(bench.station.programm());
     QTRY_COMPARE(texts(bench.tasks), QStringList({"opening port...", "remove device"}));
@@ -171,7 +230,7 @@ void tst_TYBasicProgrammer::insertedDeviceMustBeRemovedFirst()
 
 void tst_TYBasicProgrammer::secondRunRefused()
 {
-    Station bench(m_unit->portPath());
+    Station bench(*m_unit);
     QVERIFY(bench.station.programm());
     QTRY_COMPARE(bench.station.currentState(), 3);
     QVERIFY(!bench.station.programm());
@@ -196,7 +255,7 @@ void tst_TYBasicProgrammer::unopenablePortIsRetriedAfterDelay()
 
 void tst_TYBasicProgrammer::stopEndsRunAndFreesPort()
 {
-    Station bench(m_unit->portPath());
+    Station bench(*m_unit);
     QVERIFY(bench.station.programm());
     QTRY_COMPARE(bench.station.currentState(), 3);
     bench.station.stopProgramming();

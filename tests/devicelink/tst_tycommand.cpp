@@ -22,6 +22,7 @@ private slots:
     void discoveryBlocks();
     void discoveryReadsSignedOnlyForSignedRanges();
     void discoveryOfAbsentBlockContinues();
+    void discoveryRefusesEmptyBlocks();
     void discoverSingleEntry();
     void getValueSignedness();
     void singleWrites();
@@ -227,6 +228,19 @@ void tst_TYCommand::discoveryOfAbsentBlockContinues()
     QVERIFY(command.discoverEEPEntries(entries, 114, 127, 8));
     QCOMPARE(entries.size(), 1);
     QCOMPARE(entries.first().id(), quint16(127));
+}
+
+// A block size of 0 would ask for no ids again and again.
+void tst_TYCommand::discoveryRefusesEmptyBlocks()
+{
+    SimulatedUnitFixture fixture(SimProfiles::application(1, Table));
+    QVERIFY(fixture.start());
+    TYCommand command(fixture.port());
+
+    QList<ZVDataEntry> entries{ZVDataEntry(1)};
+    QVERIFY(!command.discoverEEPEntries(entries, 110, 127, 0));
+    QVERIFY(entries.isEmpty());
+    QCOMPARE(fixture.unit().requestCount(), 0);
 }
 
 void tst_TYCommand::discoverSingleEntry()

@@ -22,6 +22,7 @@ private slots:
     void chunkAccepted();
     void chunkWithIntermediateBytes();
     void refusedChunkFails();
+    void retryCollectsIntermediateBytesAfresh();
     void chunkWaitIncludesExtraTime();
     void framesCarryNoCrc();
     void applicationEntersBootloader();
@@ -155,6 +156,28 @@ void tst_TYCommandBL::refusedChunkFails()
     QVERIFY(!TYCommandBLV2(fixture.port())
                      .transferUpdateDataWithIntermediateData(hex("0005AABB"), 0, intermediate, 0));
     QCOMPARE(intermediate, QByteArray("untouched"));
+
+    // One frame to the bootloader with command 1, the chunk as given and no CRC.
+    const QList<SimRequest> requests = fixture.unit().requests();
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.first().raw.toHex(), hex("E01C0005AABBE01D").toHex());
+}
+
+// The first attempt brings three stray bytes before the unit's own, so its reply does not
+// follow where it should; the retry takes the unit's bytes alone.
+void tst_TYCommandBL::retryCollectsIntermediateBytesAfresh()
+{
+    SimProfile profile = SimProfiles::bootloader(2);
+    profile.bootloader.intermediateBytes = 3;
+    SimulatedUnitFixture fixture(profile, 1);
+    QVERIFY(fixture.start());
+    fixture.unit().addFault(SimFault::bytesBeforeReply("abc").times(1));
+
+    QByteArray intermediate;
+    QVERIFY(TYCommandBLV2(fixture.port())
+                    .transferUpdateDataWithIntermediateData(chunk("xyz"), 3, intermediate, 0));
+    QCOMPARE(intermediate, QByteArray("..."));
+    QCOMPARE(fixture.takeRequestData(), (QList<QByteArray>{chunk("xyz"), chunk("xyz")}));
 }
 
 void tst_TYCommandBL::chunkWaitIncludesExtraTime()

@@ -6,7 +6,7 @@
 #include "logondialog.h"
 #include "onlinecontent.h"
 #include "onlinecontent_minimized.h"
-#include "widgettestsupport.h"
+#include "servicefixture.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,5 +1,3 @@
-#include "tst_dknet.h"
-
 #include "dknetdata.h"
 #include "dknetdatalistmodel.h"
 
@@ -327,6 +325,10 @@ void tst_Cache::unusableFileNames_data()
     QTest::newRow("dot dot") << QStringLiteral("..");
     QTest::newRow("empty") << QString();
     QTest::newRow("nul") << QString::fromLatin1("x.pdf\0.txt", 10);
+    // Would replace the descriptor file of item 201.
+    QTest::newRow("descriptor") << QStringLiteral("201.dkndatadescriptor");
+    QTest::newRow("descriptor, upper case") << QStringLiteral("201.DKNDATADESCRIPTOR");
+    QTest::newRow("descriptor, mixed case") << QStringLiteral("manual.DknDataDescriptor");
 }
 
 void tst_Cache::unusableFileNames()
@@ -470,9 +472,6 @@ void tst_Cache::listModelColours()
     QVERIFY(!background(2).isValid());
 }
 
-QObject *newCacheTest()
-{
-    return new tst_Cache;
-}
+QTEST_MAIN(tst_Cache)
 
 #include "tst_cache.moc"

@@ -1,6 +1,5 @@
 #include "connectiondialog.h"
-#include "testhome.h"
-#include "widgettestsupport.h"
+#include "servicefixture.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -16,17 +15,11 @@
 
 using Options = QMap<QString, QString>;
 
-class tst_ConnectionDialog : public QObject
+class tst_ConnectionDialog : public ServiceWidgetTest
 {
     Q_OBJECT
 
-public:
-    static void initMain() { useOwnHomeFolder(); }
-
 private slots:
-    void initTestCase();
-    void init();
-
     void showsTheConnection();
     void options_data();
     void options();
@@ -38,32 +31,17 @@ private slots:
 
 private:
     std::unique_ptr<ConnectionDialog> dialog();
-    template<class T>
-    T *child(const char *name) const
-    {
-        return m_dialog->findChild<T *>(QLatin1String(name));
-    }
     Options shownOptions() const;
     void checkStatus(bool connected) const;
 
-    ServiceFixture m_fixture;
     ConnectionDialog *m_dialog = nullptr;
 };
-
-void tst_ConnectionDialog::initTestCase()
-{
-    QVERIFY2(m_fixture.start(), qPrintable(m_fixture.errorString()));
-}
-
-void tst_ConnectionDialog::init()
-{
-    QVERIFY(m_fixture.reset());
-}
 
 std::unique_ptr<ConnectionDialog> tst_ConnectionDialog::dialog()
 {
     auto dialog = std::make_unique<ConnectionDialog>(QLatin1String(DKNetClient::defaultConnection));
     m_dialog = dialog.get();
+    setTestedWidget(m_dialog);
     return dialog;
 }
 
@@ -163,6 +141,8 @@ void tst_ConnectionDialog::failedConnectShowsTheError()
 void tst_ConnectionDialog::disconnect()
 {
     const auto owner = dialog();
+    QVERIFY(ServiceFixture::client().isOpen());
+    checkStatus(true);
     QTest::mouseClick(child<QPushButton>("btnDisconnect"), Qt::LeftButton);
     checkStatus(false);
     QVERIFY(!ServiceFixture::client().isOpen());

@@ -1,29 +1,21 @@
 #include "dknetfpdataselector.h"
-#include "testhome.h"
-#include "widgettestsupport.h"
+#include "servicefixture.h"
 
 #include <QFrame>
 #include <QTableView>
 #include <QtTest>
 
-class tst_FpDataSelector : public QObject
+class tst_FpDataSelector : public ServiceWidgetTest
 {
     Q_OBJECT
 
-public:
-    static void initMain() { useOwnHomeFolder(); }
-
 private slots:
-    void initTestCase();
-    void init();
-
     void withoutConnection();
     void hiddenColumns_data();
     void hiddenColumns();
     void followsTheLogOn();
 
 private:
-    ServiceFixture m_fixture;
 };
 
 namespace {
@@ -37,16 +29,6 @@ QFrame *warning(const DKNetFpDataSelector &selector)
     return selector.findChild<QFrame *>(QStringLiteral("frmConnectionWarning"));
 }
 } // namespace
-
-void tst_FpDataSelector::initTestCase()
-{
-    QVERIFY2(m_fixture.start(), qPrintable(m_fixture.errorString()));
-}
-
-void tst_FpDataSelector::init()
-{
-    QVERIFY(m_fixture.reset());
-}
 
 void tst_FpDataSelector::withoutConnection()
 {

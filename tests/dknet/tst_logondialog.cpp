@@ -1,7 +1,6 @@
 #include "dknetdriver.h"
 #include "logondialog.h"
-#include "testhome.h"
-#include "widgettestsupport.h"
+#include "servicefixture.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -55,16 +54,11 @@ QStringList storedUsers()
 
 } // namespace
 
-class tst_LogonDialog : public QObject
+class tst_LogonDialog : public ServiceWidgetTest
 {
     Q_OBJECT
 
-public:
-    static void initMain() { useOwnHomeFolder(); }
-
 private slots:
-    void initTestCase();
-    void init();
     void cleanup();
 
     void showWithoutKnownUsers();
@@ -88,28 +82,12 @@ private slots:
 private:
     // The dialog on the default connection, shown, its queued boxes answered.
     void showDialog();
-    template<class T>
-    T *child(const char *name) const
-    {
-        return m_dialog->findChild<T *>(QLatin1String(name));
-    }
     void logIn(const QString &user, const QString &password);
     bool tabEnabled(const char *name) const;
 
-    ServiceFixture m_fixture;
     std::unique_ptr<LogonDialog> m_dialog;
     RecordingPrompts *m_prompts = nullptr;
 };
-
-void tst_LogonDialog::initTestCase()
-{
-    QVERIFY2(m_fixture.start(), qPrintable(m_fixture.errorString()));
-}
-
-void tst_LogonDialog::init()
-{
-    QVERIFY(m_fixture.reset());
-}
 
 void tst_LogonDialog::cleanup()
 {
@@ -119,6 +97,7 @@ void tst_LogonDialog::cleanup()
 void tst_LogonDialog::showDialog()
 {
     m_dialog = std::make_unique<LogonDialog>(QLatin1String(DKNetClient::defaultConnection));
+    setTestedWidget(m_dialog.get());
     m_prompts = new RecordingPrompts;
     m_dialog->setPrompts(m_prompts);
     m_dialog->show();

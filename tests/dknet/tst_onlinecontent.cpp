@@ -1,7 +1,6 @@
 #include "dknetdatalistmodel.h"
 #include "onlinecontent.h"
-#include "testhome.h"
-#include "widgettestsupport.h"
+#include "servicefixture.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
@@ -38,17 +37,11 @@ void cacheCopy(int id, dkn::DeviceType deviceType, const QString &description,
 
 } // namespace
 
-class tst_OnlineContent : public QObject
+class tst_OnlineContent : public ServiceWidgetTest
 {
     Q_OBJECT
 
-public:
-    static void initMain() { useOwnHomeFolder(); }
-
 private slots:
-    void initTestCase();
-    void init();
-
     void newWidgetListsDeviceTypeOne();
     void listForDeviceType();
     void logOnAndOffRebuildTheList();
@@ -80,25 +73,15 @@ private:
     void rightClick(const QString &description);
     void doubleClick(const QString &description);
 
-    ServiceFixture m_fixture;
     DKNetOnlineContent *m_widget = nullptr;
     RecordingPrompts *m_prompts = nullptr;
 };
-
-void tst_OnlineContent::initTestCase()
-{
-    QVERIFY2(m_fixture.start(), qPrintable(m_fixture.errorString()));
-}
-
-void tst_OnlineContent::init()
-{
-    QVERIFY(m_fixture.reset());
-}
 
 std::unique_ptr<DKNetOnlineContent> tst_OnlineContent::page()
 {
     auto widget = std::make_unique<DKNetOnlineContent>();
     m_widget = widget.get();
+    setTestedWidget(m_widget);
     m_prompts = new RecordingPrompts;
     widget->setPrompts(m_prompts);
     widget->setDeviceType(dkn::TyrlinPlus);
@@ -161,6 +144,7 @@ void tst_OnlineContent::newWidgetListsDeviceTypeOne()
 {
     DKNetOnlineContent widget;
     m_widget = &widget;
+    setTestedWidget(m_widget);
 
     const QList<NetSimRequest> lists = m_fixture.requests(QStringLiteral("getDataList"));
     QCOMPARE(lists.size(), 2);

@@ -1,6 +1,5 @@
 #include "onlinecontent_minimized.h"
-#include "testhome.h"
-#include "widgettestsupport.h"
+#include "servicefixture.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -12,17 +11,11 @@
 
 #include <memory>
 
-class tst_OnlineContentMinimized : public QObject
+class tst_OnlineContentMinimized : public ServiceWidgetTest
 {
     Q_OBJECT
 
-public:
-    static void initMain() { useOwnHomeFolder(); }
-
 private slots:
-    void initTestCase();
-    void init();
-
     void newPanelListsCustomFirmware();
     void choosingAnItem();
     void flashHandsTheImageOn();
@@ -33,30 +26,15 @@ private slots:
 private:
     // A panel for the sample unit with common and custom firmware, logged on.
     std::unique_ptr<DKNetOnlineContentMinimized> panel();
-    template<class T>
-    T *child(const char *name) const
-    {
-        return m_panel->findChild<T *>(QLatin1String(name));
-    }
 
-    ServiceFixture m_fixture;
     DKNetOnlineContentMinimized *m_panel = nullptr;
 };
-
-void tst_OnlineContentMinimized::initTestCase()
-{
-    QVERIFY2(m_fixture.start(), qPrintable(m_fixture.errorString()));
-}
-
-void tst_OnlineContentMinimized::init()
-{
-    QVERIFY(m_fixture.reset());
-}
 
 std::unique_ptr<DKNetOnlineContentMinimized> tst_OnlineContentMinimized::panel()
 {
     auto panel = std::make_unique<DKNetOnlineContentMinimized>();
     m_panel = panel.get();
+    setTestedWidget(m_panel);
     panel->setPrompts(new RecordingPrompts);
     if (!m_fixture.logOn())
         return nullptr;
@@ -69,6 +47,7 @@ void tst_OnlineContentMinimized::newPanelListsCustomFirmware()
 {
     DKNetOnlineContentMinimized panel;
     m_panel = &panel;
+    setTestedWidget(m_panel);
 
     const NetSimRequest request = m_fixture.requests(QStringLiteral("getDataList")).last();
     QCOMPARE(request.json.value("deviceTypeId").toInt(), 4);
@@ -160,6 +139,7 @@ void tst_OnlineContentMinimized::progress()
     QFETCH(int, bar);
     DKNetOnlineContentMinimized panel;
     m_panel = &panel;
+    setTestedWidget(m_panel);
 
     panel.showFirmwareUpdateProgress(30);
     panel.showFirmwareUpdateProgress(progress);

@@ -1,5 +1,3 @@
-#include "tst_dknet.h"
-
 #include "dknetdevicetypedict.h"
 #include "dknetdriver.h"
 #include "dkneterror.h"
@@ -319,9 +317,6 @@ void tst_Records::userList()
     QVERIFY(!list.headerData(5, Qt::Horizontal).isValid());
 }
 
-QObject *newRecordsTest()
-{
-    return new tst_Records;
-}
+QTEST_MAIN(tst_Records)
 
 #include "tst_records.moc"

@@ -1,11 +1,10 @@
-#include "tst_dknet.h"
-
 #include "dknetclient.h"
 #include "dknetdriverplugin.h"
 #include "dknetmwdriver.h"
 #include "dknetnulldriver.h"
 #include "localservice.h"
-#include "messagecollector.h"
+#include "messagecapture.h"
+#include "testhome.h"
 
 #include <QFile>
 #include <QPointer>
@@ -41,6 +40,9 @@ class tst_Registry : public QObject
 {
     Q_OBJECT
 
+public:
+    static void initMain() { useOwnHomeFolder(); }
+
 private slots:
     void initTestCase();
     void cleanup();
@@ -54,6 +56,8 @@ private slots:
     void lookUpAuthenticates();
     void lookUpLeavesLoggedOnConnection();
     void removeInvalidatesHandles();
+    void connectionGoesWhileSigningOff_data();
+    void connectionGoesWhileSigningOff();
     void cloneMakesFreshDriver();
     void registeredCreators();
     void lastDriverType();
@@ -75,6 +79,7 @@ void tst_Registry::cleanup()
     for (const QString &name : DKNetClient::connectionNames())
         DKNetClient::removeclient(name);
     m_service.server().clearRequests();
+    m_service.server().clearReplies();
 }
 
 void tst_Registry::handlesShareOneRecord()
@@ -95,7 +100,7 @@ void tst_Registry::handlesShareOneRecord()
 
 void tst_Registry::duplicateNameWithKeptCopy()
 {
-    MessageCollector messages;
+    MessageCapture messages;
     const DKNetClient kept = DKNetClient::addClient("DKNMWDriver", Connection);
     DKNetClient::addClient("DKNMWDriver", Connection);
     QCOMPARE(messages.warnings(),
@@ -114,7 +119,7 @@ void tst_Registry::duplicateNameWithKeptCopy()
 void tst_Registry::duplicateNameWithoutCopy()
 {
     QPointer<DKNetDriver> first = DKNetClient::addClient("DKNMWDriver", Connection).driver();
-    MessageCollector messages;
+    MessageCapture messages;
     DKNetClient::addClient("DKNMWDriver", Connection);
     QCOMPARE(messages.warnings().size(), 1);
     QVERIFY(messages.warnings().first().startsWith("DKNConnectorPrivate::addClient: duplicate"));
@@ -123,7 +128,7 @@ void tst_Registry::duplicateNameWithoutCopy()
 
 void tst_Registry::unknownDriverType()
 {
-    MessageCollector messages;
+    MessageCapture messages;
     const DKNetClient handle = DKNetClient::addClient("NoSuchDriver", Connection);
     QCOMPARE(messages.warnings().size(), 2);
     QCOMPARE(messages.warnings().at(0),
@@ -167,7 +172,7 @@ void tst_Registry::lookUpAuthenticates()
     QVERIFY(handle.open());
 
     // Empty credentials are tried too, and the failure only logged.
-    MessageCollector messages;
+    MessageCapture messages;
     QVERIFY(!DKNetClient::client(Connection, true).isAuthenticated());
     QCOMPARE(m_service.server().commands(), QStringList({"open", "authenticate"}));
     QCOMPARE(m_service.server().requests().last().json.value("login").toString(), QString());
@@ -198,13 +203,63 @@ void tst_Registry::lookUpLeavesLoggedOnConnection()
 void tst_Registry::removeInvalidatesHandles()
 {
     const DKNetClient kept = DKNetClient::addClient("DKNMWDriver", Connection);
-    MessageCollector messages;
+    MessageCapture messages;
     DKNetClient::removeclient(Connection);
     QVERIFY(!DKNetClient::contains(Connection));
     QVERIFY(!kept.isValid());
     QCOMPARE(messages.warnings().size(), 1);
     DKNetClient::removeclient(Connection);
     QCOMPARE(messages.warnings().size(), 1);
+}
+
+void tst_Registry::connectionGoesWhileSigningOff_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("addedAgain");
+    for (const char *action : {"authenticate", "close", "open"}) {
+        QTest::addRow("%s, added again", action) << QString(action) << true;
+        QTest::addRow("%s, removed", action) << QString(action) << false;
+    }
+}
+
+void tst_Registry::connectionGoesWhileSigningOff()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, addedAgain);
+    DKNetClient handle = DKNetClient::addClient("DKNMWDriver", Connection);
+    handle.setHostName(m_service.hostName());
+    handle.setPort(m_service.port());
+    QVERIFY(handle.open());
+    QVERIFY(handle.authenticate(NetSimSample::Login, NetSimSample::Password));
+    const QPointer<DKNetDriver> driver = handle.driver();
+
+    // The service holds its answer to the sign-off; meanwhile the registry
+    // deletes the driver that waits for it.
+    m_service.server().clearRequests();
+    m_service.server().setReply("signOff", NetSimResponse::fault(NetSimResponse::NoAnswer));
+    QObject registry;
+    connect(&m_service.server(), &NetSimServer::requestReceived, &registry,
+            [addedAgain](const NetSimRequest &request) {
+                if (request.command != QLatin1String("signOff"))
+                    return;
+                if (addedAgain)
+                    DKNetClient::addClient("DKNMWDriver", Connection);
+                else
+                    DKNetClient::removeclient(Connection);
+            });
+    MessageCapture messages;
+    if (action == "authenticate")
+        QVERIFY(!handle.authenticate(NetSimSample::Login, NetSimSample::Password));
+    else if (action == "close")
+        handle.close();
+    else
+        QVERIFY(!handle.open());
+
+    QVERIFY(driver.isNull());
+    QVERIFY(!handle.isValid());
+    QVERIFY(!handle.isOpen());
+    QCOMPARE(DKNetClient::contains(Connection), addedAgain);
+    QCOMPARE(m_service.server().commands(), QStringList("signOff"));
 }
 
 void tst_Registry::cloneMakesFreshDriver()
@@ -267,7 +322,7 @@ void tst_Registry::versionText()
 void tst_Registry::passwordIsNeverStored()
 {
     const QString password = QStringLiteral("Unique#Password-4711");
-    MessageCollector messages;
+    MessageCapture messages;
     DKNetClient handle = DKNetClient::addClient("DKNMWDriver", Connection);
     handle.setHostName(m_service.hostName());
     handle.setPort(m_service.port());
@@ -284,12 +339,9 @@ void tst_Registry::passwordIsNeverStored()
     QSettings settings;
     settings.sync();
     QVERIFY(!readAll(settings.fileName()).contains(password.toUtf8()));
-    QVERIFY(!messages.all().join('\n').contains(password));
+    QVERIFY(!messages.lines().join('\n').contains(password));
 }
 
-QObject *newRegistryTest()
-{
-    return new tst_Registry;
-}
+QTEST_MAIN(tst_Registry)
 
 #include "tst_registry.moc"

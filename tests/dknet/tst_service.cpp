@@ -1,9 +1,8 @@
-#include "tst_dknet.h"
-
 #include "dknetclient.h"
 #include "dknetdata.h"
 #include "dknetmwdriver.h"
 #include "localservice.h"
+#include "testhome.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -73,6 +72,9 @@ bool runCommand(DKNetMWDriver &driver, const QString &command)
 class tst_Service : public QObject
 {
     Q_OBJECT
+
+public:
+    static void initMain() { useOwnHomeFolder(); }
 
 private slots:
     void initTestCase();
@@ -768,9 +770,6 @@ void tst_Service::escapingFileNameIsNotCached()
     QVERIFY(!QFile::exists(QDir::tempPath() + "/escape.pdf"));
 }
 
-QObject *newServiceTest()
-{
-    return new tst_Service;
-}
+QTEST_MAIN(tst_Service)
 
 #include "tst_service.moc"

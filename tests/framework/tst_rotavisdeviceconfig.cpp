@@ -17,16 +17,9 @@ using namespace StoreFile;
 namespace {
 
 // Values as the stream of Qt 5.2 writes a variant: type, null flag, value.
-const QByteArray True = hex("00000001"
-                            "00"
-                            "01");
-const QByteArray Int500 = hex("00000002"
-                              "00"
-                              "000001f4");
-const QByteArray StringTyrlin = hex("0000000a"
-                                    "00"
-                                    "0000000c"
-                                    "005400790072006c0069006e");
+const QByteArray True = hex("00000001 00 01");
+const QByteArray Int500 = hex("00000002 00 000001f4");
+const QByteArray StringTyrlin = hex("0000000a 00 0000000c 005400790072006c0069006e");
 
 // The three entries a driver gives every new device, written in the file's format.
 QByteArray threeEntryDeviceFile()
@@ -99,10 +92,7 @@ RotavisDeviceConfig tst_RotavisDeviceConfig::storeWithDefaults() const
 void tst_RotavisDeviceConfig::threeEntryStoreFromTheFormat()
 {
     const QByteArray file = threeEntryDeviceFile();
-    QCOMPARE(file.left(12),
-             hex("aa551981"
-                 "00000001"
-                 "00000003"));
+    QCOMPARE(file.left(12), hex("aa551981 00000001 00000003"));
     QVERIFY(write(path(), file));
 
     RotavisDeviceConfig config(QStringLiteral("0123456789ABCDEF01234567"), path());
@@ -124,19 +114,10 @@ void tst_RotavisDeviceConfig::writtenValue_data()
     QTest::newRow("int") << QVariant(500) << Int500;
     QTest::newRow("string") << QVariant(QStringLiteral("Tyrlin")) << StringTyrlin;
     QTest::newRow("string list") << QVariant(QStringList{QStringLiteral("cu.a")})
-                                 << hex("0000000b"
-                                        "00"
-                                        "00000001"
-                                        "00000008"
-                                        "00630075002e0061");
+                                 << hex("0000000b 00 00000001 00000008 00630075002e0061");
     QTest::newRow("byte array") << QVariant(QByteArray("\x01\x02", 2))
-                                << hex("0000000c"
-                                       "00"
-                                       "00000002"
-                                       "0102");
-    QTest::newRow("invalid") << QVariant()
-                             << hex("00000000"
-                                    "01");
+                                << hex("0000000c 00 00000002 0102");
+    QTest::newRow("invalid") << QVariant() << hex("00000000 01");
 }
 
 // One entry makes the whole file predictable, whatever the order of a hash.
@@ -227,42 +208,25 @@ void tst_RotavisDeviceConfig::damagedFile_data()
 
     QTest::newRow("empty") << QByteArray() << damaged;
     QTest::newRow("magic only") << hex("aa551981") << damaged;
-    QTest::newRow("no count") << hex("aa551981"
-                                     "00000001")
-                              << damaged;
+    QTest::newRow("no count") << hex("aa551981 00000001") << damaged;
     QTest::newRow("count larger than the data") << header(DeviceMagic, 2) + autostore << damaged;
     QTest::newRow("largest count") << header(DeviceMagic, 0x7fffffff) + autostore << damaged;
     QTest::newRow("negative count") << header(DeviceMagic, 0xffffffff) + autostore << damaged;
-    QTest::newRow("unknown value type") << header(DeviceMagic, 1) + string("autostore")
-                    + hex("00012345"
-                          "00"
-                          "01") << damaged;
+    QTest::newRow("unknown value type")
+            << header(DeviceMagic, 1) + string("autostore") + hex("00012345 00 01") << damaged;
     QTest::newRow("user type") << header(DeviceMagic, 1) + string("autostore")
-                    + hex("0000007f"
-                          "00"
-                          "00000008")
-                    + "QWidget*"
+                    + hex("0000007f 00 00000008") + "QWidget*"
                                << damaged;
-    QTest::newRow("string longer than the file") << header(DeviceMagic, 1)
-                    + hex("7ffffffe"
-                          "0061")
-                    + True << damaged;
-    QTest::newRow("string of an odd length") << header(DeviceMagic, 1)
-                    + hex("00000003"
-                          "006100")
-                    + True << damaged;
+    QTest::newRow("string longer than the file")
+            << header(DeviceMagic, 1) + hex("7ffffffe 0061") + True << damaged;
+    QTest::newRow("string of an odd length")
+            << header(DeviceMagic, 1) + hex("00000003 006100") + True << damaged;
     QTest::newRow("byte array longer than the file") << header(DeviceMagic, 1)
-                    + string("customDeviceImageData")
-                    + hex("0000000c"
-                          "00"
-                          "7fffffff"
-                          "0102") << damaged;
+                    + string("customDeviceImageData") + hex("0000000c 00 7fffffff 0102")
+                                                     << damaged;
     QTest::newRow("string list longer than the file") << header(DeviceMagic, 1) + string("portList")
-                    + hex("0000000b"
-                          "00"
-                          "7fffffff"
-                          "00000002"
-                          "0061") << damaged;
+                    + hex("0000000b 00 7fffffff 00000002 0061")
+                                                      << damaged;
     QTest::newRow("bytes after the last entry")
             << header(DeviceMagic, 1) + autostore + hex("00") << damaged;
     QTest::newRow("a driver's file") << header(DriverMagic, 1) + autostore
@@ -287,6 +251,7 @@ void tst_RotavisDeviceConfig::damagedFile()
     const QStringList expected
             = message.isEmpty() ? QStringList() : QStringList{message.arg(path())};
     QCOMPARE(messages.lines(), expected);
+    QCOMPARE(messages.warnings(), expected);
 }
 
 void tst_RotavisDeviceConfig::everyCutOfAValidFileIsRefused()
@@ -299,7 +264,7 @@ void tst_RotavisDeviceConfig::everyCutOfAValidFileIsRefused()
         const MessageCapture messages;
         config.load();
         QVERIFY2(contents(config) == contents(defaults), qPrintable(QString::number(size)));
-        QVERIFY2(messages.lines().size() == 1 && messages.lines().first().contains("damaged"),
+        QVERIFY2(messages.warnings().size() == 1 && messages.warnings().first().contains("damaged"),
                  qPrintable(QString::number(size)));
     }
 }

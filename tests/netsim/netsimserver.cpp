@@ -184,5 +184,6 @@ void NetSimServer::serveLinks(NetSimHttpConnection *connection,
         return;
     }
     ++m_versionQueries;
+    m_lastVersionQuery = httpRequest;
     connection->respond(m_versionReplySet ? m_versionReply : defaultVersionReply(httpPort()));
 }

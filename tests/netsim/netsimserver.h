@@ -58,6 +58,8 @@ public:
     QStringList commands() const;
     void clearRequests() { m_requests.clear(); }
     int versionQueryCount() const { return m_versionQueries; }
+    // The last version query as it arrived, headers included.
+    NetSimHttpRequest lastVersionQuery() const { return m_lastVersionQuery; }
     // Request bytes that arrived at the service, whole requests or not.
     qint64 serviceBytesReceived() const { return m_serviceBytes; }
 
@@ -79,6 +81,7 @@ private:
     bool m_versionReplySet = false;
     QList<NetSimRequest> m_requests;
     int m_versionQueries = 0;
+    NetSimHttpRequest m_lastVersionQuery;
     qint64 m_serviceBytes = 0;
     QString m_error;
 };

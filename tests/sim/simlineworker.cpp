@@ -1,14 +1,14 @@
 #include "simlineworker.h"
 
+#include "pseudoterminal.h"
 #include "simpacer.h"
-#include "simpty.h"
 
 #include <QSocketNotifier>
 
 #include <cerrno>
 #include <unistd.h>
 
-SimLineWorker::SimLineWorker(SimPty *pty, int baudRate, Receiver receiver)
+SimLineWorker::SimLineWorker(PseudoTerminal *pty, int baudRate, Receiver receiver)
     : m_pty(pty)
     , m_baudRate(baudRate)
     , m_receiver(std::move(receiver))
@@ -20,7 +20,7 @@ void SimLineWorker::start()
 {
     m_pacer = new SimPacer([this](const QByteArray &bytes) { return write(bytes); }, m_baudRate,
                            this);
-    m_notifier = new QSocketNotifier(m_pty->unitFd(), QSocketNotifier::Read, this);
+    m_notifier = new QSocketNotifier(m_pty->peerFd(), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &SimLineWorker::read);
 }
 
@@ -51,7 +51,7 @@ void SimLineWorker::read()
     QByteArray bytes;
     char buffer[4096];
     for (;;) {
-        const ssize_t count = ::read(m_pty->unitFd(), buffer, sizeof buffer);
+        const ssize_t count = ::read(m_pty->peerFd(), buffer, sizeof buffer);
         if (count > 0) {
             bytes.append(buffer, int(count));
             continue;
@@ -77,7 +77,7 @@ void SimLineWorker::read()
 qint64 SimLineWorker::write(const QByteArray &bytes)
 {
     for (;;) {
-        const ssize_t count = ::write(m_pty->unitFd(), bytes.constData(), size_t(bytes.size()));
+        const ssize_t count = ::write(m_pty->peerFd(), bytes.constData(), size_t(bytes.size()));
         if (count >= 0)
             return count;
         if (errno == EAGAIN)

@@ -10,7 +10,7 @@
 
 class QSocketNotifier;
 class SimPacer;
-class SimPty;
+class PseudoTerminal;
 
 // Runs the unit's end of the line in the unit's thread: reads what the
 // computer sends, hands it to the unit and puts echo and replies on the line.
@@ -21,7 +21,7 @@ class SimLineWorker : public QObject
 public:
     using Receiver = std::function<QList<SimExchange>(const QByteArray &)>;
 
-    SimLineWorker(SimPty *pty, int baudRate, Receiver receiver);
+    SimLineWorker(PseudoTerminal *pty, int baudRate, Receiver receiver);
     ~SimLineWorker() override;
 
     // Called in the unit's thread.
@@ -34,7 +34,7 @@ private:
     void read();
     qint64 write(const QByteArray &bytes);
 
-    SimPty *m_pty;
+    PseudoTerminal *m_pty;
     int m_baudRate;
     Receiver m_receiver;
     QSocketNotifier *m_notifier = nullptr;

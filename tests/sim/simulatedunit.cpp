@@ -1,8 +1,8 @@
 #include "simulatedunit.h"
 
+#include "pseudoterminal.h"
 #include "simlineworker.h"
 #include "simprofileloader.h"
-#include "simpty.h"
 
 #include <QElapsedTimer>
 #include <QMutex>
@@ -37,7 +37,7 @@ public:
     QElapsedTimer clock;
     QMutex mutex;
     SimDevice device; // an invalid profile makes a unit that never starts
-    SimPty pty;
+    PseudoTerminal pty;
     QString portPath;
     QThread thread;
     std::unique_ptr<SimLineWorker> worker;

@@ -27,19 +27,19 @@ public:
 
     bool setRequestToSend(bool asserted) override
     {
-        std::function<void()> powerOff;
+        std::function<void(bool)> supplyChanged;
         {
             QMutexLocker locker(&m_mutex);
-            if (asserted && !m_rts) {
+            if (asserted != m_rts)
+                supplyChanged = m_onSupply;
+            if (asserted && !m_rts)
                 ++m_powerOffs;
-                powerOff = m_onPowerOff;
-            }
             m_rts = asserted;
             ++m_writes;
             recordLeds();
         }
-        if (powerOff)
-            powerOff();
+        if (supplyChanged)
+            supplyChanged(!asserted);
         return true;
     }
     bool isRequestToSend() const override
@@ -71,11 +71,12 @@ public:
         QMutexLocker locker(&m_mutex);
         m_ring = inserted;
     }
-    // Called whenever the supply goes off, for example to restart a simulated device.
-    void setPowerOffHandler(const std::function<void()> &handler)
+    // Called whenever the supply goes off or on, with the new state, for example to restart a
+    // simulated device or keep it silent while it has no power.
+    void setSupplyHandler(const std::function<void(bool on)> &handler)
     {
         QMutexLocker locker(&m_mutex);
-        m_onPowerOff = handler;
+        m_onSupply = handler;
     }
     int powerOffCount() const
     {
@@ -115,7 +116,7 @@ private:
     int m_powerOffs = 0;
     int m_writes = 0;
     QList<Leds> m_history;
-    std::function<void()> m_onPowerOff;
+    std::function<void(bool)> m_onSupply;
 };
 
 #endif // FAKECONTROLLINES_H

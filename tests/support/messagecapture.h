@@ -12,25 +12,34 @@ public:
     MessageCapture()
         : m_previous(qInstallMessageHandler(&MessageCapture::handle))
     {
-        messages().clear();
+        log() = Log();
     }
     ~MessageCapture() { qInstallMessageHandler(m_previous); }
 
     MessageCapture(const MessageCapture &) = delete;
     MessageCapture &operator=(const MessageCapture &) = delete;
 
-    QStringList lines() const { return messages(); }
+    QStringList lines() const { return log().lines; }
+    QStringList warnings() const { return log().warnings; }
 
 private:
-    static QStringList &messages()
+    struct Log
     {
-        static QStringList captured;
+        QStringList lines;
+        QStringList warnings;
+    };
+
+    static Log &log()
+    {
+        static Log captured;
         return captured;
     }
 
-    static void handle(QtMsgType, const QMessageLogContext &, const QString &message)
+    static void handle(QtMsgType type, const QMessageLogContext &, const QString &message)
     {
-        messages().append(message);
+        log().lines.append(message);
+        if (type == QtWarningMsg)
+            log().warnings.append(message);
     }
 
     QtMessageHandler m_previous;

@@ -30,6 +30,19 @@ QPoint sideHole(int hole)
     return QPoint(60 + 12 * hole, 59);
 }
 
+// Light grey label ink on the black body.
+QRect labelInk(const QImage &image, const QRect &area)
+{
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (qGray(image.pixel(x, y)) > 90)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
 QImage renderMain(TYPMainPort &port)
 {
     return renderWidget(port, QSize(220, 180));
@@ -60,6 +73,8 @@ private slots:
     void sidePortPins();
     void colorsByProperty();
     void minimumSizes();
+    void labelsFitTheirBoxes_data();
+    void labelsFitTheirBoxes();
 };
 
 void tst_ConnectorPorts::statusColors_data()
@@ -261,6 +276,52 @@ void tst_ConnectorPorts::minimumSizes()
 {
     QCOMPARE(TYPMainPort().minimumSizeHint(), QSize(220, 180));
     QCOMPARE(TYPSidePort().minimumSizeHint(), QSize(300, 180));
+}
+
+void tst_ConnectorPorts::labelsFitTheirBoxes_data()
+{
+    QTest::addColumn<bool>("main");
+    QTest::addColumn<QRect>("box");
+    QTest::addColumn<int>("alignment");
+
+    // Main port: label row at (26, 25), columns 21 wide, 8 high, centred.
+    const char *columns[] = {"SYS", "APR", "ELE", "AIL", "CH1", "CH2", "CH3", "CH4"};
+    for (int k = 0; k < 8; ++k) {
+        QTest::newRow(columns[k]) << true << QRect(26 + 21 * k, 25, 21, 8) << int(Qt::AlignCenter);
+    }
+    // Side port: label row at (54, 77), 10 high.
+    QTest::newRow("AUX2") << false << QRect(51, 77, 24, 10) << int(Qt::AlignLeft);
+    QTest::newRow("RX2") << false << QRect(78, 77, 18, 10) << int(Qt::AlignLeft);
+    QTest::newRow("RX1") << false << QRect(96, 77, 18, 10) << int(Qt::AlignRight);
+}
+
+// The labels are laid out in pixels, so their font is sized in pixels: each
+// text stands whole in its box at any font resolution, clear of the edges
+// that would cut it.
+void tst_ConnectorPorts::labelsFitTheirBoxes()
+{
+    QFETCH(bool, main);
+    QFETCH(QRect, box);
+    QFETCH(int, alignment);
+
+    TYPMainPort mainPort;
+    TYPSidePort sidePort;
+    const QImage image = main ? renderMain(mainPort) : renderSide(sidePort);
+    const QRect ink = labelInk(image, box);
+    const QString where = QStringLiteral("ink %1,%2 %3x%4 at %5 dpi")
+                                  .arg(ink.x())
+                                  .arg(ink.y())
+                                  .arg(ink.width())
+                                  .arg(ink.height())
+                                  .arg(mainPort.logicalDpiY());
+    QVERIFY2(ink.height() >= 4 && ink.width() >= 8, qPrintable(where));
+    QVERIFY2(ink.bottom() < box.bottom(), qPrintable(where));
+    if (alignment & (Qt::AlignLeft | Qt::AlignHCenter))
+        QVERIFY2(ink.right() < box.right(), qPrintable(where));
+    if (alignment & (Qt::AlignRight | Qt::AlignHCenter))
+        QVERIFY2(ink.left() > box.left(), qPrintable(where));
+    if (alignment & Qt::AlignVCenter)
+        QVERIFY2(ink.top() > box.top(), qPrintable(where));
 }
 
 QTEST_MAIN(tst_ConnectorPorts)

@@ -135,7 +135,7 @@ void tst_Dial::ticksPointerAndLabels()
     QVERIFY(sameColor(image.pixel(20, 50), Qt::black, 60));
     QVERIFY(sameColor(image.pixel(14, 50), background));
 
-    // "-" lower right and "+" upper right, 10 points.
+    // "-" lower right and "+" upper right, 10 pixels.
     QVERIFY(darkIn(image, QRect(65, 65, 10, 12)));
     QVERIFY(darkIn(image, QRect(63, 21, 10, 12)));
     QVERIFY(!darkIn(image, QRect(63, 40, 12, 20)));

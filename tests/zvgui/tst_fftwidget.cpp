@@ -79,6 +79,28 @@ bool columnDrawn(const QImage &image, int x, int fromY, int toY)
     return false;
 }
 
+// Columns of label ink on the bottom band, as runs split by gaps wider than
+// those between letters: one run per label while the labels stand apart.
+QVector<QPair<int, int>> labelRuns(const QImage &image, int gap)
+{
+    QVector<QPair<int, int>> runs;
+    int blank = gap;
+    for (int x = 0; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = image.height() - 12; y < image.height() && !ink; ++y)
+            ink = qGray(image.pixel(x, y)) < 128;
+        if (!ink) {
+            ++blank;
+            continue;
+        }
+        if (blank >= gap)
+            runs.append({x, x});
+        runs.last().second = x;
+        blank = 0;
+    }
+    return runs;
+}
+
 } // namespace
 
 class tst_FftWidget : public QObject
@@ -104,7 +126,10 @@ private slots:
     void shortBlockIsIgnored();
     void emptySpectrum();
     void labels();
+    void labelsStayInside_data();
+    void labelsStayInside();
     void oneBinFillsTheHeight();
+    void barsShowTheRealPart();
     void raisedIntervalPaintsTheBlockHeld();
 };
 
@@ -407,6 +432,39 @@ void tst_FftWidget::labels()
     QVERIFY(!textAt(140, 152));
 }
 
+void tst_FftWidget::labelsStayInside_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("margin");
+    for (int margin : {0, 2}) {
+        for (int width : {200, 300, 420, 541, 600, 650, 777, 1000, 1300}) {
+            QTest::addRow("%d wide, margin %d", width, margin) << width << margin;
+        }
+    }
+}
+
+// "500Hz" starts at the last bar, which is narrower than the text: it moves
+// left as far as it must to stand whole inside the widget.
+void tst_FftWidget::labelsStayInside()
+{
+    QFETCH(int, width);
+    QFETCH(int, margin);
+    FftWidget view;
+    view.setSampleMargin(margin);
+    const QImage image = renderWidget(view, QSize(width, 100));
+
+    const QFontMetrics metrics = view.fontMetrics();
+    const QVector<QPair<int, int>> runs = labelRuns(image, metrics.height() / 3);
+    QVERIFY(!runs.isEmpty());
+    QVERIFY(runs.first().first < 3);
+    const int lastWidth = runs.last().second - runs.last().first + 1;
+    const int textWidth = metrics.boundingRect(QStringLiteral("500Hz")).width();
+    QVERIFY2(lastWidth >= textWidth - 3,
+             qPrintable(QStringLiteral("%1 of %2 pixels").arg(lastWidth).arg(textWidth)));
+    if (width >= 420)
+        QCOMPARE(runs.size(), 7);
+}
+
 void tst_FftWidget::oneBinFillsTheHeight()
 {
     FftWidget view;
@@ -414,6 +472,25 @@ void tst_FftWidget::oneBinFillsTheHeight()
     const QImage image = renderWidget(view, QSize(300, 100));
     QVERIFY(columnDrawn(image, 20, 2, 2) && columnDrawn(image, 20, 50, 50));
     QVERIFY(!columnDrawn(image, 16, 2, 80) && !columnDrawn(image, 25, 2, 80));
+}
+
+// A cosine of 5 cycles and a sine of 10 cycles, twice as strong: the sine's
+// bin has no real part, so its bar stays flat and the cosine's fills the
+// height. Drawn by modulus, bar 10 would be the tallest.
+void tst_FftWidget::barsShowTheRealPart()
+{
+    const QVector<qint16> cosine = wave(128, 5, 1000, 0);
+    const QVector<qint16> sine = wave(128, 10, 2000, -M_PI / 2);
+    QVector<qint16> samples(128);
+    for (int j = 0; j < 128; ++j)
+        samples[j] = qint16(cosine[j] + sine[j]);
+
+    FftWidget view;
+    view.updatePoints(samples);
+    const QImage image = renderWidget(view, QSize(300, 100));
+    QVERIFY(columnDrawn(image, 20, 2, 2));
+    QVERIFY(!columnDrawn(image, 40, 2, 80));
+    QVERIFY(!columnDrawn(image, 41, 2, 80));
 }
 
 void tst_FftWidget::raisedIntervalPaintsTheBlockHeld()

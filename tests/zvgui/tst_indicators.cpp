@@ -3,6 +3,7 @@
 #include "checkmark.h"
 #include "led.h"
 
+#include <QHBoxLayout>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -11,6 +12,18 @@ namespace {
 const QColor lampOn(255, 165, 0);
 const QColor tickGreen(0, 100, 0);
 const QColor crossRed(255, 0, 0);
+
+// The last column that holds anything but background.
+int lastDrawnColumn(const QImage &image)
+{
+    for (int x = image.width() - 1; x >= 0; --x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (!isBackground(image.pixel(x, y)))
+                return x;
+        }
+    }
+    return -1;
+}
 
 } // namespace
 
@@ -28,6 +41,8 @@ private slots:
     void flipping();
     void nonCheckableCheckMarkIgnoresPresses();
     void slotsByName();
+    void sizeHintHoldsText_data();
+    void sizeHintHoldsText();
 };
 
 void tst_Indicators::ledLamp_data()
@@ -151,6 +166,48 @@ void tst_Indicators::slotsByName()
         for (const char *slot : {"click()", "toggle()", "setChecked(bool)"})
             QVERIFY2(meta->indexOfSlot(slot) >= ownSlots, slot);
     }
+}
+
+void tst_Indicators::sizeHintHoldsText_data()
+{
+    QTest::addColumn<bool>("led");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    for (auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        const char *suffix = direction == Qt::LeftToRight ? "" : ", right to left";
+        QTest::addRow("Led%s", suffix) << true << QStringLiteral("Gyro") << direction;
+        QTest::addRow("Led without text%s", suffix) << true << QString() << direction;
+        QTest::addRow("CheckMark%s", suffix) << false << QStringLiteral("Calibrate") << direction;
+        QTest::addRow("CheckMark without text%s", suffix) << false << QString() << direction;
+    }
+}
+
+// In a layout the indicator gets the width it asks for: everything it paints
+// on a wider widget of that height falls inside it.
+void tst_Indicators::sizeHintHoldsText()
+{
+    QFETCH(bool, led);
+    QFETCH(QString, text);
+    QFETCH(Qt::LayoutDirection, direction);
+
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    auto *box = led ? static_cast<QCheckBox *>(new Led) : new CheckMark;
+    box->setText(text);
+    box->setLayoutDirection(direction);
+    layout->addWidget(box);
+    layout->addStretch();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QSize given = box->size();
+    QCOMPARE(given, box->sizeHint());
+    const QImage wide = renderWidget(*box, given + QSize(100, 0));
+    QVERIFY2(lastDrawnColumn(wide) < given.width(),
+             qPrintable(QStringLiteral("drawn to %1, %2 wide")
+                                .arg(lastDrawnColumn(wide))
+                                .arg(given.width())));
+    QVERIFY(given.height() > box->fontMetrics().height());
 }
 
 QTEST_MAIN(tst_Indicators)

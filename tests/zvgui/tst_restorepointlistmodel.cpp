@@ -59,6 +59,7 @@ private slots:
     void refusedEdits_data();
     void refusedEdits();
     void editOfVanishedFolderFails();
+    void queuedSourceData();
 };
 
 void tst_RestorePointListModel::filter_data()
@@ -232,5 +233,18 @@ void tst_RestorePointListModel::editOfVanishedFolderFails()
     QVERIFY(!QFileInfo::exists(folder));
 }
 
-QTEST_APPLESS_MAIN(tst_RestorePointListModel)
+// The list and the profile travel through a queued call as well.
+void tst_RestorePointListModel::queuedSourceData()
+{
+    RestorePointListModel model;
+    QVERIFY(QMetaObject::invokeMethod(&model, "setSourceData", Qt::QueuedConnection,
+                                      Q_ARG(QList<RestorePoint>, mixedPoints()),
+                                      Q_ARG(RestorePoint::Profile, RestorePoint::TyrlinPlus_FBL),
+                                      Q_ARG(QString, DeviceA), Q_ARG(QString, QString())));
+    QCOMPARE(model.rowCount(), 0);
+    QTRY_COMPARE(descriptions(model), (QStringList{"a42", "a41"}));
+}
+
+// An event loop for the queued call.
+QTEST_GUILESS_MAIN(tst_RestorePointListModel)
 #include "tst_restorepointlistmodel.moc"

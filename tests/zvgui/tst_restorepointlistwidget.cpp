@@ -2,12 +2,15 @@
 #include "restorepointlistwidget.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -41,9 +44,11 @@ public:
         return answer;
     }
 
-    QString saveFileName(QWidget *, const QString &caption, const QString &filter) override
+    QString saveFileName(QWidget *, const QString &caption, const QString &filter,
+                         const QString &defaultSuffix) override
     {
-        fileDialogs << QStringLiteral("save|") + caption + QLatin1Char('|') + filter;
+        fileDialogs << QStringLiteral("save|") + caption + QLatin1Char('|') + filter
+                        + QLatin1Char('|') + defaultSuffix;
         return fileName;
     }
 
@@ -61,6 +66,27 @@ public:
     QStringList boldEntries;
     QStringList questions;
     QStringList fileDialogs;
+};
+
+// A catalogue held in memory: (context, source text) to translation.
+class MapTranslator : public QTranslator
+{
+public:
+    using Key = QPair<QByteArray, QByteArray>;
+
+    explicit MapTranslator(const QHash<Key, QString> &texts)
+        : m_texts(texts)
+    { }
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        return m_texts.value(Key(context, sourceText));
+    }
+
+private:
+    QHash<Key, QString> m_texts;
 };
 
 RestorePoint makePoint(RestorePoint::Profile profile, const QString &device,
@@ -134,10 +160,13 @@ private slots:
     void deleteAsks_data();
     void deleteAsks();
     void exportWritesChosenFile();
+    void saveDialogAddsSuffix();
     void importStoresCopies();
     void importRefusesDamagedFile();
     void reloadEntryPicksUpNewFiles();
     void hiddenColumns();
+    void descriptionFillsTheWidth_data();
+    void descriptionFillsTheWidth();
     void languageChangeResetsFilter();
     void screenshot();
 
@@ -433,7 +462,7 @@ void tst_RestorePointListWidget::exportWritesChosenFile()
             cellRect(QStringLiteral("Tail gain raised"), 0).center());
 
     QCOMPARE(m_prompts->fileDialogs,
-             QStringList{"save|Export RestorePoint to file|RestorePoints (*.rsp)"});
+             QStringList{"save|Export RestorePoint to file|RestorePoints (*.rsp)|rsp"});
     QCOMPARE(fileContents(m_prompts->fileName), ownBytes);
     QCOMPARE(fileContents(ownFile), ownBytes);
     QCOMPARE(shownDescriptions(), before);
@@ -441,6 +470,30 @@ void tst_RestorePointListWidget::exportWritesChosenFile()
     m_prompts->fileName.clear();
     emit m_table->customContextMenuRequested(cellRect(QStringLiteral("Other unit"), 0).center());
     QCOMPARE(QDir(target.path()).entryList(QDir::Files).size(), 1);
+}
+
+// A name typed without a suffix is saved as a restore-point file, which the
+// list and the import filter then find.
+void tst_RestorePointListWidget::saveDialogAddsSuffix()
+{
+    QTemporaryDir target;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&answer, &target] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        answer.stop();
+        dialog->setDirectory(target.path());
+        dialog->selectFile(QStringLiteral("backup"));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    answer.start(10);
+
+    RestorePointListPrompts prompts;
+    const QString fileName
+            = prompts.saveFileName(nullptr, QStringLiteral("Export"),
+                                   QStringLiteral("RestorePoints (*.rsp)"), QStringLiteral("rsp"));
+    QCOMPARE(fileName, QDir(target.path()).filePath(QStringLiteral("backup.rsp")));
 }
 
 void tst_RestorePointListWidget::importStoresCopies()
@@ -520,6 +573,35 @@ void tst_RestorePointListWidget::hiddenColumns()
         QVERIFY(!m_table->isColumnHidden(column));
 }
 
+void tst_RestorePointListWidget::descriptionFillsTheWidth_data()
+{
+    QTest::addColumn<int>("hidden");
+    QTest::newRow("all columns") << 0;
+    QTest::newRow("without profile") << int(RestorePointListWidget::ProfileColumn);
+    QTest::newRow("without profile and device") << int(
+            RestorePointListWidget::ProfileColumn | RestorePointListWidget::UniqueIdentifierColumn);
+}
+
+// At the form's own width the columns sized to their contents leave the rest
+// to the description, the one column the user edits: it starts in view and
+// reaches the right edge.
+void tst_RestorePointListWidget::descriptionFillsTheWidth()
+{
+    QFETCH(int, hidden);
+    showWidget();
+    m_widget->setHiddenColumns(RestorePointListWidget::Columns(hidden));
+    m_widget->reload(true);
+
+    const QHeaderView *header = m_table->horizontalHeader();
+    const int left = header->sectionViewportPosition(4);
+    const int headerText
+            = QFontMetrics(header->font()).boundingRect(QStringLiteral("Description")).width();
+    const int viewportWidth = m_table->viewport()->width();
+    QVERIFY2(left + headerText < viewportWidth, qPrintable(QString::number(left)));
+    QVERIFY2(left + header->sectionSize(4) >= viewportWidth,
+             qPrintable(QString::number(left + header->sectionSize(4))));
+}
+
 void tst_RestorePointListWidget::languageChangeResetsFilter()
 {
     showWidget();
@@ -527,8 +609,18 @@ void tst_RestorePointListWidget::languageChangeResetsFilter()
     m_filter->setCurrentIndex(1);
     QCOMPARE(shownDescriptions().size(), 1);
 
-    QEvent languageChange(QEvent::LanguageChange);
-    QApplication::sendEvent(m_widget.data(), &languageChange);
+    MapTranslator german(
+            {{{"RestorePointListWidget", "Show"}, QStringLiteral("Zeige")},
+             {{"RestorePointListWidget", "all appropriate RestorePoints"},
+              QStringLiteral("alle passenden RestorePoints")},
+             {{"RestorePointListModel", "Description"}, QStringLiteral("Beschreibung")}});
+    QVERIFY(QCoreApplication::installTranslator(&german));
+    const auto *label = m_widget->findChild<QLabel *>(QStringLiteral("label"));
+    QTRY_COMPARE(label->text(), QStringLiteral("Zeige"));
+    QCOMPARE(m_filter->itemText(0), QStringLiteral("alle passenden RestorePoints"));
+    QCOMPARE(m_filter->itemText(1), QStringLiteral("this device's RestorePoints"));
+    QCOMPARE(m_table->model()->headerData(4, Qt::Horizontal).toString(),
+             QStringLiteral("Beschreibung"));
     QCOMPARE(m_filter->currentIndex(), 0);
     QCOMPARE(shownDescriptions().size(), 4);
 }

@@ -52,6 +52,9 @@ QVector<qint16> vibration(int n)
 
 int main(int argc, char *argv[])
 {
+    // The widgets were laid out where one point of text is one pixel.
+    if (!qEnvironmentVariableIsSet("QT_FONT_DPI"))
+        qputenv("QT_FONT_DPI", "72");
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     const QString target
@@ -73,8 +76,10 @@ int main(int argc, char *argv[])
     swashplate->setRatio2Percent(65.0);
     swashplate->setValue(15);
 
+    // Without a gap between bars, as the device pages show it.
     auto *spectrum = new FftWidget;
     spectrum->setFrameShape(QFrame::Box);
+    spectrum->setSampleMargin(0);
     spectrum->updatePoints(vibration(spectrum->samplingInterval()));
 
     auto *dial = new Dial;
@@ -82,25 +87,21 @@ int main(int argc, char *argv[])
     dial->setValue(25);
 
     auto *ledOn = new Led;
-    ledOn->setText(QStringLiteral("On"));
+    ledOn->setText(QStringLiteral("Gyro"));
     ledOn->setChecked(true);
     auto *ledOff = new Led;
-    ledOff->setText(QStringLiteral("Off"));
+    ledOff->setText(QStringLiteral("Receiver"));
     auto *checked = new CheckMark;
-    checked->setText(QStringLiteral("Checked"));
+    checked->setText(QStringLiteral("Calibrate"));
     checked->setChecked(true);
     auto *unchecked = new CheckMark;
-    unchecked->setText(QStringLiteral("Not checked"));
+    unchecked->setText(QStringLiteral("Not calibrated"));
     auto *indicators = new QWidget;
     auto *indicatorLayout = new QGridLayout(indicators);
     indicatorLayout->addWidget(ledOn, 0, 0);
     indicatorLayout->addWidget(ledOff, 1, 0);
     indicatorLayout->addWidget(checked, 0, 1);
     indicatorLayout->addWidget(unchecked, 1, 1);
-    for (QWidget *w : {static_cast<QWidget *>(ledOn), static_cast<QWidget *>(ledOff)})
-        w->setFixedSize(90, 41);
-    for (QWidget *w : {static_cast<QWidget *>(checked), static_cast<QWidget *>(unchecked)})
-        w->setFixedSize(110, 16);
 
     auto *mainPort = new TYPMainPort;
     mainPort->setSysPin(AbstractPort::Operational);
@@ -118,7 +119,15 @@ int main(int argc, char *argv[])
     });
 
     QTemporaryDir backups;
+    for (const QString &description :
+         {QStringLiteral("Before maiden flight"), QStringLiteral("Tail gain raised")}) {
+        RestorePoint backup(RestorePoint::TyrlinPlus_FBL,
+                            QStringLiteral("0A1B2C3D-4E5F6071-8293A4B5"), QStringLiteral("4.2.1"));
+        backup.setDescription(description);
+        backup.writeToFile(backups.path(), QString());
+    }
     auto *restorePoints = new RestorePointListWidget;
+    restorePoints->setProfile(RestorePoint::TyrlinPlus_FBL);
     restorePoints->setCustomStoragePath(backups.path());
 
     QWidget window;
@@ -132,7 +141,10 @@ int main(int argc, char *argv[])
     grid->addWidget(framed(QStringLiteral("TYPSidePort"), sidePort, QSize(300, 180)), 1, 1, 1, 2);
     grid->addWidget(framed(QStringLiteral("FftWidget"), spectrum, QSize(540, 180)), 1, 3);
     grid->addWidget(framed(QStringLiteral("ZVInterfaceSelector"), selector), 2, 0, 1, 2);
-    grid->addWidget(framed(QStringLiteral("RestorePointListWidget"), restorePoints), 2, 2, 1, 2);
+    // At the form's own width, as the backup pages embed it.
+    grid->addWidget(
+            framed(QStringLiteral("RestorePointListWidget"), restorePoints, QSize(642, 200)), 2, 2,
+            1, 2);
     window.show();
 
     // Give the window manager-less X server a moment to map and paint.

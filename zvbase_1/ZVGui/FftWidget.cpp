@@ -1,4 +1,5 @@
 #include "FftWidget.h"
+#include "fftwidget_p.h"
 
 #include <QPainter>
 #include <QtDebug>
@@ -50,8 +51,28 @@ int mirroredLine(int line, int count, const int *dims)
 
 FftWidget::FftWidget(QWidget *parent)
     : QFrame(parent)
-    , m_points(128, 0.0f)
+    , d_ptr(new FftWidgetPrivate(this))
 { }
+
+FftWidget::~FftWidget() = default;
+
+int FftWidget::samplingInterval() const
+{
+    Q_D(const FftWidget);
+    return d->samplingInterval;
+}
+
+int FftWidget::margin() const
+{
+    Q_D(const FftWidget);
+    return d->margin;
+}
+
+QVector<float> FftWidget::points() const
+{
+    Q_D(const FftWidget);
+    return d->points;
+}
 
 bool FftWidget::isValidInterval(int interval)
 {
@@ -60,35 +81,39 @@ bool FftWidget::isValidInterval(int interval)
 
 void FftWidget::setSamplingInterval(int interval)
 {
+    Q_D(FftWidget);
     if (!isValidInterval(interval)) {
         qWarning() << "FftWidget: ignoring sampling interval" << interval
                    << "(not a power of two of at least 2)";
         return;
     }
-    m_samplingInterval = interval;
+    d->samplingInterval = interval;
 }
 
 void FftWidget::setSampleMargin(int interval)
 {
-    m_margin = interval;
+    Q_D(FftWidget);
+    d->margin = interval;
 }
 
 void FftWidget::updatePoints(const qint16 *dataSet)
 {
+    Q_D(FftWidget);
     if (!dataSet)
         return;
-    QVector<float> points(m_samplingInterval);
-    std::copy(dataSet, dataSet + m_samplingInterval, points.begin());
+    QVector<float> points(d->samplingInterval);
+    std::copy(dataSet, dataSet + d->samplingInterval, points.begin());
     fftr1(points.data(), points.size(), 1);
-    m_points = points;
+    d->points = points;
     update();
 }
 
 void FftWidget::updatePoints(const QVector<qint16> &samples)
 {
-    if (samples.size() < m_samplingInterval) {
+    Q_D(FftWidget);
+    if (samples.size() < d->samplingInterval) {
         qWarning() << "FftWidget: ignoring a block of" << samples.size() << "samples, expected"
-                   << m_samplingInterval;
+                   << d->samplingInterval;
         return;
     }
     updatePoints(samples.constData());
@@ -282,22 +307,24 @@ void FftWidget::fftrn(float *data, float *nyquist, int ndim, const int *dims, in
 
 void FftWidget::paintEvent(QPaintEvent *event)
 {
+    Q_D(FftWidget);
     QFrame::paintEvent(event);
 
     // Drawn from the block actually held, so an interval raised since the
     // last block cannot read past it.
-    const int n = m_points.size();
+    const QVector<float> &points = d->points;
+    const int n = points.size();
     const int bars = n / 2 + 1;
     QVector<float> values(bars);
-    values[0] = std::fabs(m_points.at(0));
-    values[n / 2] = std::fabs(m_points.at(1));
+    values[0] = std::fabs(points.at(0));
+    values[n / 2] = std::fabs(points.at(1));
     for (int k = 1; k < n / 2; ++k)
-        values[k] = std::fabs(m_points.at(2 * k));
+        values[k] = std::fabs(points.at(2 * k));
 
     const int available = height() - 15;
     const float largest = *std::max_element(values.cbegin(), values.cend());
     const float scale = largest == 0.0f ? available : available / largest;
-    const int barWidth = (width() - (n / 2) * m_margin) / bars;
+    const int barWidth = (width() - (n / 2) * d->margin) / bars;
 
     QPainter painter(this);
     painter.setPen(QPen(QBrush(Qt::blue), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
@@ -308,17 +335,20 @@ void FftWidget::paintEvent(QPaintEvent *event)
     for (float value : values) {
         const int h = static_cast<int>(value * scale);
         painter.drawRect(QRectF(QPointF(x, -h - 1), QPointF(x + barWidth - 1, 0)));
-        x += barWidth + m_margin;
+        x += barWidth + d->margin;
     }
 
     painter.setPen(QPen(QBrush(Qt::black), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter.translate(0, 15);
-    paintLabels(painter, barWidth + m_margin, bars);
+    d->paintLabels(painter, barWidth + d->margin, bars);
 }
 
-// The bars span 0 to 500 Hz; the labels sit at fixed shares of that width.
-void FftWidget::paintLabels(QPainter &painter, int step, int bars)
+// The bars span 0 to 500 Hz; the labels sit at fixed shares of that width,
+// "500Hz" at the last bar. A label that would run past the right edge (the
+// last bar is narrower than its text) is moved left until it fits.
+void FftWidgetPrivate::paintLabels(QPainter &painter, int step, int bars) const
 {
+    Q_Q(const FftWidget);
     static const struct
     {
         const char *text;
@@ -326,7 +356,12 @@ void FftWidget::paintLabels(QPainter &painter, int step, int bars)
     } labels[] = {{"0Hz", 0},    {"80Hz", 16},  {"160Hz", 32},
                   {"250Hz", 50}, {"330Hz", 66}, {"410Hz", 82}};
     const int span = step * bars;
+    auto paintLabel = [&painter, q](int x, const QString &text) {
+        const QRect ink = painter.fontMetrics().boundingRect(text);
+        x = std::max(0, std::min(x, q->width() - (ink.x() + ink.width())));
+        painter.drawText(x, 0, text);
+    };
     for (const auto &label : labels)
-        painter.drawText(span * label.percent / 100, 0, QString::fromLatin1(label.text));
-    painter.drawText((bars - 1) * step, 0, QStringLiteral("500Hz"));
+        paintLabel(span * label.percent / 100, QString::fromLatin1(label.text));
+    paintLabel((bars - 1) * step, QStringLiteral("500Hz"));
 }

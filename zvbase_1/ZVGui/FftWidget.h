@@ -4,7 +4,10 @@
 #include "zvgui_global.h"
 
 #include <QFrame>
+#include <QScopedPointer>
 #include <QVector>
+
+class FftWidgetPrivate;
 
 // Vibration spectrum of one block of samples: one outlined bar per frequency
 // bin from 0 to the Nyquist frequency, over a fixed 0..500 Hz scale.
@@ -16,12 +19,13 @@ class ZVGUI_EXPORT FftWidget : public QFrame
 
 public:
     explicit FftWidget(QWidget *parent = nullptr);
+    ~FftWidget() override;
 
-    int samplingInterval() const { return m_samplingInterval; }
-    int margin() const { return m_margin; }
+    int samplingInterval() const;
+    int margin() const;
 
     // The transformed values of the last block, packed as fftr1 leaves them.
-    QVector<float> points() const { return m_points; }
+    QVector<float> points() const;
 
     // Transforms in place, single precision, forward direction (isign +1)
     // with a positive exponent and no normalisation; the inverse (isign -1)
@@ -54,11 +58,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void paintLabels(QPainter &painter, int step, int bars);
-
-    QVector<float> m_points;
-    int m_samplingInterval = 128;
-    int m_margin = 2;
+    Q_DECLARE_PRIVATE(FftWidget)
+    QScopedPointer<FftWidgetPrivate> d_ptr;
 };
 
 #endif // FFTWIDGET_H

@@ -96,10 +96,10 @@ void AbstractPort::paintHole(QPainter &painter, const QPoint &topLeft, int diame
     painter.drawEllipse(QRect(topLeft - QPoint(1, 1), QSize(diameter + 2, diameter + 2)));
 }
 
-QFont AbstractPort::labelFont(int pointSize)
+QFont AbstractPort::labelFont(int pixelSize)
 {
     QFont font;
-    if (pointSize > 0)
-        font.setPointSize(pointSize);
+    if (pixelSize > 0)
+        font.setPixelSize(pixelSize);
     return font;
 }

@@ -48,8 +48,9 @@ protected:
     // wider all round.
     static void paintHole(QPainter &painter, const QPoint &topLeft, int diameter,
                           const QColor &fill, const QColor &edge, const QColor &ring);
-    // The application's default font at the given point size.
-    static QFont labelFont(int pointSize);
+    // The application's default font, sized in pixels: the labels are laid
+    // out in pixels, whatever the screen's font resolution.
+    static QFont labelFont(int pixelSize);
 
 private:
     Q_DECLARE_PRIVATE(AbstractPort)

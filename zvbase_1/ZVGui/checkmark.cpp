@@ -9,6 +9,15 @@ CheckMark::CheckMark(QWidget *parent)
     setAutoExclusive(false);
 }
 
+// Mark and text as the painting places them: the mark takes the height in
+// width, the text a fifth of it more away.
+QSize CheckMark::sizeHint() const
+{
+    const int h = indicatorHeight();
+    const int textSpace = layoutDirection() == Qt::RightToLeft ? textWidth() : textAdvance();
+    return QSize(textSpace + h / 5 + h, h);
+}
+
 void CheckMark::paintEvent(QPaintEvent *)
 {
     const int h = height();
@@ -21,7 +30,7 @@ void CheckMark::paintEvent(QPaintEvent *)
         break;
     case Qt::RightToLeft:
         painter.drawText(0, textY, text());
-        painter.translate(fontMetrics().boundingRect(text()).width() + h / 5, 0);
+        painter.translate(textWidth() + h / 5, 0);
         break;
     default:
         break;

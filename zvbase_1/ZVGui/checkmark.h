@@ -11,6 +11,8 @@ class ZVGUI_EXPORT CheckMark : public IndicatorCheckBox
 public:
     explicit CheckMark(QWidget *parent = nullptr);
 
+    QSize sizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 };

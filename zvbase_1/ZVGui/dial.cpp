@@ -51,10 +51,11 @@ void Dial::paintEvent(QPaintEvent *)
     painter.drawPolygon(pointer, 5, Qt::WindingFill);
     painter.restore();
 
+    // Sized in pixels like every other measure, whatever the font resolution.
     painter.translate(-d, d);
     if (e > 0) {
         QFont font = painter.font();
-        font.setPointSize(e);
+        font.setPixelSize(e);
         painter.setFont(font);
     }
     painter.drawText(radius, radius + a, QStringLiteral("-"));

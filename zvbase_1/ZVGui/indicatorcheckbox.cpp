@@ -29,3 +29,21 @@ void IndicatorCheckBox::mousePressEvent(QMouseEvent *event)
         setChecked(!isChecked());
     event->accept();
 }
+
+// The text's base line sits a third to two fifths of a line below the
+// middle: one and a half lines leave room above and below it.
+int IndicatorCheckBox::indicatorHeight() const
+{
+    const int lineHeight = fontMetrics().height();
+    return lineHeight + (lineHeight + 1) / 2;
+}
+
+int IndicatorCheckBox::textAdvance() const
+{
+    return fontMetrics().size(Qt::TextSingleLine, text()).width();
+}
+
+int IndicatorCheckBox::textWidth() const
+{
+    return fontMetrics().boundingRect(text()).width();
+}

@@ -21,6 +21,13 @@ public slots:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+
+    // The height that holds the indicator and a line of text beside it.
+    int indicatorHeight() const;
+    // The width the text takes when written out, and the width of its
+    // bounding rectangle, which right-to-left painting measures by.
+    int textAdvance() const;
+    int textWidth() const;
 };
 
 #endif // INDICATORCHECKBOX_H

@@ -7,6 +7,23 @@ Led::Led(QWidget *parent)
     : IndicatorCheckBox(parent)
 { }
 
+// Lamp and text as the painting places them, not the check box's indicator.
+QSize Led::sizeHint() const
+{
+    const int h = indicatorHeight();
+    if (layoutDirection() == Qt::RightToLeft)
+        return QSize(rightToLeftLampLeft(h) + 2 * (h / 3) + 1, h);
+    return QSize(5 * h / 4 + textAdvance(), h);
+}
+
+// An empty or narrow text counts as 10 pixels wide.
+int Led::rightToLeftLampLeft(int height) const
+{
+    const int width = textWidth();
+    const int lampOffset = width > 9 ? width : 10;
+    return (lampOffset / 10) * 12 + 3 * height / 4 - height / 3;
+}
+
 void Led::paintEvent(QPaintEvent *event)
 {
     const int h = height();
@@ -30,13 +47,10 @@ void Led::paintEvent(QPaintEvent *event)
         painter.setPen(Qt::black);
         painter.drawText(5 * h / 4, textY, text());
         break;
-    case Qt::RightToLeft: {
+    case Qt::RightToLeft:
         painter.drawText(0, textY, text());
-        const int textWidth = fontMetrics().boundingRect(text()).width();
-        const int lampOffset = textWidth > 9 ? textWidth : 10;
-        paintLamp((lampOffset / 10) * 12 + 3 * h / 4 - radius);
+        paintLamp(rightToLeftLampLeft(h));
         break;
-    }
     default:
         break;
     }

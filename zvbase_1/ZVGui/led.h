@@ -11,8 +11,14 @@ class ZVGUI_EXPORT Led : public IndicatorCheckBox
 public:
     explicit Led(QWidget *parent = nullptr);
 
+    QSize sizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    // Left edge of the lamp behind the text, right to left, at the height.
+    int rightToLeftLampLeft(int height) const;
 };
 
 #endif // LED_H

@@ -30,6 +30,7 @@ void registerRestorePointTypes()
 {
     qRegisterMetaType<RestorePoint>("RestorePoint");
     qRegisterMetaType<QList<RestorePoint>>();
+    qRegisterMetaType<RestorePoint::Profile>("RestorePoint::Profile");
 }
 Q_CONSTRUCTOR_FUNCTION(registerRestorePointTypes)
 

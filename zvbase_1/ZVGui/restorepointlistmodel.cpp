@@ -1,4 +1,5 @@
 #include "restorepointlistmodel.h"
+#include "restorepointlistmodel_p.h"
 
 namespace {
 
@@ -20,11 +21,15 @@ bool passes(const QString &filter, const QString &value)
 
 RestorePointListModel::RestorePointListModel(QObject *parent)
     : QAbstractTableModel(parent)
+    , d_ptr(new RestorePointListModelPrivate(this))
 { }
+
+RestorePointListModel::~RestorePointListModel() = default;
 
 int RestorePointListModel::rowCount(const QModelIndex &) const
 {
-    return m_restorePoints.size();
+    Q_D(const RestorePointListModel);
+    return d->restorePoints.size();
 }
 
 int RestorePointListModel::columnCount(const QModelIndex &) const
@@ -34,9 +39,10 @@ int RestorePointListModel::columnCount(const QModelIndex &) const
 
 QVariant RestorePointListModel::data(const QModelIndex &index, int role) const
 {
-    if (!holdsRow(index))
+    Q_D(const RestorePointListModel);
+    if (!d->holdsRow(index))
         return QVariant();
-    const RestorePoint &restorePoint = m_restorePoints.at(index.row());
+    const RestorePoint &restorePoint = d->restorePoints.at(index.row());
 
     // The editor opens with the description it changes.
     if (role == Qt::EditRole && index.column() == DescriptionColumn)
@@ -73,9 +79,10 @@ QVariant RestorePointListModel::data(const QModelIndex &index, int role) const
 
 bool RestorePointListModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (role != Qt::EditRole || index.column() != DescriptionColumn || !holdsRow(index))
+    Q_D(RestorePointListModel);
+    if (role != Qt::EditRole || index.column() != DescriptionColumn || !d->holdsRow(index))
         return false;
-    RestorePoint &restorePoint = m_restorePoints[index.row()];
+    RestorePoint &restorePoint = d->restorePoints[index.row()];
     restorePoint.setDescription(value.toString());
     return restorePoint.save();
 }
@@ -109,13 +116,15 @@ Qt::ItemFlags RestorePointListModel::flags(const QModelIndex &index) const
 
 RestorePoint RestorePointListModel::sourceData(const QModelIndex &index) const
 {
-    return holdsRow(index) ? m_restorePoints.at(index.row()) : RestorePoint();
+    Q_D(const RestorePointListModel);
+    return d->holdsRow(index) ? d->restorePoints.at(index.row()) : RestorePoint();
 }
 
 void RestorePointListModel::clear()
 {
+    Q_D(RestorePointListModel);
     beginResetModel();
-    m_restorePoints.clear();
+    d->restorePoints.clear();
     endResetModel();
 }
 
@@ -124,19 +133,21 @@ void RestorePointListModel::setSourceData(const QList<RestorePoint> &list,
                                           const QString &filterUniqueIdentifier,
                                           const QString &filterFirmwareVersion)
 {
+    Q_D(RestorePointListModel);
     beginResetModel();
-    m_restorePoints.clear();
+    d->restorePoints.clear();
     for (const RestorePoint &restorePoint : list) {
         if (restorePoint.isValid() && restorePoint.profile() == filterProfile
             && passes(filterUniqueIdentifier, restorePoint.uniqueIdentifier())
             && passes(filterFirmwareVersion, restorePoint.firmwareVersion()))
-            m_restorePoints.append(restorePoint);
+            d->restorePoints.append(restorePoint);
     }
     endResetModel();
 }
 
-bool RestorePointListModel::holdsRow(const QModelIndex &index) const
+bool RestorePointListModelPrivate::holdsRow(const QModelIndex &index) const
 {
-    return index.isValid() && index.model() == this && index.row() >= 0
-            && index.row() < m_restorePoints.size();
+    Q_Q(const RestorePointListModel);
+    return index.isValid() && index.model() == q && index.row() >= 0
+            && index.row() < restorePoints.size();
 }

@@ -5,7 +5,9 @@
 #include "zvgui_global.h"
 
 #include <QAbstractTableModel>
-#include <QList>
+#include <QScopedPointer>
+
+class RestorePointListModelPrivate;
 
 // The restore points of one folder that pass the list's filter, one row
 // each. Editing a description rewrites the restore point's file at once.
@@ -15,6 +17,7 @@ class ZVGUI_EXPORT RestorePointListModel : public QAbstractTableModel
 
 public:
     explicit RestorePointListModel(QObject *parent = nullptr);
+    ~RestorePointListModel() override;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -33,9 +36,8 @@ public slots:
                        const QString &filterUniqueIdentifier, const QString &filterFirmwareVersion);
 
 private:
-    bool holdsRow(const QModelIndex &index) const;
-
-    QList<RestorePoint> m_restorePoints;
+    Q_DECLARE_PRIVATE(RestorePointListModel)
+    QScopedPointer<RestorePointListModelPrivate> d_ptr;
 };
 
 #endif // RESTOREPOINTLISTMODEL_H

@@ -17,10 +17,17 @@ bool RestorePointListPrompts::confirm(QWidget *parent, const QString &title, con
             == QMessageBox::Yes;
 }
 
+// Not QFileDialog::getSaveFileName: the dialog adds no suffix there on every
+// platform, and a file without one is skipped by the list and the import.
 QString RestorePointListPrompts::saveFileName(QWidget *parent, const QString &caption,
-                                              const QString &filter)
+                                              const QString &filter, const QString &defaultSuffix)
 {
-    return QFileDialog::getSaveFileName(parent, caption, QString(), filter);
+    QFileDialog dialog(parent, caption, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 QString RestorePointListPrompts::openFileName(QWidget *parent, const QString &caption,

@@ -21,8 +21,10 @@ public:
     // The chosen action, or nullptr when the menu was closed without one.
     virtual QAction *execMenu(QMenu *menu, const QPoint &globalPos);
     virtual bool confirm(QWidget *parent, const QString &title, const QString &text);
-    // An empty text when the user cancels.
-    virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &filter);
+    // An empty text when the user cancels. A name typed without a suffix
+    // gets the default suffix (without its dot).
+    virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &filter,
+                                 const QString &defaultSuffix);
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &filter);
 };
 

@@ -26,7 +26,7 @@ RestorePointListWidget::Column columnFlag(int column)
 
 RestorePointListWidget::RestorePointListWidget(QWidget *parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)
-    , d_ptr(new RestorePointListWidgetPrivate)
+    , d_ptr(new RestorePointListWidgetPrivate(this))
 {
     Q_D(RestorePointListWidget);
     d->form.setupUi(this);
@@ -249,8 +249,9 @@ void RestorePointListWidget::deleteRestorePoint(RestorePoint restorePoint)
 void RestorePointListWidget::exportRestorePoint(const RestorePoint &restorePoint)
 {
     Q_D(RestorePointListWidget);
-    const QString fileName = d->prompts->saveFileName(this, tr("Export RestorePoint to file"),
-                                                      tr("RestorePoints (*.rsp)"));
+    const QString fileName
+            = d->prompts->saveFileName(this, tr("Export RestorePoint to file"),
+                                       tr("RestorePoints (*.rsp)"), QStringLiteral("rsp"));
     if (!fileName.isEmpty())
         restorePoint.exportToFile(fileName);
 }

@@ -12,7 +12,14 @@
 
 class RestorePointListWidgetPrivate
 {
+    Q_DECLARE_PUBLIC(RestorePointListWidget)
+
 public:
+    explicit RestorePointListWidgetPrivate(RestorePointListWidget *widget)
+        : q_ptr(widget)
+    { }
+
+    RestorePointListWidget *q_ptr;
     Ui_RestorePointListWidget form;
     RestorePoint::Profile profile = RestorePoint::Tyrlin_FBL;
     QString uniqueIdentifier;

@@ -1,4 +1,5 @@
 #include "zvmonitor.h"
+#include "zvmonitor_p.h"
 
 #include <QPainter>
 #include <QtGlobal>
@@ -7,98 +8,115 @@
 
 ZVMonitor::ZVMonitor(QWidget *parent)
     : QFrame(parent)
+    , d_ptr(new ZVMonitorPrivate(this))
 {
+    Q_D(ZVMonitor);
     for (int i = 0; i < m_iCurveCount; ++i)
-        m_curves.append(CurveType());
+        d->curves.append(CurveType());
 }
+
+ZVMonitor::~ZVMonitor() = default;
 
 int ZVMonitor::calcValue(int curve, int x) const
 {
-    if (!isCurve(curve))
+    Q_D(const ZVMonitor);
+    if (!d->isCurve(curve))
         return 0;
-    const int gain = m_curves.at(curve).linearGain;
-    const int rate = m_curves.at(curve).exponentialRate;
+    const int gain = d->curves.at(curve).linearGain;
+    const int rate = d->curves.at(curve).exponentialRate;
     const int squared = x * std::abs(x) / 100;
     return ((125 - rate) * x + rate * squared) * gain / 12500;
 }
 
 int ZVMonitor::absX(int value) const
 {
+    Q_D(const ZVMonitor);
     const int w = width();
-    return (m_offset + w) - ((2 * m_offset + w) * (value + m_halfRange)) / (2 * m_halfRange);
+    return (d->offset + w) - ((2 * d->offset + w) * (value + d->halfRange)) / (2 * d->halfRange);
 }
 
 // The offset term uses the width on purpose: the pages show square monitors,
 // and forms were laid out against this mapping.
 int ZVMonitor::absY(int value) const
 {
+    Q_D(const ZVMonitor);
     const int w = width();
     const int h = height();
-    return (m_offset + w) + ((h - 2 * (m_offset + w)) * (m_halfRange - value)) / (2 * m_halfRange);
+    return (d->offset + w)
+            + ((h - 2 * (d->offset + w)) * (d->halfRange - value)) / (2 * d->halfRange);
 }
 
 int ZVMonitor::linearGain(int curve) const
 {
-    return isCurve(curve) ? m_curves.at(curve).linearGain : 0;
+    Q_D(const ZVMonitor);
+    return d->isCurve(curve) ? d->curves.at(curve).linearGain : 0;
 }
 
 void ZVMonitor::setLinearGain(int curve, int gain)
 {
-    if (!isCurve(curve))
+    Q_D(ZVMonitor);
+    if (!d->isCurve(curve))
         return;
     gain = qBound(0, gain, 100);
-    if (m_curves.at(curve).linearGain == gain)
+    if (d->curves.at(curve).linearGain == gain)
         return;
-    m_curves[curve].linearGain = gain;
+    d->curves[curve].linearGain = gain;
     repaint();
 }
 
 int ZVMonitor::exponentialRate(int curve) const
 {
-    return isCurve(curve) ? m_curves.at(curve).exponentialRate : 0;
+    Q_D(const ZVMonitor);
+    return d->isCurve(curve) ? d->curves.at(curve).exponentialRate : 0;
 }
 
 void ZVMonitor::setExponentialRate(int curve, int rate)
 {
-    if (!isCurve(curve))
+    Q_D(ZVMonitor);
+    if (!d->isCurve(curve))
         return;
     rate = qBound(-125, rate, 125);
-    if (m_curves.at(curve).exponentialRate == rate)
+    if (d->curves.at(curve).exponentialRate == rate)
         return;
-    m_curves[curve].exponentialRate = rate;
+    d->curves[curve].exponentialRate = rate;
     repaint();
 }
 
 QColor ZVMonitor::color(int curve) const
 {
-    return isCurve(curve) ? m_curves.at(curve).color : QColor();
+    Q_D(const ZVMonitor);
+    return d->isCurve(curve) ? d->curves.at(curve).color : QColor();
 }
 
 void ZVMonitor::setColor(int curve, const QColor &color)
 {
-    if (!isCurve(curve))
+    Q_D(ZVMonitor);
+    if (!d->isCurve(curve))
         return;
-    m_curves[curve].color = color;
+    d->curves[curve].color = color;
     repaint();
 }
 
 void ZVMonitor::highlight(int curve)
 {
-    if (isCurve(curve))
-        m_curves[curve].highlighted = true;
+    Q_D(ZVMonitor);
+    if (d->isCurve(curve))
+        d->curves[curve].highlighted = true;
 }
 
 void ZVMonitor::unhighlight()
 {
-    for (CurveType &curve : m_curves)
+    Q_D(ZVMonitor);
+    for (CurveType &curve : d->curves)
         curve.highlighted = false;
 }
 
 void ZVMonitor::paintEvent(QPaintEvent *event)
 {
+    Q_D(ZVMonitor);
     QFrame::paintEvent(event);
 
-    const int range = m_halfRange;
+    const int range = d->halfRange;
     QPainter painter(this);
 
     painter.setPen(QPen(Qt::black, 1));

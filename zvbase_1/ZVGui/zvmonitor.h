@@ -5,7 +5,9 @@
 
 #include <QColor>
 #include <QFrame>
-#include <QList>
+#include <QScopedPointer>
+
+class ZVMonitorPrivate;
 
 // Plots stick-response curves: output over stick input -150..150 for four
 // curves, each shaped by a linear gain and an exponential rate.
@@ -37,6 +39,7 @@ public:
     static constexpr int m_iCurveCount = 4;
 
     explicit ZVMonitor(QWidget *parent = nullptr);
+    ~ZVMonitor() override;
 
     virtual int calcValue(int curve, int x) const;
     virtual int absX(int value) const;
@@ -90,11 +93,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    bool isCurve(int curve) const { return curve >= 0 && curve < m_curves.size(); }
-
-    int m_offset = 0;
-    int m_halfRange = 150;
-    QList<CurveType> m_curves;
+    Q_DECLARE_PRIVATE(ZVMonitor)
+    QScopedPointer<ZVMonitorPrivate> d_ptr;
 };
 
 #endif // ZVMONITOR_H

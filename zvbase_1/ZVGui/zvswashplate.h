@@ -5,8 +5,9 @@
 
 #include <QAbstractSlider>
 #include <QColor>
+#include <QScopedPointer>
 
-#include <array>
+class ZVSwashplatePrivate;
 
 // Servo layout of a swashplate seen from above. The slider value is a global
 // rotation in degrees that turns every spoke when useGlobalRotation is set.
@@ -35,9 +36,10 @@ public:
     static constexpr int ServoCount = 4;
 
     explicit ZVSwashplate(QWidget *parent = nullptr);
+    ~ZVSwashplate() override;
 
-    SwashType type() const { return m_type; }
-    bool useGlobalRotation() const { return m_useGlobalRotation; }
+    SwashType type() const;
+    bool useGlobalRotation() const;
 
     int angle(int servo) const;
     void setAngle(int servo, int angle);
@@ -94,16 +96,9 @@ protected:
 
 private:
     static int percentToRatio(double percent) { return static_cast<int>(percent * 10); }
-    static bool isServo(int servo) { return servo >= 0 && servo < ServoCount; }
-    int servoCount() const { return m_type == FourPoint ? 4 : 3; }
-    int rotation() const { return m_useGlobalRotation ? value() : 0; }
-    void paintDirectionArrow(QPainter &painter);
 
-    SwashType m_type = ThreePoint;
-    bool m_useGlobalRotation = false;
-    std::array<int, ServoCount> m_angles{{0, 120, 240, 0}};
-    std::array<int, ServoCount> m_ratios{{1000, 1000, 1000, 1000}};
-    std::array<QColor, ServoCount> m_colors{{Qt::red, Qt::green, Qt::blue, Qt::black}};
+    Q_DECLARE_PRIVATE(ZVSwashplate)
+    QScopedPointer<ZVSwashplatePrivate> d_ptr;
 };
 
 #endif // ZVSWASHPLATE_H

@@ -1,0 +1,13 @@
+#ifndef HOSTSETTINGS_H
+#define HOSTSETTINGS_H
+
+#include <QString>
+#include <QVariant>
+
+// One key of the host's platform settings store (organisation and application
+// names of the application object); each call opens the store afresh.
+QVariant settingValue(const QString &key, const QVariant &defaultValue = QVariant());
+void setSettingValue(const QString &key, const QVariant &value);
+void removeSettingValue(const QString &key);
+
+#endif // HOSTSETTINGS_H

@@ -1,0 +1,88 @@
+#include "formcheck.h"
+
+#include "hostresources.h"
+#include "preferences.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMap>
+#include <QTest>
+#include <QTimer>
+
+void addFormObjectRows(std::initializer_list<std::pair<const char *, const char *>> rows)
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    for (const auto &row : rows)
+        QTest::newRow(row.first) << QString::fromLatin1(row.first)
+                                 << QString::fromLatin1(row.second);
+}
+
+void verifyFormObject(QWidget *root)
+{
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    QObject *object = root->objectName() == name ? root : root->findChild<QObject *>(name);
+    QVERIFY2(object, qPrintable(name + QLatin1String(" is missing")));
+    QCOMPARE(QString::fromLatin1(object->metaObject()->className()), className);
+}
+
+QMap<QString, QString> shownTexts(QWidget *root)
+{
+    QMap<QString, QString> texts;
+    texts.insert(QStringLiteral("windowTitle"), root->windowTitle());
+    const auto widgets = root->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        const QString key = widget->objectName().isEmpty() ? QString::number(quintptr(widget), 16)
+                                                           : widget->objectName();
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            texts.insert(key, label->text());
+        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            texts.insert(key, button->text());
+        else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+            for (int i = 0; i < combo->count(); ++i)
+                texts.insert(key + QLatin1Char('#') + QString::number(i), combo->itemText(i));
+        }
+    }
+    return texts;
+}
+
+QStringList textsLeftInEnglish(QWidget *root, const QStringList &sameInGerman)
+{
+    const QMap<QString, QString> english = shownTexts(root);
+    QMap<QString, QString> german;
+    {
+        Preferences preferences;
+        preferences.addTranslatorFiles(hostTranslatorFilePrefixes());
+        preferences.setLanguage(QStringLiteral("de"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        german = shownTexts(root);
+        preferences.setLanguage(QString());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+
+    QStringList left;
+    for (auto it = english.cbegin(); it != english.cend(); ++it) {
+        if (!it.value().isEmpty() && german.value(it.key()) == it.value()
+            && !sameInGerman.contains(it.value()))
+            left << it.key() + QLatin1String(": ") + it.value();
+    }
+    return left;
+}
+
+void whenModalShown(const std::function<void(QWidget *)> &action)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, action] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        action(modal);
+    });
+    poll->start();
+}

@@ -1,0 +1,11 @@
+#include "widgettestcase.h"
+
+#include "testhome.h"
+
+#include <QStandardPaths>
+
+void WidgetTestCase::initMain()
+{
+    useOwnHomeFolder();
+    QStandardPaths::setTestModeEnabled(true);
+}
