@@ -114,6 +114,7 @@ private:
     friend class ZVData;
     friend class ZVPreset;
     friend class ZVDeviceView;
+    friend class ZVFirmwareUpdate;
 
     Q_DECLARE_PRIVATE(ZVDevice)
 };

@@ -21,6 +21,9 @@ public:
     void createPanels();
     // Hands the page to the host and remembers it as the current view.
     void show(ZVDeviceView *view);
+    // Empties the stack, shows the page and lets it paint before serial work goes on.
+    void showAlone(ZVDeviceView *view);
+    void showPanel(ZVMessageView *panel, const QString &header, const QString &description);
 
     bool initialised = false;
     SYSPort port;
@@ -40,10 +43,12 @@ public:
     int features = 0;
     int svnRevision = 0;
     QPointer<ZVDeviceView> mainView;
-    ZVMessageView *errorPanel = nullptr;
-    ZVMessageView *successPanel = nullptr;
+    // Owned; guarded, since the host may hold them in a window that goes first.
+    QPointer<ZVMessageView> errorPanel;
+    QPointer<ZVMessageView> successPanel;
     QPointer<ZVDeviceView> currentView;
-    QList<ZVDeviceView *> viewStack;
+    // Pages to return to; a page deleted meanwhile is passed over.
+    QList<QPointer<ZVDeviceView>> viewStack;
 };
 
 #endif // ZVDEVICE_P_H

@@ -1,7 +1,10 @@
-#include "serialdevicefixture.h"
+#include "serialtestmain.h"
+#include "simulateddevice.h"
+
+#include <simulatedunitfixture.h>
 
 #include <hexbytes.h>
-#include <testhome.h>
+#include <zvdata.h>
 #include <zvdatamodel.h>
 
 #include <QColor>
@@ -43,11 +46,7 @@ class tst_ZVDataModel : public QObject
 {
     Q_OBJECT
 
-public:
-    static void initMain() { useOwnHomeFolder(); }
-
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -71,20 +70,15 @@ private:
     QModelIndex index(int row, int column) const { return m_data->model()->index(row, column); }
 
     TestDescriptor m_descriptor;
-    std::unique_ptr<SerialDeviceFixture> m_fixture;
+    std::unique_ptr<SimulatedDevice> m_fixture;
     ZVData *m_data = nullptr;
 };
 
-void tst_ZVDataModel::initTestCase()
-{
-    QStandardPaths::setTestModeEnabled(true);
-}
-
 void tst_ZVDataModel::init()
 {
-    m_fixture = std::make_unique<SerialDeviceFixture>(threeParameterUnit());
+    m_fixture = std::make_unique<SimulatedDevice>(threeParameterUnit(), 0);
     QVERIFY(m_fixture->start());
-    m_data = new ZVData(m_fixture->device(), ZVData::CommandV5, &m_descriptor);
+    m_data = new ZVData(m_fixture->device, ZVData::CommandV5, &m_descriptor);
     m_data->setAutostore(false);
     m_data->reload(110, 12821, 16, false);
     QVERIFY(m_data->isLoaded());
@@ -153,7 +147,7 @@ void tst_ZVDataModel::displayedValues()
 
 void tst_ZVDataModel::withoutNameTableNamesAreEmpty()
 {
-    ZVData unnamed(m_fixture->device(), ZVData::CommandV5, nullptr);
+    ZVData unnamed(m_fixture->device, ZVData::CommandV5, nullptr);
     unnamed.reload(110, 12821, 16, false);
     QCOMPARE(unnamed.model()->rowCount(), 3);
     QCOMPARE(unnamed.model()->index(0, ZVDataModel::NameColumn).data().toString(), QString());
@@ -207,7 +201,7 @@ void tst_ZVDataModel::editWithinTheLimits()
 void tst_ZVDataModel::editIsRefusedWhileNotLoaded()
 {
     // A read that fails leaves the data set not loaded, with the entries of the read before.
-    m_fixture->unit().addFault(SimFault::replyData(QByteArray()).onCommand(2));
+    m_fixture->unit.addFault(SimFault::replyData(QByteArray()).onCommand(2));
     m_data->reload(110, 12821, 16, false);
     QVERIFY(!m_data->isLoaded());
     QCOMPARE(m_data->model()->rowCount(), 3);
@@ -268,5 +262,5 @@ void tst_ZVDataModel::valueOutsideTheLimitsIsRed()
     QVERIFY(!index(1, ZVDataModel::CurrentValueColumn).data(Qt::ForegroundRole).isValid());
 }
 
-QTEST_MAIN(tst_ZVDataModel)
+SERIAL_TEST_MAIN(tst_ZVDataModel)
 #include "tst_zvdatamodel.moc"

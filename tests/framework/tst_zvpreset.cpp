@@ -1,7 +1,9 @@
-#include "serialdevicefixture.h"
+#include "serialtestmain.h"
+#include "simulateddevice.h"
+
+#include <simulatedunitfixture.h>
 
 #include <hexbytes.h>
-#include <testhome.h>
 #include <zvpreset.h>
 
 #include <QtTest>
@@ -77,9 +79,6 @@ class tst_ZVPreset : public QObject
 {
     Q_OBJECT
 
-public:
-    static void initMain() { useOwnHomeFolder(); }
-
 private slots:
     void initTestCase();
 
@@ -94,15 +93,15 @@ private slots:
 
 void tst_ZVPreset::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
     qRegisterMetaType<MenuPoint>();
 }
 
 void tst_ZVPreset::fullReadAnnouncesEveryPointInOrder()
 {
-    SerialDeviceFixture fixture(presetUnit());
+    SimulatedDevice fixture(presetUnit(), 0);
     QVERIFY(fixture.start());
-    ZVPreset presets(fixture.device());
+    fixture.unit.clearRequests();
+    ZVPreset presets(fixture.device);
     QSignalSpy updated(&presets, &ZVPreset::presetUpdated);
     QSignalSpy progress(&presets, &ZVPreset::progressViewUpdated);
     QSignalSpy finished(&presets, &ZVPreset::dataUpdateFinished);
@@ -112,8 +111,8 @@ void tst_ZVPreset::fullReadAnnouncesEveryPointInOrder()
     QCOMPARE(announcements(updated), menuAnnouncements(2, 0, 3) + menuAnnouncements(3, 200, 1));
     QCOMPARE(levels(progress), SetupMenuLevels + ParameterMenuLevels);
     QCOMPARE(finished.count(), 1);
-    QCOMPARE(fixture.device()->currentState(), RotavisDevice::Ready);
-    QCOMPARE(fixture.driver().removeCalls(), 0);
+    QCOMPARE(fixture.device->currentState(), RotavisDevice::Ready);
+    QCOMPARE(fixture.driver.removeCalls(), 0);
     const QList<SimRequest> requests = fixture.takeRequests();
     QCOMPARE(requests.size(), 56);
     QCOMPARE(requests.first().frame.command, MenuCommand);
@@ -123,53 +122,53 @@ void tst_ZVPreset::fullReadAnnouncesEveryPointInOrder()
 
 void tst_ZVPreset::fullReadFailingInTheSecondMenuEjects()
 {
-    SerialDeviceFixture fixture(presetUnit(false));
+    SimulatedDevice fixture(presetUnit(false), 0);
     QVERIFY(fixture.start());
-    ZVPreset presets(fixture.device());
+    fixture.unit.clearRequests();
+    ZVPreset presets(fixture.device);
     QSignalSpy updated(&presets, &ZVPreset::presetUpdated);
     QSignalSpy progress(&presets, &ZVPreset::progressViewUpdated);
     QSignalSpy finished(&presets, &ZVPreset::dataUpdateFinished);
     RotavisDevice::State stateWhenEjected = RotavisDevice::Initializing;
-    connect(&fixture.driver(), &RotavisDriver::deviceLost, this,
-            [&](QObject *) { stateWhenEjected = fixture.device()->currentState(); });
-    fixture.driver().addDevice(fixture.device());
+    connect(&fixture.driver, &RotavisDriver::deviceLost, this,
+            [&](QObject *) { stateWhenEjected = fixture.device->currentState(); });
 
     presets.reload();
 
     QCOMPARE(announcements(updated), menuAnnouncements(2, 0, 3));
     QCOMPARE(levels(progress), SetupMenuLevels);
     QCOMPARE(finished.count(), 0);
-    QCOMPARE(fixture.driver().removeCalls(), 1);
+    QCOMPARE(fixture.driver.removeCalls(), 1);
     QCOMPARE(stateWhenEjected, RotavisDevice::Ejected);
-    QCOMPARE(fixture.device()->currentState(), RotavisDevice::Ejected);
+    QCOMPARE(fixture.device->currentState(), RotavisDevice::Ejected);
     QCOMPARE(fixture.takeRequests().size(), 29);
 }
 
 void tst_ZVPreset::singlePointRead()
 {
-    SerialDeviceFixture fixture(presetUnit());
+    SimulatedDevice fixture(presetUnit(), 0);
     QVERIFY(fixture.start());
-    ZVPreset presets(fixture.device());
+    ZVPreset presets(fixture.device);
     QSignalSpy updated(&presets, &ZVPreset::presetUpdated);
 
     QVERIFY(presets.reload(3, 27));
 
     QCOMPARE(announcements(updated), QList<Announcement>({{{3, 27}, 227}}));
-    QCOMPARE(fixture.device()->currentState(), RotavisDevice::Initializing);
+    QCOMPARE(fixture.device->currentState(), RotavisDevice::Initializing);
 }
 
 void tst_ZVPreset::singlePointFailureLeavesTheDeviceConnected()
 {
-    SerialDeviceFixture fixture(presetUnit(false));
+    SimulatedDevice fixture(presetUnit(false), 0);
     QVERIFY(fixture.start());
-    ZVPreset presets(fixture.device());
+    ZVPreset presets(fixture.device);
     QSignalSpy updated(&presets, &ZVPreset::presetUpdated);
 
     QVERIFY(!presets.reload(3, 0));
 
     QCOMPARE(updated.count(), 0);
-    QCOMPARE(fixture.driver().removeCalls(), 0);
-    QCOMPARE(fixture.device()->currentState(), RotavisDevice::Initializing);
+    QCOMPARE(fixture.driver.removeCalls(), 0);
+    QCOMPARE(fixture.device->currentState(), RotavisDevice::Initializing);
 }
 
 void tst_ZVPreset::writeAnnouncesTheWrittenValue_data()
@@ -186,9 +185,10 @@ void tst_ZVPreset::writeAnnouncesTheWrittenValue()
     QFETCH(int, value);
     QFETCH(QByteArray, request);
     QFETCH(int, stored);
-    SerialDeviceFixture fixture(presetUnit());
+    SimulatedDevice fixture(presetUnit(), 0);
     QVERIFY(fixture.start());
-    ZVPreset presets(fixture.device());
+    fixture.unit.clearRequests();
+    ZVPreset presets(fixture.device);
     QSignalSpy updated(&presets, &ZVPreset::presetUpdated);
 
     presets.setValueForMenuPoint(2, 5, value);
@@ -198,26 +198,26 @@ void tst_ZVPreset::writeAnnouncesTheWrittenValue()
     const QList<SimRequest> requests = fixture.takeRequests();
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests.first().frame.data, request);
-    fixture.unit().withState([&](SimUnitState &state) {
+    fixture.unit.withState([&](SimUnitState &state) {
         QCOMPARE(int(*state.preset({2, 5})), stored);
     });
-    QCOMPARE(fixture.driver().removeCalls(), 0);
+    QCOMPARE(fixture.driver.removeCalls(), 0);
 }
 
 void tst_ZVPreset::failedWriteEjects()
 {
-    SerialDeviceFixture fixture(presetUnit());
+    SimulatedDevice fixture(presetUnit(), 0);
     QVERIFY(fixture.start());
-    ZVPreset presets(fixture.device());
+    ZVPreset presets(fixture.device);
     QSignalSpy updated(&presets, &ZVPreset::presetUpdated);
-    fixture.unit().addFault(SimFault::replyData(hex("01")).onCommand(MenuCommand));
+    fixture.unit.addFault(SimFault::replyData(hex("01")).onCommand(MenuCommand));
 
     presets.setValueForMenuPoint(2, 5, 9);
 
     QCOMPARE(updated.count(), 0);
-    QCOMPARE(fixture.driver().removeCalls(), 1);
-    QCOMPARE(fixture.device()->currentState(), RotavisDevice::Ejected);
+    QCOMPARE(fixture.driver.removeCalls(), 1);
+    QCOMPARE(fixture.device->currentState(), RotavisDevice::Ejected);
 }
 
-QTEST_MAIN(tst_ZVPreset)
+SERIAL_TEST_MAIN(tst_ZVPreset)
 #include "tst_zvpreset.moc"
