@@ -1,5 +1,5 @@
+#include "runningdevice.h"
 #include "serialtestmain.h"
-#include "simulateddevice.h"
 
 #include <simulatedunitfixture.h>
 
@@ -18,23 +18,9 @@
 
 namespace {
 
-constexpr quint8 DiscoveryCommand = 2;
-constexpr quint8 WriteCommand = 4;
+using namespace DeviceScenario;
 
 using SimProfiles::parameter;
-
-// Four parameters whose addresses differ from their ids, so that a write shows which it uses;
-// the fifth generation reports no addresses and writes by id.
-SimProfile fourParameterUnit(int generation)
-{
-    const quint16 address = generation == 5 ? 110 : 0x0200;
-    return SimProfiles::application(generation,
-                                    {parameter(110, address, 0, 100, 50, 50),
-                                     parameter(111, address + 1, -100, 100, 0, 0),
-                                     parameter(112, address + 2, 0, 1000, 500, 500),
-                                     parameter(113, address + 3, 0, 1, 0, 1)});
-}
-
 QList<int> discoveryStarts(const QList<SimRequest> &requests)
 {
     QList<int> starts;
@@ -98,12 +84,6 @@ QList<quint16> ids(const QList<ZVDataEntry> &entries)
 QString panelText(const ZVDevice *device, const char *label)
 {
     return device->currentWidget()->findChild<QLabel *>(label)->text();
-}
-
-ZVMessageView::Type panelType(const ZVDevice *device)
-{
-    const auto *panel = qobject_cast<const ZVMessageView *>(device->currentWidget());
-    return panel ? panel->type() : ZVMessageView::Type(-1);
 }
 
 } // namespace
