@@ -36,6 +36,11 @@ bool resetSent(const SimulatedUnit &unit)
     return false;
 }
 
+// The delays run on coarse timers, which may fire 5 % early; the clock here starts
+// a moment after the timer.
+constexpr int EjectAfterSuccessMs = 3000 * 95 / 100 - 50;
+constexpr int EjectAfterFailureMs = 5000 * 95 / 100 - 50;
+
 const QString FailedUpload = QStringLiteral(
         "The update did not finish successfully. Disconnect the device and try again.\n"
         "If this problem persists contact support.");
@@ -90,7 +95,7 @@ void tst_ZVFirmwareUpdate::threeChunksShowTheirFigures()
     const int polls = polled.count();
     QSignalSpy lost(&sim.driver, &RotavisDriver::deviceLost);
     QVERIFY(lost.wait(4000));
-    QVERIFY(sinceEnd.elapsed() >= 2900);
+    QVERIFY(sinceEnd.elapsed() >= EjectAfterSuccessMs);
     QCOMPARE(polled.count(), polls);
 }
 
@@ -116,7 +121,7 @@ void tst_ZVFirmwareUpdate::refusedChunkEndsTheUpload()
 
     QSignalSpy lost(&sim.driver, &RotavisDriver::deviceLost);
     QVERIFY(lost.wait(6000));
-    QVERIFY(sinceEnd.elapsed() >= 4900);
+    QVERIFY(sinceEnd.elapsed() >= EjectAfterFailureMs);
 }
 
 void tst_ZVFirmwareUpdate::withoutBootloaderNothingIsSent()
@@ -177,7 +182,7 @@ void tst_ZVFirmwareUpdate::unreadableUpdateReturnsToMainView()
     QSignalSpy polled(sim.device.data(), &PollingTestDevice::polled);
     QVERIFY(polled.wait(1000));
     QTRY_COMPARE_WITH_TIMEOUT(sim.device->currentWidget(), &main, 6000);
-    QVERIFY(since.elapsed() >= 4900);
+    QVERIFY(since.elapsed() >= EjectAfterFailureMs);
     QVERIFY(!resetSent(sim.unit));
     QVERIFY(!sim.ejected());
 }
