@@ -3,10 +3,7 @@
 // wire rate of a real adapter; held against the time the write's frames need on the wire. The
 // median of several bursts.
 
-#include "wiretime.h"
-
-#include <simulateddevice.h>
-#include <zvdata.h>
+#include "paceddevice.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -61,26 +58,23 @@ bool writeOneBurst(ZVData *data, const QList<ZVDataEntry> &entries, int burst, d
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    renderOffscreenUnlessSet();
     QApplication app(argc, argv);
 
-    SimulatedDevice sim(QStringLiteral("gen5"));
-    sim.unit.setBaudRate(BaudRate);
-    if (!sim.start())
+    PacedDevice unit;
+    if (!unit.start())
         return fail("cannot start the simulated unit");
-    ZVData *data = new ZVData(sim.device, ZVData::CommandV5, nullptr);
-    data->reload(1000, 12821, 16, false);
-    const QList<ZVDataEntry> entries = data->allEntries();
-    if (!data->isLoaded() || entries.size() < Changes)
+    const bool complete = unit.readAll();
+    const QList<ZVDataEntry> entries = unit.data->allEntries();
+    if (!complete || entries.size() < Changes)
         return fail("the read failed");
     std::vector<double> ratios;
     for (int burst = 0; burst < Bursts; ++burst) {
-        sim.unit.clearRequests();
+        unit.sim.unit.clearRequests();
         double measured = 0;
-        if (!writeOneBurst(data, entries, burst, measured))
+        if (!writeOneBurst(unit.data, entries, burst, measured))
             return fail("the write failed");
-        const QList<SimRequest> requests = sim.takeRequests();
+        const QList<SimRequest> requests = unit.sim.takeRequests();
         const double wire = wireSeconds(requests);
         std::printf("burst %d: %d changes in %d requests, measured=%.4f s wire=%.4f s\n", burst + 1,
                     Changes, requests.size(), measured, wire);

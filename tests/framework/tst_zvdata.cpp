@@ -65,14 +65,6 @@ Writes writes(const QList<SimRequest> &requests)
     return result;
 }
 
-QList<int> levels(const QSignalSpy &spy)
-{
-    QList<int> values;
-    for (const QList<QVariant> &arguments : spy)
-        values.append(arguments.at(0).value<quint8>());
-    return values;
-}
-
 QList<quint16> ids(const QList<ZVDataEntry> &entries)
 {
     QList<quint16> result;
@@ -141,7 +133,8 @@ void tst_ZVData::generationFourReadAsksBlocksOfSixteen()
 
     QCOMPARE(discoveryStarts(fixture.takeRequests()),
              QList<int>({110, 126, 142, 158, 174, 190, 206, 222, 238, 254, 270, 286, 302}));
-    QCOMPARE(levels(progress), QList<int>({8, 16, 24, 32, 40, 48, 56, 64, 72, 80, 88, 96, 104}));
+    QCOMPARE(firstArguments<quint8>(progress),
+             QList<quint8>({8, 16, 24, 32, 40, 48, 56, 64, 72, 80, 88, 96, 104}));
     QCOMPARE(finished.count(), 1);
     QVERIFY(data.isLoaded());
     QCOMPARE(fixture.device->currentState(), RotavisDevice::Ready);
@@ -169,7 +162,7 @@ void tst_ZVData::generationFiveReadContinuesAfterTheLastRecord()
     // 1000: 16 records; 1016: up to 1041; 1042: only 1085, above the range, so no record and
     // on by 16; 1058 likewise; 1074 the last.
     QCOMPARE(discoveryStarts(fixture.takeRequests()), QList<int>({1000, 1016, 1042, 1058, 1074}));
-    QCOMPARE(levels(progress), QList<int>({20, 53, 73, 93, 112}));
+    QCOMPARE(firstArguments<quint8>(progress), QList<quint8>({20, 53, 73, 93, 112}));
     QCOMPARE(data.allEntries().size(), 22);
     QVERIFY(!data.entryById(1085).isValid());
     QVERIFY(data.isLoaded());
@@ -202,7 +195,7 @@ void tst_ZVData::readWithoutProgressKeepsEntriesAndTellsTheModel()
     QCOMPARE(view.index(0, ZVDataModel::CurrentValueColumn).data().toInt(), 7);
     QCOMPARE(view.index(4, ZVDataModel::StoredValueColumn).data().toInt(), 2);
     // 126 is past 125 by one in a range of 15: 100 + 100 / 15.
-    QCOMPARE(levels(progress), QList<int>({106}));
+    QCOMPARE(firstArguments<quint8>(progress), QList<quint8>({106}));
     QCOMPARE(reset.count(), 0);
     QCOMPARE(fixture.device->currentWidget(), nullptr);
 }

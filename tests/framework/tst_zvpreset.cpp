@@ -4,6 +4,7 @@
 #include <simulatedunitfixture.h>
 
 #include <hexbytes.h>
+#include <spyarguments.h>
 #include <zvpreset.h>
 
 #include <QtTest>
@@ -60,18 +61,10 @@ QList<Announcement> menuAnnouncements(int menu, int firstValue, int step)
     return result;
 }
 
-QList<int> levels(const QSignalSpy &spy)
-{
-    QList<int> values;
-    for (const QList<QVariant> &arguments : spy)
-        values.append(arguments.at(0).value<quint8>());
-    return values;
-}
-
-const QList<int> SetupMenuLevels = {0,  2,  4,  6,  8,  9,  11, 13, 15, 17, 18, 20, 22, 24,
-                                    25, 27, 29, 31, 33, 34, 36, 38, 40, 42, 43, 45, 47, 49};
-const QList<int> ParameterMenuLevels = {50, 52, 54, 56, 58, 59, 61, 63, 65, 67, 68, 70, 72, 74,
-                                        75, 77, 79, 81, 83, 84, 86, 88, 90, 92, 93, 95, 97, 99};
+const QList<quint8> SetupMenuLevels = {0,  2,  4,  6,  8,  9,  11, 13, 15, 17, 18, 20, 22, 24,
+                                       25, 27, 29, 31, 33, 34, 36, 38, 40, 42, 43, 45, 47, 49};
+const QList<quint8> ParameterMenuLevels = {50, 52, 54, 56, 58, 59, 61, 63, 65, 67, 68, 70, 72, 74,
+                                           75, 77, 79, 81, 83, 84, 86, 88, 90, 92, 93, 95, 97, 99};
 
 } // namespace
 
@@ -109,7 +102,7 @@ void tst_ZVPreset::fullReadAnnouncesEveryPointInOrder()
     presets.reload();
 
     QCOMPARE(announcements(updated), menuAnnouncements(2, 0, 3) + menuAnnouncements(3, 200, 1));
-    QCOMPARE(levels(progress), SetupMenuLevels + ParameterMenuLevels);
+    QCOMPARE(firstArguments<quint8>(progress), SetupMenuLevels + ParameterMenuLevels);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(fixture.device->currentState(), RotavisDevice::Ready);
     QCOMPARE(fixture.driver.removeCalls(), 0);
@@ -136,7 +129,7 @@ void tst_ZVPreset::fullReadFailingInTheSecondMenuEjects()
     presets.reload();
 
     QCOMPARE(announcements(updated), menuAnnouncements(2, 0, 3));
-    QCOMPARE(levels(progress), SetupMenuLevels);
+    QCOMPARE(firstArguments<quint8>(progress), SetupMenuLevels);
     QCOMPARE(finished.count(), 0);
     QCOMPARE(fixture.driver.removeCalls(), 1);
     QCOMPARE(stateWhenEjected, RotavisDevice::Ejected);
