@@ -82,12 +82,11 @@ QVariant ZVDataModel::displayValue(const ZVDataEntry &entry, int column) const
 
 QVariant ZVDataModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role != Qt::DisplayRole || section < 0)
+    const int sections = orientation == Qt::Horizontal ? columnCount() : rowCount();
+    if (role != Qt::DisplayRole || section < 0 || section >= sections)
         return {};
     if (orientation == Qt::Horizontal)
-        return m_headers.value(section);
-    if (section >= rowCount())
-        return {};
+        return m_headers.at(section);
     const quint16 id = m_data->d_func()->entryAt(section).id();
     return QStringLiteral("0x%1 (%2)").arg(id, 4, 16, QLatin1Char('0')).arg(id);
 }

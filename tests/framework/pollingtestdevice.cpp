@@ -3,9 +3,25 @@
 #include <cortexserial.h>
 #include <tycommandv2.h>
 
-PollingTestDevice::PollingTestDevice(RotavisDriver *driver, const SYSPort &port)
+PollingTestDevice::PollingTestDevice(RotavisDriver *driver, const SYSPort &port, int generation)
     : ZVDevice(driver, port, QStringLiteral("TESTUNIT"))
+    , m_generation(generation)
 { }
+
+bool PollingTestDevice::readIdentity(unsigned short &hardwareMajor, unsigned char &hardwareMinor,
+                                     unsigned short &firmwareMajor, unsigned short &firmwareMinor,
+                                     unsigned short &firmwarePatch, unsigned short &dataMajor,
+                                     unsigned char &dataMinor, CortexSerial &serial,
+                                     unsigned short &initCode)
+{
+    if (m_generation == 1)
+        return TYCommand(port()).getApplicationInfo(hardwareMajor, hardwareMinor, firmwareMajor,
+                                                    firmwareMinor, firmwarePatch, dataMajor,
+                                                    dataMinor, serial);
+    return TYCommandV2(port()).getApplicationInfo(hardwareMajor, hardwareMinor, firmwareMajor,
+                                                  firmwareMinor, firmwarePatch, dataMajor,
+                                                  dataMinor, serial, initCode);
+}
 
 bool PollingTestDevice::verify()
 {
@@ -16,9 +32,8 @@ bool PollingTestDevice::verify()
     CortexSerial serial;
     if (!port().isOpen() && !port().open())
         return false;
-    if (!TYCommandV2(port()).getApplicationInfo(hardwareMajor, hardwareMinor, firmwareMajor,
-                                                firmwareMinor, firmwarePatch, dataMajor, dataMinor,
-                                                serial, initCode))
+    if (!readIdentity(hardwareMajor, hardwareMinor, firmwareMajor, firmwareMinor, firmwarePatch,
+                      dataMajor, dataMinor, serial, initCode))
         return false;
     const QString serialNumber = serial.toString(CortexSerial::SerialNumber);
     if (!isInitialized()) {

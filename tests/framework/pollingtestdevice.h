@@ -4,6 +4,11 @@
 #include <zvdevice.h>
 #include <zvdeviceview.h>
 
+class CortexSerial;
+
+// The device registers the record's name for queued signals; tests also take it out of spies.
+Q_DECLARE_METATYPE(ZVDataEntry)
+
 // The least a device plug-in writes: verify() reads the unit's identity on first
 // use and keeps the unit alive afterwards, checking it is still the same unit.
 // Opens the device's protected operations to the tests.
@@ -12,7 +17,8 @@ class PollingTestDevice : public ZVDevice
     Q_OBJECT
 
 public:
-    PollingTestDevice(RotavisDriver *driver, const SYSPort &port);
+    // The first protocol generation reports its identity without an init code.
+    PollingTestDevice(RotavisDriver *driver, const SYSPort &port, int generation = 2);
 
     bool verify() override;
     int verifyCalls() const { return m_verifyCalls; }
@@ -44,6 +50,12 @@ signals:
     void polled();
 
 private:
+    bool readIdentity(unsigned short &hardwareMajor, unsigned char &hardwareMinor,
+                      unsigned short &firmwareMajor, unsigned short &firmwareMinor,
+                      unsigned short &firmwarePatch, unsigned short &dataMajor,
+                      unsigned char &dataMinor, CortexSerial &serial, unsigned short &initCode);
+
+    int m_generation;
     int m_verifyCalls = 0;
 };
 

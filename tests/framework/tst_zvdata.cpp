@@ -1,34 +1,26 @@
-#include "serialdevicefixture.h"
+#include "runningdevice.h"
+#include "serialtestmain.h"
+
+#include <simulatedunitfixture.h>
 
 #include <hexbytes.h>
 #include <spyarguments.h>
-#include <testhome.h>
+#include <zvdata.h>
 #include <zvdatamodel.h>
+#include <zvmessageview.h>
 
 #include <QAbstractItemModelTester>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressBar>
 #include <QSortFilterProxyModel>
 #include <QtTest>
 
 namespace {
 
-constexpr quint8 DiscoveryCommand = 2;
-constexpr quint8 WriteCommand = 4;
+using namespace DeviceScenario;
 
 using SimProfiles::parameter;
-
-// Four parameters whose addresses differ from their ids, so that a write shows which it uses;
-// the fifth generation reports no addresses and writes by id.
-SimProfile fourParameterUnit(int generation)
-{
-    const quint16 address = generation == 5 ? 110 : 0x0200;
-    return SimProfiles::application(generation,
-                                    {parameter(110, address, 0, 100, 50, 50),
-                                     parameter(111, address + 1, -100, 100, 0, 0),
-                                     parameter(112, address + 2, 0, 1000, 500, 500),
-                                     parameter(113, address + 3, 0, 1, 0, 1)});
-}
-
 QList<int> discoveryStarts(const QList<SimRequest> &requests)
 {
     QList<int> starts;
@@ -73,14 +65,6 @@ Writes writes(const QList<SimRequest> &requests)
     return result;
 }
 
-QList<int> levels(const QSignalSpy &spy)
-{
-    QList<int> values;
-    for (const QList<QVariant> &arguments : spy)
-        values.append(arguments.at(0).value<quint8>());
-    return values;
-}
-
 QList<quint16> ids(const QList<ZVDataEntry> &entries)
 {
     QList<quint16> result;
@@ -89,45 +73,45 @@ QList<quint16> ids(const QList<ZVDataEntry> &entries)
     return result;
 }
 
+QString panelText(const ZVDevice *device, const char *label)
+{
+    return device->currentWidget()->findChild<QLabel *>(label)->text();
+}
+
 } // namespace
 
 class tst_ZVData : public QObject
 {
     Q_OBJECT
 
-public:
-    static void initMain() { useOwnHomeFolder(); }
-
 private slots:
-    void initTestCase();
 
     void generationFourReadAsksBlocksOfSixteen_data();
     void generationFourReadAsksBlocksOfSixteen();
     void generationFiveReadContinuesAfterTheLastRecord();
     void readWithoutProgressKeepsEntriesAndTellsTheModel();
     void readWithProgressResetsTheModel();
+    void readShowsItsProgressPanel();
     void failedReadEndsTheResetAndEjects();
+    void failedReadReleasesThePanel();
 
     void changeBeforeTheFirstReadIsRefused();
     void changeMakesAnEntryPending();
     void changeToTheCurrentValueStillReportsTheCount();
     void unknownIdIsSkipped();
+    void unknownIdShowsTheErrorPanel();
     void threeChangesGiveOneWriteAfterTheThird();
     void autostoreOffWaitsForAnExplicitWrite();
     void switchingAutostoreOnWritesPendingChanges();
     void writeWithNothingPendingSendsNothing();
     void failedWriteKeepsTheChangesPending();
+    void failedWriteShowsThePermanentErrorOnce();
     void writeGoesOutInOneCallPerGeneration_data();
     void writeGoesOutInOneCallPerGeneration();
     void undoRestoresTheStoredValues();
     void undoWithNothingLeftStartsNoWrite();
     void writtenRowsAreReportedToTheModel();
 };
-
-void tst_ZVData::initTestCase()
-{
-    QStandardPaths::setTestModeEnabled(true);
-}
 
 void tst_ZVData::generationFourReadAsksBlocksOfSixteen_data()
 {
@@ -139,9 +123,9 @@ void tst_ZVData::generationFourReadAsksBlocksOfSixteen_data()
 void tst_ZVData::generationFourReadAsksBlocksOfSixteen()
 {
     QFETCH(bool, showProgress);
-    SerialDeviceFixture fixture(SimProfiles::kind(QStringLiteral("gen4")));
+    SimulatedDevice fixture(QStringLiteral("gen4"), 0);
     QVERIFY(fixture.start());
-    ZVData data(fixture.device(), ZVData::CommandV4, nullptr);
+    ZVData data(fixture.device, ZVData::CommandV4, nullptr);
     QSignalSpy progress(&data, &ZVData::progressViewUpdated);
     QSignalSpy finished(&data, &ZVData::dataUpdateFinished);
 
@@ -149,10 +133,11 @@ void tst_ZVData::generationFourReadAsksBlocksOfSixteen()
 
     QCOMPARE(discoveryStarts(fixture.takeRequests()),
              QList<int>({110, 126, 142, 158, 174, 190, 206, 222, 238, 254, 270, 286, 302}));
-    QCOMPARE(levels(progress), QList<int>({8, 16, 24, 32, 40, 48, 56, 64, 72, 80, 88, 96, 104}));
+    QCOMPARE(firstArguments<quint8>(progress),
+             QList<quint8>({8, 16, 24, 32, 40, 48, 56, 64, 72, 80, 88, 96, 104}));
     QCOMPARE(finished.count(), 1);
     QVERIFY(data.isLoaded());
-    QCOMPARE(fixture.device()->currentState(), RotavisDevice::Ready);
+    QCOMPARE(fixture.device->currentState(), RotavisDevice::Ready);
     const QList<quint16> read = ids(data.allEntries());
     QCOMPARE(read.first(), quint16(110));
     QCOMPARE(read.last(), quint16(276));
@@ -167,9 +152,9 @@ void tst_ZVData::generationFiveReadContinuesAfterTheLastRecord()
         parameters.append(parameter(id, id, 0, 100, 50, 50));
     parameters << parameter(1040, 1040, 0, 100, 50, 50) << parameter(1041, 1041, 0, 100, 50, 50)
                << parameter(1085, 1085, 0, 100, 50, 50);
-    SerialDeviceFixture fixture(SimProfiles::application(5, parameters));
+    SimulatedDevice fixture(SimProfiles::application(5, parameters), 0);
     QVERIFY(fixture.start());
-    ZVData data(fixture.device(), ZVData::CommandV5, nullptr);
+    ZVData data(fixture.device, ZVData::CommandV5, nullptr);
     QSignalSpy progress(&data, &ZVData::progressViewUpdated);
 
     data.reload(1000, 1080, 16, false);
@@ -177,7 +162,7 @@ void tst_ZVData::generationFiveReadContinuesAfterTheLastRecord()
     // 1000: 16 records; 1016: up to 1041; 1042: only 1085, above the range, so no record and
     // on by 16; 1058 likewise; 1074 the last.
     QCOMPARE(discoveryStarts(fixture.takeRequests()), QList<int>({1000, 1016, 1042, 1058, 1074}));
-    QCOMPARE(levels(progress), QList<int>({20, 53, 73, 93, 112}));
+    QCOMPARE(firstArguments<quint8>(progress), QList<quint8>({20, 53, 73, 93, 112}));
     QCOMPARE(data.allEntries().size(), 22);
     QVERIFY(!data.entryById(1085).isValid());
     QVERIFY(data.isLoaded());
@@ -185,9 +170,9 @@ void tst_ZVData::generationFiveReadContinuesAfterTheLastRecord()
 
 void tst_ZVData::readWithoutProgressKeepsEntriesAndTellsTheModel()
 {
-    SerialDeviceFixture fixture(fourParameterUnit(4));
+    SimulatedDevice fixture(fourParameterUnit(4), 0);
     QVERIFY(fixture.start());
-    ZVData data(fixture.device(), ZVData::CommandV4, nullptr);
+    ZVData data(fixture.device, ZVData::CommandV4, nullptr);
     QAbstractItemModelTester tester(data.model(),
                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSortFilterProxyModel view;
@@ -196,7 +181,7 @@ void tst_ZVData::readWithoutProgressKeepsEntriesAndTellsTheModel()
     QCOMPARE(view.rowCount(), 4);
 
     // The unit now reports 110 with a new value, 111 no more, and a new 120.
-    fixture.unit().withState([](SimUnitState &state) {
+    fixture.unit.withState([](SimUnitState &state) {
         state.parameters().load(
                 {parameter(110, 0x0200, 0, 100, 50, 7), parameter(112, 0x0202, 0, 1000, 500, 500),
                  parameter(113, 0x0203, 0, 1, 0, 1), parameter(120, 0x0210, 0, 9, 1, 2)});
@@ -210,27 +195,29 @@ void tst_ZVData::readWithoutProgressKeepsEntriesAndTellsTheModel()
     QCOMPARE(view.index(0, ZVDataModel::CurrentValueColumn).data().toInt(), 7);
     QCOMPARE(view.index(4, ZVDataModel::StoredValueColumn).data().toInt(), 2);
     // 126 is past 125 by one in a range of 15: 100 + 100 / 15.
-    QCOMPARE(levels(progress), QList<int>({106}));
+    QCOMPARE(firstArguments<quint8>(progress), QList<quint8>({106}));
     QCOMPARE(reset.count(), 0);
-    QCOMPARE(fixture.device()->currentWidget(), nullptr);
+    QCOMPARE(fixture.device->currentWidget(), nullptr);
 }
 
 void tst_ZVData::readWithProgressResetsTheModel()
 {
-    SerialDeviceFixture fixture(fourParameterUnit(4));
+    SimulatedDevice fixture(fourParameterUnit(4), 0);
     QVERIFY(fixture.start());
-    ZVData data(fixture.device(), ZVData::CommandV4, nullptr);
+    ZVData data(fixture.device, ZVData::CommandV4, nullptr);
     QAbstractItemModelTester tester(data.model(),
                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
     data.reload(110, 125, 16, false);
-    fixture.unit().withState([](SimUnitState &state) {
+    fixture.unit.withState([](SimUnitState &state) {
         state.parameters().load({parameter(112, 0x0202, 0, 1000, 500, 500)});
     });
     QSignalSpy aboutToReset(data.model(), &QAbstractItemModel::modelAboutToBeReset);
     QSignalSpy reset(data.model(), &QAbstractItemModel::modelReset);
+    QSignalSpy pendingEntries(&data, &ZVData::entryPendingChanged);
 
     data.reload(110, 125);
 
+    QCOMPARE(ids(firstArguments<ZVDataEntry>(pendingEntries)), QList<quint16>({112}));
     QCOMPARE(aboutToReset.count(), 1);
     QCOMPARE(reset.count(), 1);
     QCOMPARE(data.model()->rowCount(), 1);
@@ -239,9 +226,9 @@ void tst_ZVData::readWithProgressResetsTheModel()
 
 void tst_ZVData::failedReadEndsTheResetAndEjects()
 {
-    SerialDeviceFixture fixture(SimProfiles::kind(QStringLiteral("gen4")));
+    SimulatedDevice fixture(QStringLiteral("gen4"), 0);
     QVERIFY(fixture.start());
-    ZVData *data = new ZVData(fixture.device(), ZVData::CommandV4, nullptr);
+    ZVData *data = new ZVData(fixture.device, ZVData::CommandV4, nullptr);
     QAbstractItemModelTester tester(data->model(),
                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy reset(data->model(), &QAbstractItemModel::modelReset);
@@ -251,7 +238,7 @@ void tst_ZVData::failedReadEndsTheResetAndEjects()
     int blocks = 0;
     connect(data, &ZVData::progressViewUpdated, data, [&] {
         if (++blocks == 2)
-            fixture.unit().addFault(
+            fixture.unit.addFault(
                     SimFault::replyData(hex("FF")).onCommand(DiscoveryCommand).times(1));
     });
 
@@ -261,17 +248,18 @@ void tst_ZVData::failedReadEndsTheResetAndEjects()
     QCOMPARE(finished.count(), 0);
     QCOMPARE(pendingCount.count(), 0);
     QVERIFY(!data->isLoaded());
-    QCOMPARE(fixture.driver().removeCalls(), 1);
-    QCOMPARE(fixture.device()->currentState(), RotavisDevice::Ejected);
+    QCOMPARE(fixture.driver.removeCalls(), 1);
+    QCOMPARE(fixture.device->currentState(), RotavisDevice::Ejected);
     // The driver deletes the ejected device and with it its data set.
-    QTRY_VERIFY(!fixture.device());
+    QTRY_VERIFY(!fixture.device);
 }
 
 void tst_ZVData::changeBeforeTheFirstReadIsRefused()
 {
-    SerialDeviceFixture fixture(fourParameterUnit(4));
+    SimulatedDevice fixture(fourParameterUnit(4), 0);
     QVERIFY(fixture.start());
-    ZVData data(fixture.device(), ZVData::CommandV4, nullptr);
+    fixture.unit.clearRequests();
+    ZVData data(fixture.device, ZVData::CommandV4, nullptr);
     QSignalSpy pendingCount(&data, &ZVData::pendingEntryCountChanged);
 
     QVERIFY(!data.setValue(110, 60));
@@ -285,9 +273,9 @@ void tst_ZVData::changeBeforeTheFirstReadIsRefused()
 
 void tst_ZVData::changeMakesAnEntryPending()
 {
-    SerialDeviceFixture fixture(fourParameterUnit(4));
+    SimulatedDevice fixture(fourParameterUnit(4), 0);
     QVERIFY(fixture.start());
-    ZVData data(fixture.device(), ZVData::CommandV4, nullptr);
+    ZVData data(fixture.device, ZVData::CommandV4, nullptr);
     data.setAutostore(false);
     data.reload(110, 125, 16, false);
     QSignalSpy pendingCount(&data, &ZVData::pendingEntryCountChanged);
@@ -310,9 +298,9 @@ void tst_ZVData::changeMakesAnEntryPending()
 
 void tst_ZVData::changeToTheCurrentValueStillReportsTheCount()
 {
-    SerialDeviceFixture fixture(fourParameterUnit(4));
+    SimulatedDevice fixture(fourParameterUnit(4), 0);
     QVERIFY(fixture.start());
-    ZVData data(fixture.device(), ZVData::CommandV4, nullptr);
+    ZVData data(fixture.device, ZVData::CommandV4, nullptr);
     data.reload(110, 125, 16, false);
     QVERIFY(data.setValue(110, 60));
     QSignalSpy pendingCount(&data, &ZVData::pendingEntryCountChanged);
@@ -332,9 +320,9 @@ void tst_ZVData::changeToTheCurrentValueStillReportsTheCount()
 
 void tst_ZVData::unknownIdIsSkipped()
 {
-    SerialDeviceFixture fixture(fourParameterUnit(4));
+    SimulatedDevice fixture(fourParameterUnit(4), 0);
     QVERIFY(fixture.start());
-    ZVData data(fixture.device(), ZVData::CommandV4, nullptr);
+    ZVData data(fixture.device, ZVData::CommandV4, nullptr);
     data.setAutostore(false);
     data.reload(110, 125, 16, false);
 
@@ -347,9 +335,9 @@ void tst_ZVData::unknownIdIsSkipped()
 
 void tst_ZVData::threeChangesGiveOneWriteAfterTheThird()
 {
-    SerialDeviceFixture fixture(fourParameterUnit(4));
+    SimulatedDevice fixture(fourParameterUnit(4), 0);
     QVERIFY(fixture.start());
-    ZVData data(fixture.device(), ZVData::CommandV4, nullptr);
+    ZVData data(fixture.device, ZVData::CommandV4, nullptr);
     data.reload(110, 125, 16, false);
     fixture.takeRequests();
     QSignalSpy changed(&data, &ZVData::entryChanged);
@@ -378,15 +366,15 @@ void tst_ZVData::threeChangesGiveOneWriteAfterTheThird()
     QCOMPARE(firstArguments<int>(pendingCount), QList<int>({1, 2, 3, 0}));
     QCOMPARE(data.pendingEntryCount(), 0);
     QCOMPARE(data.entryById(111).value(ZVDataEntry::OriginalValue), -2);
-    fixture.unit().withState(
+    fixture.unit.withState(
             [](SimUnitState &state) { QCOMPARE(state.parameters().value(0x0202), quint16(501)); });
 }
 
 void tst_ZVData::autostoreOffWaitsForAnExplicitWrite()
 {
-    SerialDeviceFixture fixture(fourParameterUnit(4));
+    SimulatedDevice fixture(fourParameterUnit(4), 0);
     QVERIFY(fixture.start());
-    ZVData data(fixture.device(), ZVData::CommandV4, nullptr);
+    ZVData data(fixture.device, ZVData::CommandV4, nullptr);
     data.reload(110, 125, 16, false);
     fixture.takeRequests();
     data.setAutostore(false);
@@ -403,9 +391,9 @@ void tst_ZVData::autostoreOffWaitsForAnExplicitWrite()
 
 void tst_ZVData::switchingAutostoreOnWritesPendingChanges()
 {
-    SerialDeviceFixture fixture(fourParameterUnit(4));
+    SimulatedDevice fixture(fourParameterUnit(4), 0);
     QVERIFY(fixture.start());
-    ZVData data(fixture.device(), ZVData::CommandV4, nullptr);
+    ZVData data(fixture.device, ZVData::CommandV4, nullptr);
     data.setAutostore(false);
     data.reload(110, 125, 16, false);
     fixture.takeRequests();
@@ -425,9 +413,9 @@ void tst_ZVData::switchingAutostoreOnWritesPendingChanges()
 
 void tst_ZVData::writeWithNothingPendingSendsNothing()
 {
-    SerialDeviceFixture fixture(fourParameterUnit(4));
+    SimulatedDevice fixture(fourParameterUnit(4), 0);
     QVERIFY(fixture.start());
-    ZVData data(fixture.device(), ZVData::CommandV4, nullptr);
+    ZVData data(fixture.device, ZVData::CommandV4, nullptr);
     data.reload(110, 125, 16, false);
     fixture.takeRequests();
     QSignalSpy pendingCount(&data, &ZVData::pendingEntryCountChanged);
@@ -442,13 +430,13 @@ void tst_ZVData::writeWithNothingPendingSendsNothing()
 
 void tst_ZVData::failedWriteKeepsTheChangesPending()
 {
-    SerialDeviceFixture fixture(fourParameterUnit(4));
+    SimulatedDevice fixture(fourParameterUnit(4), 0);
     QVERIFY(fixture.start());
-    ZVData data(fixture.device(), ZVData::CommandV4, nullptr);
+    ZVData data(fixture.device, ZVData::CommandV4, nullptr);
     data.setAutostore(false);
     data.reload(110, 125, 16, false);
     QVERIFY(data.setValues({{110, 1}, {112, 2}}));
-    fixture.unit().addFault(SimFault::replyData(hex("01")).onCommand(WriteCommand).times(1));
+    fixture.unit.addFault(SimFault::replyData(hex("01")).onCommand(WriteCommand).times(1));
     QSignalSpy pendingCount(&data, &ZVData::pendingEntryCountChanged);
     QSignalSpy changed(&data, &ZVData::entryChanged);
     QSignalSpy pendingEntries(&data, &ZVData::entryPendingChanged);
@@ -459,7 +447,7 @@ void tst_ZVData::failedWriteKeepsTheChangesPending()
     QCOMPARE(data.pendingEntryCount(), 2);
     QCOMPARE(data.entryById(110).value(ZVDataEntry::OriginalValue), 50);
     QCOMPARE(pendingCount.count() + changed.count() + pendingEntries.count(), 0);
-    QCOMPARE(fixture.device()->currentState(), RotavisDevice::Ready);
+    QCOMPARE(fixture.device->currentState(), RotavisDevice::Ready);
 
     // Nothing was marked stored, so the next write sends both again.
     data.writePendingEntries();
@@ -488,9 +476,9 @@ void tst_ZVData::writeGoesOutInOneCallPerGeneration()
     QFETCH(int, generation);
     QFETCH(int, requests);
     QFETCH(int, firstAddress);
-    SerialDeviceFixture fixture(fourParameterUnit(generation));
+    SimulatedDevice fixture(fourParameterUnit(generation), 0);
     QVERIFY(fixture.start());
-    ZVData data(fixture.device(), ZVData::Command(generation - 1), nullptr);
+    ZVData data(fixture.device, ZVData::Command(generation - 1), nullptr);
     data.setAutostore(false);
     data.reload(110, 125, 16, false);
     QCOMPARE(data.allEntries().size(), 4);
@@ -508,9 +496,9 @@ void tst_ZVData::writeGoesOutInOneCallPerGeneration()
 
 void tst_ZVData::undoRestoresTheStoredValues()
 {
-    SerialDeviceFixture fixture(fourParameterUnit(4));
+    SimulatedDevice fixture(fourParameterUnit(4), 0);
     QVERIFY(fixture.start());
-    ZVData data(fixture.device(), ZVData::CommandV4, nullptr);
+    ZVData data(fixture.device, ZVData::CommandV4, nullptr);
     data.setAutostore(false);
     data.reload(110, 125, 16, false);
     QVERIFY(data.setValues({{110, 1}, {113, 0}}));
@@ -529,9 +517,9 @@ void tst_ZVData::undoRestoresTheStoredValues()
 
 void tst_ZVData::undoWithNothingLeftStartsNoWrite()
 {
-    SerialDeviceFixture fixture(fourParameterUnit(4));
+    SimulatedDevice fixture(fourParameterUnit(4), 0);
     QVERIFY(fixture.start());
-    ZVData data(fixture.device(), ZVData::CommandV4, nullptr);
+    ZVData data(fixture.device, ZVData::CommandV4, nullptr);
     data.reload(110, 125, 16, false);
     fixture.takeRequests();
     QVERIFY(data.setValue(110, 1));
@@ -545,9 +533,9 @@ void tst_ZVData::undoWithNothingLeftStartsNoWrite()
 
 void tst_ZVData::writtenRowsAreReportedToTheModel()
 {
-    SerialDeviceFixture fixture(fourParameterUnit(4));
+    SimulatedDevice fixture(fourParameterUnit(4), 0);
     QVERIFY(fixture.start());
-    ZVData data(fixture.device(), ZVData::CommandV4, nullptr);
+    ZVData data(fixture.device, ZVData::CommandV4, nullptr);
     data.setAutostore(false);
     data.reload(110, 125, 16, false);
     QVERIFY(data.setValue(112, 7));
@@ -567,5 +555,110 @@ void tst_ZVData::writtenRowsAreReportedToTheModel()
              7);
 }
 
-QTEST_MAIN(tst_ZVData)
+void tst_ZVData::readShowsItsProgressPanel()
+{
+    SimulatedDevice fixture(QStringLiteral("gen4"), 0);
+    QVERIFY(fixture.start());
+    TestPage *page = new TestPage(fixture.device);
+    fixture.device->setMainView(page);
+    ZVData data(fixture.device, ZVData::CommandV4, nullptr);
+    struct Seen
+    {
+        ZVMessageView::Type type;
+        QString header, task, description;
+        int bar;
+    };
+    QList<Seen> seen;
+    connect(&data, &ZVData::progressViewUpdated, this, [&] {
+        seen.append({panelType(fixture.device), panelText(fixture.device, "lblHeader"),
+                     panelText(fixture.device, "lblTask"),
+                     panelText(fixture.device, "lblDescription"),
+                     fixture.device->currentWidget()->findChild<QProgressBar *>()->value()});
+    });
+
+    data.reload(110, 310);
+
+    QCOMPARE(seen.size(), 13);
+    QCOMPARE(seen.first().type, ZVMessageView::Progress);
+    QCOMPARE(seen.first().header, QStringLiteral("Collecting Information"));
+    QCOMPARE(seen.first().task, QStringLiteral("Reading data from device..."));
+    QCOMPARE(seen.first().description,
+             QStringLiteral("Reading setup data - please wait.\nThis Window will be closed "
+                            "automatically when finished."));
+    QCOMPARE(seen.first().bar, 8);
+    QCOMPARE(seen.at(11).bar, 96);
+    // The last level, 104, fills the bar.
+    QCOMPARE(seen.last().bar, 100);
+    QCOMPARE(fixture.device->currentWidget(), page);
+}
+
+void tst_ZVData::failedReadReleasesThePanel()
+{
+    SimulatedDevice fixture(QStringLiteral("gen4"), 0);
+    QVERIFY(fixture.start());
+    TestPage *page = new TestPage(fixture.device);
+    fixture.device->setMainView(page);
+    ZVData *data = new ZVData(fixture.device, ZVData::CommandV4, nullptr);
+    QPointer<QWidget> panel;
+    connect(data, &ZVData::progressViewUpdated, data, [&] {
+        panel = fixture.device->currentWidget();
+        fixture.unit.addFault(SimFault::replyData(hex("FF")).onCommand(DiscoveryCommand).times(1));
+    });
+
+    data->reload(110, 310);
+
+    QVERIFY(panel);
+    QVERIFY(panel != page);
+    QCOMPARE(fixture.device->currentWidget(), page);
+    QTRY_VERIFY(!panel);
+    QTRY_VERIFY(fixture.ejected());
+}
+
+void tst_ZVData::unknownIdShowsTheErrorPanel()
+{
+    SimulatedDevice fixture(fourParameterUnit(4), 0);
+    QVERIFY(fixture.start());
+    fixture.device->setMainView(new TestPage(fixture.device));
+    ZVData data(fixture.device, ZVData::CommandV4, nullptr);
+    data.setAutostore(false);
+    data.reload(110, 125, 16, false);
+
+    QVERIFY(data.setValues({{110, 60}, {300, 3}}));
+
+    QCOMPARE(panelType(fixture.device), ZVMessageView::Error);
+    QCOMPARE(panelText(fixture.device, "lblTask"), QStringLiteral("Problem while writing data"));
+    QCOMPARE(panelText(fixture.device, "lblDescription"),
+             QStringLiteral("An error occured when trying to write a setting to the device.\n "
+                            "Parameter with Id 300 does not exist!"));
+    QCOMPARE(data.entryById(110).value(), 60);
+}
+
+void tst_ZVData::failedWriteShowsThePermanentErrorOnce()
+{
+    SimulatedDevice fixture(fourParameterUnit(4), 0);
+    QVERIFY(fixture.start());
+    fixture.device->setMainView(new TestPage(fixture.device));
+    ZVData data(fixture.device, ZVData::CommandV4, nullptr);
+    data.reload(110, 125, 16, false);
+    fixture.unit.addFault(SimFault::replyData(hex("01")).onCommand(WriteCommand).times(1));
+    QSignalSpy widgetChanges(fixture.device, &RotavisDevice::deviceChanged);
+    QSignalSpy changed(&data, &ZVData::entryChanged);
+
+    QVERIFY(data.setValues({{110, 1}, {112, 2}}));
+    // The autostore write fails; nothing is tried again until the next change.
+    QTRY_COMPARE(widgetChanges.count(), 1);
+    QVERIFY(!changed.wait(1300));
+
+    QCOMPARE(widgetChanges.at(0).at(0).toInt(), int(RotavisDevice::WidgetChanged));
+    QCOMPARE(panelType(fixture.device), ZVMessageView::Error);
+    QCOMPARE(panelText(fixture.device, "lblTask"), QStringLiteral("Problem while writing data"));
+    QCOMPARE(panelText(fixture.device, "lblDescription"),
+             QStringLiteral("A permanent error occured while trying to write data to the "
+                            "device.\nPlease check all connections and try again or contact "
+                            "service."));
+    QCOMPARE(writes(fixture.takeRequests()).requests, 1);
+    QCOMPARE(data.pendingEntryCount(), 2);
+}
+
+SERIAL_TEST_MAIN(tst_ZVData)
 #include "tst_zvdata.moc"
