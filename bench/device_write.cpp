@@ -46,11 +46,20 @@ bool writeOneBurst(ZVData *data, const QList<ZVDataEntry> &entries, int burst, d
             firing.start(AutostoreDelayMs);
         data->setValue(entry.id(), value);
     }
+    // The count is announced right after the last reply; take the time there, not when the
+    // waiting loop gets round to it.
+    qint64 writtenNs = -1;
+    const QMetaObject::Connection written
+            = QObject::connect(data, &ZVData::pendingEntryCountChanged, [&](int count) {
+                  if (count == 0)
+                      writtenNs = clock.nsecsElapsed();
+              });
     QSignalSpy pendingCount(data, &ZVData::pendingEntryCountChanged);
-    if (!pendingCount.wait(AutostoreDelayMs + 5000) || data->pendingEntryCount() != 0
-        || firedNs < 0)
+    const bool done = pendingCount.wait(AutostoreDelayMs + 5000);
+    QObject::disconnect(written);
+    if (!done || data->pendingEntryCount() != 0 || firedNs < 0 || writtenNs < 0)
         return false;
-    measured = (clock.nsecsElapsed() - firedNs) / 1e9;
+    measured = (writtenNs - firedNs) / 1e9;
     return true;
 }
 
