@@ -1,0 +1,1051 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>TYPlusFBLv50EasySetupWidget</name>
+    <message>
+        <source>Device Overview</source>
+        <translation>Geräteübersicht</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;personalizeDevice&quot; style=&quot;color:  rgb(255, 100, 80);&quot;&gt;Personalize this device&lt;/A&gt;</source>
+        <translation>&lt;a href=&quot;personalizeDevice&quot; style=&quot;color:  rgb(255, 100, 80);&quot;&gt;Dieses Gerät personalisieren&lt;/A&gt;</translation>
+    </message>
+    <message>
+        <source>Online Content</source>
+        <translation>Online-Inhalte</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Control Setup</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>Status-LED</source>
+        <translation>Status-LED</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>violett</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Signal input type</source>
+        <translation>Art des Eingangssignals</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Before using TYRLIN PLUS you have to set the &lt;b&gt;Type if control signals&lt;/b&gt; going into the unit. Make sure the receiver is connected properly as shown in the manual and that it is sending out control signals (bound to the transmitter and transmitter is switched on!). Click &quot;Scan&quot; button to start detection.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Bevor Sie TYRLIN PLUS verwenden, müssen Sie die &lt;b&gt;Art der Steuersignale&lt;/b&gt; festlegen, die in das Gerät gehen. Stellen Sie sicher, dass der Empfänger wie im Handbuch gezeigt angeschlossen ist und Steuersignale aussendet (an den Sender gebunden und Sender eingeschaltet!). Klicken Sie auf „Suchen“, um die Erkennung zu starten.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Harlok/JR Sat</source>
+        <translation>Harlok/JR Sat</translation>
+    </message>
+    <message>
+        <source>SPPM (PPM composite)</source>
+        <translation>SPPM (PPM-Summensignal)</translation>
+    </message>
+    <message>
+        <source>Serial data signal</source>
+        <translation>Serielles Datensignal</translation>
+    </message>
+    <message>
+        <source>Standard receiver</source>
+        <translation>Standardempfänger</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Pitch channel&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Pitch-Kanal&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;The &lt;b&gt;Function assignment&lt;/b&gt; is part of the input signal detection process. Click &quot;Scan&quot; above and wait until a valid control signal from your receiver has been detected. In the following you will be asked to assign functions. Here you can use the receiver type specific default function layout or manually assign each function step-by-step moving each stick/switch. For this it is necessary that no mixing is active in your transmitter and that each control is moving only one single channel!&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Die &lt;b&gt;Funktionszuordnung&lt;/b&gt; ist Teil der Erkennung des Eingangssignals. Klicken Sie oben auf „Suchen“ und warten Sie, bis ein gültiges Steuersignal Ihres Empfängers erkannt wurde. Danach werden Sie gebeten, die Funktionen zuzuordnen. Sie können die Standardbelegung des Empfängertyps verwenden oder jede Funktion Schritt für Schritt von Hand zuordnen, indem Sie den jeweiligen Knüppel oder Schalter bewegen. Dazu darf im Sender keine Mischung aktiv sein, und jedes Bedienelement darf nur einen einzigen Kanal bewegen!&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Aileron channel&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Roll-Kanal&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Elevator channnel&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Nick-Kanal&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Rudder channel&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Heck-Kanal&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Gyro channel&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Gyro-Kanal&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Throttle channel&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Gas-Kanal&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;AttitudeControl channel&lt;/b&gt;</source>
+        <translation>&lt;b&gt;AttitudeControl-Kanal&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Aux channel (CH6)&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Zusatzkanal (CH6)&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Governor channel&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Governor-Kanal&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Throttle failsafe&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Gas-Failsafe&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;The &lt;b&gt;Failsafe assignment&lt;/b&gt; is part of the input signal detection process. Click &quot;Scan&quot; above and wait until your receiver has been detected. In the following you will be asked to assign functions. After the function assignment you can set the throttle failsafe position. If already done before you can skip this step.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Die &lt;b&gt;Failsafe-Zuordnung&lt;/b&gt; ist Teil der Erkennung des Eingangssignals. Klicken Sie oben auf „Suchen“ und warten Sie, bis Ihr Empfänger erkannt wurde. Danach werden Sie gebeten, die Funktionen zuzuordnen. Nach der Funktionszuordnung können Sie die Failsafe-Position des Gases setzen. Wenn das schon geschehen ist, können Sie diesen Schritt überspringen.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Setzen</translation>
+    </message>
+    <message>
+        <source>-1600</source>
+        <translation>-1600</translation>
+    </message>
+    <message>
+        <source>Basic Setup</source>
+        <translation>Grundeinstellungen</translation>
+    </message>
+    <message>
+        <source>Parameters (1)</source>
+        <translation>Parameter (1)</translation>
+    </message>
+    <message>
+        <source>Parameters (2)</source>
+        <translation>Parameter (2)</translation>
+    </message>
+    <message>
+        <source>Parameters (3)</source>
+        <translation>Parameter (3)</translation>
+    </message>
+    <message>
+        <source>Governor</source>
+        <translation>Governor</translation>
+    </message>
+    <message>
+        <source>Backup and Restore</source>
+        <translation>Sichern und Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore Points</source>
+        <translation>Wiederherstellungspunkte</translation>
+    </message>
+    <message>
+        <source>Create New Restore Point...</source>
+        <translation>Neuen Wiederherstellungspunkt anlegen...</translation>
+    </message>
+    <message>
+        <source>Backup &amp; Restore</source>
+        <translation>Sichern &amp; Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Firmware-Update</translation>
+    </message>
+    <message>
+        <source>File based Update</source>
+        <translation>Update aus einer Datei</translation>
+    </message>
+    <message>
+        <source>Update from file...</source>
+        <translation>Update aus Datei...</translation>
+    </message>
+    <message>
+        <source>If you received an update file from ZORVAN Support Team you can upload it to your device using the &quot;Update from file...&quot; button.</source>
+        <translation>Wenn Sie vom ZORVAN-Support eine Update-Datei erhalten haben, können Sie sie mit der Schaltfläche „Update aus Datei...“ auf Ihr Gerät laden.</translation>
+    </message>
+    <message>
+        <source>FFT</source>
+        <translation>FFT</translation>
+    </message>
+    <message>
+        <source>Gyro X</source>
+        <translation>Gyro X</translation>
+    </message>
+    <message>
+        <source>Acc Y</source>
+        <translation>Beschl. Y</translation>
+    </message>
+    <message>
+        <source>Gyro Y</source>
+        <translation>Gyro Y</translation>
+    </message>
+    <message>
+        <source>Gyro Z</source>
+        <translation>Gyro Z</translation>
+    </message>
+    <message>
+        <source>Acc X</source>
+        <translation>Beschl. X</translation>
+    </message>
+    <message>
+        <source>FFT Result</source>
+        <translation>FFT-Ergebnis</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>Acc Z</source>
+        <translation>Beschl. Z</translation>
+    </message>
+    <message>
+        <source>Vibration analysis</source>
+        <translation>Vibrationsanalyse</translation>
+    </message>
+    <message>
+        <source>Not accessible during initialization phase. Perform &quot;Control Setup&quot; when device does not recognize receiver!</source>
+        <translation>Während der Initialisierung nicht verfügbar. Führen Sie die „Steuerung“-Einrichtung durch, wenn das Gerät den Empfänger nicht erkennt!</translation>
+    </message>
+    <message>
+        <source>RnD</source>
+        <translation>RnD</translation>
+    </message>
+    <message>
+        <source>Research &amp; Development</source>
+        <translation>Forschung &amp; Entwicklung</translation>
+    </message>
+    <message>
+        <source>SVN Revision</source>
+        <translation>SVN-Revision</translation>
+    </message>
+    <message>
+        <source>Revision-Number</source>
+        <translation>Revisionsnummer</translation>
+    </message>
+    <message>
+        <source>Development Usage Only</source>
+        <translation>Nur für die Entwicklung</translation>
+    </message>
+    <message>
+        <source>EEPROM</source>
+        <translation>EEPROM</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Device Init Code</source>
+        <translation>Init-Code des Geräts</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Reset to Application</source>
+        <translation>Neustart in die Anwendung</translation>
+    </message>
+    <message>
+        <source>Reset to Bootloader</source>
+        <translation>Neustart in den Bootloader</translation>
+    </message>
+    <message>
+        <source>Reset with Factory Defaults</source>
+        <translation>Neustart mit Werkseinstellungen</translation>
+    </message>
+    <message>
+        <source>Setup Wizard</source>
+        <translation>Einrichtungsassistent</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>purple flashing</source>
+        <translation>violett blinkend</translation>
+    </message>
+    <message>
+        <source>red flashing</source>
+        <translation>rot blinkend</translation>
+    </message>
+    <message>
+        <source>blue flashing</source>
+        <translation>blau blinkend</translation>
+    </message>
+    <message>
+        <source>red/blue</source>
+        <translation>rot/blau</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Rudder frequency&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Heckservo-Frequenz&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;To optimize the performance of TYRLIN PLUS the servo frequency (pulse rate) should be as high as possible! Nevertheless, if you experience an unusual high power consumption of the receiver power supply or if the servos get hot you should immediately reduce the frequency. When using a servo that allows a higher frequency than TYRLIN PLUS offers please select the next lower frequency that is closest to the given frequency. Using a lower frequency is always possible. Only too high frequencies can damage the servo and/or will cause the servo to not work properly.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Note:&lt;/b&gt; For technical reason going higher than 333Hz is only possible with servos that use 760 us center pulse!&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Für die beste Leistung von TYRLIN PLUS sollte die Servofrequenz (Impulsrate) so hoch wie möglich sein! Wenn die Empfängerstromversorgung jedoch ungewöhnlich viel Strom zieht oder die Servos heiß werden, sollten Sie die Frequenz sofort verringern. Erlaubt ein Servo eine höhere Frequenz als TYRLIN PLUS anbietet, wählen Sie die nächstniedrigere Frequenz, die der angegebenen am nächsten kommt. Eine niedrigere Frequenz ist immer möglich. Nur zu hohe Frequenzen können das Servo beschädigen oder dazu führen, dass es nicht richtig arbeitet.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Hinweis:&lt;/b&gt; Aus technischen Gründen sind mehr als 333 Hz nur mit Servos möglich, die einen Mittenimpuls von 760 us verwenden!&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;b&gt;Note:&lt;/b&gt; Values higher than 333Hz only possible when using a servo with 760µs center pulse!&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;b&gt;Hinweis:&lt;/b&gt; Werte über 333 Hz sind nur mit einem Servo mit 760 µs Mittenimpuls möglich!&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>270 Hz</source>
+        <translation>270 Hz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Use with high-speed digital gyro servos.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Für schnelle digitale Heckservos.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>165 Hz</source>
+        <translation>165 Hz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Can be used with most digital gyro servos.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Für die meisten digitalen Heckservos geeignet.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>50 Hz*</source>
+        <translation>50 Hz*</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Suitable for any servo.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Für jedes Servo geeignet.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>560 Hz</source>
+        <translation>560 Hz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Can only be used in combination with special high-speed gyro servos and 760µs center pulse, i.e. Futaba BLS251/256, XServo 980BLHV and other (see servo data sheet).&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Nur mit speziellen schnellen Heckservos mit 760 µs Mittenimpuls verwendbar, z. B. Futaba BLS251/256, XServo 980BLHV und andere (siehe Datenblatt des Servos).&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>333 Hz</source>
+        <translation>333 Hz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Only use with high performance digital gyro servos.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Nur mit leistungsstarken digitalen Heckservos verwenden.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Swashplate frequency&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Taumelscheiben-Frequenz&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;To get the best performance the &lt;b&gt;Servo frequency&lt;/b&gt; (pulse rate) of the swashplate servos should be as high as the servos allow. Reduce it immediately if the receiver power supply draws unusually much current or if the servos get hot. When a servo allows a higher frequency than TYRLIN PLUS offers, select the closest lower frequency. A lower frequency is always possible; only too high a frequency can damage a servo.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Für die beste Leistung sollte die &lt;b&gt;Servofrequenz&lt;/b&gt; (Impulsrate) der Taumelscheibenservos so hoch sein, wie die Servos es erlauben. Verringern Sie sie sofort, wenn die Empfängerstromversorgung ungewöhnlich viel Strom zieht oder die Servos heiß werden. Erlaubt ein Servo eine höhere Frequenz als TYRLIN PLUS anbietet, wählen Sie die nächstniedrigere Frequenz. Eine niedrigere Frequenz ist immer möglich; nur eine zu hohe Frequenz kann ein Servo beschädigen.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>65 Hz</source>
+        <translation>65 Hz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Can be used with most analogue servos.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Für die meisten analogen Servos geeignet.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Only use with digital servos that allow high update rate.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Nur mit digitalen Servos verwenden, die eine hohe Impulsrate erlauben.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>200 Hz</source>
+        <translation>200 Hz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Only use with high performance digital servos.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Nur mit leistungsstarken digitalen Servos verwenden.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>120 Hz</source>
+        <translation>120 Hz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Can be used with most digital servos.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Für die meisten digitalen Servos geeignet.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Cyclic directions&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Zyklische Richtungen&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Move the cyclic sticks and check that the swashplate moves in the right direction; if not, reverse aileron or elevator in your transmitter. Then check that the labels on the right show the &lt;b&gt;Cyclic directions&lt;/b&gt; of your sticks correctly and invert them with one of the four options if they do not.&lt;br /&gt;
+&lt;br /&gt;
+When you tilt the helicopter by hand the swashplate must always move against the tilt.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Bewegen Sie die Knüppel für Roll und Nick und prüfen Sie, ob sich die Taumelscheibe in die richtige Richtung bewegt; wenn nicht, kehren Sie Roll oder Nick im Sender um. Prüfen Sie dann, ob die Anzeigen rechts die &lt;b&gt;zyklischen Richtungen&lt;/b&gt; Ihrer Knüppel richtig zeigen, und kehren Sie sie sonst mit einer der vier Optionen um.&lt;br /&gt;
+&lt;br /&gt;
+Wenn Sie den Hubschrauber von Hand kippen, muss sich die Taumelscheibe immer gegen die Neigung bewegen.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Einstellen</translation>
+    </message>
+    <message>
+        <source>left / backwards</source>
+        <translation>links / hinten</translation>
+    </message>
+    <message>
+        <source>Move sticks to max. position! Check Status LED.</source>
+        <translation>Knüppel bis zum Anschlag bewegen! Status-LED prüfen.</translation>
+    </message>
+    <message>
+        <source>right / forwards</source>
+        <translation>rechts / vorne</translation>
+    </message>
+    <message>
+        <source>nor | inv</source>
+        <translation>nor | inv</translation>
+    </message>
+    <message>
+        <source>inv | inv</source>
+        <translation>inv | inv</translation>
+    </message>
+    <message>
+        <source>inv | nor</source>
+        <translation>inv | nor</translation>
+    </message>
+    <message>
+        <source>nor | nor*</source>
+        <translation>nor | nor*</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Rudder limits&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Heckservo-Wege&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Set the best possible &lt;b&gt;Servo throw for your tail rotor&lt;/b&gt; for each direction. Use the rudder stick to move the servo.&lt;br /&gt;
+&lt;br /&gt;
+Make sure the stick moves the servo in the correct direction! Use the servo reverse function of your transmitter to reverse control direction if necessary.&lt;br /&gt;
+&lt;br /&gt;
+ &lt;b&gt;In the next step&lt;/b&gt; check if moving the stick is indicated correctly in the display: When moving the stick (and servo) to the right, the label &quot;right&quot; should show up . Moving the stick to the left it should show &quot;left&quot;. &lt;b&gt;Change the rudder direction in the software if the labeling does not match your stick direction!&lt;/b&gt;&lt;br /&gt;
+&lt;br /&gt;Note: The optimum throw is determined by the maximum possible control travel of the tail mechanism or based on the maximum allowed angle of attack of the tail rotor blades that will not lead to an aerodynamic stall of the blades!&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Stellen Sie für jede Richtung den bestmöglichen &lt;b&gt;Servoweg für Ihren Heckrotor&lt;/b&gt; ein. Bewegen Sie das Servo mit dem Heckknüppel.&lt;br /&gt;
+&lt;br /&gt;
+Achten Sie darauf, dass der Knüppel das Servo in die richtige Richtung bewegt! Kehren Sie die Steuerrichtung bei Bedarf mit der Servoumkehr Ihres Senders um.&lt;br /&gt;
+&lt;br /&gt;
+ &lt;b&gt;Im nächsten Schritt&lt;/b&gt; prüfen Sie, ob die Knüppelbewegung richtig angezeigt wird: Bewegen Sie den Knüppel (und das Servo) nach rechts, muss „rechts“ erscheinen. Bewegen Sie ihn nach links, muss „links“ erscheinen. &lt;b&gt;Ändern Sie die Heckrichtung in der Software, wenn die Anzeige nicht zu Ihrer Knüppelrichtung passt!&lt;/b&gt;&lt;br /&gt;
+&lt;br /&gt;Hinweis: Der beste Weg ergibt sich aus dem größtmöglichen Steuerweg der Heckmechanik oder aus dem größten zulässigen Anstellwinkel der Heckrotorblätter, bei dem die Blätter noch nicht aerodynamisch abreißen!&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Rudder direction&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Heckrichtung&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>Move stick to max. position! Check Status LED.</source>
+        <translation>Knüppel bis zum Anschlag bewegen! Status-LED prüfen.</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>normal*</source>
+        <translation>normal*</translation>
+    </message>
+    <message>
+        <source>inverted</source>
+        <translation>umgekehrt</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Device orientation&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Einbaulage&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;TYRLIN PLUS can be mounted in nearly all possible &lt;b&gt;orientations&lt;/b&gt;. The only restriction is that the main connection terminal must point in or against flying direction and the egdes of the device must be parallel to the rotation axis of the helicopter.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;TYRLIN PLUS kann in nahezu jeder &lt;b&gt;Einbaulage&lt;/b&gt; montiert werden. Einzige Bedingung: Die Hauptanschlussleiste muss in oder gegen die Flugrichtung zeigen, und die Kanten des Geräts müssen parallel zu den Drehachsen des Hubschraubers liegen.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>hor. inv./front</source>
+        <translation>hor. umg./vorne</translation>
+    </message>
+    <message>
+        <source> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/hor_inv_front.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Device is mounted flat/horizontal,
+sticker showing to ground, main
+pin socket is showing to the front&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;
+</source>
+        <translation> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/hor_inv_front.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Gerät liegt flach/waagerecht,
+Aufkleber unten, Hauptsteckleiste
+zeigt nach vorne&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;
+</translation>
+    </message>
+    <message>
+        <source>hor. inv./rear</source>
+        <translation>hor. umg./hinten</translation>
+    </message>
+    <message>
+        <source> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/hor_inv_rear.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Device is mounted flat/horizontal,
+sticker showing to ground, main
+pin socket is showing to the rear&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/hor_inv_rear.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Gerät liegt flach/waagerecht,
+Aufkleber unten, Hauptsteckleiste
+zeigt nach hinten&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>vert. inv./rear</source>
+        <translation>senkr. umg./hinten</translation>
+    </message>
+    <message>
+        <source> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/vert_inv_rear.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Device is mounted vertical/upright,
+button down, main pin socket is
+showing to the rear&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/vert_inv_rear.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Gerät steht senkrecht,
+Taster unten, Hauptsteckleiste
+zeigt nach hinten&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>hor./rear</source>
+        <translation>hor./hinten</translation>
+    </message>
+    <message>
+        <source> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/hor_rear.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Device is mounted flat/horizontal,
+sticker on top, main pin socket
+is showing to the rear&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/hor_rear.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Gerät liegt flach/waagerecht,
+Aufkleber oben, Hauptsteckleiste
+zeigt nach hinten&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>hor./front*</source>
+        <translation>hor./vorne*</translation>
+    </message>
+    <message>
+        <source> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/hor_front.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Device is mounted flat/horizontal,
+sticker on top, main pin socket
+is showing to the front&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt; </source>
+        <translation> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/hor_front.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Gerät liegt flach/waagerecht,
+Aufkleber oben, Hauptsteckleiste
+zeigt nach vorne&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt; </translation>
+    </message>
+    <message>
+        <source>vertical/rear</source>
+        <translation>senkrecht/hinten</translation>
+    </message>
+    <message>
+        <source> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/vert_rear.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Device is mounted vertical/upright,
+button up, main pin socket is
+showing to the rear&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/vert_rear.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Gerät steht senkrecht,
+Taster oben, Hauptsteckleiste
+zeigt nach hinten&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>vertical/front</source>
+        <translation>senkrecht/vorne</translation>
+    </message>
+    <message>
+        <source> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/vert_front.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Device is mounted vertical/upright,
+button up, main pin socket is
+showing to the front&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/vert_front.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Gerät steht senkrecht,
+Taster oben, Hauptsteckleiste
+zeigt nach vorne&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>vert. inv./front</source>
+        <translation>senkr. umg./vorne</translation>
+    </message>
+    <message>
+        <source> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/vert_inv_front.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Device is mounted vertical/upright,
+button down, main pin socket is
+showing to the front&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/vert_inv_front.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Gerät steht senkrecht,
+Taster unten, Hauptsteckleiste
+zeigt nach vorne&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Rudder pulse width&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Heckservo-Mittenimpuls&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Choose the correct pulse length for the rudder servo‘s center position. Note that almost all commercially available servos have the center position somewhere in between 1500 and 1520 μs (the exact value is not important!). But there are a few special rudder servos on the market which use a reduced center position pulse length.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Wählen Sie die richtige Impulslänge für die Mittelstellung des Heckservos. Fast alle handelsüblichen Servos haben ihre Mittelstellung irgendwo zwischen 1500 und 1520 μs (der genaue Wert ist unwichtig!). Es gibt aber einige spezielle Heckservos mit verkürztem Mittenimpuls.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source> us</source>
+        <translation> us</translation>
+    </message>
+    <message>
+        <source>760 us</source>
+        <translation>760 us</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Special high-speed gyro servos with super narrow center pulse, i.e. Futaba BLS251/256, XServo 980BLHV and other (see servo data sheet).&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Spezielle schnelle Heckservos mit besonders schmalem Mittenimpuls, z. B. Futaba BLS251/256, XServo 980BLHV und andere (siehe Datenblatt des Servos).&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>960 us</source>
+        <translation>960 us</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Logictec LTS gyro servos.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Logictec LTS Heckservos.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>1520 us*</source>
+        <translation>1520 us*</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Industry standard for 99% of all servo types and brands.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Industriestandard für 99 % aller Servotypen und -marken.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Headspeed Governor&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Drehzahlregler&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;This menu point is only accessible in combination with a Single-Line receiver! The internal &lt;b&gt;Headspeed Governor&lt;/b&gt; is used as throttle control in case your electric helicopter&apos;s speed controler does not have a governor function or when using a helicopter with combustion engine. The system measures the motor speed from an external sensor pickup or gets the motor speed from the speed controller and automatically adjust throttle when motor load changes so that the motor speed is maintained as constant as possible.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Dieser Menüpunkt ist nur mit einem Single-Line-Empfänger verfügbar! Der interne &lt;b&gt;Drehzahlregler&lt;/b&gt; übernimmt die Gassteuerung, wenn der Motorsteller Ihres Elektrohubschraubers keine Reglerfunktion hat oder wenn Sie einen Hubschrauber mit Verbrennungsmotor fliegen. Das System misst die Motordrehzahl über einen externen Sensor oder erhält sie vom Motorsteller und passt das Gas bei Laständerungen selbsttätig an, damit die Drehzahl so gleichmäßig wie möglich bleibt.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>electric heli</source>
+        <translation>Elektroheli</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Enables RPM governing for helicopters with electric motor and speed controller. RPM signal is sent from ESC or brushless phase sensor to TYRLIN&apos;S RPM input. ESC must provide linear throttle output and mustn&apos;t use any soft start or governor mode.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Note:&lt;/b&gt; RPM Governor function can only be used with Single-Line receivers and is not applicable with Standard type receivers.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Schaltet die Drehzahlregelung für Hubschrauber mit Elektromotor und Motorsteller ein. Das Drehzahlsignal kommt vom Motorsteller oder von einem Brushless-Phasensensor am Drehzahleingang von TYRLIN. Der Motorsteller muss das Gas linear ausgeben und darf keinen Sanftanlauf und keinen Reglermodus verwenden.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Hinweis:&lt;/b&gt; Der Drehzahlregler kann nur mit Single-Line-Empfängern verwendet werden, nicht mit Standardempfängern.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>nitro/gas heli</source>
+        <translation>Nitro-/Benzinheli</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Enables RPM governing for helicopters with combustion engine. To measure RPM a magentic or optical sensor may be used. Connect the sensor to TYRLIN&apos;S RPM input.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Note:&lt;/b&gt; RPM Governor function can only be used with Single-Line receivers and is not applicable with Standard type receivers.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Schaltet die Drehzahlregelung für Hubschrauber mit Verbrennungsmotor ein. Zur Drehzahlmessung kann ein magnetischer oder optischer Sensor verwendet werden. Schließen Sie den Sensor am Drehzahleingang von TYRLIN an.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Hinweis:&lt;/b&gt; Der Drehzahlregler kann nur mit Single-Line-Empfängern verwendet werden, nicht mit Standardempfängern.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Governor off*</source>
+        <translation>Regler aus*</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Not using the internal RPM Governor.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Der interne Drehzahlregler wird nicht verwendet.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Collective pitch&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Kollektiver Pitch&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;In order to adjust the &lt;b&gt;Maximum negative and positive collective pitch&lt;/b&gt; move the thrust stick on your transmitter all the way forward/backwards. The labeling should light up indicating the actual stick position. When the labeling is inverted (i. E. when moving the pitch to positive direction but &quot;red/negative&quot; lights up) reverse the pitch direction by clicking the appropriate button! When labeling does not light up at all, increase the stick throw/servo endpoint of thrust channel in the transmitter just until the label lights up. &lt;b&gt;Do not increase to much as this will create a stick deadzone at full stick deflection!&lt;/b&gt;&lt;/div&gt;&lt;/html&gt;
+</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Um den &lt;b&gt;größten negativen und positiven kollektiven Pitch&lt;/b&gt; einzustellen, bewegen Sie den Pitchknüppel am Sender ganz nach vorne bzw. hinten. Die Anzeige sollte aufleuchten und die aktuelle Knüppelstellung zeigen. Ist die Anzeige vertauscht (leuchtet z. B. bei positivem Pitch „rot/negativ“ auf), kehren Sie die Pitchrichtung mit der entsprechenden Schaltfläche um! Leuchtet die Anzeige gar nicht auf, erhöhen Sie den Knüppelweg bzw. den Servoendpunkt des Pitchkanals im Sender gerade so weit, bis sie aufleuchtet. &lt;b&gt;Nicht zu weit erhöhen, sonst entsteht am Knüppelanschlag ein toter Bereich!&lt;/b&gt;&lt;/div&gt;&lt;/html&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Pitch direction&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Pitchrichtung&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Negativ</translation>
+    </message>
+    <message>
+        <source>Positive</source>
+        <translation>Positiv</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Swash mixing&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Taumelscheibenmischer&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Choose the &lt;b&gt;Swash mixing&lt;/b&gt; that your helicopter needs: the electronic mixer that matches the arrangement of the swashplate servos, or &quot;no mixing&quot; when the helicopter has a mechanical mixer. Click &quot;Customize&quot; for special mixing, such as the virtual swash phasing of scale helicopters.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Wählen Sie den &lt;b&gt;Taumelscheibenmischer&lt;/b&gt;, den Ihr Hubschrauber braucht: den elektronischen Mischer, der zur Anordnung der Taumelscheibenservos passt, oder „keine Mischung“, wenn der Hubschrauber einen mechanischen Mischer hat. Klicken Sie auf „Anpassen“ für besondere Mischungen, etwa die virtuelle Phasenverschiebung von Scale-Hubschraubern.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;customZizeZod&quot; style=&quot;color:  rgb(255, 100, 80);&quot;&gt;Customize&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;customZizeZod&quot; style=&quot;color:  rgb(255, 100, 80);&quot;&gt;Anpassen&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>no mixing</source>
+        <translation>keine Mischung</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;No internal swash mixing. Each of the servo outputs CH1 - CH3 is only controlled by one function.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Keine interne Taumelscheibenmischung. Jeder der Servoausgänge CH1 - CH3 wird nur von einer Funktion gesteuert.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>90° (3/4 servos)</source>
+        <translation>90° (3/4 Servos)</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&quot;white-space: nowrap;&quot;&gt;
+&lt;table style=&quot;margin:5px;&quot; border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+	&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Angle&lt;/th&gt;&lt;th&gt;Ratio&lt;/th&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH1&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;0°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH2&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;90°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH3&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;270°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH7&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;180°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&quot;white-space: nowrap;&quot;&gt;
+&lt;table style=&quot;margin:5px;&quot; border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+	&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Winkel&lt;/th&gt;&lt;th&gt;Verhältnis&lt;/th&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH1&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;0°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH2&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;90°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH3&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;270°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH7&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;180°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>120°*</source>
+        <translation>120°*</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&quot;white-space: nowrap;&quot;&gt;
+&lt;table style=&quot;margin:5px;&quot; border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+	&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Angle&lt;/th&gt;&lt;th&gt;Ratio&lt;/th&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH1&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;0°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH2&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;120°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH3&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;240°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&quot;white-space: nowrap;&quot;&gt;
+&lt;table style=&quot;margin:5px;&quot; border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+	&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Winkel&lt;/th&gt;&lt;th&gt;Verhältnis&lt;/th&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH1&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;0°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH2&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;120°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH3&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;240°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>135°/140°(1:1)</source>
+        <translation>135°/140°(1:1)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;p&gt;
+&lt;table align=&quot;center&quot; border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+	&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Angle&lt;/th&gt;&lt;th&gt;Ratio&lt;/th&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH1&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;0°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH2&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;135°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;141,4%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH3&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;225°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;141,4%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;&lt;/p&gt;
+&lt;p&gt;Use this if the swashplate has equal servo throw ratio between aileron and elevator. Often this is also considered as 140° swashplate but in fact the angle is not 140°.&lt;/p&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;p&gt;
+&lt;table align=&quot;center&quot; border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+	&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Winkel&lt;/th&gt;&lt;th&gt;Verhältnis&lt;/th&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH1&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;0°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH2&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;135°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;141,4%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH3&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;225°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;141,4%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;&lt;/p&gt;
+&lt;p&gt;Verwenden Sie dies, wenn die Taumelscheibe für Roll und Nick das gleiche Servowegverhältnis hat. Oft wird sie auch als 140°-Taumelscheibe bezeichnet, obwohl der Winkel tatsächlich nicht 140° beträgt.&lt;/p&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Servo trim&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Servotrimmung&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Usually mounting the servo arm at exact 90 degrees to the linkage rod will not work out perfectly by default. At this setup step you can &lt;b&gt;Fine trim&lt;/b&gt; every single servo‘s center position electronically. After trimming the servos make sure the linkage rods going to the rotorhead are adjusted properly so that the swashplate is leveled centered on the main shaft and the blade grips have 0 degrees of pitch.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Meist lässt sich der Servohebel nicht genau im rechten Winkel zum Gestänge montieren. In diesem Schritt können Sie die Mittelstellung jedes einzelnen Servos elektronisch &lt;b&gt;feintrimmen&lt;/b&gt;. Stellen Sie danach die Gestänge zum Rotorkopf so ein, dass die Taumelscheibe waagerecht und mittig auf der Rotorwelle steht und die Blatthalter 0 Grad Pitch haben.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>CH1</source>
+        <translation>CH1</translation>
+    </message>
+    <message>
+        <source>CH2</source>
+        <translation>CH2</translation>
+    </message>
+    <message>
+        <source>CH3</source>
+        <translation>CH3</translation>
+    </message>
+    <message>
+        <source>CH7</source>
+        <translation>CH7</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Servo directions&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Servorichtungen&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Set the servo directions so that the servos move the swashplate up and down together when moving the collective pitch.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Stellen Sie die Servorichtungen so ein, dass die Servos die Taumelscheibe bei Pitchbewegung gemeinsam auf und ab bewegen.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>CH1 reversed</source>
+        <translation>CH1 umgekehrt</translation>
+    </message>
+    <message>
+        <source>CH2 reversed</source>
+        <translation>CH2 umgekehrt</translation>
+    </message>
+    <message>
+        <source>CH3 reversed</source>
+        <translation>CH3 umgekehrt</translation>
+    </message>
+    <message>
+        <source>CH7 reversed</source>
+        <translation>CH7 umgekehrt</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Cyclic throw&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Zyklischer Weg&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;For best performance of the system you have to teach to TYRLIN PLUS the &lt;b&gt;Servo throw&lt;/b&gt; of the helicopter mechanics. Align one rotorblade in parallel to the tail boom and measure the aileron pitch from the front. You can switch between measuring and neutral position using the button. Adjust the value until you get &lt;b&gt;exact 6.0° of pitch&lt;/b&gt; in measuring position.&lt;br /&gt;
+&lt;br /&gt;
+The labels on the right give some hint whether your helicopter has a well suited servo to pitch ratio. If it shows &quot;not good&quot;, we highly recommend to change pitch ratio by moving the linkage balls on the servo arms closer to the center of the servo arm or to change the ratio of linkage connections on the swashplate (i. E. by using longer linkage balls on the swashplate outer ring).&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Für die beste Leistung des Systems müssen Sie TYRLIN PLUS den &lt;b&gt;Servoweg&lt;/b&gt; der Hubschraubermechanik beibringen. Richten Sie ein Rotorblatt parallel zum Heckrohr aus und messen Sie den Rollpitch von vorne. Mit der Schaltfläche wechseln Sie zwischen Mess- und Neutralstellung. Stellen Sie den Wert so ein, dass Sie in Messstellung &lt;b&gt;genau 6,0° Pitch&lt;/b&gt; erhalten.&lt;br /&gt;
+&lt;br /&gt;
+Die Anzeigen rechts zeigen, ob Ihr Hubschrauber ein gut geeignetes Verhältnis von Servo zu Pitch hat. Zeigt es „nicht gut“, empfehlen wir dringend, das Verhältnis zu ändern, indem Sie die Kugelköpfe an den Servohebeln näher zur Hebelmitte setzen oder die Anlenkpunkte an der Taumelscheibe ändern (z. B. mit längeren Kugelköpfen am Außenring der Taumelscheibe).&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Messen</translation>
+    </message>
+    <message>
+        <source>not good</source>
+        <translation>nicht gut</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>perfect!</source>
+        <translation>perfekt!</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Servo limit&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Servobegrenzung&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Move pitch to full positive / negative and carefully move aileron and elevator simultaneously to the endpoint. Increase / decrease the value to adjust the &lt;b&gt;Maximum possible tilting of the swashplate&lt;/b&gt; for aileron and elevator and the maximum allowed servo movement. The servo deflection will be limited in a circular path.&lt;br /&gt;
+&lt;br /&gt;
+The labels on the right will indicate whether the value is well suited for good performance of the flybarless system. If &quot;not good&quot; shows up you will only have very limited cyclic throw which will result in very limited performance of the system, i. E. you will only get slow rotation rates and the helicopter will pitch up in fast forward flight. In this case we highly recommend to get more cyclic throw, i. E. by reducing the maximum amount of collective pitch or changing servo arms in case the servo arms are the limiting factor.&lt;/div&gt;&lt;/html&gt;
+</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Geben Sie vollen positiven bzw. negativen Pitch und bewegen Sie vorsichtig Roll und Nick gleichzeitig bis zum Anschlag. Vergrößern oder verkleinern Sie den Wert, um die &lt;b&gt;größtmögliche Neigung der Taumelscheibe&lt;/b&gt; für Roll und Nick und den größten zulässigen Servoweg einzustellen. Der Servoausschlag wird kreisförmig begrenzt.&lt;br /&gt;
+&lt;br /&gt;
+Die Anzeigen rechts zeigen, ob der Wert für eine gute Leistung des Flybarless-Systems geeignet ist. Erscheint „nicht gut“, haben Sie nur sehr wenig zyklischen Weg, und das System leistet nur wenig, d. h. Sie erhalten nur langsame Drehraten, und der Hubschrauber bäumt sich im schnellen Vorwärtsflug auf. In diesem Fall empfehlen wir dringend, mehr zyklischen Weg zu schaffen, z. B. indem Sie den größten kollektiven Pitch verringern oder die Servohebel tauschen, falls diese die Grenze setzen.&lt;/div&gt;&lt;/html&gt;
+</translation>
+    </message>
+    <message>
+        <source>* default setting
+</source>
+        <translation>* Werkseinstellung
+</translation>
+    </message>
+</context>
+</TS>

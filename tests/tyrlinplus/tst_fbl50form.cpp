@@ -1,0 +1,458 @@
+#include "formfixture.h"
+#include "servicefixture.h"
+#include "typlusfbl50form.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLayout>
+#include <QPixmap>
+#include <QProcess>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const char FormContext[] = "TYPlusFBLv50EasySetupWidget";
+
+// The page widget as the page logic makes it: it carries by-name slots and
+// records when they run.
+class FormProbe : public QWidget
+{
+    Q_OBJECT
+
+public:
+    FormProbe() { ui.setupUi(this); }
+
+    Ui_TYPlusFBLv50EasySetupWidget ui;
+    QStringList calls;
+
+private slots:
+    void on_tabWidget_currentChanged(int index)
+    {
+        calls << QStringLiteral("tabWidget %1").arg(index);
+    }
+    void on_btnGrpFft_buttonClicked(QAbstractButton *button)
+    {
+        calls << QStringLiteral("btnGrpFft ") + button->objectName();
+    }
+};
+
+bool insideOutsideWidget(QObject *object, QObject *form)
+{
+    static const QStringList outside
+            = {QStringLiteral("dknetOnlineContent"), QStringLiteral("restorePointList"),
+               QStringLiteral("FFTWidget")};
+    for (QObject *parent = object->parent(); parent && parent != form; parent = parent->parent()) {
+        if (outside.contains(parent->objectName()))
+            return true;
+    }
+    return false;
+}
+
+// The form's own object of that name; the outside widgets have their own.
+QObject *formObject(QWidget *form, const QString &name)
+{
+    for (QObject *object : form->findChildren<QObject *>(name)) {
+        if (!insideOutsideWidget(object, form))
+            return object;
+    }
+    return nullptr;
+}
+
+template<class T>
+T *formChild(QWidget *form, const QString &name)
+{
+    return qobject_cast<T *>(formObject(form, name));
+}
+
+// The text a widget shows for one fixture property; "title" is its tab's.
+QString shownText(QWidget *form, const FormText &entry)
+{
+    QObject *object = formObject(form, entry.object);
+    if (!object)
+        return QStringLiteral("<no object %1>").arg(entry.object);
+    if (entry.property == QLatin1String("title")) {
+        auto *tabs = form->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+        return tabs->tabText(tabs->indexOf(qobject_cast<QWidget *>(object)));
+    }
+    return object->property(entry.property.toLatin1().constData()).toString();
+}
+
+// Every text and tooltip of the form's widgets, to compare two states.
+QStringList allTexts(QWidget *form)
+{
+    QStringList texts;
+    for (QWidget *widget : form->findChildren<QWidget *>()) {
+        const QVariant text = widget->property("text");
+        texts << widget->objectName() + QLatin1Char('|') + text.toString() + QLatin1Char('|')
+                        + widget->toolTip() + QLatin1Char('|')
+                        + widget->property("defaulttext").toString();
+    }
+    auto *tabs = form->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    for (int index = 0; index < tabs->count(); ++index)
+        texts << tabs->widget(index)->objectName() + QLatin1String("|title|")
+                        + tabs->tabText(index);
+    return texts;
+}
+
+// Named widgets and groups, without the insides of the outside widgets.
+QSet<QString> namedObjects(QWidget *form)
+{
+    QSet<QString> names;
+    for (QObject *object : form->findChildren<QObject *>()) {
+        if (object->objectName().isEmpty() || object->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        if (!qobject_cast<QWidget *>(object) && !qobject_cast<QButtonGroup *>(object))
+            continue;
+        // the scroll buttons of the tab bar are the toolkit's
+        if (!insideOutsideWidget(object, form) && !qobject_cast<QTabBar *>(object->parent()))
+            names << object->objectName();
+    }
+    return names;
+}
+
+// The source texts of the form's own context among lookups.
+QStringList formLookups(const QList<QPair<QString, QString>> &lookups)
+{
+    QStringList sources;
+    for (const auto &lookup : lookups) {
+        if (lookup.first == QLatin1String(FormContext))
+            sources << lookup.second;
+    }
+    return sources;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class tst_Fbl50Form : public WidgetTestCase
+{
+    Q_OBJECT
+
+public:
+    static void initMain()
+    {
+        WidgetTestCase::initMain();
+        TYPlusForms::initResources();
+    }
+
+private slots:
+    void initTestCase();
+    void unnamedFormWidgetGetsTheFormName();
+    void namedFormWidgetKeepsItsName();
+    void inventory();
+    void contract_data();
+    void contract();
+    void onlyTheListedWidgetsStartDisabled();
+    void pagesInTabOrder();
+    void pageChangeSlotNotCalledDuringSetUp();
+    void groupClickReachesSlotByName();
+    void boxContentColours();
+    void texts_data();
+    void texts();
+    void everyTranslatableTextIsLookedUp();
+    void setUpTextsAreNotTranslated();
+    void retranslatingTwiceChangesNothing();
+    void removedServiceTabGetsNoTitle();
+    void germanCatalogueIsComplete();
+    void regeneratedFormIsTheCommittedOne();
+    void catalogueIsCurrent();
+
+private:
+    ServiceFixture m_service;
+    // One form for the checks that only read it.
+    std::unique_ptr<FormProbe> m_form;
+};
+
+void tst_Fbl50Form::initTestCase()
+{
+    QVERIFY2(m_service.start(), qPrintable(m_service.errorString()));
+    m_form = std::make_unique<FormProbe>();
+}
+
+void tst_Fbl50Form::unnamedFormWidgetGetsTheFormName()
+{
+    FormProbe probe;
+    QCOMPARE(probe.objectName(), QString::fromLatin1(FormContext));
+}
+
+void tst_Fbl50Form::namedFormWidgetKeepsItsName()
+{
+    QWidget page;
+    page.setObjectName(QStringLiteral("page"));
+    Ui_TYPlusFBLv50EasySetupWidget ui;
+    ui.setupUi(&page);
+    QCOMPARE(page.objectName(), QStringLiteral("page"));
+    QCOMPARE(page.size(), QSize(1268, 780));
+}
+
+void tst_Fbl50Form::inventory()
+{
+    QSet<QString> listed;
+    QStringList wrong;
+    for (const auto &entry : formInventory()) {
+        listed << entry.first;
+        QObject *object = formObject(m_form.get(), entry.first);
+        if (!object)
+            wrong << entry.first + QLatin1String(" missing");
+        else if (QString::fromLatin1(object->metaObject()->className()) != entry.second)
+            wrong << entry.first + QLatin1String(" is ") + object->metaObject()->className();
+    }
+    for (const QString &name : namedObjects(m_form.get())) {
+        if (!listed.contains(name))
+            wrong << name + QLatin1String(" not expected");
+    }
+    wrong.sort();
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String(", "))));
+}
+
+void tst_Fbl50Form::contract_data()
+{
+    QTest::addColumn<FormContract>("entry");
+    for (const FormContract &entry : formContract())
+        QTest::newRow(qPrintable(entry.object + QLatin1Char(' ') + entry.property)) << entry;
+}
+
+void tst_Fbl50Form::contract()
+{
+    QFETCH(FormContract, entry);
+    QWidget *widget = formChild<QWidget>(m_form.get(), entry.object);
+    QVERIFY2(widget, qPrintable(entry.object));
+
+    if (entry.type == QLatin1String("path")) {
+        const QPixmap expected(entry.value);
+        QVERIFY2(!expected.isNull(), qPrintable(entry.value));
+        const QPixmap shown = widget->property("pixmap").value<QPixmap>();
+        QVERIFY(!shown.isNull());
+        QCOMPARE(shown.toImage(), expected.toImage());
+        return;
+    }
+    const QVariant value = widget->property(entry.property.toLatin1().constData());
+    QVERIFY2(value.isValid(), "property not set");
+    if (entry.type == QLatin1String("uint"))
+        QCOMPARE(value.userType(), int(QMetaType::UInt));
+    else if (entry.type == QLatin1String("int"))
+        QCOMPARE(value.userType(), int(QMetaType::Int));
+    QCOMPARE(value, entry.expected());
+}
+
+void tst_Fbl50Form::onlyTheListedWidgetsStartDisabled()
+{
+    QStringList expected;
+    for (const FormContract &entry : formContract()) {
+        if (entry.property == QLatin1String("enabled") && !entry.expected().toBool())
+            expected << entry.object;
+    }
+    const QSet<QString> named = namedObjects(m_form.get());
+    QStringList disabled;
+    for (QWidget *widget : m_form->findChildren<QWidget *>()) {
+        if (widget->testAttribute(Qt::WA_ForceDisabled) && named.contains(widget->objectName()))
+            disabled << widget->objectName();
+    }
+    expected.sort();
+    disabled.sort();
+    QCOMPARE(disabled, expected);
+}
+
+void tst_Fbl50Form::pagesInTabOrder()
+{
+    const QStringList pages = {"tabDeviceInformation",
+                               "tabExpert",
+                               "tabSetupOverview",
+                               "tabParameterOverview",
+                               "tab",
+                               "tab_2",
+                               "tabGovernor",
+                               "tabBackupAndRestore",
+                               "tabUpdateFirmware",
+                               "tabFft",
+                               "tabRnD"};
+    FormProbe probe;
+    QStringList shown;
+    for (int index = 0; index < probe.ui.tabWidget->count(); ++index)
+        shown << probe.ui.tabWidget->widget(index)->objectName();
+    QCOMPARE(shown, pages);
+    QCOMPARE(probe.ui.tabWidget->currentIndex(), 0);
+}
+
+void tst_Fbl50Form::pageChangeSlotNotCalledDuringSetUp()
+{
+    FormProbe probe;
+    QCOMPARE(probe.calls, QStringList());
+    probe.ui.tabWidget->setCurrentIndex(9);
+    QCOMPARE(probe.calls, QStringList{QStringLiteral("tabWidget 9")});
+}
+
+void tst_Fbl50Form::groupClickReachesSlotByName()
+{
+    FormProbe probe;
+    probe.ui.radioButton_3->click();
+    QCOMPARE(probe.calls, QStringList{QStringLiteral("btnGrpFft radioButton_3")});
+    QCOMPARE(probe.ui.btnGrpFft->checkedButton(), probe.ui.radioButton_3);
+    QVERIFY(!probe.ui.radioButton_12->isChecked());
+}
+
+// Inside a menu page's box content a plain label reads white and a letter
+// label keeps its orange.
+void tst_Fbl50Form::boxContentColours()
+{
+    FormProbe probe;
+    probe.ui.tabWidget->setCurrentWidget(probe.ui.tabExpert);
+    probe.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&probe));
+
+    const QImage title = probe.ui.lblControlOverviewB->grab().toImage();
+    QCOMPARE(QColor(title.pixel(title.width() - 3, title.height() / 2)), QColor(Qt::white));
+    const QImage letter = probe.ui.label_209->grab().toImage();
+    QCOMPARE(QColor(letter.pixel(2, 2)), QColor(255, 170, 0));
+}
+
+void tst_Fbl50Form::texts_data()
+{
+    QTest::addColumn<FormText>("entry");
+    for (const FormText &entry : formTexts())
+        QTest::newRow(qPrintable(entry.object + QLatin1Char(' ') + entry.property)) << entry;
+}
+
+void tst_Fbl50Form::texts()
+{
+    QFETCH(FormText, entry);
+    QCOMPARE(shownText(m_form.get(), entry), entry.text);
+}
+
+void tst_Fbl50Form::everyTranslatableTextIsLookedUp()
+{
+    RecordingTranslator recorder;
+    QCoreApplication::installTranslator(&recorder);
+    FormProbe probe;
+    QCoreApplication::removeTranslator(&recorder);
+
+    const QStringList lookups = formLookups(recorder.lookups);
+    const QSet<QString> looked(lookups.cbegin(), lookups.cend());
+    QSet<QString> expected;
+    for (const FormText &entry : formTexts())
+        expected << entry.text;
+    QStringList missing = (expected - looked).values();
+    QStringList extra = (looked - expected).values();
+    missing.sort();
+    extra.sort();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(" | "))));
+    QVERIFY2(extra.isEmpty(), qPrintable(extra.join(QLatin1String(" | "))));
+}
+
+void tst_Fbl50Form::setUpTextsAreNotTranslated()
+{
+    MarkingTranslator marker;
+    QCoreApplication::installTranslator(&marker);
+    FormProbe probe;
+    QCoreApplication::removeTranslator(&marker);
+
+    for (const FormContract &entry : formContract()) {
+        if (entry.property == QLatin1String("text"))
+            QCOMPARE(formObject(&probe, entry.object)->property("text").toString(), entry.value);
+    }
+    for (const FormText &entry : formTexts())
+        QCOMPARE(shownText(&probe, entry), MarkingTranslator::marked(entry.text));
+}
+
+void tst_Fbl50Form::retranslatingTwiceChangesNothing()
+{
+    FormProbe probe;
+    const QStringList once = allTexts(&probe);
+    probe.ui.retranslateUi(&probe);
+    QCOMPARE(allTexts(&probe), once);
+}
+
+void tst_Fbl50Form::removedServiceTabGetsNoTitle()
+{
+    FormProbe probe;
+    probe.ui.tabWidget->removeTab(probe.ui.tabWidget->indexOf(probe.ui.tabRnD));
+    MarkingTranslator marker;
+    QCoreApplication::installTranslator(&marker);
+    probe.ui.retranslateUi(&probe);
+    QCoreApplication::removeTranslator(&marker);
+
+    QCOMPARE(probe.ui.tabWidget->count(), 10);
+    for (const FormText &entry : formTexts()) {
+        if (entry.property != QLatin1String("title") || entry.object == QLatin1String("tabRnD"))
+            continue;
+        QCOMPARE(shownText(&probe, entry), MarkingTranslator::marked(entry.text));
+    }
+    QCOMPARE(probe.ui.btnRnDReloadEeprom->text(),
+             MarkingTranslator::marked(QStringLiteral("Reload")));
+}
+
+void tst_Fbl50Form::germanCatalogueIsComplete()
+{
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/tyrlinPlus/translations/tyrlinPlus_de.qm")));
+    RecordingTranslator recorder(&german);
+    QCoreApplication::installTranslator(&recorder);
+    FormProbe probe;
+    QCoreApplication::removeTranslator(&recorder);
+
+    QVERIFY(!formLookups(recorder.lookups).isEmpty());
+    const QStringList untranslated = formLookups(recorder.untranslated);
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1String(" | "))));
+}
+
+void tst_Fbl50Form::regeneratedFormIsTheCommittedOne()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString generated = folder.filePath(QStringLiteral("form.ui"));
+    QProcess generator;
+    generator.start(QStringLiteral(PYTHON3),
+                    {QStringLiteral(TYRLINPLUS_SOURCES "/fbl50/formgen/generate.py"), generated});
+    QVERIFY(generator.waitForFinished(20000));
+    QCOMPARE(generator.exitCode(), 0);
+    const QByteArray committed
+            = fileBytes(QStringLiteral(TYRLINPLUS_SOURCES "/fbl50/TYPlusFBLv50EasySetupWidget.ui"));
+    QVERIFY(!committed.isEmpty());
+    QVERIFY2(fileBytes(generated) == committed,
+             "the committed form differs from the generator's output: run generate.py again");
+}
+
+// lupdate over the plug-in's sources leaves the committed catalogue as it is,
+// and lrelease builds it.
+void tst_Fbl50Form::catalogueIsCurrent()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString committed = QStringLiteral(TYRLINPLUS_SOURCES "/translations/tyrlinPlus_de.ts");
+    const QString copy = folder.filePath(QStringLiteral("tyrlinPlus_de.ts"));
+    QVERIFY(QFile::copy(committed, copy));
+
+    QProcess lupdate;
+    lupdate.setWorkingDirectory(QStringLiteral(TYRLINPLUS_SOURCES));
+    lupdate.start(QStringLiteral(LUPDATE),
+                  {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                   QStringLiteral("-no-obsolete"), QStringLiteral("."), QStringLiteral("-ts"),
+                   copy});
+    QVERIFY(lupdate.waitForFinished(20000));
+    QCOMPARE(lupdate.exitCode(), 0);
+    QVERIFY2(fileBytes(copy) == fileBytes(committed),
+             "the catalogue lacks texts of the sources: run the tyrlinplus_lupdate target");
+
+    QProcess lrelease;
+    const QString catalogue = folder.filePath(QStringLiteral("tyrlinPlus_de.qm"));
+    lrelease.start(QStringLiteral(LRELEASE),
+                   {QStringLiteral("-silent"), copy, QStringLiteral("-qm"), catalogue});
+    QVERIFY(lrelease.waitForFinished(20000));
+    QCOMPARE(lrelease.exitCode(), 0);
+    QTranslator translator;
+    QVERIFY(translator.load(catalogue));
+}
+
+QTEST_MAIN(tst_Fbl50Form)
+#include "tst_fbl50form.moc"
