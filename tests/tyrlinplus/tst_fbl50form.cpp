@@ -9,6 +9,8 @@
 #include <QLayout>
 #include <QPixmap>
 #include <QProcess>
+#include <QProgressBar>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -39,6 +41,32 @@ private slots:
     void on_btnGrpFft_buttonClicked(QAbstractButton *button)
     {
         calls << QStringLiteral("btnGrpFft ") + button->objectName();
+    }
+    // The page logic's slots of the gain spin boxes: each sees its bar's value.
+    void on_sb_tailGyroGain_valueChanged(int) { recordBar("progressBar_3"); }
+    void on_sbCustomFFCyclic_valueChanged(int) { recordBar("pbCustomFFCyclic"); }
+    void on_sbCustomPGain_valueChanged(int) { recordBar("pbCustomPGain"); }
+    void on_sb_cyclicGain_valueChanged(int) { recordBar("progressBar_2"); }
+    void on_sb_cyclicGain_3_valueChanged(int) { recordBar("progressBar_12"); }
+    void on_sb_cyclicFeedForward_valueChanged(int) { recordBar("progressBar"); }
+    void on_sb_cyclicGain_2_valueChanged(int) { recordBar("progressBar_8"); }
+    void on_sbCustomFFThrust_valueChanged(int) { recordBar("pbCustomFFThrust"); }
+    void on_sb_attitudeGain_fm3_valueChanged(int) { recordBar("progressBar_15"); }
+    void on_sb_tailGyroGain_3_valueChanged(int) { recordBar("progressBar_9"); }
+    void on_sb_tailGyroDynamic_2_valueChanged(int) { recordBar("progressBar_6"); }
+    void on_sb_attitudeGain_fm2_valueChanged(int) { recordBar("progressBar_14"); }
+    void on_sb_tailGyroDynamic_3_valueChanged(int) { recordBar("progressBar_10"); }
+    void on_sb_cyclicFeedForward_2_valueChanged(int) { recordBar("progressBar_7"); }
+    void on_sb_tailGyroDynamic_valueChanged(int) { recordBar("progressBar_4"); }
+    void on_sb_cyclicFeedForward_3_valueChanged(int) { recordBar("progressBar_11"); }
+    void on_sb_attitudeGain_valueChanged(int) { recordBar("progressBar_13"); }
+    void on_sb_tailGyroGain_2_valueChanged(int) { recordBar("progressBar_5"); }
+
+private:
+    void recordBar(const char *bar)
+    {
+        auto *progress = findChild<QProgressBar *>(QLatin1String(bar));
+        calls << QStringLiteral("%1 %2").arg(QLatin1String(bar)).arg(progress->value());
     }
 };
 
@@ -157,6 +185,8 @@ private slots:
     void pagesInTabOrder();
     void pageChangeSlotNotCalledDuringSetUp();
     void groupClickReachesSlotByName();
+    void barTakesValueBeforeSlotRuns_data();
+    void barTakesValueBeforeSlotRuns();
     void boxContentColours();
     void texts_data();
     void texts();
@@ -302,6 +332,62 @@ void tst_Fbl50Form::groupClickReachesSlotByName()
     QVERIFY(!probe.ui.radioButton_12->isChecked());
 }
 
+void tst_Fbl50Form::barTakesValueBeforeSlotRuns_data()
+{
+    QTest::addColumn<QString>("spinBox");
+    QTest::addColumn<QString>("bar");
+    QTest::newRow("sb_tailGyroGain") << "sb_tailGyroGain"
+                                     << "progressBar_3";
+    QTest::newRow("sbCustomFFCyclic") << "sbCustomFFCyclic"
+                                      << "pbCustomFFCyclic";
+    QTest::newRow("sbCustomPGain") << "sbCustomPGain"
+                                   << "pbCustomPGain";
+    QTest::newRow("sb_cyclicGain") << "sb_cyclicGain"
+                                   << "progressBar_2";
+    QTest::newRow("sb_cyclicGain_3") << "sb_cyclicGain_3"
+                                     << "progressBar_12";
+    QTest::newRow("sb_cyclicFeedForward") << "sb_cyclicFeedForward"
+                                          << "progressBar";
+    QTest::newRow("sb_cyclicGain_2") << "sb_cyclicGain_2"
+                                     << "progressBar_8";
+    QTest::newRow("sbCustomFFThrust") << "sbCustomFFThrust"
+                                      << "pbCustomFFThrust";
+    QTest::newRow("sb_attitudeGain_fm3") << "sb_attitudeGain_fm3"
+                                         << "progressBar_15";
+    QTest::newRow("sb_tailGyroGain_3") << "sb_tailGyroGain_3"
+                                       << "progressBar_9";
+    QTest::newRow("sb_tailGyroDynamic_2") << "sb_tailGyroDynamic_2"
+                                          << "progressBar_6";
+    QTest::newRow("sb_attitudeGain_fm2") << "sb_attitudeGain_fm2"
+                                         << "progressBar_14";
+    QTest::newRow("sb_tailGyroDynamic_3") << "sb_tailGyroDynamic_3"
+                                          << "progressBar_10";
+    QTest::newRow("sb_cyclicFeedForward_2") << "sb_cyclicFeedForward_2"
+                                            << "progressBar_7";
+    QTest::newRow("sb_tailGyroDynamic") << "sb_tailGyroDynamic"
+                                        << "progressBar_4";
+    QTest::newRow("sb_cyclicFeedForward_3") << "sb_cyclicFeedForward_3"
+                                            << "progressBar_11";
+    QTest::newRow("sb_attitudeGain") << "sb_attitudeGain"
+                                     << "progressBar_13";
+    QTest::newRow("sb_tailGyroGain_2") << "sb_tailGyroGain_2"
+                                       << "progressBar_5";
+}
+
+void tst_Fbl50Form::barTakesValueBeforeSlotRuns()
+{
+    QFETCH(QString, spinBox);
+    QFETCH(QString, bar);
+    FormProbe probe;
+    auto *gain = formChild<QSpinBox>(&probe, spinBox);
+    if (!gain)
+        QSKIP("the page of this gain is not built yet");
+    gain->setValue(73);
+    QCOMPARE(probe.calls, QStringList{bar + QLatin1String(" 73")});
+    QCOMPARE(formChild<QProgressBar>(&probe, bar)->value(), 73);
+    QVERIFY(!formChild<QProgressBar>(&probe, bar)->isTextVisible());
+}
+
 // Inside a menu page's box content a plain label reads white and a letter
 // label keeps its orange.
 void tst_Fbl50Form::boxContentColours()
@@ -340,8 +426,11 @@ void tst_Fbl50Form::everyTranslatableTextIsLookedUp()
     const QStringList lookups = formLookups(recorder.lookups);
     const QSet<QString> looked(lookups.cbegin(), lookups.cend());
     QSet<QString> expected;
-    for (const FormText &entry : formTexts())
-        expected << entry.text;
+    for (const FormText &entry : formTexts()) {
+        // an empty text is set without a lookup
+        if (!entry.text.isEmpty())
+            expected << entry.text;
+    }
     QStringList missing = (expected - looked).values();
     QStringList extra = (looked - expected).values();
     missing.sort();
@@ -361,8 +450,10 @@ void tst_Fbl50Form::setUpTextsAreNotTranslated()
         if (entry.property == QLatin1String("text"))
             QCOMPARE(formObject(&probe, entry.object)->property("text").toString(), entry.value);
     }
-    for (const FormText &entry : formTexts())
-        QCOMPARE(shownText(&probe, entry), MarkingTranslator::marked(entry.text));
+    for (const FormText &entry : formTexts()) {
+        QCOMPARE(shownText(&probe, entry),
+                 entry.text.isEmpty() ? QString() : MarkingTranslator::marked(entry.text));
+    }
 }
 
 void tst_Fbl50Form::retranslatingTwiceChangesNothing()

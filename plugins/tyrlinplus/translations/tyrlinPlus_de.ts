@@ -1047,5 +1047,643 @@ Die Anzeigen rechts zeigen, ob der Wert für eine gute Leistung des Flybarless-S
         <translation>* Werkseinstellung
 </translation>
     </message>
+    <message>
+        <source>Parameters - Bank 1</source>
+        <translation>Parameter - Bank 1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Quick trim&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Schnelltrimmung&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Use &lt;b&gt;Quick trim&lt;/b&gt; on the field when the hovering helicopter drifts to one side or does not climb straight up: it trims the swashplate. With AttitudeControl switched on at the transmitter it also trims the reference of the artificial horizon.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Verwenden Sie die &lt;b&gt;Schnelltrimmung&lt;/b&gt; auf dem Flugfeld, wenn der schwebende Hubschrauber zu einer Seite driftet oder nicht gerade steigt: Sie trimmt die Taumelscheibe. Ist AttitudeControl am Sender eingeschaltet, trimmt sie auch die Bezugslage des künstlichen Horizonts.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;quickTrim&quot; style=&quot;color:  rgb(255, 100, 80);&quot;&gt;Customize&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;quickTrim&quot; style=&quot;color:  rgb(255, 100, 80);&quot;&gt;Anpassen&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Rudder rate consistency&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Heck-Drehratenkonstanz&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;The &lt;b&gt;Rudder rate consistency&lt;/b&gt; sets how hard the tail gyro holds the commanded rotation rate in HeadingLock mode. Too low a value gives inconsistent pirouettes and drift in crosswind; too high a value gives a delayed, imprecise tail response and a slow bounce back. Only raise it as high as needed.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Die &lt;b&gt;Heck-Drehratenkonstanz&lt;/b&gt; bestimmt, wie fest der Heckkreisel im HeadingLock-Modus die vorgegebene Drehrate hält. Ein zu niedriger Wert ergibt ungleichmäßige Pirouetten und Abdrift bei Seitenwind, ein zu hoher Wert eine verzögerte, ungenaue Heckreaktion und ein langsames Zurückfedern. Nur so hoch wie nötig einstellen.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>very high</source>
+        <translation>sehr hoch</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>medium*</source>
+        <translation>mittel*</translation>
+    </message>
+    <message>
+        <source>very low</source>
+        <translation>sehr niedrig</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Torque precompensation&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Drehmomentvorsteuerung&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;With &lt;b&gt;Torque precompensation&lt;/b&gt; TYRLIN PLUS compensates the torque changes on the tail in advance, from the known pitch and cyclic load. This relieves the tail control loop on helicopters with weak tail authority or strong motor torque.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Mit der &lt;b&gt;Drehmomentvorsteuerung&lt;/b&gt; gleicht TYRLIN PLUS Drehmomentänderungen am Heck schon im Voraus aus, aus der bekannten Pitch- und Zyklikbelastung. Das entlastet den Heckregelkreis bei Hubschraubern mit schwacher Heckwirkung oder starkem Motordrehmoment.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>off*</source>
+        <translation>aus*</translation>
+    </message>
+    <message>
+        <source>low - inv.</source>
+        <translation>niedrig - umg.</translation>
+    </message>
+    <message>
+        <source>&lt;table border=&quot;0&quot;&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Cyclic&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;8&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Thrust&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;20&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation>&lt;table border=&quot;0&quot;&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Zyklisch&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;8&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Pitch&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;20&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>high - inv.</source>
+        <translation>hoch - umg.</translation>
+    </message>
+    <message>
+        <source>&lt;table border=&quot;0&quot;&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Cyclic&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;15&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Thrust&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;40&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation>&lt;table border=&quot;0&quot;&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Zyklisch&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;15&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Pitch&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;40&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>low - nor.</source>
+        <translation>niedrig - nor.</translation>
+    </message>
+    <message>
+        <source>high - nor.</source>
+        <translation>hoch - nor.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Pitch boost&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Pitch-Boost&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;&lt;b&gt;Pitch boost&lt;/b&gt; amplifies collective stick movements depending on their speed, for rapid collective changes in 3D aerobatics.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Der &lt;b&gt;Pitch-Boost&lt;/b&gt; verstärkt Bewegungen des Pitchknüppels abhängig von ihrer Geschwindigkeit, für schnelle Pitchwechsel im 3D-Kunstflug.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>mittel</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Cyclic response&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Zyklische Reaktion&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;The &lt;b&gt;Cyclic response&lt;/b&gt; sets how aggressively TYRLIN PLUS answers cyclic commands; the higher settings come close to the feel of a helicopter with flybar.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Die &lt;b&gt;zyklische Reaktion&lt;/b&gt; bestimmt, wie aggressiv TYRLIN PLUS auf zyklische Steuerbefehle antwortet; die höheren Stufen kommen dem Gefühl eines Hubschraubers mit Paddelstange nahe.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>slightly increased</source>
+        <translation>leicht erhöht</translation>
+    </message>
+    <message>
+        <source>very aggressive</source>
+        <translation>sehr aggressiv</translation>
+    </message>
+    <message>
+        <source>increased</source>
+        <translation>erhöht</translation>
+    </message>
+    <message>
+        <source>aggressive</source>
+        <translation>aggressiv</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Speed flight stability&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Stabilität im Schnellflug&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Test the &lt;b&gt;Speed flight stability&lt;/b&gt; with jerky collective inputs in fast forward flight. Raise the value when the nose pitches up and down like a swimming dolphin. Choose the lowest setting that suits your helicopter and set the &quot;Cyclic gain&quot; as high as possible.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Prüfen Sie die &lt;b&gt;Stabilität im Schnellflug&lt;/b&gt; mit ruckartigen Pitcheingaben im schnellen Vorwärtsflug. Erhöhen Sie den Wert, wenn die Nase wie ein schwimmender Delfin auf und ab nickt. Wählen Sie die niedrigste passende Stufe und stellen Sie die „Zyklische Verstärkung“ so hoch wie möglich ein.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Control style&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Steuercharakteristik&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;You can choose between different control styles for your helicopter. This includes the maximum rotation rate of the helicopter as well as how sensitive TYRLIN PLUS will react to stick inputs for aileron, elevator and rudder around the stick centre (Stick expo).&lt;br /&gt;
+&lt;br /&gt;&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Sie können zwischen verschiedenen Steuercharakteristiken für Ihren Hubschrauber wählen. Dazu gehören die größte Drehrate des Hubschraubers und wie empfindlich TYRLIN PLUS um die Knüppelmitte auf Roll-, Nick- und Heckeingaben reagiert (Knüppel-Expo).&lt;br /&gt;
+&lt;br /&gt;&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;customControlBehavior&quot; style=&quot;color:  rgb(255, 100, 80);&quot;&gt;Customize&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;customControlBehavior&quot; style=&quot;color:  rgb(255, 100, 80);&quot;&gt;Anpassen&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>sport*</source>
+        <translation>sport*</translation>
+    </message>
+    <message>
+        <source>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Rate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Cyclic&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;30%&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;240°/s&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Rudder&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;50%&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;470°/s&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </source>
+        <translation>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Drehrate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Zyklisch&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;30%&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;240°/s&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Heck&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;50%&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;470°/s&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Rate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Cyclic&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;50%&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;200°/s&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Rudder&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;65%&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;400°/s&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </source>
+        <translation>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Drehrate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Zyklisch&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;50%&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;200°/s&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Heck&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;65%&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;400°/s&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </translation>
+    </message>
+    <message>
+        <source>TX mode</source>
+        <translation>Sendermodus</translation>
+    </message>
+    <message>
+        <source>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Rate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Cyclic&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;0%&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;310°/sec&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Rudder&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;15%&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;600°/sec&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </source>
+        <translation>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Drehrate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Zyklisch&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;0%&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;310°/sec&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Heck&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;15%&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;600°/sec&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </translation>
+    </message>
+    <message>
+        <source>extreme</source>
+        <translation>extrem</translation>
+    </message>
+    <message>
+        <source>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Rate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Cyclic&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;10%&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;310°/sec&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Rudder&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;30%&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;600°/sec&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </source>
+        <translation>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Drehrate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Zyklisch&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;10%&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;310°/sec&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Heck&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;30%&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;600°/sec&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </translation>
+    </message>
+    <message>
+        <source>pro</source>
+        <translation>pro</translation>
+    </message>
+    <message>
+        <source>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Rate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Cyclic&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;20%&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;280°/sec&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Rudder&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;40%&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;540°/sec&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </source>
+        <translation>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Drehrate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Zyklisch&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;20%&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;280°/sec&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Heck&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;40%&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;540°/sec&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Stick deadzone&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Knüppel-Totzone&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;The &lt;b&gt;Stick deadzone&lt;/b&gt; is the range around the stick centre in which TYRLIN PLUS ignores stick input. Raise it when your sticks do not centre properly.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Die &lt;b&gt;Knüppel-Totzone&lt;/b&gt; ist der Bereich um die Knüppelmitte, in dem TYRLIN PLUS Knüppeleingaben nicht beachtet. Erhöhen Sie sie, wenn Ihre Knüppel nicht sauber in die Mitte zurückkehren.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>very large</source>
+        <translation>sehr groß</translation>
+    </message>
+    <message>
+        <source>very small</source>
+        <translation>sehr klein</translation>
+    </message>
+    <message>
+        <source>large</source>
+        <translation>groß</translation>
+    </message>
+    <message>
+        <source>small*</source>
+        <translation>klein*</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;AttitudeControl pitch&lt;/b&gt;</source>
+        <translation>&lt;b&gt;AttitudeControl-Pitch&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>70%</source>
+        <translation type="unfinished">70%</translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation type="unfinished">50%</translation>
+    </message>
+    <message>
+        <source>30%</source>
+        <translation type="unfinished">30%</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;AttitudeControl mode&lt;/b&gt;</source>
+        <translation>&lt;b&gt;AttitudeControl-Modus&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Angular mode</source>
+        <translation>Winkelmodus</translation>
+    </message>
+    <message>
+        <source>Bail out rescue</source>
+        <translation>Rettung</translation>
+    </message>
+    <message>
+        <source>Bail out w. pitch</source>
+        <translation>Rettung m. Pitch</translation>
+    </message>
+    <message>
+        <source>3D - Mode</source>
+        <translation>3D-Modus</translation>
+    </message>
+    <message>
+        <source>3D - Mode w. pitch</source>
+        <translation>3D-Modus m. Pitch</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Throttle response&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Gasreaktion&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;&lt;b&gt;Response of the Headspeed Governor&lt;/b&gt;  determines how fast and hard the system will open or close the throttle when the motor speed changes.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Die &lt;b&gt;Reaktion des Drehzahlreglers&lt;/b&gt;  bestimmt, wie schnell und wie stark das System das Gas öffnet oder schließt, wenn sich die Motordrehzahl ändert.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>soft</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Initial spool up rate&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Anlaufrate&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;When you activate the Headspeed Governor it will not apply full throttle immediately but only will increase the motor speed slowly until the preset head speed is reached. Adjusting the &lt;b&gt;Initial spool up rate&lt;/b&gt; you can determine how quickly this soft start occurs when the internal headspeed governor is used. The speed is given in number of revolutions by how much the rotor speed is increased per second, i. E. when setting to 200rpm/s it will take apprx. 10 seconds to reach 2000 rpm headspeed.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Wenn Sie den Drehzahlregler einschalten, gibt er nicht sofort Vollgas, sondern erhöht die Motordrehzahl langsam, bis die eingestellte Rotordrehzahl erreicht ist. Mit der &lt;b&gt;Anlaufrate&lt;/b&gt; bestimmen Sie, wie schnell dieser Sanftanlauf mit dem internen Drehzahlregler erfolgt. Sie gibt an, um wie viele Umdrehungen pro Minute die Rotordrehzahl je Sekunde steigt; bei 200 U/min/s dauert es z. B. etwa 10 Sekunden bis 2000 U/min Rotordrehzahl.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>100 rpm/s</source>
+        <translation>100 U/min/s</translation>
+    </message>
+    <message>
+        <source>50 rpm/s</source>
+        <translation>50 U/min/s</translation>
+    </message>
+    <message>
+        <source>400 rpm/s</source>
+        <translation>400 U/min/s</translation>
+    </message>
+    <message>
+        <source>300 rpm/s</source>
+        <translation>300 U/min/s</translation>
+    </message>
+    <message>
+        <source>200 rpm/s*</source>
+        <translation>200 U/min/s*</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Quick change rate&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Wechselrate&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;The &lt;b&gt;Quick change rate&lt;/b&gt; is the rate at which the headspeed changes when you switch to another headspeed in flight. It is also used when the governor engages again after an autorotation (bailout).&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Die &lt;b&gt;Wechselrate&lt;/b&gt; ist die Rate, mit der sich die Rotordrehzahl ändert, wenn Sie im Flug auf eine andere Drehzahl umschalten. Sie gilt auch, wenn der Regler nach einer Autorotation (Bailout) wieder eingreift.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>500 rpm/s*</source>
+        <translation>500 U/min/s*</translation>
+    </message>
+    <message>
+        <source>700 rpm/s</source>
+        <translation>700 U/min/s</translation>
+    </message>
+    <message>
+        <source>900 rpm/s</source>
+        <translation>900 U/min/s</translation>
+    </message>
+    <message>
+        <source>use slow rampup</source>
+        <translation>langsamer Anlauf</translation>
+    </message>
+    <message>
+        <source>AttitudeControl special parameters</source>
+        <translation>AttitudeControl-Sonderparameter</translation>
+    </message>
+    <message>
+        <source>Collective lock</source>
+        <translation>Pitchsperre</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;max-width: 300px;&quot;&gt;With a rescue or 3D mode with pitch, &lt;b&gt;Collective lock&lt;/b&gt; locks the thrust stick after AttitudeControl is switched off until you move the stick past its centre, so that no wrong collective input is given by accident.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;max-width: 300px;&quot;&gt;Bei einer Rettung oder einem 3D-Modus mit Pitch sperrt die &lt;b&gt;Pitchsperre&lt;/b&gt; den Pitchknüppel nach dem Ausschalten von AttitudeControl, bis Sie den Knüppel über die Mitte bewegen, damit nicht versehentlich ein falscher Pitch gegeben wird.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Cyclic disabled</source>
+        <translation>Zyklik gesperrt</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;max-width: 300px;&quot;&gt;When AttitudeControl is enabled cyclic stick input has no effect.&lt;br /&gt;
+&lt;br /&gt;
+ &lt;b&gt;CAUTION:&lt;/b&gt; Be aware that you will not be able to fully control the heli as long as AttitudeControl is enabled!&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;max-width: 300px;&quot;&gt;Solange AttitudeControl eingeschaltet ist, haben zyklische Knüppeleingaben keine Wirkung.&lt;br /&gt;
+&lt;br /&gt;
+ &lt;b&gt;VORSICHT:&lt;/b&gt; Sie können den Hubschrauber nicht voll steuern, solange AttitudeControl eingeschaltet ist!&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Level before turnaround</source>
+        <translation>Vor dem Umdrehen ausrichten</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;max-width: 300px;&quot;&gt;With the bail out rescue an inverted helicopter is first levelled and then turned over the roll axis, which loses little height.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;max-width: 300px;&quot;&gt;Bei der Rettung wird ein Hubschrauber in Rückenlage zuerst waagerecht ausgerichtet und dann über die Rollachse gedreht, wobei er wenig Höhe verliert.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Boost Pitch</source>
+        <translation>Boost-Pitch</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;max-width: 300px;&quot;&gt;When AttitudeControl is enabled and the helicopter is going into level position this amount of pitch will be used for a given amount of time (set in the box on the right). As this is only a temporary effect this can even be used in combination with an AttitudeControl mode without static pitch!&lt;br /&gt;
+&lt;br /&gt;
+Please note: When the time is set to 0 ms the boost pitch will have no effect. Typically we set this to 80%, so the system will add 80% of maximum pitch and the heli will gain height quickly and then stop high in the air when rescue is enabled.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;max-width: 300px;&quot;&gt;Ist AttitudeControl eingeschaltet und geht der Hubschrauber in die Normallage, wird dieser Pitch für eine bestimmte Zeit gegeben (im Feld rechts eingestellt). Da dies nur vorübergehend wirkt, lässt es sich auch mit einem AttitudeControl-Modus ohne statischen Pitch verwenden!&lt;br /&gt;
+&lt;br /&gt;
+Bitte beachten: Ist die Zeit auf 0 ms gestellt, wirkt der Boost-Pitch nicht. Üblicherweise stellen wir 80 % ein; das System gibt dann 80 % des größten Pitch, der Hubschrauber gewinnt schnell Höhe und bleibt beim Auslösen der Rettung hoch in der Luft stehen.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Boost time</source>
+        <translation>Boost-Zeit</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;max-width: 300px;&quot;&gt;When AttitudeControl is enabled and the helicopter is going into level position the amount of boost pitch (set on the left) will be used for a given amount of time. As this is only a temporary effect this can even be used in combination with an AttitudeControl mode without static pitch!&lt;br /&gt;
+&lt;br /&gt;
+Please note: When the time is set to 0 ms the boost pitch will have no effect. Typically we set this to 1000ms - 2000ms (= 1 - 2 seconds), so the system will give pitch for 1 - 2 seconds when enabling rescue.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;max-width: 300px;&quot;&gt;Ist AttitudeControl eingeschaltet und geht der Hubschrauber in die Normallage, wird der Boost-Pitch (links eingestellt) für diese Zeit gegeben. Da dies nur vorübergehend wirkt, lässt es sich auch mit einem AttitudeControl-Modus ohne statischen Pitch verwenden!&lt;br /&gt;
+&lt;br /&gt;
+Bitte beachten: Ist die Zeit auf 0 ms gestellt, wirkt der Boost-Pitch nicht. Üblicherweise stellen wir 1000 ms - 2000 ms (= 1 - 2 Sekunden) ein; das System gibt dann beim Auslösen der Rettung 1 - 2 Sekunden lang Pitch.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Maximum tilt</source>
+        <translation>Größte Neigung</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;max-width: 300px;&quot;&gt;In Angular mode cyclic input cannot tilt the helicopter further than this &lt;b&gt;Maximum tilt&lt;/b&gt;; the tilt follows the stick throw set in your transmitter.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;max-width: 300px;&quot;&gt;Im Winkelmodus kann der Hubschrauber durch zyklische Eingaben nicht weiter als bis zu dieser &lt;b&gt;größten Neigung&lt;/b&gt; gekippt werden; die Neigung folgt dem im Sender eingestellten Knüppelweg.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Bank switching</source>
+        <translation>Bankumschaltung</translation>
+    </message>
+    <message>
+        <source>Cyclic gain</source>
+        <translation>Zyklische Verstärkung</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;A higher &lt;b&gt;Cyclic gain&lt;/b&gt; stops the helicopter harder and makes it fly more precisely. Too high a gain makes it shake, on the elevator axis first. Small helicopters need less gain than large ones.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Eine höhere &lt;b&gt;zyklische Verstärkung&lt;/b&gt; stoppt den Hubschrauber härter und lässt ihn genauer fliegen. Eine zu hohe Verstärkung lässt ihn schwingen, zuerst auf der Nickachse. Kleine Hubschrauber brauchen weniger Verstärkung als große.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Cyclic Feed Forward</source>
+        <translation>Zyklische Vorsteuerung</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;&lt;b&gt;Cyclic Feed Forward&lt;/b&gt; passes stick input to the servos directly, past the control loop, for a more natural feel. Too high a value makes the stick fight the control loop: the helicopter bounces back after stops and pitches up in fast forward flight.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Die &lt;b&gt;zyklische Vorsteuerung&lt;/b&gt; gibt Knüppeleingaben direkt an den Regelkreis vorbei an die Servos, für ein natürlicheres Steuergefühl. Ein zu hoher Wert lässt den Knüppel gegen den Regelkreis arbeiten: Der Hubschrauber federt nach Stopps zurück und bäumt sich im schnellen Vorwärtsflug auf.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Tail gyro gain</source>
+        <translation>Heckkreisel-Verstärkung</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;For the first flight we suggest to to use HeadingLock mode (positive value) and start with 50 gain. In case the tail of the helicopter starts to osscilate with high frequency in flight, immediately reduce the gain! If on the other hand the rudder control feels inprecise and the gyro doesn‘t hold position very well, increase the gain.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Für den ersten Flug empfehlen wir den HeadingLock-Modus (positiver Wert) mit einer Verstärkung von 50. Beginnt das Heck im Flug hochfrequent zu schwingen, verringern Sie die Verstärkung sofort! Fühlt sich die Hecksteuerung dagegen ungenau an und hält der Kreisel die Lage nicht gut, erhöhen Sie die Verstärkung.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Tail gyro response</source>
+        <translation>Heckkreisel-Reaktion</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;A higher &lt;b&gt;Tail gyro response&lt;/b&gt; stops the tail harder. Too high a value makes the tail bounce back after hard stops, too low a value makes it feel dull.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Eine höhere &lt;b&gt;Heckkreisel-Reaktion&lt;/b&gt; stoppt das Heck härter. Ein zu hoher Wert lässt das Heck nach harten Stopps zurückfedern, ein zu niedriger Wert fühlt sich träge an.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>AttitudeControl gain</source>
+        <translation>AttitudeControl-Verstärkung</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;AttitudeControl gain adjusts how fast the helicopter is moved back into level position and how hard the system tries to keep it there. Set the gain to 0 if you don&apos;t want to use AttitudeControl leveling in this parameter bank or choose &lt;b&gt;AttitudeControl mode off&lt;/b&gt; at point L above.&lt;br /&gt;
+&lt;br /&gt;
+Initialliy we recommend to set the AttitudeControl gain to 50 and readjust if necessary. In 3D Mode usually you don&apos;t use so much gain so you can fly with activated AttitudeControl for longer time and use it as flight assistance.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Die AttitudeControl-Verstärkung bestimmt, wie schnell der Hubschrauber in die Normallage zurückgebracht wird und wie stark das System ihn dort hält. Stellen Sie die Verstärkung auf 0, wenn Sie die AttitudeControl-Ausrichtung in dieser Parameterbank nicht nutzen wollen, oder wählen Sie oben unter Punkt L &lt;b&gt;AttitudeControl-Modus aus&lt;/b&gt;.&lt;br /&gt;
+&lt;br /&gt;
+Zu Beginn empfehlen wir eine AttitudeControl-Verstärkung von 50 und bei Bedarf eine Nachjustierung. Im 3D-Modus verwendet man meist weniger Verstärkung, so dass man länger mit eingeschaltetem AttitudeControl fliegen und es als Flughilfe nutzen kann.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>AttitudeControl uses separate channel!</source>
+        <translation>AttitudeControl nutzt einen eigenen Kanal!</translation>
+    </message>
 </context>
 </TS>

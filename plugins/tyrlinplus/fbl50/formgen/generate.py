@@ -8,11 +8,15 @@ the tables here and run it again instead of editing the form.
 import os
 import sys
 
+# Keeps the source tree free of byte code when the tests run the generator.
+sys.dont_write_bytecode = True
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "tools", "formgen"))
 
 from formgen import CustomWidget, Form, Widget, enum, rect, string  # noqa: E402
 from blocks import layout  # noqa: E402
+import bank  # noqa: E402
 import basic  # noqa: E402
 import control  # noqa: E402
 import info  # noqa: E402
@@ -25,7 +29,7 @@ PAGES = [
     ("tabDeviceInformation", "Device Overview", overview.build),
     ("tabExpert", "Control Setup", control.build),
     ("tabSetupOverview", "Basic Setup", basic.build),
-    ("tabParameterOverview", "Parameters (1)", None),
+    ("tabParameterOverview", "Parameters (1)", bank.build),
     ("tab", "Parameters (2)", None),
     ("tab_2", "Parameters (3)", None),
     ("tabGovernor", "Governor", None),
