@@ -534,6 +534,8 @@ void tst_Fbl50Form::catalogueIsCurrent()
     QCOMPARE(lupdate.exitCode(), 0);
     QVERIFY2(fileBytes(copy) == fileBytes(committed),
              "the catalogue lacks texts of the sources: run the tyrlinplus_lupdate target");
+    // every entry is finished: a guess of lupdate's is not a translation
+    QVERIFY(!fileBytes(committed).contains("type=\"unfinished\""));
 
     QProcess lrelease;
     const QString catalogue = folder.filePath(QStringLiteral("tyrlinPlus_de.qm"));

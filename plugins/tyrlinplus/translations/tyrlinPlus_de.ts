@@ -1471,15 +1471,15 @@ Die Anzeigen rechts zeigen, ob der Wert für eine gute Leistung des Flybarless-S
     </message>
     <message>
         <source>70%</source>
-        <translation type="unfinished">70%</translation>
+        <translation>70%</translation>
     </message>
     <message>
         <source>50%</source>
-        <translation type="unfinished">50%</translation>
+        <translation>50%</translation>
     </message>
     <message>
         <source>30%</source>
-        <translation type="unfinished">30%</translation>
+        <translation>30%</translation>
     </message>
     <message>
         <source>&lt;b&gt;AttitudeControl mode&lt;/b&gt;</source>
@@ -1684,6 +1684,22 @@ Zu Beginn empfehlen wir eine AttitudeControl-Verstärkung von 50 und bei Bedarf 
     <message>
         <source>AttitudeControl uses separate channel!</source>
         <translation>AttitudeControl nutzt einen eigenen Kanal!</translation>
+    </message>
+    <message>
+        <source>Parameters - Bank 2 </source>
+        <translation>Parameter - Bank 2 </translation>
+    </message>
+    <message>
+        <source>Bank switching disabled!</source>
+        <translation>Bankumschaltung ausgeschaltet!</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;You can choose between different control behaviors/control styles for your helicopter. This includes the maximum rotation rate of the helicopter as well as how sensitive TYRLIN PLUS will react to stick inputs for aileron, elevator and rudder around the stick centre (Stick expo).&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Sie können zwischen verschiedenen Steuerverhalten bzw. Steuercharakteristiken für Ihren Hubschrauber wählen. Dazu gehören die größte Drehrate des Hubschraubers und wie empfindlich TYRLIN PLUS um die Knüppelmitte auf Roll-, Nick- und Heckeingaben reagiert (Knüppel-Expo).&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Parameters - Bank 3</source>
+        <translation>Parameter - Bank 3</translation>
     </message>
 </context>
 </TS>

@@ -569,3 +569,336 @@ def bank_switching(names):
     grid.add(gains, 1, 0)
     return block
 
+
+
+HELP_B_LATER_BANKS = HELP.format(
+    'You can choose between different control behaviors/control styles for your helicopter. '
+    'This includes the maximum rotation rate of the helicopter as well as how sensitive TYRLIN '
+    'PLUS will react to stick inputs for aileron, elevator and rudder around the stick centre '
+    '(Stick expo).')
+BOOST_TOOLTIPS = ["0", "7", "15", "24", "34"]
+
+
+class LaterBank:
+    """The names and orders in which the pages of banks 2 and 3 differ."""
+
+    def __init__(self, number, **names):
+        self.number = number
+        self.suffix = f"_{number}"
+        self.__dict__.update(names)
+
+    def layout_name(self, key):
+        """Bank 3 names its cell layouts; bank 2 leaves them free."""
+        return self.cell_layouts.get(key) or self.names("horizontalLayout")
+
+
+BANK_2 = LaterBank(
+    2, page_layout="formLayout_10", box="frmParameterOverviewBox_2", box_layout="gridLayout_49",
+    header="frmParameterOverviewHeader_3", header_layout="gridLayout_25", logo="label_75",
+    title="lblParameterOverviewHeader_3", heading="Parameters - Bank 2 ",
+    notice="frm_paramsBank2NotAccessible", notice_layout="gridLayout_59", warning="label_137",
+    notice_label="lbl_paramsBank2NotAccessible", content="frmParameterOverviewContent_3",
+    grid="gridLayout_26", footnote="label_83", lower="frmParameterOverviewContent_4",
+    lower_layout="verticalLayout_12", caption="label_141",
+    lights=[("frame_52", "label_173"), ("frame_88", "label_175"), ("frame_51", "label_172"),
+            ("frame_86", "label_174"), ("frame_89", "label_176"), ("frame_90", "label_177")],
+    titles=["label_135", "label_123", "label_148", "label_147", "label_144", "label_150",
+            "label_81", "label_79"],
+    pitch_title_frame="frame_116",
+    pitch_frames=["frmParameterOverviewJ1_2", "frmParameterOverviewJ2_2",
+                  "frmParameterOverviewJ3_2"],
+    pitch_buttons=["radioButton_4", "radioButton_5", "radioButton_6"],
+    group_order="LDCBFGHM",
+    member_orders={"L": [4, 3, 2, 0, 5, 1], "D": [1, 2, 5, 3, 4], "C": [5, 2, 4, 1, 3],
+                   "B": [2, 1, 4, 3, 5], "F": [4, 3, 5, 1, 2], "G": [2, 5, 3, 1, 4],
+                   "H": [3, 1, 2, 5, 4], "M": [0, 2, 1]},
+    special="frame_67", special_layout="gridLayout_43", special_bar="frame_69",
+    special_bar_layout="horizontalLayout_134", special_title="label_189",
+    switching_layout="gridLayout_51", switching_bar="frame_71",
+    switching_bar_layout="gridLayout_52", switching_title="label_206",
+    gain_rows=[1, 2, 4, 5, 6],
+    bars=["progressBar_8", "progressBar_7", "progressBar_5", "progressBar_6", "progressBar_14"],
+    cell_layouts={})
+
+BANK_3 = LaterBank(
+    3, page_layout="formLayout_9", box="frmParameterOverviewBox_3", box_layout="gridLayout_50",
+    header="frmParameterOverviewHeader_4", header_layout="gridLayout_29", logo="label_151",
+    title="lblParameterOverviewHeader_4", heading="Parameters - Bank 3",
+    notice="frm_paramsBank3NotAccessible", notice_layout="gridLayout_58", warning="label_71",
+    notice_label="lbl_paramsBank3NotAccessible", content="frmParameterOverviewContent_5",
+    grid="gridLayout_32", footnote="label_198", lower="frmParameterOverviewContent_6",
+    lower_layout="verticalLayout_14", caption="label_184",
+    lights=[("frame_96", "label_179"), ("frame_99", "label_181"), ("frame_95", "label_178"),
+            ("frame_97", "label_180"), ("frame_100", "label_182"), ("frame_101", "label_183")],
+    titles=["label_156", "label_154", "label_192", "label_191", "label_188", "label_194",
+            "label_197", "label_196"],
+    pitch_title_frame="frame_117",
+    pitch_frames=["frame_104", "frame_102", "frame_103"],
+    pitch_buttons=["radioButton_7", "radioButton_8", "radioButton_9"],
+    group_order="LBCDGFHM",
+    member_orders={"L": [4, 1, 3, 2, 0, 5], "B": [5, 4, 3, 1, 2], "C": [4, 3, 2, 1, 5],
+                   "D": [5, 2, 1, 4, 3], "G": [3, 2, 4, 5, 1], "F": [5, 2, 3, 1, 4],
+                   "H": [3, 1, 2, 5, 4], "M": [2, 0, 1]},
+    special="frame_76", special_layout="gridLayout_56", special_bar="frame_77",
+    special_bar_layout="horizontalLayout_135", special_title="label_221",
+    switching_layout="gridLayout_53", switching_bar="frame_75",
+    switching_bar_layout="gridLayout_54", switching_title="label_207",
+    gain_rows=[2, 3, 5, 6, 7],
+    bars=["progressBar_12", "progressBar_11", "progressBar_9", "progressBar_10",
+          "progressBar_15"],
+    cell_layouts={
+        "light3": "horizontalLayout_251", "light4": "horizontalLayout_254",
+        "light5": "horizontalLayout_250", "light6": "horizontalLayout_252",
+        "light7": "horizontalLayout_256", "light8": "horizontalLayout_260",
+        "B0": "horizontalLayout_266", "C0": "horizontalLayout_265", "D0": "horizontalLayout_274",
+        "F0": "horizontalLayout_283", "G0": "horizontalLayout_281", "H0": "horizontalLayout_293",
+        "J0": "horizontalLayout_303", "title8": "horizontalLayout_322",
+        "B1": "horizontalLayout_261", "B2": "horizontalLayout_259", "B3": "horizontalLayout_258",
+        "B4": "horizontalLayout_257", "B5": "horizontalLayout_255",
+        "C1": "horizontalLayout_267", "C2": "horizontalLayout_262", "C3": "horizontalLayout_263",
+        "C4": "horizontalLayout_264", "C5": "horizontalLayout_268",
+        "D1": "horizontalLayout_269", "D2": "horizontalLayout_270", "D3": "horizontalLayout_273",
+        "D4": "horizontalLayout_272", "D5": "horizontalLayout_271",
+        "F1": "horizontalLayout_284", "F2": "horizontalLayout_285", "F3": "horizontalLayout_286",
+        "F4": "horizontalLayout_282", "F5": "horizontalLayout_287",
+        "G1": "horizontalLayout_291", "G2": "horizontalLayout_290", "G3": "horizontalLayout_289",
+        "G4": "horizontalLayout_294", "G5": "horizontalLayout_288",
+        "H1": "horizontalLayout_292", "H2": "horizontalLayout_296", "H3": "horizontalLayout_297",
+        "H4": "horizontalLayout_302", "H5": "horizontalLayout_300",
+        "L0": "horizontalLayout_312", "L5": "horizontalLayout_295", "L1": "horizontalLayout_310",
+        "L2": "horizontalLayout_298", "L3": "horizontalLayout_299", "L4": "horizontalLayout_301",
+        "M1": "horizontalLayout_311", "M2": "horizontalLayout_308", "M3": "horizontalLayout_309",
+    })
+
+# letter, grid row, button stem, values, captions, tooltips of the form (None: none),
+# translated tooltips, custom cell control
+LATER_ROWS = {
+    "B": (1, "rbParameterControlBehavior", [0, 1, 2, 3, 4],
+          [caption for caption, _, _ in CONTROL_STYLES], None,
+          [tip for _, _, tip in CONTROL_STYLES], "link:customControlBehavior"),
+    "C": (2, "rbParameterSwashPitchingUp", [35, 42, 50, 58, 65], LEVELS, "values", None,
+          "sbParameterSwashPitchingUpCustomVal"),
+    "D": (3, "rbParameterTailHeadlinglockGain", [50, 64, 78, 92, 106], LEVELS, "values", None,
+          "sbParameterTailHeadinglockGainCustomVal"),
+    "F": (4, "rbParameterTailZizeZod", [0, 1, 2, 3, 4],
+          [caption for caption, _, _ in PRECOMPENSATIONS], None,
+          [tip for _, _, tip in PRECOMPENSATIONS], "link:customZizeZod"),
+    "G": (5, "rbParameterCyclicResponse", [0, 8, 14, 26, 50], RESPONSES, "values", None,
+          "sbParameterCyclicResponseCustomVal"),
+    "H": (6, "rbParameterPitchBoost", [0, 4, 8, 15, 30], BOOSTS, BOOST_TOOLTIPS, None,
+          "sbParameterPitchBoostCustomVal"),
+}
+LATER_TITLES = [("<b>Control style</b>", None), ("<b>Speed flight stability</b>", HELP_C),
+                ("<b>Rudder rate consistency</b>", HELP_D),
+                ("<b>Torque precompensation</b>", HELP_F), ("<b>Cyclic response</b>", HELP_G),
+                ("<b>Pitch boost</b>", HELP_H)]
+
+
+def build_bank_2(page):
+    build_later_bank(page, BANK_2)
+
+
+def build_bank_3(page):
+    build_later_bank(page, BANK_3)
+
+
+def build_later_bank(page, bank):
+    bank.names = Names(f"bank{bank.number}_")
+    top = page.set_layout(layout("QFormLayout", bank.page_layout)).layout
+    box, box_grid = page_box(bank.box, "QGridLayout", bank.box_layout, enabled=True)
+    top.add(box, 0, 0)
+
+    header, header_grid = box_header(bank.header, bank.header_layout)
+    header_grid.add(logo_label(bank.logo, pictures.LOGO), 0, 0)
+    header_grid.add(title_label(bank.title, bank.heading), 0, 1)
+    box_grid.add(header, 0, 0)
+    box_grid.add(notice_frame(bank.notice, bank.notice_layout, bank.warning, bank.notice_label,
+                              "Bank switching disabled!", pictures.WARNING), 1, 0)
+
+    content = Widget("QFrame", bank.content).flag("enabled", False)
+    content.style(box_content_style(bank.content))
+    grid = content.set_layout(layout("QGridLayout", bank.grid, spacing=1,
+                                     margins=(0, 0, 0, None))).layout
+    later_menu_grid(Grid(grid, bank.names), bank)
+    box_grid.add(content, 2, 0)
+    footnote = label(bank.footnote).text("* default setting\n")
+    box_grid.add(footnote.align("Qt::AlignLeft", "Qt::AlignVCenter"), 3, 0)
+
+    lower = frame(bank.lower).flag("enabled", False).style(lower_content_style())
+    blocks = lower.set_layout(layout("QVBoxLayout", bank.lower_layout, spacing=20)).layout
+    blocks.add(later_special_parameters(bank))
+    blocks.add(later_bank_switching(bank))
+    box_grid.add(lower, 4, 0)
+
+
+def later_cell(grid, bank, key, frame_name, row, column, control, margins=(5, 0, 5, 0)):
+    widget = cell(frame_name, bank.layout_name(key), control, margins=margins)
+    widget.policy("Preferred", "Preferred").min_size(0, 0).max_size()
+    return grid.add(widget, row, column)
+
+
+def later_menu_grid(grid, bank):
+    grid.add(status_caption(bank.caption, "Status-LED", minimum_indent=True), 0, 0, 1, 3)
+    for (column, picture, tooltip), (frame_name, label_name) in zip(LIGHTS, bank.lights):
+        if column == 3:
+            settings = dict(min_width=150, max_width=135 if bank.number == 2 else None)
+        else:
+            settings = dict(min_width=0, max_width=QWIDGETSIZE_MAX)
+        light_cell, light = status_cell(frame_name, bank.layout_name(f"light{column}"),
+                                        label_name, picture, tooltip, **settings)
+        if column == 3:
+            if bank.number == 3:
+                light_cell.max_size()
+            light.min_size(0, 0).max_size()
+        grid.add(light_cell, 0, column)
+
+    for letter in bank.group_order:
+        if letter == "L":
+            later_attitude_mode(grid, bank)
+        elif letter == "M":
+            later_attitude_pitch(grid, bank)
+        else:
+            later_option_row(grid, bank, letter)
+
+
+def later_option_row(grid, bank, letter):
+    row, stem, values, captions, form_tooltips, translated, custom = LATER_ROWS[letter]
+    caption, help_text = LATER_TITLES[row - 1]
+    grid.add(row_title(bank.titles[row - 1], caption, help_text or HELP_B_LATER_BANKS),
+             row, 0, 1, 3)
+    if custom.startswith("link:"):
+        control = link_label(f"lblParameterOverview{letter}Custom{bank.suffix}", custom[5:])
+    else:
+        control = custom_spin_box(custom + bank.suffix)
+    later_cell(grid, bank, f"{letter}0", f"frmParameterOverview{letter}0{bank.suffix}", row, 3,
+               control)
+    for number_ in bank.member_orders[letter]:
+        index = number_ - 1
+        button = radio(f"{stem}{number_}{bank.suffix}", captions[index], values[index],
+                       f"btnGrpParameterOverview{letter}_fm{bank.number}")
+        if form_tooltips == "values":
+            button.tooltip(str(values[index]), notr=True)
+        elif form_tooltips:
+            button.tooltip(form_tooltips[index], notr=True)
+        elif translated and translated[index]:
+            button.tooltip(translated[index])
+        later_cell(grid, bank, f"{letter}{number_}",
+                   f"frmParameterOverview{letter}{number_}{bank.suffix}", row, 3 + number_,
+                   button)
+
+
+def later_attitude_mode(grid, bank):
+    title = label(bank.titles[6]).text("<b>AttitudeControl mode</b>").tooltip("")
+    grid.add(title.number("margin", 5), 7, 0, 1, 3)
+    modes = {suffix: mode for mode in ATTITUDE_MODES for suffix in [mode[2]]}
+    for suffix in bank.member_orders["L"]:
+        column, frame_value, _, value, caption, tooltip = modes[suffix]
+        button = radio(f"rbParameterAttitudeControl{suffix}{bank.suffix}", caption, value,
+                       f"btnGrpParameterOverviewL_fm{bank.number}", tooltip, notr=True)
+        if value == 0:
+            button.policy("Minimum", "Fixed").min_size(0, 0).max_size()
+        option = later_cell(grid, bank, f"L{suffix}",
+                            f"frmParameterOverviewL{suffix}{bank.suffix}", 7, column, button,
+                            margins=(5, 0, 0, 0))
+        option_value(option, frame_value)
+
+
+def later_attitude_pitch(grid, bank):
+    title_frame = frame(bank.pitch_title_frame)
+    box = title_frame.set_layout(layout("QHBoxLayout", bank.layout_name("title8"),
+                                        margins=(0, 0, 0, 0))).layout
+    box.add(label(bank.titles[7]).text("<b>AttitudeControl pitch</b>").tooltip("")
+            .number("margin", 5))
+    grid.add(title_frame, 8, 0, 1, 3)
+    pitch = custom_spin_box(f"sb_attitudePitch_fm{bank.number}", enabled=False, step=5)
+    option_value(later_cell(grid, bank, "J0", f"frmParameterOverviewJ0{bank.suffix}", 8, 3,
+                            pitch), 0)
+    for index in bank.member_orders["M"]:
+        value = (30, 50, 70)[index]
+        button = radio(bank.pitch_buttons[index], f"{value}%", value,
+                       f"btnGrpParameterOverviewM_fm{bank.number}", cursor=None)
+        option = later_cell(grid, bank, f"M{index + 1}", bank.pitch_frames[index], 8,
+                            4 + 2 * index, button)
+        option.frame_shape().dynamic("autohide", boolean(True))
+
+
+def later_special_parameters(bank):
+    number_ = bank.number
+    block = frame(bank.special)
+    grid = block.set_layout(layout("QGridLayout", bank.special_layout, horizontal_spacing=10,
+                                   vertical_spacing=5, margins=(0, 0, 0, 0))).layout
+    bar = frame(bank.special_bar).style(block_title_bar_style())
+    bar.set_layout(layout("QHBoxLayout", bank.special_bar_layout)).layout.add(
+        label(bank.special_title).font(font(**BLOCK_TITLE_FONT))
+        .text("AttitudeControl special parameters"))
+    grid.add(bar, 0, 0, 1, 14)
+
+    def caption(name, text, help_text, indent=10, enabled=None):
+        widget = label(f"{name}{bank.suffix}")
+        if enabled is not None:
+            widget.flag("enabled", enabled)
+        widget.text(text)
+        if help_text:
+            widget.tooltip(help_text)
+        return widget.number("indent", indent)
+
+    def check(name):
+        return Widget("QCheckBox", f"{name}{bank.suffix}").text("")
+
+    grid.add(caption("lbl_collectiveLock", "Collective lock", COLLECTIVE_LOCK_HELP, 5), 3, 0)
+    grid.add(check("cb_collectiveLock"), 3, 1)
+    grid.add(caption("lbl_cyclicLock", "Cyclic disabled", CYCLIC_LOCK_HELP), 3, 2)
+    grid.add(check("cb_cyclicLock"), 3, 3)
+    # the bank-3 caption of this check box has no help text
+    grid.add(caption("lbl_levelBeforeTurn", "Level before turnaround",
+                     LEVEL_BEFORE_TURN_HELP if number_ == 2 else None), 3, 4)
+    grid.add(check("cb_levelBeforeTurn"), 3, 5)
+    grid.add(caption("lbl_boostPitch", "Boost Pitch", BOOST_PITCH_HELP, enabled=False), 3, 6)
+    boost_pitch = Widget("QSpinBox", f"sb_boostPitch_fm{number_}").flag("enabled", False)
+    boost_pitch.prop("suffix", string("%", notr=True)).number("minimum", 50)
+    grid.add(boost_pitch.number("maximum", 100), 3, 7)
+    grid.add(caption("lbl_boostTime", "Boost time", BOOST_TIME_HELP, enabled=False), 3, 8, 1, 2)
+    boost_time = Widget("QSpinBox", f"sb_boostTime_fm{number_}").flag("enabled", False)
+    boost_time.prop("suffix", string(" ms", notr=True)).number("maximum", 5000)
+    grid.add(boost_time.number("singleStep", 100), 3, 10)
+    grid.add(caption("lbl_attitudeTilt", "Maximum tilt", TILT_HELP), 3, 11)
+    tilt = Widget("QSpinBox", f"sb_attitudeTilt{bank.suffix}")
+    if number_ == 2:
+        tilt.tooltip("").number("minimum", 0)
+    grid.add(tilt, 3, 12)
+    grid.add(spacer(bank.names("horizontalSpacer"), "h", "Expanding", 40, 20), 3, 13)
+    return block
+
+
+def later_bank_switching(bank):
+    number_ = bank.number
+    block = Widget("QFrame", f"frm_bankSwitch_fm_{number_}").policy("Preferred", "Fixed")
+    grid = block.set_layout(layout("QGridLayout", bank.switching_layout, horizontal_spacing=10,
+                                   vertical_spacing=5, margins=(0, 0, 0, None))).layout
+    bar = frame(bank.switching_bar).policy("Preferred", "Minimum").min_size(0, 25)
+    bar.max_size(height=100).style(block_title_bar_style())
+    title = label(bank.switching_title).policy("Expanding", "Preferred")
+    bar.set_layout(layout("QGridLayout", bank.switching_bar_layout, spacing=6,
+                          margins=(9, 1, 9, 1))).layout.add(
+        title.font(font(**BLOCK_TITLE_KERNING_FONT)).text("Bank switching"), 0, 0)
+    grid.add(bar, 0, 0, 1, 5)
+
+    for index, (row, (caption, text, help_text, spin_box_name, _, _), bar_name) in enumerate(
+            zip(bank.gain_rows, GAINS, bank.bars)):
+        if caption == "lbl_attitudeGain":
+            caption_name, spin_box_name = f"{caption}_fm{number_}", f"{spin_box_name}_fm{number_}"
+        else:
+            caption_name, spin_box_name = caption + bank.suffix, spin_box_name + bank.suffix
+        grid.add(label(caption_name).text(text).tooltip(help_text).number("indent", 10), row, 0)
+        gain = Widget("QSpinBox", spin_box_name).number("maximum", 100).number("value", 50)
+        grid.add(gain, row, 1)
+        progress = Widget("QProgressBar", bar_name)
+        if index < 4:
+            progress.policy("Preferred", "Fixed").min_size(240, 18).max_size(240, 18)
+        grid.add(progress.number("value", 50).flag("textVisible", False), row, 2, 1, 2)
+        if index == 0:
+            grid.add(spacer(bank.names("horizontalSpacer"), "h", "Expanding", 40, 20), row, 4)
+    deactivated = label(f"lbl_attitudeDeactivated_fm_{number_}")
+    grid.add(deactivated.text("AttitudeControl uses separate channel!").number("indent", 0),
+             bank.gain_rows[-1], 4)
+    return block
