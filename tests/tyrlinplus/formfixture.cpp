@@ -48,6 +48,8 @@ QVariant FormContract::expected() const
         return value.toInt();
     if (type == QLatin1String("uint"))
         return value.toUInt();
+    if (type == QLatin1String("number"))
+        return value.toDouble();
     if (type == QLatin1String("bool"))
         return value == QLatin1String("true");
     return value;

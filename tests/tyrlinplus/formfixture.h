@@ -24,7 +24,9 @@ struct FormContract
 {
     QString object;
     QString property;
-    QString type; // "int", "uint", "bool", "string" or "path" for a picture
+    // "int", "uint", "bool", "string", "number" (a declared property's own
+    // numeric type) or "path" (the resource a picture label shows)
+    QString type;
     QString value;
     QVariant expected() const;
 };

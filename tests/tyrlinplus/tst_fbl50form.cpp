@@ -179,6 +179,8 @@ private slots:
     void unnamedFormWidgetGetsTheFormName();
     void namedFormWidgetKeepsItsName();
     void inventory();
+    void membersPerClass_data();
+    void membersPerClass();
     void contract_data();
     void contract();
     void onlyTheListedWidgetsStartDisabled();
@@ -246,6 +248,47 @@ void tst_Fbl50Form::inventory()
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String(", "))));
 }
 
+void tst_Fbl50Form::membersPerClass_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<int>("count");
+    const QList<QPair<const char *, int>> classes
+            = {{"QFrame", 403},       {"QHBoxLayout", 335},      {"QLabel", 314},
+               {"QRadioButton", 187}, {"QGridLayout", 68},       {"QSpinBox", 58},
+               {"QButtonGroup", 39},  {"QSpacerItem", 33},       {"QPushButton", 32},
+               {"QProgressBar", 18},  {"QCheckBox", 14},         {"QWidget", 11},
+               {"QVBoxLayout", 11},   {"QFormLayout", 9},        {"QLCDNumber", 3},
+               {"QTabWidget", 1},     {"DKNetOnlineContent", 1}, {"QLineEdit", 1},
+               {"QTableView", 1},     {"FftWidget", 1},          {"RestorePointListWidget", 1}};
+    for (const auto &entry : classes)
+        QTest::newRow(entry.first) << QString::fromLatin1(entry.first) << entry.second;
+}
+
+// The objects that the set-up makes, counted by class: the named ones and the
+// spacers of the form's own layouts.
+void tst_Fbl50Form::membersPerClass()
+{
+    QFETCH(QString, className);
+    QFETCH(int, count);
+    QWidget *form = m_form.get();
+    int found = 0;
+    for (QObject *object : form->findChildren<QObject *>()) {
+        if (object->objectName().isEmpty() || object->objectName().startsWith(QLatin1String("qt_"))
+            || insideOutsideWidget(object, form) || qobject_cast<QTabBar *>(object->parent())) {
+            continue;
+        }
+        if (className == QLatin1String("QSpacerItem")) {
+            if (auto *layout = qobject_cast<QLayout *>(object)) {
+                for (int index = 0; index < layout->count(); ++index)
+                    found += layout->itemAt(index)->spacerItem() ? 1 : 0;
+            }
+        } else if (className == QLatin1String(object->metaObject()->className())) {
+            ++found;
+        }
+    }
+    QCOMPARE(found, count);
+}
+
 void tst_Fbl50Form::contract_data()
 {
     QTest::addColumn<FormContract>("entry");
@@ -269,6 +312,7 @@ void tst_Fbl50Form::contract()
     }
     const QVariant value = widget->property(entry.property.toLatin1().constData());
     QVERIFY2(value.isValid(), "property not set");
+    // "number" is a declared property of the widget: its own type
     if (entry.type == QLatin1String("uint"))
         QCOMPARE(value.userType(), int(QMetaType::UInt));
     else if (entry.type == QLatin1String("int"))
@@ -380,8 +424,7 @@ void tst_Fbl50Form::barTakesValueBeforeSlotRuns()
     QFETCH(QString, bar);
     FormProbe probe;
     auto *gain = formChild<QSpinBox>(&probe, spinBox);
-    if (!gain)
-        QSKIP("the page of this gain is not built yet");
+    QVERIFY(gain);
     gain->setValue(73);
     QCOMPARE(probe.calls, QStringList{bar + QLatin1String(" 73")});
     QCOMPARE(formChild<QProgressBar>(&probe, bar)->value(), 73);
@@ -451,6 +494,9 @@ void tst_Fbl50Form::setUpTextsAreNotTranslated()
             QCOMPARE(formObject(&probe, entry.object)->property("text").toString(), entry.value);
     }
     for (const FormText &entry : formTexts()) {
+        // an input mask refuses the marks; the lookup test covers that text
+        if (!formObject(&probe, entry.object)->property("inputMask").toString().isEmpty())
+            continue;
         QCOMPARE(shownText(&probe, entry),
                  entry.text.isEmpty() ? QString() : MarkingTranslator::marked(entry.text));
     }

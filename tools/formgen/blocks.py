@@ -188,7 +188,7 @@ def status_caption(name, text, minimum_indent=False):
 
 
 def status_cell(frame_name, layout_name, label_name, picture, tooltip, min_width=None,
-                max_width=None, label_margin=2, label_min_width=None):
+                max_width=None, label_margin=2, label_min_width=None, label_policy=None):
     cell = Widget("QFrame", frame_name).policy("Preferred", "Preferred")
     if min_width is not None:
         cell.min_size(min_width, 0)
@@ -196,6 +196,8 @@ def status_cell(frame_name, layout_name, label_name, picture, tooltip, min_width
         cell.max_size(max_width)
     box = cell.set_layout(layout("QHBoxLayout", layout_name, margins=(1, 1, 1, 1))).layout
     light = label(label_name, "")
+    if label_policy:
+        light.policy(*label_policy)
     if label_min_width is not None:
         light.min_size(label_min_width, 0)
     light.tooltip(tooltip).picture(picture).align("Qt::AlignCenter")

@@ -1701,5 +1701,267 @@ Zu Beginn empfehlen wir eine AttitudeControl-Verstärkung von 50 und bei Bedarf 
         <source>Parameters - Bank 3</source>
         <translation>Parameter - Bank 3</translation>
     </message>
+    <message>
+        <source>Governor Setup</source>
+        <translation>Drehzahlregler</translation>
+    </message>
+    <message>
+        <source>Governor deactivated or &quot;Standard RX&quot; used!</source>
+        <translation>Drehzahlregler ausgeschaltet oder „Standardempfänger“ in Verwendung!</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Sensor test&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Sensortest&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 300px;&quot;&gt;At point A we check if the speed sensor is functioning properly and if the sensor wire is connected correctly. When using a helicopter with combustion engine turn the clutch bell by hand so that the magnet passes the speed sensor. When the sensor detects the magnet the blue light should light up. With an electric heli carefully add throttle. When the motor turns you can read the measured speed in the display.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;WARNING:&lt;/b&gt; Proceed with caution! Remove the motor from the main gear before starting the test, it may rotate at high speed.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 300px;&quot;&gt;Unter Punkt A prüfen wir, ob der Drehzahlsensor richtig arbeitet und das Sensorkabel richtig angeschlossen ist. Drehen Sie bei einem Hubschrauber mit Verbrennungsmotor die Kupplungsglocke von Hand, so dass der Magnet am Sensor vorbeiläuft. Erkennt der Sensor den Magneten, sollte die blaue LED aufleuchten. Geben Sie bei einem Elektrohubschrauber vorsichtig Gas. Dreht der Motor, können Sie die gemessene Drehzahl in der Anzeige ablesen.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;WARNUNG:&lt;/b&gt; Vorsicht! Nehmen Sie den Motor vor dem Test vom Hauptzahnrad, er kann mit hoher Drehzahl laufen.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Motor off/Idle Position&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Motor aus/Leerlaufstellung&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 300px;&quot;&gt;Using an electric heli move the throttle to the position at which the motor is just before to start running, i.e. by adding
+throttle until the motor starts to turn and then reducing the throttle a little. With a nitro/gas heli move the throttle to a stable idle position. Then click &lt;b&gt;Set&lt;/b&gt; to save the stored position.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;WARNING:&lt;/b&gt; Proceed with caution! Remove the motor from the main gear before starting the test, it may rotate at high speed.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 300px;&quot;&gt;Bewegen Sie bei einem Elektrohubschrauber den Gashebel in die Stellung, in der der Motor gerade noch nicht anläuft, d. h. geben Sie
+Gas, bis der Motor zu drehen beginnt, und nehmen Sie es dann etwas zurück. Bewegen Sie bei einem Nitro-/Benzinhubschrauber den Gashebel in eine stabile Leerlaufstellung. Klicken Sie dann auf &lt;b&gt;Setzen&lt;/b&gt;, um die Stellung zu speichern.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;WARNUNG:&lt;/b&gt; Vorsicht! Nehmen Sie den Motor vor dem Test vom Hauptzahnrad, er kann mit hoher Drehzahl laufen.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Full throttle position&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Vollgasstellung&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 300px;&quot;&gt;Move throttle to maximum position. Note: In electric governor mode the throttle input will not be passed to CH5 output to
+prevent from motor damage by running the motor without load! Thus, you have to check before that the full throttle position runs the motor at maximum speed in reality, i.e. by correctly programming your throttle end points in the transmitter or ESC.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 300px;&quot;&gt;Bewegen Sie den Gashebel in die Vollgasstellung. Hinweis: Im Elektro-Reglermodus wird das Gassignal nicht an den Ausgang CH5 weitergegeben, um
+Schäden durch einen Motor ohne Last zu vermeiden! Prüfen Sie deshalb vorher, dass der Motor bei Vollgasstellung tatsächlich mit höchster Drehzahl läuft, z. B. indem Sie die Gas-Endpunkte im Sender oder Motorsteller richtig einstellen.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Transmitter test&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Sendertest&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 300px;&quot;&gt;Here we can set the desired rotor headspeed and throttle curves. When using an electric heli the throttle is completely independent from the thrust stick. The throttle curves are set to horizontal lines which stand for a certain headspeed and governor operation mode. Using the flight mode switch you can
+switch between the different curves/rpm presets in the transmitter. You will see here in the display which target headspeed you will get at a given throttle position.&lt;br /&gt;
+&lt;br /&gt;
+The Governor for nitro/gas models can be operated in two different ways: One possibility is to operate the governor using the throttle channel similar to the electric mode. Only difference here is that the the range below 50% throttle is used to manually control the throttle servo, i. e. for starting the motor. The range above 50% activates the governor and presets a specific rotor headspeed just like in electric mode. The second option to control the Governor for nitro/gas helicopters is to use a separate switch channel. Here the throttle curves/throttle channel is used for manual throttle servo control only. The Governor is activated and the headspeed is set by using the additional channel. When the throttle channel is above 25% and a headspeed is set, the Governor will activate and control the headspeed. Moving the throttle channel below 25% will switch to Autorotation mode. Which mode is used depends on whether you‘ve assigned a switch channel to control the governor at the &lt;b&gt;Control Setup&lt;/b&gt; or not.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 300px;&quot;&gt;Hier stellen Sie die gewünschte Rotordrehzahl und die Gaskurven ein. Bei einem Elektrohubschrauber ist das Gas völlig unabhängig vom Pitchknüppel. Die Gaskurven sind waagerechte Linien, die für eine bestimmte Rotordrehzahl und Betriebsart des Reglers stehen. Mit dem Flugphasenschalter können Sie
+im Sender zwischen den Kurven bzw. Drehzahlvorgaben umschalten. In der Anzeige sehen Sie, welche Solldrehzahl Sie bei einer bestimmten Gasstellung erhalten.&lt;br /&gt;
+&lt;br /&gt;
+Der Regler für Nitro-/Benzinmodelle kann auf zwei Arten betrieben werden: Zum einen über den Gaskanal wie im Elektromodus. Einziger Unterschied: Der Bereich unter 50 % Gas steuert das Gasservo von Hand, z. B. zum Anlassen des Motors. Der Bereich über 50 % schaltet den Regler ein und gibt wie im Elektromodus eine bestimmte Rotordrehzahl vor. Zum anderen über einen eigenen Schaltkanal. Dann dient die Gaskurve bzw. der Gaskanal nur der Handsteuerung des Gasservos. Der Regler wird über den zusätzlichen Kanal eingeschaltet, der auch die Drehzahl vorgibt. Liegt der Gaskanal über 25 % und ist eine Drehzahl vorgegeben, schaltet sich der Regler ein und regelt die Drehzahl. Unter 25 % schaltet er in die Autorotation. Welche Art verwendet wird, hängt davon ab, ob Sie unter &lt;b&gt;Steuerung&lt;/b&gt; einen Schaltkanal für den Regler zugeordnet haben.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Signal divider&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Signalteiler&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;
+&lt;table width=&quot;400&quot;&gt;
+  &lt;tr&gt;
+    &lt;td&gt;Electric helicopter with brushless phase sensor or phase signal from ESC:&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;td&gt;&lt;b&gt;signal divider = motor pole count : 2&lt;/b&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;td&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;td&gt;Nitro/Gas helicopter with magnetical or optical sensor:&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;td&gt;&lt;b&gt;signal divider = number of triggers (i.e. magnets or optical markers)&lt;/b&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;
+&lt;/html&gt;</source>
+        <translation>&lt;html&gt;
+&lt;table width=&quot;400&quot;&gt;
+  &lt;tr&gt;
+    &lt;td&gt;Elektrohubschrauber mit Brushless-Phasensensor oder Phasensignal vom Motorsteller:&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;td&gt;&lt;b&gt;Signalteiler = Polzahl des Motors : 2&lt;/b&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;td&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;td&gt;Nitro-/Benzinhubschrauber mit magnetischem oder optischem Sensor:&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;td&gt;&lt;b&gt;Signalteiler = Anzahl der Auslöser (z. B. Magnete oder optische Marken)&lt;/b&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;
+&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>no signal</source>
+        <translation>kein Signal</translation>
+    </message>
+    <message>
+        <source>sensor triggered</source>
+        <translation>Sensor ausgelöst</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>invalid position</source>
+        <translation>ungültige Stellung</translation>
+    </message>
+    <message>
+        <source>Governor off</source>
+        <translation>Regler aus</translation>
+    </message>
+    <message>
+        <source>Autorotation</source>
+        <translation>Autorotation</translation>
+    </message>
+    <message>
+        <source>6 pole electric motor</source>
+        <translation>6-poliger Elektromotor</translation>
+    </message>
+    <message>
+        <source>14 pole electric motor</source>
+        <translation>14-poliger Elektromotor</translation>
+    </message>
+    <message>
+        <source>- RPM sensor with 2 magnets/pickups
+- 4 pole electric motor
+                                      </source>
+        <translation>- Drehzahlsensor mit 2 Magneten/Auslösern
+- 4-poliger Elektromotor
+                                      </translation>
+    </message>
+    <message>
+        <source>no division</source>
+        <translation>keine Teilung</translation>
+    </message>
+    <message>
+        <source>- RPM sensor with 1 magnet/pickup
+- 2 pole electric motor
+                                      </source>
+        <translation>- Drehzahlsensor mit 1 Magnet/Auslöser
+- 2-poliger Elektromotor
+                                      </translation>
+    </message>
+    <message>
+        <source>4*</source>
+        <translation>4*</translation>
+    </message>
+    <message>
+        <source>8 pole electric motor</source>
+        <translation>8-poliger Elektromotor</translation>
+    </message>
+    <message>
+        <source>10 pole electric motor</source>
+        <translation>10-poliger Elektromotor</translation>
+    </message>
+    <message>
+        <source>12 pole electric motor</source>
+        <translation>12-poliger Elektromotor</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Main gear ratio&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Hauptgetriebe-Untersetzung&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;
+&lt;table width=&quot;400&quot;&gt;
+  &lt;tr&gt;
+    &lt;td&gt;When the helicopter has a single stage main gear:&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;td&gt;&lt;b&gt;Main gear ratio = Main gear tooth count : Motor pinion tooth count&lt;/b&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;
+&lt;/html&gt;</source>
+        <translation>&lt;html&gt;
+&lt;table width=&quot;400&quot;&gt;
+  &lt;tr&gt;
+    &lt;td&gt;Bei einem Hubschrauber mit einstufigem Hauptgetriebe:&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;td&gt;&lt;b&gt;Untersetzung = Zähnezahl Hauptzahnrad : Zähnezahl Motorritzel&lt;/b&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;
+&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>When the helicopter has a single stage main gear:
+Main gear ratio = Main gear tooth count / Motor pinion tooth count</source>
+        <translation>Bei einem Hubschrauber mit einstufigem Hauptgetriebe:
+Untersetzung = Zähnezahl Hauptzahnrad / Zähnezahl Motorritzel</translation>
+    </message>
+    <message>
+        <source>9.50</source>
+        <translation>9.50</translation>
+    </message>
+    <message>
+        <source>:1</source>
+        <translation>:1</translation>
+    </message>
+    <message>
+        <source>Fine tuning</source>
+        <translation>Feineinstellung</translation>
+    </message>
+    <message>
+        <source>Collective pitch feed forward</source>
+        <translation>Pitch-Vorsteuerung</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;max-width:300px;&quot;&gt;Directly increases throttle depending on collective pitch input.This helps the internal RPM Governor to maintain RPM more easily. When too high, the motor accelerates too much when pitch input changes.&lt;/div&gt;&lt;/html&gt;
+</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;max-width:300px;&quot;&gt;Erhöht das Gas direkt abhängig von der Pitcheingabe. So hält der interne Drehzahlregler die Drehzahl leichter. Ist der Wert zu hoch, beschleunigt der Motor bei Pitchänderungen zu stark.&lt;/div&gt;&lt;/html&gt;
+</translation>
+    </message>
+    <message>
+        <source>Cyclic pitch feed forward</source>
+        <translation>Zyklische Vorsteuerung</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;max-width: 300px;&quot;&gt;Directly increases throttle depending on cyclic stick input. This helps the internal RPM Governor to maintain RPM
+more easily. When too high, the motor accelerates too much when cyclic input changes.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;max-width: 300px;&quot;&gt;Erhöht das Gas direkt abhängig von der zyklischen Knüppeleingabe. So hält der interne Drehzahlregler die Drehzahl
+leichter. Ist der Wert zu hoch, beschleunigt der Motor bei zyklischen Eingaben zu stark.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Verstärkung</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;max-width: 300px;&quot;&gt;Increase to get tighter RPM control when motor load changes. Decrease when RPM audibly osszilates.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;max-width: 300px;&quot;&gt;Erhöhen für eine straffere Drehzahlregelung bei Laständerungen. Verringern, wenn die Drehzahl hörbar schwingt.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Softstart</source>
+        <translation>Sanftanlauf</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;max-width: 300px;&quot;&gt;Disable the softstart when using a motor speed controller with integrated soft start feature (i.e. Castle Creations ESC set to &quot;External Governor&quot; mode). TYRLIN PLUS will apply half throttle instantly and wait until the ESC has finished spool up. Then it will start governing and maintain the given head speed.&lt;br&gt;
+&lt;br&gt;
+&lt;b&gt;CAUTION:&lt;/b&gt; Do not use this mode when your ESC doesn&apos;t have a soft start feature. Otherwise the motor will start to turn at high speed instantly when switching to idle up!&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;max-width: 300px;&quot;&gt;Schalten Sie den Sanftanlauf ab, wenn Sie einen Motorsteller mit eingebautem Sanftanlauf verwenden (z. B. einen Castle-Creations-Steller im Modus „External Governor“). TYRLIN PLUS gibt dann sofort halbes Gas und wartet, bis der Steller hochgefahren ist. Danach beginnt es zu regeln und hält die eingestellte Rotordrehzahl.&lt;br&gt;
+&lt;br&gt;
+&lt;b&gt;VORSICHT:&lt;/b&gt; Verwenden Sie diesen Modus nicht, wenn Ihr Steller keinen Sanftanlauf hat. Sonst läuft der Motor beim Umschalten auf Idle-up sofort mit hoher Drehzahl an!&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;max-width: 300px;&quot;&gt;Disable the softstart when using a motor speed controller with integrated soft start feature (i.e. Castle Creations ESC set to &quot;External Governor&quot; mode). TYRLIN PLUS will apply half throttle instantly and wait until the ESC has finished spool up. Then it will start governing and maintain the given headspeed.&lt;br&gt;
+&lt;br&gt;
+&lt;b&gt;CAUTION:&lt;/b&gt; Do not use this mode when your ESC doesn&apos;t has a soft start feature. Otherwise the motor will start to turn at high speed instantly when switching to idle up!&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;max-width: 300px;&quot;&gt;Schalten Sie den Sanftanlauf ab, wenn Sie einen Motorsteller mit eingebautem Sanftanlauf verwenden (z. B. einen Castle-Creations-Steller im Modus „External Governor“). TYRLIN PLUS gibt dann sofort halbes Gas und wartet, bis der Steller hochgefahren ist. Danach beginnt es zu regeln und hält die eingestellte Rotordrehzahl.&lt;br&gt;
+&lt;br&gt;
+&lt;b&gt;VORSICHT:&lt;/b&gt; Verwenden Sie diesen Modus nicht, wenn Ihr Steller keinen Sanftanlauf hat. Sonst läuft der Motor beim Umschalten auf Idle-up sofort mit hoher Drehzahl an!&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
 </context>
 </TS>

@@ -19,12 +19,13 @@ from blocks import layout  # noqa: E402
 import bank  # noqa: E402
 import basic  # noqa: E402
 import control  # noqa: E402
+import governor  # noqa: E402
 import info  # noqa: E402
 import overview  # noqa: E402
 
 FORM = "TYPlusFBLv50EasySetupWidget"
 
-# page object, top layout class, top layout, title, builder
+# page object, title, builder
 PAGES = [
     ("tabDeviceInformation", "Device Overview", overview.build),
     ("tabExpert", "Control Setup", control.build),
@@ -32,7 +33,7 @@ PAGES = [
     ("tabParameterOverview", "Parameters (1)", bank.build),
     ("tab", "Parameters (2)", bank.build_bank_2),
     ("tab_2", "Parameters (3)", bank.build_bank_3),
-    ("tabGovernor", "Governor", None),
+    ("tabGovernor", "Governor", governor.build),
     ("tabBackupAndRestore", "Backup and Restore", info.build_backup),
     ("tabUpdateFirmware", "Firmware update", info.build_firmware),
     ("tabFft", "FFT", info.build_fft),
@@ -75,8 +76,7 @@ def build_form():
     tabs.flag("tabsClosable", False).flag("tabBarAutoHide", False)
     for name, title, build in PAGES:
         page = Widget("QWidget", name)
-        if build:
-            build(page)
+        build(page)
         tabs.add_page(page, string(title))
     grid.add(tabs, 0, 0)
 
@@ -86,10 +86,8 @@ def build_form():
         CustomWidget("FftWidget", "QFrame", "FftWidget.h"),
         CustomWidget("RestorePointListWidget", "QWidget", "restorepointlistwidget.h"),
     ]
-    built = {node.name for node in root.walk()}
     for spin_box, bar in GAIN_BARS:
-        if spin_box in built:
-            form.connect(spin_box, "valueChanged(int)", bar, "setValue(int)")
+        form.connect(spin_box, "valueChanged(int)", bar, "setValue(int)")
     return form
 
 
