@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLayout>
 #include <QPixmap>
 #include <QProcess>
@@ -128,17 +129,28 @@ QStringList allTexts(QWidget *form)
     return texts;
 }
 
-// Named widgets and groups, without the insides of the outside widgets.
+// The objects that the set-up makes: named, neither the toolkit's own parts
+// (the tab bar's scroll buttons among them) nor inside the outside widgets.
+template<class T>
+QList<T *> formObjects(QWidget *form)
+{
+    QList<T *> objects;
+    for (T *object : form->findChildren<T *>()) {
+        if (object->objectName().isEmpty() || object->objectName().startsWith(QLatin1String("qt_"))
+            || insideOutsideWidget(object, form) || qobject_cast<QTabBar *>(object->parent())) {
+            continue;
+        }
+        objects << object;
+    }
+    return objects;
+}
+
+// Names of the form's widgets and button groups.
 QSet<QString> namedObjects(QWidget *form)
 {
     QSet<QString> names;
-    for (QObject *object : form->findChildren<QObject *>()) {
-        if (object->objectName().isEmpty() || object->objectName().startsWith(QLatin1String("qt_")))
-            continue;
-        if (!qobject_cast<QWidget *>(object) && !qobject_cast<QButtonGroup *>(object))
-            continue;
-        // the scroll buttons of the tab bar are the toolkit's
-        if (!insideOutsideWidget(object, form) && !qobject_cast<QTabBar *>(object->parent()))
+    for (QObject *object : formObjects<QObject>(form)) {
+        if (qobject_cast<QWidget *>(object) || qobject_cast<QButtonGroup *>(object))
             names << object->objectName();
     }
     return names;
@@ -184,6 +196,9 @@ private slots:
     void contract_data();
     void contract();
     void onlyTheListedWidgetsStartDisabled();
+    void onlyTheListedButtonsStartChecked();
+    void onlyTheListedLabelsShowPictures();
+    void noWidgetStartsHidden();
     void pagesInTabOrder();
     void pageChangeSlotNotCalledDuringSetUp();
     void groupClickReachesSlotByName();
@@ -270,13 +285,8 @@ void tst_Fbl50Form::membersPerClass()
 {
     QFETCH(QString, className);
     QFETCH(int, count);
-    QWidget *form = m_form.get();
     int found = 0;
-    for (QObject *object : form->findChildren<QObject *>()) {
-        if (object->objectName().isEmpty() || object->objectName().startsWith(QLatin1String("qt_"))
-            || insideOutsideWidget(object, form) || qobject_cast<QTabBar *>(object->parent())) {
-            continue;
-        }
+    for (QObject *object : formObjects<QObject>(m_form.get())) {
         if (className == QLatin1String("QSpacerItem")) {
             if (auto *layout = qobject_cast<QLayout *>(object)) {
                 for (int index = 0; index < layout->count(); ++index)
@@ -327,15 +337,66 @@ void tst_Fbl50Form::onlyTheListedWidgetsStartDisabled()
         if (entry.property == QLatin1String("enabled") && !entry.expected().toBool())
             expected << entry.object;
     }
-    const QSet<QString> named = namedObjects(m_form.get());
     QStringList disabled;
-    for (QWidget *widget : m_form->findChildren<QWidget *>()) {
-        if (widget->testAttribute(Qt::WA_ForceDisabled) && named.contains(widget->objectName()))
+    for (QWidget *widget : formObjects<QWidget>(m_form.get())) {
+        if (widget->testAttribute(Qt::WA_ForceDisabled))
             disabled << widget->objectName();
     }
     expected.sort();
     disabled.sort();
     QCOMPARE(disabled, expected);
+}
+
+// The objects of the fixture rows with this property and value.
+QStringList listedWith(const QString &property, const QString &value)
+{
+    QStringList objects;
+    for (const FormContract &entry : formContract()) {
+        if (entry.property == property && entry.value == value)
+            objects << entry.object;
+    }
+    objects.sort();
+    return objects;
+}
+
+void tst_Fbl50Form::onlyTheListedButtonsStartChecked()
+{
+    QStringList checked;
+    for (auto *button : formObjects<QAbstractButton>(m_form.get())) {
+        if (button->isChecked())
+            checked << button->objectName();
+    }
+    checked.sort();
+    QCOMPARE(checked, listedWith(QStringLiteral("checked"), QStringLiteral("true")));
+}
+
+void tst_Fbl50Form::onlyTheListedLabelsShowPictures()
+{
+    QStringList listed;
+    for (const FormContract &entry : formContract()) {
+        if (entry.type == QLatin1String("path"))
+            listed << entry.object;
+    }
+    listed.sort();
+    QStringList shown;
+    for (auto *label : formObjects<QLabel>(m_form.get())) {
+        if (!label->property("pixmap").value<QPixmap>().isNull())
+            shown << label->objectName();
+    }
+    shown.sort();
+    QCOMPARE(shown, listed);
+}
+
+// Showing and hiding is the page logic's; only the tab widget hides the pages
+// it does not show.
+void tst_Fbl50Form::noWidgetStartsHidden()
+{
+    QStringList hidden;
+    for (QWidget *widget : formObjects<QWidget>(m_form.get())) {
+        if (widget->isHidden() && m_form->ui.tabWidget->indexOf(widget) < 0)
+            hidden << widget->objectName();
+    }
+    QCOMPARE(hidden, QStringList());
 }
 
 void tst_Fbl50Form::pagesInTabOrder()
