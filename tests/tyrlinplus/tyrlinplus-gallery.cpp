@@ -17,14 +17,14 @@ int main(int argc, char *argv[])
     WidgetTestCase::initMain();
     TYPlusForms::initResources();
     QApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    QDir().mkpath(folder);
-
-    ServiceFixture fixture;
-    if (!fixture.start() || !fixture.logOn()) {
-        QTextStream(stderr) << "local service: " << fixture.errorString() << '\n';
+    // The online-content widget of the overview page lists what the local service offers.
+    ServiceFixture service;
+    if (!service.start() || !service.logOn()) {
+        QTextStream(stderr) << "local service: " << service.errorString() << '\n';
         return 1;
     }
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(folder);
 
     QWidget page;
     Ui_TYPlusFBLv50EasySetupWidget ui;

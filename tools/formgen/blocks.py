@@ -149,6 +149,16 @@ def page_box(name, layout_cls, layout_name, enabled=None):
     return box, box.set_layout(layout(layout_cls, layout_name)).layout
 
 
+def boxed_page(page, layout_cls, layout_name, box_name, box_layout_cls, box_layout_name,
+               enabled=None, **layout_settings):
+    """A tab page whose layout holds its page box at row 0, column 0 (the label role of a
+    form layout); returns the box and its layout."""
+    top = page.set_layout(layout(layout_cls, layout_name, **layout_settings)).layout
+    box, box_layout = page_box(box_name, box_layout_cls, box_layout_name, enabled)
+    top.add(box, 0, 0)
+    return box, box_layout
+
+
 def logo_label(name, path, text_in_setup=True):
     """The header's logo: its text is emptied by the set-up or by the texts."""
     logo = label(name, "", notr=text_in_setup)
@@ -166,6 +176,15 @@ def box_header(name, layout_name, shape=False):
     if shape:
         header.frame_shape()
     return header, header.set_layout(layout("QGridLayout", layout_name)).layout
+
+
+def titled_header(name, layout_name, logo_name, logo, title_name, title, logo_text_in_setup=True,
+                  title_notr=False, shape=False):
+    """A box header with its logo and its title."""
+    header, grid = box_header(name, layout_name, shape)
+    grid.add(logo_label(logo_name, logo, logo_text_in_setup), 0, 0)
+    grid.add(title_label(title_name, title, title_notr), 0, 1)
+    return header, grid
 
 
 def section_label(name):

@@ -1,11 +1,11 @@
 """Parameter bank pages: the unit's parameter menu for one bank, with the
 AttitudeControl special parameters and the bank-switching gains."""
 
-from blocks import (adjust_button, block_title_bar_style, box_content_style, box_header, cell,
-                    frame, label, layout, letter_label, logo_label, lower_content_style,
-                    notice_frame, option_button, option_value, page_box, row_title, spacer,
-                    status_caption, status_cell, title_label, Names, BLOCK_TITLE_FONT,
-                    BLOCK_TITLE_KERNING_FONT, SMALL_BUTTON_FONT)
+from blocks import (adjust_button, block_title_bar_style, box_content_style, boxed_page, cell,
+                    frame, label, layout, letter_label, lower_content_style, notice_frame,
+                    option_button, option_value, row_title, spacer, status_caption, status_cell,
+                    titled_header, BLOCK_TITLE_FONT, BLOCK_TITLE_KERNING_FONT, Names,
+                    SMALL_BUTTON_FONT)
 from formgen import QWIDGETSIZE_MAX, Widget, boolean, flags, font, string
 import pictures
 
@@ -268,14 +268,12 @@ def numbered_options(grid, row, letter, prefix, group, values, captions, tooltip
 
 def build(page):
     names = Names("bank1_")
-    top = page.set_layout(layout("QFormLayout", "formLayout_11")).layout
-    box, box_grid = page_box("frmParameterOverviewBox", "QGridLayout", "gridLayout_47")
-    top.add(box, 0, 0)
+    box, box_grid = boxed_page(page, "QFormLayout", "formLayout_11", "frmParameterOverviewBox",
+                               "QGridLayout", "gridLayout_47")
 
-    header, header_grid = box_header("frmParameterOverviewHeader", "gridLayout_24")
-    header_grid.add(logo_label("label_68", pictures.LOGO), 0, 0)
-    header_grid.add(title_label("lblParameterOverviewHeader", "Parameters - Bank 1"), 0, 1)
-    box_grid.add(header, 0, 0)
+    box_grid.add(titled_header("frmParameterOverviewHeader", "gridLayout_24", "label_68",
+                               pictures.LOGO, "lblParameterOverviewHeader",
+                               "Parameters - Bank 1")[0], 0, 0)
     box_grid.add(notice_frame("frm_paramsBank1NotAccessible", "gridLayout_46", "label_60",
                               "label_37", NOT_ACCESSIBLE, pictures.WARNING), 1, 0)
 
@@ -704,14 +702,11 @@ def build_bank_3(page):
 
 def build_later_bank(page, bank):
     bank.names = Names(f"bank{bank.number}_")
-    top = page.set_layout(layout("QFormLayout", bank.page_layout)).layout
-    box, box_grid = page_box(bank.box, "QGridLayout", bank.box_layout, enabled=True)
-    top.add(box, 0, 0)
+    box, box_grid = boxed_page(page, "QFormLayout", bank.page_layout, bank.box, "QGridLayout",
+                               bank.box_layout, enabled=True)
 
-    header, header_grid = box_header(bank.header, bank.header_layout)
-    header_grid.add(logo_label(bank.logo, pictures.LOGO), 0, 0)
-    header_grid.add(title_label(bank.title, bank.heading), 0, 1)
-    box_grid.add(header, 0, 0)
+    box_grid.add(titled_header(bank.header, bank.header_layout, bank.logo, pictures.LOGO,
+                               bank.title, bank.heading)[0], 0, 0)
     box_grid.add(notice_frame(bank.notice, bank.notice_layout, bank.warning, bank.notice_label,
                               "Bank switching disabled!", pictures.WARNING), 1, 0)
 

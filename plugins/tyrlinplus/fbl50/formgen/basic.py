@@ -1,9 +1,9 @@
 """Basic set-up page: the unit's setup menu, points A to N, with the setup wizard."""
 
-from blocks import (adjust_button, box_content_style, box_header, cell, frame, label, layout,
-                    letter_label, logo_label, notice_frame, option_button, page_box, row_title,
-                    spacer, status_caption, status_cell, title_label, wizard_button_style,
-                    yellow_frame_style, Names, BOLD_FONT)
+from blocks import (adjust_button, box_content_style, boxed_page, cell, frame, label, layout,
+                    letter_label, notice_frame, option_button, row_title, spacer, status_caption,
+                    status_cell, titled_header, wizard_button_style, yellow_frame_style,
+                    BOLD_FONT, Names)
 from formgen import Widget, boolean, font, number, size, string
 import pictures
 
@@ -348,14 +348,11 @@ def move_stick_notice(frame_name, label_name, text, layout_name, line_width=True
 
 def build(page):
     page.style("")
-    top = page.set_layout(layout("QFormLayout", "formLayout_12", vertical_spacing=18)).layout
-    box, box_grid = page_box("frmSetupOverviewBox", "QGridLayout", "gridLayout_44")
-    top.add(box, 0, 0)
+    box, box_grid = boxed_page(page, "QFormLayout", "formLayout_12", "frmSetupOverviewBox",
+                               "QGridLayout", "gridLayout_44", vertical_spacing=18)
 
-    header, header_grid = box_header("frmSetupOverviewHeader", "gridLayout_19")
-    header_grid.add(logo_label("label_66", pictures.LOGO), 0, 0)
-    header_grid.add(title_label("lblSetupOverviewHeader", "Basic Setup"), 0, 1)
-    box_grid.add(header, 0, 0)
+    box_grid.add(titled_header("frmSetupOverviewHeader", "gridLayout_19", "label_66",
+                               pictures.LOGO, "lblSetupOverviewHeader", "Basic Setup")[0], 0, 0)
     box_grid.add(setup_wizard(), 1, 0)
     box_grid.add(notice_frame("frm_basicSetupNotAccessible", "gridLayout_42", "label_12",
                               "lbl_basicSetupNotAccessible", NOT_ACCESSIBLE, pictures.WARNING),
@@ -453,7 +450,8 @@ def cyclic_directions(page):
     title_frame = page.title("frame_154", title, menu_button("pbAdjust_SetupMenu_M"), 19, 2)
     title_frame.min_size(0, 0).max_size()
     page.spacer(19, 53)
-    left = page.value_cell("frame_54", 19, 7, centred("lbl_SetupOverviewM_left", "left / backwards"))
+    left = page.value_cell("frame_54", 19, 7,
+                           centred("lbl_SetupOverviewM_left", "left / backwards"))
     left.flag("enabled", True).min_size(0, 25).max_size(height=25)
     left.dynamic("autohide", boolean(True)).dynamic("removestylesheet", boolean(True))
     page.add(move_stick_notice("frm_setupOverviewM_moveStick", "lbl_setupOverviewM_moveStick",

@@ -1,8 +1,8 @@
 """Control set-up page: receiver type and the channel of every function."""
 
-from blocks import (adjust_button, box_content_style, box_header, frame, label, layout,
-                    letter_label, logo_label, page_box, row_title, spacer, status_caption,
-                    status_cell, title_label, Names, BOLD_FONT)
+from blocks import (adjust_button, box_content_style, boxed_page, frame, label, layout,
+                    letter_label, row_title, spacer, status_caption, status_cell, titled_header,
+                    BOLD_FONT, Names)
 from formgen import Widget, boolean, font
 import pictures
 
@@ -76,14 +76,12 @@ CHANNEL_ROWS = [
 
 def build(page):
     names = Names("ctl")
-    top = page.set_layout(layout("QFormLayout", "formLayout")).layout
-    box, box_layout = page_box("frmControlOverviewBox", "QFormLayout", "formLayout_4", enabled=True)
-    top.add(box, 0, 0)
+    box, box_layout = boxed_page(page, "QFormLayout", "formLayout", "frmControlOverviewBox",
+                                 "QFormLayout", "formLayout_4", enabled=True)
 
-    header, header_grid = box_header("frmControlSetupOverviewHeader", "gridLayout_31")
-    header_grid.add(logo_label("label_76", pictures.LOGO), 0, 0)
-    header_grid.add(title_label("lblControlSetupOverviewHeader", "Control Setup"), 0, 1)
-    box_layout.add(header, 0, 0, 1, 2)
+    box_layout.add(titled_header("frmControlSetupOverviewHeader", "gridLayout_31", "label_76",
+                                 pictures.LOGO, "lblControlSetupOverviewHeader",
+                                 "Control Setup")[0], 0, 0, 1, 2)
 
     content = Widget("QFrame", "frmControlOverviewContent")
     content.style(box_content_style("frmControlOverviewContent"))

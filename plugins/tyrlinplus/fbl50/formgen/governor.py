@@ -1,9 +1,9 @@
 """Governor page: the unit's headspeed-governor menu, points A to H, and the fine tuning."""
 
-from blocks import (adjust_button, block_title_bar_style, box_content_style, box_header, frame,
-                    label, layout, letter_label, logo_label, lower_content_style, notice_frame,
-                    option_button, option_value, page_box, row_title, spacer, status_caption,
-                    status_cell, title_label, Names, BLOCK_TITLE_KERNING_FONT)
+from blocks import (adjust_button, block_title_bar_style, box_content_style, boxed_page, frame,
+                    label, layout, letter_label, lower_content_style, notice_frame, option_button,
+                    option_value, row_title, spacer, status_caption, status_cell, titled_header,
+                    BLOCK_TITLE_KERNING_FONT, Names)
 from formgen import QWIDGETSIZE_MAX, Widget, boolean, enum, font, number, string
 import pictures
 
@@ -152,14 +152,12 @@ DISPLAYS = [
 
 def build(page):
     names = Names("governor")
-    top = page.set_layout(layout("QFormLayout", "formLayout_7")).layout
-    box, box_grid = page_box("frmGovernorSetupBox", "QGridLayout", "gridLayout_48", enabled=True)
-    top.add(box, 0, 0)
+    box, box_grid = boxed_page(page, "QFormLayout", "formLayout_7", "frmGovernorSetupBox",
+                               "QGridLayout", "gridLayout_48", enabled=True)
 
-    header, header_grid = box_header("frmParameterOverviewHeader_2", "gridLayout_28")
-    header_grid.add(logo_label("label_73", pictures.LOGO), 0, 0)
-    header_grid.add(title_label("lblParameterOverviewHeader_2", "Governor Setup"), 0, 1)
-    box_grid.add(header, 0, 0)
+    box_grid.add(titled_header("frmParameterOverviewHeader_2", "gridLayout_28", "label_73",
+                               pictures.LOGO, "lblParameterOverviewHeader_2",
+                               "Governor Setup")[0], 0, 0)
     box_grid.add(notice_frame("frm_governorNotAccessible", "gridLayout_57", "label_70",
                               "lbl_governorNotAccessible",
                               'Governor deactivated or "Standard RX" used!', pictures.WARNING),

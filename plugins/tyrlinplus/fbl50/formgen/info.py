@@ -1,8 +1,7 @@
 """Information pages: backup and restore, firmware update, vibration analysis and service."""
 
-from blocks import (box_header, frame, label, layout, logo_label, notice_frame, option_value,
-                    page_box, section_label, side_picture, spacer, title_label,
-                    white_content_style, SMALL_BUTTON_FONT)
+from blocks import (boxed_page, frame, label, layout, notice_frame, option_value, section_label,
+                    side_picture, spacer, titled_header, white_content_style, SMALL_BUTTON_FONT)
 from formgen import Widget, font, number
 import pictures
 
@@ -13,10 +12,9 @@ def small_button(name, caption):
 
 
 def build_backup(page):
-    top = page.set_layout(layout("QGridLayout", "gridLayout_14")).layout
-    box, grid = page_box("frmBackupRestoreBox", "QGridLayout", "gridLayout_17")
+    box, grid = boxed_page(page, "QGridLayout", "gridLayout_14", "frmBackupRestoreBox",
+                           "QGridLayout", "gridLayout_17")
     box.policy("Preferred", "Preferred")
-    top.add(box, 0, 0)
 
     grid.add(side_picture("verticalLayout_7", "verticalLayout_7", "label_85", "spacerArchive",
                           pictures.ARCHIVE), 1, 0)
@@ -31,21 +29,18 @@ def build_backup(page):
                                   "Create New Restore Point..."), 1, 0)
     grid.add(content, 1, 1)
 
-    header, header_grid = box_header("frmBackupRestoreHeader", "gridLayout_11")
-    header_grid.add(logo_label("label_84", pictures.LOGO, text_in_setup=False), 0, 0)
-    header_grid.add(title_label("lblBackupRestoreHeader", "Backup & Restore"), 0, 1)
-    grid.add(header, 0, 0, 1, 2)
+    grid.add(titled_header("frmBackupRestoreHeader", "gridLayout_11", "label_84", pictures.LOGO,
+                           "lblBackupRestoreHeader", "Backup & Restore",
+                           logo_text_in_setup=False)[0], 0, 0, 1, 2)
 
 
 def build_firmware(page):
-    top = page.set_layout(layout("QGridLayout", "gridLayout_3")).layout
-    box, grid = page_box("frmUpdateFirmwareBox", "QGridLayout", "gridLayout_2")
-    top.add(box, 0, 0)
+    box, grid = boxed_page(page, "QGridLayout", "gridLayout_3", "frmUpdateFirmwareBox",
+                           "QGridLayout", "gridLayout_2")
 
-    header, header_grid = box_header("frmUpdateFirmwareHeader", "gridLayout")
-    header_grid.add(logo_label("label_69", pictures.LOGO, text_in_setup=False), 0, 0)
-    header_grid.add(title_label("lblUpdateFirmwareHeader", "Firmware update"), 0, 1)
-    grid.add(header, 0, 0, 1, 2)
+    grid.add(titled_header("frmUpdateFirmwareHeader", "gridLayout", "label_69", pictures.LOGO,
+                           "lblUpdateFirmwareHeader", "Firmware update",
+                           logo_text_in_setup=False)[0], 0, 0, 1, 2)
 
     grid.add(side_picture("verticalLayout", "verticalLayout", "label_38", "spacerWarning",
                           pictures.WARNING, policy="Maximum", text_in_setup=True), 1, 0)
@@ -63,7 +58,7 @@ def build_firmware(page):
         'device using the "Update from file..." button.'), 2, 0)
     grid.add(content, 1, 1)
 
-    top.add(spacer("spacerFirmwarePage", "v", "Expanding", 20, 40), 1, 0)
+    page.layout.add(spacer("spacerFirmwarePage", "v", "Expanding", 20, 40), 1, 0)
 
 
 # column, radio button, "value", caption
@@ -82,9 +77,8 @@ def axis_option(name, value, caption, checked):
 
 
 def build_fft(page):
-    top = page.set_layout(layout("QGridLayout", "gridLayout_38")).layout
-    box, grid = page_box("frmFftBox", "QGridLayout", "gridLayout_37", enabled=True)
-    top.add(box, 0, 0)
+    box, grid = boxed_page(page, "QGridLayout", "gridLayout_38", "frmFftBox", "QGridLayout",
+                           "gridLayout_37", enabled=True)
 
     content = frame("frmFftContent").style(
         white_content_style("frmFftContent", type_qualified=True, buttons=True))
@@ -100,10 +94,9 @@ def build_fft(page):
     content_grid.add(axis_option("radioButton_12", 5, "Acc Z", checked=True), 3, 6)
     grid.add(content, 2, 1)
 
-    header, header_grid = box_header("frame_8", "gridLayout_22", shape=True)
-    header_grid.add(logo_label("label_74", pictures.LOGO), 0, 0)
-    header_grid.add(title_label("lblBackupRestoreHeader_2", "Vibration analysis"), 0, 1)
-    grid.add(header, 0, 0, 1, 2)
+    grid.add(titled_header("frame_8", "gridLayout_22", "label_74", pictures.LOGO,
+                           "lblBackupRestoreHeader_2", "Vibration analysis", shape=True)[0],
+             0, 0, 1, 2)
 
     image = label("label_136", "").policy("Minimum", "Preferred").min_size(100, 0).max_size(100)
     grid.add(image.picture(pictures.DIAGNOSTIC).align("Qt::AlignHCenter", "Qt::AlignTop"), 2, 0)
@@ -114,20 +107,17 @@ def build_fft(page):
                           'when device does not recognize receiver!', pictures.WARNING),
              1, 0, 1, 2)
 
-    top.add(spacer("spacerFftPage", "v", "Expanding", 20, 609), 1, 0)
+    page.layout.add(spacer("spacerFftPage", "v", "Expanding", 20, 609), 1, 0)
 
 
 def build_service(page):
-    top = page.set_layout(layout("QGridLayout", "gridLayout_12")).layout
-    box, grid = page_box("frmRnDBox", "QGridLayout", "gridLayout_21")
+    box, grid = boxed_page(page, "QGridLayout", "gridLayout_12", "frmRnDBox", "QGridLayout",
+                           "gridLayout_21")
     box.policy("Preferred", "Expanding")
-    top.add(box, 0, 0)
 
-    header, header_grid = box_header("frmRnDHeader", "gridLayout_15")
-    header.max_size(height=42)
-    header_grid.add(logo_label("label_103", pictures.LOGO, text_in_setup=False), 0, 0)
-    header_grid.add(title_label("lblRndHeader", "Research & Development"), 0, 1)
-    grid.add(header, 0, 0, 1, 2)
+    header, _ = titled_header("frmRnDHeader", "gridLayout_15", "label_103", pictures.LOGO,
+                              "lblRndHeader", "Research & Development", logo_text_in_setup=False)
+    grid.add(header.max_size(height=42), 0, 0, 1, 2)
 
     grid.add(side_picture("verticalLayout_8", "verticalLayout_8", "label_107", "spacerDiagnostic",
                           pictures.DIAGNOSTIC), 1, 0)

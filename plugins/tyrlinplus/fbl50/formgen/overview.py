@@ -1,7 +1,7 @@
 """Device overview page: the unit's name, picture, identification and online content."""
 
-from blocks import (box_header, label, layout, logo_label, page_box, section_label,
-                    side_picture, spacer, title_label, white_content_style, BOLD_FONT, frame)
+from blocks import (boxed_page, frame, label, layout, section_label, side_picture, spacer,
+                    titled_header, white_content_style, BOLD_FONT)
 from formgen import Widget, flags, font
 import pictures
 
@@ -10,13 +10,12 @@ LINK = ('<a href="personalizeDevice" style="color:  rgb(255, 100, 80);">'
 
 
 def build(page):
-    top = page.set_layout(layout("QGridLayout", "gridLayout_23")).layout
-    box, grid = page_box("frmDeviceInformationBox", "QGridLayout", "gridLayout_7")
-    top.add(box, 0, 0)
+    box, grid = boxed_page(page, "QGridLayout", "gridLayout_23", "frmDeviceInformationBox",
+                           "QGridLayout", "gridLayout_7")
 
-    header, header_grid = box_header("frmDeviceInformationHeader", "gridLayout_18")
-    header_grid.add(logo_label("label_34", pictures.LOGO), 0, 0)
-    header_grid.add(title_label("lblDevInfoDeviceName", "Device Name", notr=True), 0, 1)
+    header, header_grid = titled_header("frmDeviceInformationHeader", "gridLayout_18", "label_34",
+                                        pictures.LOGO, "lblDevInfoDeviceName", "Device Name",
+                                        title_notr=True)
     link = label("lblCustomizeDevice").style("").text(LINK)
     link.prop("textInteractionFlags",
               flags("Qt::LinksAccessibleByKeyboard", "Qt::LinksAccessibleByMouse"))
