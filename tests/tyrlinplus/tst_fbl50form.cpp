@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -210,6 +211,7 @@ private slots:
     void onlyTheListedWidgetsStartDisabled();
     void onlyTheListedButtonsStartChecked();
     void onlyTheListedLabelsShowPictures();
+    void picturesOfTheHelpTextsLoad();
     void noWidgetStartsHidden();
     void pagesInTabOrder();
     void pageChangeSlotNotCalledDuringSetUp();
@@ -397,6 +399,25 @@ void tst_Fbl50Form::onlyTheListedLabelsShowPictures()
     QCOMPARE(shown, listed);
 }
 
+// The orientation options show a sketch of each mounting in their help texts.
+void tst_Fbl50Form::picturesOfTheHelpTextsLoad()
+{
+    const QRegularExpression source(QStringLiteral("src=\"(:/[^\"]+)\""));
+    QStringList missing;
+    int pictures = 0;
+    for (QWidget *widget : formObjects<QWidget>(m_form.get())) {
+        auto match = source.globalMatch(widget->toolTip());
+        while (match.hasNext()) {
+            const QString path = match.next().captured(1);
+            ++pictures;
+            if (QPixmap(path).isNull())
+                missing << path;
+        }
+    }
+    QCOMPARE(pictures, 8);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(", "))));
+}
+
 // Showing and hiding is the page logic's; only the tab widget hides the pages
 // it does not show.
 void tst_Fbl50Form::noWidgetStartsHidden()
@@ -559,8 +580,10 @@ void tst_Fbl50Form::setUpTextsAreNotTranslated()
     QCoreApplication::removeTranslator(&marker);
 
     for (const FormContract &entry : formContract()) {
-        if (entry.property == QLatin1String("text"))
-            QCOMPARE(formObject(&probe, entry.object)->property("text").toString(), entry.value);
+        if (entry.type == QLatin1String("string")) {
+            const QByteArray property = entry.property.toLatin1();
+            QCOMPARE(formObject(&probe, entry.object)->property(property).toString(), entry.value);
+        }
     }
     for (const FormText &entry : formTexts()) {
         // an input mask refuses the marks; the lookup test covers that text
