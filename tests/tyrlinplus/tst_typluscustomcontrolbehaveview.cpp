@@ -1,7 +1,9 @@
 // The custom control-behaviour page against a simulated FBL 4.x unit: the status of id 234,
 // the spin boxes of ids 235-241 with their highlight, the curves and the back link.
+#include "formcheck.h"
 #include "pageunit.h"
 #include "serialtestmain.h"
+#include "typlusforms.h"
 
 #include <typluscustomcontrolbehaveview.h>
 #include <zvmonitor.h>
@@ -68,6 +70,7 @@ private slots:
     void rateAbove100DrawsAs100();
     void otherIdsChangeNothing();
     void backLinkShowsTheSetupPage();
+    void languageChangeShowsTheStatusAgain();
 };
 
 void tst_TYPlusCustomControlBehaveView::showsTheUnitsValuesAndWritesNothing()
@@ -197,6 +200,26 @@ void tst_TYPlusCustomControlBehaveView::backLinkShowsTheSetupPage()
     QVERIFY(page.start());
     emit page.child<QLabel>("lblBack")->linkActivated(QStringLiteral("somewhereElse"));
     QCOMPARE(page.parent->switches, QList<int>({0}));
+}
+
+// The status word comes from the unit's value: it follows the language, and nothing is written.
+void tst_TYPlusCustomControlBehaveView::languageChangeShowsTheStatusAgain()
+{
+    Page page(3);
+    QVERIFY(page.start());
+    auto *status = page.child<QLabel>("lblCustomControlBehaveStatus");
+    QCOMPARE(status->text(), QStringLiteral("Inactive"));
+    {
+        GermanCatalogues german(TYPlusForms::cataloguePrefixes());
+        QCOMPARE(status->text(), QStringLiteral("Inaktiv"));
+        QCOMPARE(page.child<QLabel>("label_81")->text(),
+                 QStringLiteral("Parameter: Steuerverhalten"));
+        QCOMPARE(page.child<QSpinBox>("sbCustomRate_Aileron")->value(), 85);
+    }
+    QCOMPARE(status->text(), QStringLiteral("Inactive"));
+    QCOMPARE(status->styleSheet(), QStringLiteral("color: rgb(255, 0, 0);"));
+    QCOMPARE(page.unit.data->pendingEntryCount(), 0);
+    QCOMPARE(page.unit.takeWrites(), 0);
 }
 
 SERIAL_TEST_MAIN(tst_TYPlusCustomControlBehaveView)

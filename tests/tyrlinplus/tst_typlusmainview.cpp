@@ -1,8 +1,10 @@
 // The FBL 3.2-4.2 main views against a simulated FBL 4.x unit: sub-view switching, the
 // pending-changes bar with autostore, save and undo, the update notice and ownership.
+#include "formcheck.h"
 #include "messagecapture.h"
 #include "pageunit.h"
 #include "serialtestmain.h"
+#include "typlusforms.h"
 
 #include <rotavisdeviceconfig.h>
 #include <typluscustomcontrolbehaveview.h>
@@ -90,6 +92,7 @@ private slots:
     void updateNotice_data();
     void updateNotice();
     void subviewsAreDeletedWithTheView();
+    void languageChangeKeepsTheShownPage();
 };
 
 void tst_TYPlusMainView::initTestCase()
@@ -303,6 +306,24 @@ void tst_TYPlusMainView::subviewsAreDeletedWithTheView()
     main.view.reset();
     QVERIFY(!shown);
     QVERIFY(!hidden);
+}
+
+void tst_TYPlusMainView::languageChangeKeepsTheShownPage()
+{
+    MainView main;
+    QVERIFY(main.start());
+    main.view->switchSubview(TYPlusMainView::CustomControlBehave);
+    main.unit.data->setValue(238, 44);
+    {
+        GermanCatalogues german(TYPlusForms::cataloguePrefixes());
+        QCOMPARE(main.child<QPushButton>("btnSavePendingSettings")->text(),
+                 QStringLiteral("Jetzt speichern"));
+        QCOMPARE(main.child<QLabel>("lblUpdateInformation")->text(),
+                 QStringLiteral("Hinweis zur Aktualisierung"));
+    }
+    QCOMPARE(main.child<QScrollArea>("display")->widget(),
+             main.view->subview(TYPlusMainView::CustomControlBehave));
+    QCOMPARE(main.child<QLabel>("lblPendingSettingsCount")->text(), QStringLiteral("1"));
 }
 
 SERIAL_TEST_MAIN(tst_TYPlusMainView)

@@ -54,10 +54,14 @@ std::unique_ptr<QWidget> build(const QString &formName)
     return nullptr;
 }
 
+QStringList cataloguePrefixes()
+{
+    return {QStringLiteral(TYPLUS_PAGES_CATALOGUE_PREFIX)};
+}
+
 QStringList textsLeftInEnglish(QWidget *root, const QStringList &sameInGerman)
 {
-    return ::textsLeftInEnglish(root, sameInGerman,
-                                {QStringLiteral(TYPLUS_PAGES_CATALOGUE_PREFIX)});
+    return ::textsLeftInEnglish(root, sameInGerman, cataloguePrefixes());
 }
 
 } // namespace TYPlusForms

@@ -13,6 +13,9 @@ namespace TYPlusForms {
 // By the form's object name; null for an unknown name.
 std::unique_ptr<QWidget> build(const QString &formName);
 
+// The prefixes of the pages' German catalogue, for GermanCatalogues (see formcheck.h).
+QStringList cataloguePrefixes();
+
 // The shown texts that stayed English once the process switched to German with the
 // host's catalogues and the pages' own (see formcheck.h).
 QStringList textsLeftInEnglish(QWidget *root, const QStringList &sameInGerman = QStringList());
