@@ -16,6 +16,8 @@
 #include <typlusrecoveryview.h>
 #include <updateimagewriter.h>
 
+#include <QBuffer>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
@@ -131,6 +133,14 @@ void tst_TYPlusIdentityViews::pictureAndName_data()
             << factory<TYPlusCompatibilityView>() << QVariant(false) << broken << true;
     QTest::newRow("recovery, custom undecodable")
             << factory<TYPlusRecoveryView>() << QVariant(true) << broken << false;
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    QTest::newRow("unsupported, custom picture")
+            << factory<TYPlusCompatibilityView>() << QVariant(true) << png << true;
     QTest::newRow("recovery, built-in")
             << factory<TYPlusRecoveryView>() << QVariant(false) << QByteArray() << true;
 }
@@ -155,7 +165,12 @@ void tst_TYPlusIdentityViews::pictureAndName()
     auto *name = page->findChild<QLabel *>("lblDevInfoDeviceName");
     QCOMPARE(name->text(), QStringLiteral("<b>Goblin</b>"));
     QCOMPARE(name->textFormat(), Qt::PlainText);
-    QTEST(hasPicture(page->findChild<QLabel *>("lblDeviceImage")), "shown");
+    auto *picture = page->findChild<QLabel *>("lblDeviceImage");
+    QTEST(hasPicture(picture), "shown");
+    if (useCustom.toBool() && hasPicture(picture)) {
+        const QImage shown = picture->pixmap(Qt::ReturnByValue).toImage();
+        QCOMPARE(shown.pixelColor(shown.rect().center()), QColor(Qt::red));
+    }
 }
 
 void tst_TYPlusIdentityViews::pictureFollowsTheLabelSize()
