@@ -29,9 +29,9 @@ void verifyFormObject(QWidget *root)
     QCOMPARE(QString::fromLatin1(object->metaObject()->className()), className);
 }
 
-GermanCatalogues::GermanCatalogues()
+GermanCatalogues::GermanCatalogues(const QStringList &pluginPrefixes)
 {
-    m_preferences.addTranslatorFiles(hostTranslatorFilePrefixes());
+    m_preferences.addTranslatorFiles(hostTranslatorFilePrefixes() + pluginPrefixes);
     m_preferences.setLanguage(QStringLiteral("de"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
@@ -85,12 +85,13 @@ QMap<QString, QString> shownTexts(const std::function<std::unique_ptr<QWidget>()
 
 } // namespace
 
-QStringList textsLeftInEnglish(QWidget *root, const QStringList &sameInGerman)
+QStringList textsLeftInEnglish(QWidget *root, const QStringList &sameInGerman,
+                               const QStringList &pluginPrefixes)
 {
     const QMap<QString, QString> english = shownTexts(root);
     QMap<QString, QString> german;
     {
-        GermanCatalogues catalogues;
+        GermanCatalogues catalogues(pluginPrefixes);
         german = shownTexts(root);
     }
     return sameTexts(english, german, sameInGerman);

@@ -18,12 +18,13 @@ class QWidget;
 void addFormObjectRows(std::initializer_list<std::pair<const char *, const char *>> rows);
 void verifyFormObject(QWidget *root);
 
-// The process in German with the host's catalogues while the object lives;
-// the widgets have handled the language change when it is built.
+// The process in German with the host's catalogues (and a plug-in's, by their
+// prefixes) while the object lives; the widgets have handled the language
+// change when it is built.
 class GermanCatalogues
 {
 public:
-    GermanCatalogues();
+    explicit GermanCatalogues(const QStringList &pluginPrefixes = QStringList());
     ~GermanCatalogues();
 
 private:
@@ -37,7 +38,8 @@ QMap<QString, QString> shownTexts(QWidget *root);
 // Switches the process to German with the host's catalogues and returns the
 // shown texts that stayed as they were in English, except the allowed ones
 // (texts that read the same in both languages). Switches back afterwards.
-QStringList textsLeftInEnglish(QWidget *root, const QStringList &sameInGerman = QStringList());
+QStringList textsLeftInEnglish(QWidget *root, const QStringList &sameInGerman = QStringList(),
+                               const QStringList &pluginPrefixes = QStringList());
 
 // The same for a widget that sets texts of its own when it is shown, as a
 // modal dialog does (no language change reaches it while it is open): builds

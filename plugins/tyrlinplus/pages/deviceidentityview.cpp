@@ -1,0 +1,56 @@
+#include "deviceidentityview.h"
+
+#include "deviceidentityview_p.h"
+#include "devicepicture.h"
+
+#include <onlinecontent.h>
+#include <zvdevice.h>
+
+#include <QLabel>
+
+DeviceIdentityView::DeviceIdentityView(ZVDevice *device, ZVDeviceView *parentView,
+                                       const QString &defaultImage, bool resetToBootloader)
+    : ZVDeviceView(*new DeviceIdentityViewPrivate(defaultImage, resetToBootloader), device,
+                   parentView)
+{ }
+
+DeviceIdentityView::~DeviceIdentityView() = default;
+
+void DeviceIdentityView::bindWidgets(const Widgets &widgets)
+{
+    Q_D(DeviceIdentityView);
+    d->widgets = widgets;
+    // Texts from the unit are shown as they are, never as rich text.
+    for (QLabel *label :
+         {widgets.name, widgets.firmwareVersion, widgets.hardwareVersion, widgets.serialNumber}) {
+        if (label)
+            label->setTextFormat(Qt::PlainText);
+    }
+    ZVDevice *dev = device();
+    if (widgets.firmwareVersion)
+        widgets.firmwareVersion->setText(dev->firmwareVersion());
+    widgets.hardwareVersion->setText(dev->hardwareVersion());
+    widgets.serialNumber->setText(dev->serialNumber());
+
+    widgets.onlineContent->setDeviceUID(dev->uniqueIdentifier());
+    widgets.onlineContent->setDeviceSerial(dev->serialNumber());
+    connect(widgets.onlineContent, &DKNetOnlineContent::contentReady, this,
+            &DeviceIdentityView::dknetOnlineContentReady);
+    connect(widgets.onlineContent, &DKNetOnlineContent::cachedContentReady, this,
+            &DeviceIdentityView::dknetCachedContentReady);
+}
+
+void DeviceIdentityView::showEvent(QShowEvent *event)
+{
+    Q_D(DeviceIdentityView);
+    ZVDeviceView::showEvent(event);
+    const RotavisDeviceConfig &config = deviceConfig();
+    DevicePicture::showScaled(d->widgets.picture,
+                              DevicePicture::shownPicture(config, d->defaultImage));
+    d->widgets.name->setText(config.value(QLatin1String(DevicePicture::NameKey)).toString());
+}
+
+void DeviceIdentityView::on_btnUpdateFirmwareUpdateFromFile_clicked()
+{
+    updateFromFile(d_func()->resetToBootloader);
+}

@@ -1,0 +1,46 @@
+#ifndef DEVICEIDENTITYVIEW_H
+#define DEVICEIDENTITYVIEW_H
+
+#include <zvdeviceview.h>
+
+class DeviceIdentityViewPrivate;
+class DKNetOnlineContent;
+class QLabel;
+
+// The page of a unit that cannot be set up (unsupported firmware, or its bootloader):
+// who the unit is, its online content and an update from a file. The family's page builds
+// its form and binds its widgets.
+class DeviceIdentityView : public ZVDeviceView
+{
+    Q_OBJECT
+
+public:
+    struct Widgets
+    {
+        QLabel *picture;
+        QLabel *name;
+        QLabel *firmwareVersion; // null where the unit reports none
+        QLabel *hardwareVersion;
+        QLabel *serialNumber;
+        DKNetOnlineContent *onlineContent;
+    };
+
+    ~DeviceIdentityView() override;
+
+protected:
+    // A unit in its bootloader takes an update file without a reset request.
+    DeviceIdentityView(ZVDevice *device, ZVDeviceView *parentView, const QString &defaultImage,
+                       bool resetToBootloader);
+
+    // Fills the versions and hands the unit's identity to the online content.
+    void bindWidgets(const Widgets &widgets);
+    void showEvent(QShowEvent *event) override;
+
+private slots:
+    void on_btnUpdateFirmwareUpdateFromFile_clicked();
+
+private:
+    Q_DECLARE_PRIVATE(DeviceIdentityView)
+};
+
+#endif // DEVICEIDENTITYVIEW_H

@@ -1,0 +1,23 @@
+#ifndef DEVICEIDENTITYVIEW_P_H
+#define DEVICEIDENTITYVIEW_P_H
+
+#include "deviceidentityview.h"
+
+#include <zvdeviceview_p.h>
+
+class DeviceIdentityViewPrivate : public ZVDeviceViewPrivate
+{
+    Q_DECLARE_PUBLIC(DeviceIdentityView)
+
+public:
+    DeviceIdentityViewPrivate(const QString &defaultImage, bool resetToBootloader)
+        : defaultImage(defaultImage)
+        , resetToBootloader(resetToBootloader)
+    { }
+
+    QString defaultImage;
+    bool resetToBootloader;
+    DeviceIdentityView::Widgets widgets{};
+};
+
+#endif // DEVICEIDENTITYVIEW_P_H

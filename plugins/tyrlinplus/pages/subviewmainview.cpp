@@ -1,0 +1,106 @@
+#include "subviewmainview.h"
+
+#include "subviewmainview_p.h"
+
+#include <rotavisdeviceconfig.h>
+#include <rotavislogging.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QScrollArea>
+
+namespace {
+const char AutostoreKey[] = "autostore";
+} // namespace
+
+SubviewMainView::SubviewMainView(ZVDevice *device, ZVDeviceView *parentView,
+                                 const QString &debugText, int subviewCount)
+    : ZVDeviceView(*new SubviewMainViewPrivate(debugText), device, parentView)
+{
+    d_func()->subviews.resize(subviewCount);
+}
+
+SubviewMainView::~SubviewMainView()
+{
+    Q_D(SubviewMainView);
+    // Only the shown sub-view is a child; take it out so that each is deleted once.
+    if (d->display && shownSubview())
+        d->display->takeWidget();
+    qDeleteAll(d->subviews);
+}
+
+ZVDeviceView *SubviewMainView::subview(int index) const
+{
+    return d_func()->subviews.value(index);
+}
+
+ZVDeviceView *SubviewMainView::shownSubview() const
+{
+    Q_D(const SubviewMainView);
+    auto *shown = d->display ? qobject_cast<ZVDeviceView *>(d->display->widget()) : nullptr;
+    return d->subviews.contains(shown) ? shown : nullptr;
+}
+
+void SubviewMainView::setSubview(int index, ZVDeviceView *view)
+{
+    Q_D(SubviewMainView);
+    Q_ASSERT(index >= 0 && index < d->subviews.size());
+    delete d->subviews.at(index);
+    d->subviews[index] = view;
+}
+
+void SubviewMainView::bindWidgets(QScrollArea *display, QLabel *pendingCount, QCheckBox *autostore)
+{
+    Q_D(SubviewMainView);
+    d->display = display;
+    d->pendingCount = pendingCount;
+    d->autostore = autostore;
+}
+
+void SubviewMainView::switchSubview(int subviewIndex)
+{
+    Q_D(SubviewMainView);
+    // The form's placeholder page goes at the first switch; sub-views stay.
+    const bool placeholder = d->display->widget() && !shownSubview();
+    QWidget *shown = d->display->takeWidget();
+    if (placeholder)
+        delete shown;
+    if (subviewIndex < 0 || subviewIndex >= d->subviews.size()) {
+        qCDebug(rotavisDevice()).noquote() << d->debugText << subviewIndex;
+        subviewIndex = 0;
+    }
+    if (ZVDeviceView *view = subview(subviewIndex))
+        d->display->setWidget(view);
+}
+
+void SubviewMainView::showEvent(QShowEvent *event)
+{
+    Q_D(SubviewMainView);
+    ZVDeviceView::showEvent(event);
+    d->autostore->setChecked(deviceConfig().value(QLatin1String(AutostoreKey), false).toBool());
+}
+
+void SubviewMainView::pendingEntryCountChanged(int count)
+{
+    d_func()->pendingCount->setText(QString::number(count));
+}
+
+void SubviewMainView::on_chkSaveSettingsAutomatically_stateChanged(int state)
+{
+    const bool autostore = state == Qt::Checked;
+    RotavisDeviceConfig config = deviceConfig();
+    config.setValue(QLatin1String(AutostoreKey), autostore);
+    setConfig(config);
+    if (autostore)
+        writePendingValues();
+}
+
+void SubviewMainView::on_btnSavePendingSettings_clicked()
+{
+    writePendingValues();
+}
+
+void SubviewMainView::on_btnUndoPendingSettings_clicked()
+{
+    undoPendingValues();
+}

@@ -1,0 +1,52 @@
+#ifndef SUBVIEWMAINVIEW_H
+#define SUBVIEWMAINVIEW_H
+
+#include <zvdeviceview.h>
+
+class QCheckBox;
+class QLabel;
+class QScrollArea;
+class SubviewMainViewPrivate;
+
+// A device's main view: one of its sub-views at a time in a scroll area, and the
+// pending-changes bar with autostore, save and undo. The generation's view creates the
+// sub-views (it owns them), builds its form and binds the bar's widgets.
+class SubviewMainView : public ZVDeviceView
+{
+    Q_OBJECT
+
+public:
+    ~SubviewMainView() override;
+
+    ZVDeviceView *subview(int index) const;
+    ZVDeviceView *shownSubview() const;
+
+public slots:
+    // Index 0 is the setup page; an index outside the sub-views logs and shows that. An
+    // index whose page is still to come shows nothing.
+    void switchSubview(int subviewIndex = 0) override;
+
+protected:
+    // The debug text names the generation's view.
+    SubviewMainView(ZVDevice *device, ZVDeviceView *parentView, const QString &debugText,
+                    int subviewCount);
+
+    // Takes ownership of the page at an index below the count.
+    void setSubview(int index, ZVDeviceView *view);
+    // The form's placeholder page in the display is released at the first switch.
+    void bindWidgets(QScrollArea *display, QLabel *pendingCount, QCheckBox *autostore);
+    void showEvent(QShowEvent *event) override;
+
+protected slots:
+    void pendingEntryCountChanged(int count) override;
+
+private slots:
+    void on_chkSaveSettingsAutomatically_stateChanged(int state);
+    void on_btnSavePendingSettings_clicked();
+    void on_btnUndoPendingSettings_clicked();
+
+private:
+    Q_DECLARE_PRIVATE(SubviewMainView)
+};
+
+#endif // SUBVIEWMAINVIEW_H

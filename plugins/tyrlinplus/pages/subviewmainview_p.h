@@ -1,0 +1,26 @@
+#ifndef SUBVIEWMAINVIEW_P_H
+#define SUBVIEWMAINVIEW_P_H
+
+#include "subviewmainview.h"
+
+#include <zvdeviceview_p.h>
+
+#include <QVector>
+
+class SubviewMainViewPrivate : public ZVDeviceViewPrivate
+{
+    Q_DECLARE_PUBLIC(SubviewMainView)
+
+public:
+    explicit SubviewMainViewPrivate(const QString &debugText)
+        : debugText(debugText)
+    { }
+
+    QString debugText;
+    QVector<ZVDeviceView *> subviews;
+    QScrollArea *display = nullptr;
+    QLabel *pendingCount = nullptr;
+    QCheckBox *autostore = nullptr;
+};
+
+#endif // SUBVIEWMAINVIEW_P_H

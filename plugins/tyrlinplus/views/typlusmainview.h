@@ -1,0 +1,66 @@
+#ifndef TYPLUSMAINVIEW_H
+#define TYPLUSMAINVIEW_H
+
+#include "ui_TYPlusMainWidget.h"
+
+#include <subviewmainview.h>
+
+// The main view of a Tyrlin Plus unit of the FBL 3.2-4.2 generations: its setup page and
+// custom pages, one at a time, above the pending-changes bar.
+class TYPlusMainView : public SubviewMainView
+{
+    Q_OBJECT
+
+public:
+    enum Subview {
+        EasySetup = 0,
+        CustomSwashplateMixer = 1,
+        CustomControlBehave = 2,
+        CustomZizezod = 3,
+        SubviewCount = 4
+    };
+
+protected:
+    // The generation's view names itself in the debug line of an undefined index.
+    TYPlusMainView(ZVDevice *device, ZVDeviceView *parentView, const QString &className,
+                   bool showUpdateNotice);
+
+    void changeEvent(QEvent *event) override;
+
+private:
+    Ui_TYPlusMainWidget ui;
+};
+
+class TYPlusFBLv32MainView : public TYPlusMainView
+{
+    Q_OBJECT
+
+public:
+    TYPlusFBLv32MainView(ZVDevice *device, ZVDeviceView *parentView);
+};
+
+class TYPlusFBLv40MainView : public TYPlusMainView
+{
+    Q_OBJECT
+
+public:
+    TYPlusFBLv40MainView(ZVDevice *device, ZVDeviceView *parentView);
+};
+
+class TYPlusFBLv41MainView : public TYPlusMainView
+{
+    Q_OBJECT
+
+public:
+    TYPlusFBLv41MainView(ZVDevice *device, ZVDeviceView *parentView);
+};
+
+class TYPlusFBLv42MainView : public TYPlusMainView
+{
+    Q_OBJECT
+
+public:
+    TYPlusFBLv42MainView(ZVDevice *device, ZVDeviceView *parentView);
+};
+
+#endif // TYPLUSMAINVIEW_H

@@ -1,0 +1,278 @@
+// The personalisation page on a device of a simulated unit: name and picture edited on a
+// copy of the device's settings store that only "Save Changes" hands back.
+#include "pageunit.h"
+#include "scriptedprompts.h"
+#include "serialtestmain.h"
+#include "simulateddevice.h"
+
+#include <rotavisdeviceconfig.h>
+#include <typluspersonalizeview.h>
+
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const QString NameKey = QStringLiteral("deviceName");
+const QString UseCustomKey = QStringLiteral("useCustomDeviceImage");
+const QString ImageKey = QStringLiteral("customDeviceImageData");
+
+QByteArray pictureBytes(const QColor &colour)
+{
+    QImage image(16, 24, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+bool hasPicture(QLabel *label)
+{
+    return !label->pixmap(Qt::ReturnByValue).isNull();
+}
+
+struct Personalize
+{
+    Personalize()
+        : sim(SimProfiles::application(4))
+    { }
+    bool start()
+    {
+        if (!sim.start())
+            return false;
+        RotavisDeviceConfig config = device()->config();
+        config.setValue(NameKey, QStringLiteral("Trainer"));
+        device()->setConfig(config);
+        mainView = new TestPage(device());
+        device()->setMainView(mainView);
+        page.reset(new TYPlusPersonalizeView(device(), nullptr));
+        return true;
+    }
+    PollingTestDevice *device() const { return sim.device; }
+    void show()
+    {
+        page->hide();
+        device()->overrideView(page.data());
+        page->show();
+    }
+    template<class T>
+    T *child(const char *name) const
+    {
+        return page->findChild<T *>(QLatin1String(name));
+    }
+    QVariant stored(const QString &key) const { return device()->config().value(key); }
+    QString writeFile(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = files.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return QString();
+        return path;
+    }
+
+    SimulatedDevice sim;
+    QTemporaryDir files;
+    TestPage *mainView = nullptr;
+    QScopedPointer<TYPlusPersonalizeView> page;
+};
+
+} // namespace
+
+class tst_TYPlusPersonalizeView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void showsTheStoredChoice();
+    void cancelChangesNothing();
+    void backDiscardsALoadedPicture();
+    void saveStoresTheFilesExactBytes();
+    void defaultChoiceKeepsTheCustomBytes();
+    void unchangedNameSendsNoNameChange();
+    void emptyNameIsStored();
+    void refusedFiles_data();
+    void refusedFiles();
+
+private:
+    ScriptedPrompts *m_prompts = nullptr;
+};
+
+void tst_TYPlusPersonalizeView::init()
+{
+    forgetStoredDeviceSettings();
+    m_prompts = new ScriptedPrompts;
+    ZVDevicePrompts::setInstance(m_prompts);
+}
+
+void tst_TYPlusPersonalizeView::cleanup()
+{
+    ZVDevicePrompts::setInstance(nullptr);
+}
+
+void tst_TYPlusPersonalizeView::showsTheStoredChoice()
+{
+    Personalize p;
+    QVERIFY(p.start());
+    p.show();
+    QCOMPARE(p.device()->currentWidget(), p.page.data());
+    QCOMPARE(p.child<QLineEdit>("edtDeviceName")->text(), QStringLiteral("Trainer"));
+    QVERIFY(p.child<QRadioButton>("rbDefaultImage")->isChecked());
+    QVERIFY(hasPicture(p.child<QLabel>("lblDeviceImage")));
+    QVERIFY(hasPicture(p.child<QLabel>("lblDeviceImageTyrlin")));
+    QVERIFY(!hasPicture(p.child<QLabel>("lblDeviceImageCustom")));
+}
+
+void tst_TYPlusPersonalizeView::cancelChangesNothing()
+{
+    Personalize p;
+    QVERIFY(p.start());
+    p.show();
+    const QImage preview = p.child<QLabel>("lblDeviceImage")->pixmap(Qt::ReturnByValue).toImage();
+    p.child<QPushButton>("btnImageLoadFromFile")->click();
+    QCOMPARE(m_prompts->fileDialogs.size(), 1);
+    QCOMPARE(m_prompts->fileDialogs.first().title, QStringLiteral("Select custom device image"));
+    QCOMPARE(m_prompts->fileDialogs.first().text, QString());
+    QVERIFY(p.child<QRadioButton>("rbDefaultImage")->isChecked());
+    QCOMPARE(p.child<QLabel>("lblDeviceImage")->pixmap(Qt::ReturnByValue).toImage(), preview);
+
+    p.child<QPushButton>("btnSaveChanges")->click();
+    QVERIFY(!p.stored(UseCustomKey).toBool());
+    QVERIFY(!p.stored(ImageKey).isValid());
+}
+
+void tst_TYPlusPersonalizeView::backDiscardsALoadedPicture()
+{
+    Personalize p;
+    QVERIFY(p.start());
+    p.show();
+    m_prompts->fileName = p.writeFile(QStringLiteral("heli.png"), pictureBytes(Qt::red));
+    p.child<QPushButton>("btnImageLoadFromFile")->click();
+    QVERIFY(p.child<QRadioButton>("rbCustomImage")->isChecked());
+    p.child<QLineEdit>("edtDeviceName")->setText(QStringLiteral("Changed"));
+
+    emit p.child<QLabel>("lblBack")->linkActivated(QStringLiteral("mainView"));
+    QCOMPARE(p.device()->currentWidget(), p.mainView);
+    QVERIFY(!p.stored(ImageKey).isValid());
+    QVERIFY(!p.stored(UseCustomKey).toBool());
+    QCOMPARE(p.device()->name(), QStringLiteral("Trainer"));
+
+    p.show();
+    QVERIFY(p.child<QRadioButton>("rbDefaultImage")->isChecked());
+    QCOMPARE(p.child<QLineEdit>("edtDeviceName")->text(), QStringLiteral("Trainer"));
+}
+
+void tst_TYPlusPersonalizeView::saveStoresTheFilesExactBytes()
+{
+    Personalize p;
+    QVERIFY(p.start());
+    const qint64 icon = p.device()->icon().cacheKey();
+    p.show();
+    const QByteArray bytes = pictureBytes(Qt::blue);
+    m_prompts->fileName = p.writeFile(QStringLiteral("heli.png"), bytes);
+    p.child<QPushButton>("btnImageLoadFromFile")->click();
+    p.child<QPushButton>("btnSaveChanges")->click();
+
+    QCOMPARE(p.stored(ImageKey).toByteArray(), bytes);
+    QVERIFY(p.stored(UseCustomKey).toBool());
+    QCOMPARE(p.device()->currentWidget(), p.mainView);
+    QCOMPARE(p.device()->icon().cacheKey(), icon);
+    // The store went to its file.
+    RotavisDeviceConfig reloaded(p.device()->config().uniqueIdentifier(),
+                                 p.device()->config().filePath());
+    reloaded.load();
+    QCOMPARE(reloaded.value(ImageKey).toByteArray(), bytes);
+
+    p.show();
+    QVERIFY(p.child<QRadioButton>("rbCustomImage")->isChecked());
+    QCOMPARE(p.child<QLabel>("lblDeviceImageCustom")
+                     ->pixmap(Qt::ReturnByValue)
+                     .toImage()
+                     .pixelColor(20, 20),
+             QColor(Qt::blue));
+}
+
+void tst_TYPlusPersonalizeView::defaultChoiceKeepsTheCustomBytes()
+{
+    Personalize p;
+    QVERIFY(p.start());
+    p.show();
+    const QByteArray bytes = pictureBytes(Qt::green);
+    m_prompts->fileName = p.writeFile(QStringLiteral("heli.png"), bytes);
+    p.child<QPushButton>("btnImageLoadFromFile")->click();
+    p.child<QPushButton>("btnSaveChanges")->click();
+
+    p.show();
+    p.child<QRadioButton>("rbDefaultImage")->click();
+    p.child<QPushButton>("btnSaveChanges")->click();
+    QVERIFY(!p.stored(UseCustomKey).toBool());
+    QCOMPARE(p.stored(ImageKey).toByteArray(), bytes);
+
+    p.show();
+    QVERIFY(p.child<QRadioButton>("rbDefaultImage")->isChecked());
+    QVERIFY(hasPicture(p.child<QLabel>("lblDeviceImageCustom")));
+}
+
+void tst_TYPlusPersonalizeView::unchangedNameSendsNoNameChange()
+{
+    Personalize p;
+    QVERIFY(p.start());
+    p.show();
+    QSignalSpy changed(p.device(), &RotavisDevice::deviceChanged);
+    p.child<QPushButton>("btnSaveChanges")->click();
+    for (const QList<QVariant> &signal : qAsConst(changed))
+        QVERIFY(!(signal.first().toInt() & RotavisDevice::NameChanged));
+}
+
+void tst_TYPlusPersonalizeView::emptyNameIsStored()
+{
+    Personalize p;
+    QVERIFY(p.start());
+    p.show();
+    QSignalSpy changed(p.device(), &RotavisDevice::deviceChanged);
+    p.child<QLineEdit>("edtDeviceName")->clear();
+    p.child<QPushButton>("btnSaveChanges")->click();
+    QCOMPARE(p.device()->name(), QString());
+    QCOMPARE(p.stored(NameKey).toString(), QString());
+    QVERIFY(std::any_of(changed.cbegin(), changed.cend(), [](const QList<QVariant> &signal) {
+        return signal.first().toInt() & RotavisDevice::NameChanged;
+    }));
+}
+
+void tst_TYPlusPersonalizeView::refusedFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    QByteArray large = pictureBytes(Qt::red);
+    large.append(QByteArray(4 * 1024 * 1024, '\0'));
+    QTest::newRow("over the size cap")
+            << large << "The picture file is too large. Please choose a file of at most 4 MiB.";
+    QTest::newRow("not a picture") << QByteArray("just some text\n")
+                                   << "The file is not a picture. Please choose a picture file.";
+}
+
+// Unbounded or undecodable bytes would go into the settings file that every start loads.
+void tst_TYPlusPersonalizeView::refusedFiles()
+{
+    QFETCH(QByteArray, bytes);
+    Personalize p;
+    QVERIFY(p.start());
+    p.show();
+    m_prompts->fileName = p.writeFile(QStringLiteral("chosen.png"), bytes);
+    p.child<QPushButton>("btnImageLoadFromFile")->click();
+    QCOMPARE(m_prompts->failures.size(), 1);
+    QCOMPARE(m_prompts->failures.first().title, QStringLiteral("Custom device image"));
+    QTEST(m_prompts->failures.first().text, "message");
+
+    p.child<QPushButton>("btnSaveChanges")->click();
+    QVERIFY(!p.stored(ImageKey).isValid());
+}
+
+SERIAL_TEST_MAIN(tst_TYPlusPersonalizeView)
+#include "tst_typluspersonalizeview.moc"

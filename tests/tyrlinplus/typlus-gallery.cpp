@@ -1,0 +1,70 @@
+// Saves a screenshot of every Tyrlin Plus shared page, filled from a simulated unit:
+//   xvfb-run -a build/tests/typlus-gallery [--language de] FOLDER
+// For looking at the pages; the tests check their behaviour.
+#include "galleryapplication.h"
+#include "pageunit.h"
+
+#include <rotavisdeviceconfig.h>
+#include <typluscompatibilityview.h>
+#include <typlusmainview.h>
+#include <typluspersonalizeview.h>
+#include <typlusrecoveryview.h>
+
+#include <QDir>
+#include <QTranslator>
+
+namespace {
+
+bool save(QWidget *page, const QSize &size, const QString &path)
+{
+    page->resize(size);
+    page->show();
+    QCoreApplication::processEvents();
+    const bool saved = page->grab().save(path);
+    page->hide();
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    GalleryApplication app(argc, argv);
+    const QDir folder(app.positionalArguments().value(0, QStringLiteral(".")));
+    const bool german = app.arguments().contains(QStringLiteral("de"));
+    QTranslator pages;
+    if (german && pages.load(QStringLiteral(TYPLUS_PAGES_CATALOGUE_PREFIX "de")))
+        QCoreApplication::installTranslator(&pages);
+    const QString suffix = german ? QStringLiteral("-de.png") : QStringLiteral(".png");
+
+    PageUnit unit(3);
+    if (!unit.start())
+        return 1;
+    RotavisDeviceConfig config = unit.device()->config();
+    config.setValue(QStringLiteral("deviceName"), QStringLiteral("Goblin 700"));
+    unit.device()->setConfig(config);
+    TYPlusFBLv42MainView main(unit.device(), nullptr);
+    // The pages hear the unit's values as the first read reports them.
+    unit.data->reload(233, 242, 16, false);
+    // One change waits to be written: its control shows the highlight.
+    unit.data->setValue(240, 110);
+
+    bool saved = true;
+    main.switchSubview(TYPlusMainView::CustomControlBehave);
+    saved &= save(&main, QSize(1116, 700), folder.filePath(QStringLiteral("main-custom") + suffix));
+
+    TYPlusPersonalizeView personalize(unit.device(), nullptr);
+    saved &= save(&personalize, QSize(814, 600),
+                  folder.filePath(QStringLiteral("personalize") + suffix));
+
+    TYPlusCompatibilityView compatibility(unit.device(), nullptr);
+    saved &= save(&compatibility, QSize(984, 760),
+                  folder.filePath(QStringLiteral("compatibility") + suffix));
+    compatibility.findChild<QTabWidget *>()->setCurrentIndex(1);
+    saved &= save(&compatibility, QSize(984, 500),
+                  folder.filePath(QStringLiteral("compatibility-update") + suffix));
+
+    TYPlusRecoveryView recovery(unit.device(), nullptr);
+    saved &= save(&recovery, QSize(878, 760), folder.filePath(QStringLiteral("recovery") + suffix));
+    return saved ? 0 : 1;
+}
