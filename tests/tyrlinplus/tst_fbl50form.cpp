@@ -650,7 +650,7 @@ void tst_Fbl50Form::regeneratedFormIsTheCommittedOne()
              "the committed form differs from the generator's output: run generate.py again");
 }
 
-// lupdate over the plug-in's sources leaves the committed catalogue as it is,
+// lupdate over the form's sources leaves the committed catalogue as it is,
 // and lrelease builds it.
 void tst_Fbl50Form::catalogueIsCurrent()
 {
@@ -664,7 +664,7 @@ void tst_Fbl50Form::catalogueIsCurrent()
     lupdate.setWorkingDirectory(QStringLiteral(TYRLINPLUS_SOURCES));
     lupdate.start(QStringLiteral(LUPDATE),
                   {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
-                   QStringLiteral("-no-obsolete"), QStringLiteral("."), QStringLiteral("-ts"),
+                   QStringLiteral("-no-obsolete"), QStringLiteral("fbl50"), QStringLiteral("-ts"),
                    copy});
     QVERIFY(lupdate.waitForFinished(20000));
     QCOMPARE(lupdate.exitCode(), 0);
