@@ -7,6 +7,7 @@
 #include <netsimservice.h>
 #include <progdata.h>
 #include <restorepoint.h>
+#include <rotavisdeviceconfig.h>
 #include <syspacket.h>
 #include <tyupdate.h>
 #include <updateimagewriter.h>
@@ -247,6 +248,27 @@ void addRestorePoints(SeedFolder &seeds)
     }
 }
 
+// Device stores as the devices write them, from one entry to every value type in use.
+void addSettingsStores(SeedFolder &seeds)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("seed.rvdata"));
+    RotavisDeviceConfig config(QStringLiteral("0123456789ABCDEF01234567"), path);
+    config.setValue(QStringLiteral("autostore"), true);
+    if (!config.save())
+        seeds.fail();
+    seeds.add("fuzz_rotavisdeviceconfig", QStringLiteral("one.rvdata"), fileContents(path));
+
+    config.setValue(QStringLiteral("deviceName"), QStringLiteral("Tyrlin Plus"));
+    config.setValue(QStringLiteral("keepAlive"), 500);
+    config.setValue(QStringLiteral("portList"), QStringList{"cu.usbserial-A", "cu.rvsim-gen4"});
+    config.setValue(QStringLiteral("customDeviceImageData"), bytesUpTo(24));
+    config.setValue(QStringLiteral("connectAllPorts"), QVariant());
+    if (!config.save())
+        seeds.fail();
+    seeds.add("fuzz_rotavisdeviceconfig", QStringLiteral("every-type.rvdata"), fileContents(path));
+}
+
 // The local service's own replies to good and refused requests of each command.
 void addServiceReplies(SeedFolder &seeds)
 {
@@ -328,6 +350,7 @@ int main(int argc, char *argv[])
     addProgDataStreams(seeds);
     addIntelHex(seeds);
     addRestorePoints(seeds);
+    addSettingsStores(seeds);
     addServiceReplies(seeds);
     addDescriptors(seeds);
     if (!seeds.ok()) {

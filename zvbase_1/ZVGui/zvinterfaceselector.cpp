@@ -1,13 +1,14 @@
 #include "zvinterfaceselector.h"
 #include "zvinterfaceselector_p.h"
 
+#include <serialportlist.h>
+
 #include <QEvent>
-#include <QSerialPortInfo>
 
 #include <algorithm>
 
 ZVInterfaceSelector::ZVInterfaceSelector(QWidget *parent, Qt::WindowFlags f)
-    : ZVInterfaceSelector(&ZVInterfaceSelector::platformPorts, parent, f)
+    : ZVInterfaceSelector(&ZVInterfaceSelector::availablePorts, parent, f)
 { }
 
 ZVInterfaceSelector::ZVInterfaceSelector(PortListProvider provider, QWidget *parent,
@@ -25,12 +26,12 @@ ZVInterfaceSelector::ZVInterfaceSelector(PortListProvider provider, QWidget *par
 
 ZVInterfaceSelector::~ZVInterfaceSelector() = default;
 
-QList<ZVInterfaceSelector::PortInfo> ZVInterfaceSelector::platformPorts()
+QList<ZVInterfaceSelector::PortInfo> ZVInterfaceSelector::availablePorts()
 {
     QList<PortInfo> ports;
-    const auto available = QSerialPortInfo::availablePorts();
-    for (const QSerialPortInfo &info : available)
-        ports.append({info.portName(), info.description()});
+    const QList<SerialPortRecord> available = availableSerialPorts();
+    for (const SerialPortRecord &port : available)
+        ports.append({port.name, port.description});
     return ports;
 }
 

@@ -29,7 +29,7 @@ public:
     using PortListProvider = std::function<QList<PortInfo>()>;
 
     explicit ZVInterfaceSelector(QWidget *parent = nullptr, Qt::WindowFlags f = Qt::WindowFlags());
-    // Lists the ports the provider returns instead of the platform's.
+    // Lists the ports the provider returns instead of the system's port list.
     explicit ZVInterfaceSelector(PortListProvider provider, QWidget *parent = nullptr,
                                  Qt::WindowFlags f = Qt::WindowFlags());
     ~ZVInterfaceSelector() override;
@@ -37,7 +37,9 @@ public:
     bool showDisconnectButton() const;
     bool isConnected() const;
 
-    static QList<PortInfo> platformPorts();
+    // The system's port list: the platform's ports and the extra ports, simulated units' links
+    // among them.
+    static QList<PortInfo> availablePorts();
 
 signals:
     void connectTriggered(const QString &portname);

@@ -1,0 +1,7 @@
+#include "rotavisdriverfactory.h"
+
+RotavisDriverFactory::RotavisDriverFactory(QObject *parent)
+    : QObject(parent)
+{ }
+
+RotavisDriverFactory::~RotavisDriverFactory() = default;
