@@ -34,18 +34,18 @@ void PluginManagerPrivate::loadDriver(const QString &path)
     QPluginLoader loader(path);
     const QString iid = loader.metaData().value(QLatin1String("IID")).toString();
     if (iid != QLatin1String(RotavisDriverFactory_iid)) {
-        qCWarning(lcHost) << "Skipping" << path << "(not a driver plug-in)";
+        qCWarning(lcHost, "Skipping %s: not a driver plug-in", qPrintable(path));
         return;
     }
     QObject *root = loader.instance();
     if (!root) {
-        qCWarning(lcHost) << "Skipping" << path << "(" << loader.errorString() << ")";
+        qCWarning(lcHost, "Skipping %s: %s", qPrintable(path), qPrintable(loader.errorString()));
         return;
     }
     auto *factory = qobject_cast<RotavisDriverFactory *>(root);
     RotavisDriver *driver = factory ? factory->create() : nullptr;
     if (!driver) {
-        qCWarning(lcHost) << "Skipping" << path << "(no driver)";
+        qCWarning(lcHost, "Skipping %s: it offers no driver", qPrintable(path));
         return;
     }
     addDriver(driver);
@@ -63,6 +63,20 @@ void PluginManagerPrivate::addDriver(RotavisDriver *driver)
     QObject::connect(driver, &RotavisDriver::deviceDiscovered, q,
                      &PluginManager::deviceDiscovered);
     QObject::connect(driver, &RotavisDriver::deviceLost, q, &PluginManager::deviceLost);
+}
+
+void PluginManagerPrivate::appendDevice(RotavisDevice *device)
+{
+    deviceModel->beginInsertRows(QModelIndex(), devices.size(), devices.size());
+    devices.append(device);
+    deviceModel->endInsertRows();
+}
+
+void PluginManagerPrivate::removeDevice(int row)
+{
+    deviceModel->beginRemoveRows(QModelIndex(), row, row);
+    devices.removeAt(row);
+    deviceModel->endRemoveRows();
 }
 
 void PluginManagerPrivate::deleteDrivers()
@@ -199,9 +213,7 @@ void PluginManager::deviceDiscovered(QObject *obj)
     auto *device = qobject_cast<RotavisDevice *>(obj);
     if (!device || d->devices.contains(device))
         return;
-    d->deviceModel->beginInsertRows(QModelIndex(), d->devices.size(), d->devices.size());
-    d->devices.append(device);
-    d->deviceModel->endInsertRows();
+    d->appendDevice(device);
     connect(device, &RotavisDevice::deviceChanged, this, &PluginManager::deviceChanged);
     if (d->devices.size() == 1)
         emit firstDeviceDiscovered();
@@ -214,9 +226,7 @@ void PluginManager::deviceLost(QObject *obj)
     const int row = d->devices.indexOf(device);
     if (!device || row < 0)
         return;
-    d->deviceModel->beginRemoveRows(QModelIndex(), row, row);
-    d->devices.removeAt(row);
-    d->deviceModel->endRemoveRows();
+    d->removeDevice(row);
 }
 
 void PluginManager::deviceChanged(int flags)

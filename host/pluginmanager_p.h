@@ -26,6 +26,8 @@ public:
     bool findDriverFolder(QDir &folder) const;
     void loadDriver(const QString &path);
     void addDriver(RotavisDriver *driver);
+    void appendDevice(RotavisDevice *device);
+    void removeDevice(int row);
     void deleteDrivers();
 
     PluginManager *const q_ptr;
