@@ -60,8 +60,7 @@ void PluginManagerPrivate::addDriver(RotavisDriver *driver)
     drivers.append(driver);
     driverModel->endInsertRows();
     preferences->addTranslatorFiles(driver->translatorFiles());
-    QObject::connect(driver, &RotavisDriver::deviceDiscovered, q,
-                     &PluginManager::deviceDiscovered);
+    QObject::connect(driver, &RotavisDriver::deviceDiscovered, q, &PluginManager::deviceDiscovered);
     QObject::connect(driver, &RotavisDriver::deviceLost, q, &PluginManager::deviceLost);
 }
 
@@ -93,8 +92,7 @@ void PluginManagerPrivate::deleteDrivers()
     driverModel->endResetModel();
 }
 
-PluginManager::PluginManager(Preferences *preferences, QObject *parent,
-                             const QString &driverFolder)
+PluginManager::PluginManager(Preferences *preferences, QObject *parent, const QString &driverFolder)
     : QObject(parent)
     , d_ptr(new PluginManagerPrivate(this, preferences, driverFolder))
 {
@@ -149,9 +147,9 @@ QList<RotavisDevice *> PluginManager::devices() const
 
 void PluginManager::showConfigurationDialog(QWidget *parent)
 {
-    PluginConfigDialog dialog(
-            this, parent,
-            Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    PluginConfigDialog dialog(this, parent,
+                              Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                      | Qt::WindowCloseButtonHint);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QList<RotavisDriver *> list = drivers();
@@ -168,8 +166,7 @@ void PluginManager::start()
 
     QDir folder;
     if (d->findDriverFolder(folder)) {
-        const QStringList files
-                = folder.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+        const QStringList files = folder.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
         for (const QString &file : files)
             d->loadDriver(folder.absoluteFilePath(file));
     } else {

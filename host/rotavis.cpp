@@ -11,6 +11,7 @@
 #include "titlewidget.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QUrl>
@@ -95,6 +96,8 @@ void RotavisPrivate::tearDown()
     // them may reach the window and hand it the deleted start page.
     QObject::disconnect(pluginManager, nullptr, q, nullptr);
     QObject::disconnect(form.lstDevices->selectionModel(), nullptr, q, nullptr);
+    // Nor may the first show's question or log-on dialog still come up.
+    QCoreApplication::removePostedEvents(q, QEvent::MetaCall);
     delete startPage;
     startPage = nullptr;
     pluginManager->stop(true);
@@ -290,8 +293,7 @@ void Rotavis::on_actionWikiWebsite_triggered()
 {
     const QUrl wiki(tr("http://wiki.zorvan.example/index.php/Main_Page/en"));
     if (!QDesktopServices::openUrl(wiki))
-        QMessageBox::critical(
-                this, QStringLiteral("Ooops!"),
-                tr("Sorry, could not open wiki.zorvan.example! Please try manually."),
-                QMessageBox::Ok);
+        QMessageBox::critical(this, QStringLiteral("Ooops!"),
+                              tr("Sorry, could not open wiki.zorvan.example! Please try manually."),
+                              QMessageBox::Ok);
 }

@@ -18,8 +18,8 @@ namespace {
 void announce(QObject *driver, const QString &id, const QString &name,
               const QString &description = QString())
 {
-    QVERIFY(QMetaObject::invokeMethod(driver, "announce", Q_ARG(QString, id),
-                                      Q_ARG(QString, name), Q_ARG(QString, description)));
+    QVERIFY(QMetaObject::invokeMethod(driver, "announce", Q_ARG(QString, id), Q_ARG(QString, name),
+                                      Q_ARG(QString, description)));
 }
 
 void lose(QObject *driver, const QString &id)
@@ -177,7 +177,7 @@ void tst_PluginManager::nextDriver()
     QFETCH(QString, next);
     m_manager->start();
     RotavisDriver other(QStringLiteral("other"), QString(), QString(), QIcon());
-    RotavisDriver *from = current.isEmpty() ? nullptr
+    RotavisDriver *from = current.isEmpty()     ? nullptr
             : current == QLatin1String("other") ? &other
                                                 : driver(current);
     QCOMPARE(m_manager->nextDriver(from), driver(next));
@@ -191,9 +191,11 @@ void tst_PluginManager::scansDriversInTurn()
     for (RotavisDriver *driver : drivers)
         connect(driver, SIGNAL(scanned(QString, QString)), &log, SLOT(record(QString, QString)));
     QTRY_VERIFY_WITH_TIMEOUT(log.drivers.size() >= 4, 10000);
-    QCOMPARE(log.drivers.mid(0, 4), QStringList({QStringLiteral("A"), QStringLiteral("B"),
-                                                  QStringLiteral("A"), QStringLiteral("B")}));
-    QCOMPARE(log.threads.mid(0, 4), QVector<QString>(4, QStringLiteral("PluginOrchestrator")).toList());
+    QCOMPARE(log.drivers.mid(0, 4),
+             QStringList({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("A"),
+                          QStringLiteral("B")}));
+    QCOMPARE(log.threads.mid(0, 4),
+             QVector<QString>(4, QStringLiteral("PluginOrchestrator")).toList());
 }
 
 void tst_PluginManager::skipsTicksWhileScanning()
@@ -213,10 +215,10 @@ void tst_PluginManager::deviceList()
 {
     m_manager->start();
     QAbstractListModel *devices = m_manager->deviceView();
-    announce(driver(QStringLiteral("A")), QStringLiteral("u1"),
-         QStringLiteral("Unit 1"), QStringLiteral("on ttyRV0"));
-    announce(driver(QStringLiteral("B")), QStringLiteral("u2"),
-         QStringLiteral("Unit 2"), QString());
+    announce(driver(QStringLiteral("A")), QStringLiteral("u1"), QStringLiteral("Unit 1"),
+             QStringLiteral("on ttyRV0"));
+    announce(driver(QStringLiteral("B")), QStringLiteral("u2"), QStringLiteral("Unit 2"),
+             QString());
     QCOMPARE(devices->rowCount(), 2);
     QCOMPARE(devices->index(0).data().toString(), QStringLiteral("Unit 1"));
     QCOMPARE(devices->index(0).data(Qt::UserRole).toString(), QStringLiteral("on ttyRV0"));
@@ -273,8 +275,9 @@ void tst_PluginManager::nameAndWidgetChange()
     // Name (4), then widget (16).
     QVERIFY(QMetaObject::invokeMethod(a, "renameAndReplaceWidget", Q_ARG(QString, "u1"),
                                       Q_ARG(QString, "renamed")));
-    QCOMPARE(events, QStringList({QStringLiteral("data 1-1 0"), QStringLiteral("widget"),
-                                  QStringLiteral("data 1-1 0")}));
+    QCOMPARE(events,
+             QStringList({QStringLiteral("data 1-1 0"), QStringLiteral("widget"),
+                          QStringLiteral("data 1-1 0")}));
     QCOMPARE(devices->index(1).data().toString(), QStringLiteral("renamed"));
     QCOMPARE(static_cast<DeviceDict *>(devices)->widget(1)->objectName(),
              QStringLiteral("page_u1_2"));
@@ -283,8 +286,7 @@ void tst_PluginManager::nameAndWidgetChange()
 void tst_PluginManager::unknownDeviceLost()
 {
     m_manager->start();
-    announce(driver(QStringLiteral("A")), QStringLiteral("u1"),
-         QStringLiteral("1"));
+    announce(driver(QStringLiteral("A")), QStringLiteral("u1"), QStringLiteral("1"));
     QSignalSpy removed(m_manager->deviceView(), &QAbstractItemModel::rowsRemoved);
     QVERIFY(QMetaObject::invokeMethod(driver(QStringLiteral("B")), "loseStranger"));
     QCOMPARE(removed.count(), 0);
@@ -299,7 +301,8 @@ void tst_PluginManager::stopWaitsForLastScan()
     QTRY_VERIFY_WITH_TIMEOUT(a->isScanning(), 5000);
     QSignalSpy scanned(a.data(), SIGNAL(scanned(QString, QString)));
     // Released while stop waits, like a scan result still in the queue.
-    QTimer::singleShot(0, a.data(), [a] { QMetaObject::invokeMethod(a, "setHoldScans", Q_ARG(bool, false)); });
+    QTimer::singleShot(0, a.data(),
+                       [a] { QMetaObject::invokeMethod(a, "setHoldScans", Q_ARG(bool, false)); });
 
     MessageCapture messages;
     m_manager->stop(true);
@@ -314,8 +317,7 @@ void tst_PluginManager::stopWaitsForLastScan()
 void tst_PluginManager::stopEmptiesDeviceList()
 {
     m_manager->start();
-    announce(driver(QStringLiteral("A")), QStringLiteral("u1"),
-         QStringLiteral("1"));
+    announce(driver(QStringLiteral("A")), QStringLiteral("u1"), QStringLiteral("1"));
     QPointer<RotavisDevice> device = m_manager->devices().value(0);
     QVERIFY(device);
     QSignalSpy reset(m_manager->deviceView(), &QAbstractItemModel::modelReset);

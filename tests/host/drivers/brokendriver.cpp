@@ -11,7 +11,10 @@ class BrokenDriverFactory : public RotavisDriverFactory
 
 public:
     // Its address needs a relocation when the library loads.
-    RotavisDriver *create() override { return reinterpret_cast<RotavisDriver *>(&hostDriverMissingSymbol); }
+    RotavisDriver *create() override
+    {
+        return reinterpret_cast<RotavisDriver *>(&hostDriverMissingSymbol);
+    }
 };
 
 #include "brokendriver.moc"

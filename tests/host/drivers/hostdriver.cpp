@@ -126,7 +126,8 @@ HostTestDevice *HostDriver::device(const QString &uniqueIdentifier) const
 // makes that driver find the unit on its first scan.
 void HostDriver::announceFromEnvironment()
 {
-    const QStringList spec = QString::fromLocal8Bit(qgetenv("HOST_DRIVER_DEVICE")).split(QLatin1Char(':'));
+    const QStringList spec
+            = QString::fromLocal8Bit(qgetenv("HOST_DRIVER_DEVICE")).split(QLatin1Char(':'));
     if (m_environmentDeviceAnnounced || spec.size() != 3 || spec.at(0) != name())
         return;
     m_environmentDeviceAnnounced = true;

@@ -60,8 +60,7 @@ public slots:
 
     // While held, a scan does not end: the driver stays scanning.
     void setHoldScans(bool hold);
-    void announce(const QString &uniqueIdentifier, const QString &name,
-                  const QString &description);
+    void announce(const QString &uniqueIdentifier, const QString &name, const QString &description);
     // Name and widget change at once (two signals, flags 4 and 16).
     void renameAndReplaceWidget(const QString &uniqueIdentifier, const QString &name);
     void clearWidget(const QString &uniqueIdentifier);
