@@ -3,6 +3,7 @@
 
 #include "aboutdialog.h"
 #include "fontincrements.h"
+#include "hostlogging.h"
 #include "hostresources.h"
 #include "hostsettings.h"
 #include "plugindicts.h"
@@ -201,6 +202,7 @@ void Rotavis::showEvent(QShowEvent *)
     if (firstShowDone)
         return;
     firstShowDone = true;
+    qCDebug(lcHost) << "Main window shown";
     const bool checkForUpdate = settingValue(QLatin1String(AutoUpdateKey), true).toBool();
     if (checkForUpdate && Updater::isUpdateAvailable())
         QMetaObject::invokeMethod(this, &Rotavis::updateAvailable, Qt::QueuedConnection);
