@@ -78,6 +78,14 @@ PluginConfigDialog::~PluginConfigDialog()
     d->takeConfigurationWidget();
 }
 
+void PluginConfigDialog::changeEvent(QEvent *event)
+{
+    Q_D(PluginConfigDialog);
+    if (event->type() == QEvent::LanguageChange)
+        d->form.retranslateUi(this);
+    QDialog::changeEvent(event);
+}
+
 void PluginConfigDialog::closeEvent(QCloseEvent *event)
 {
     Q_D(PluginConfigDialog);

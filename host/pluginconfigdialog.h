@@ -20,6 +20,7 @@ public:
     ~PluginConfigDialog() override;
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
