@@ -43,8 +43,13 @@ void PluginConfigDialogPrivate::showConfigurationWidget(int row)
 
 void PluginConfigDialogPrivate::takeConfigurationWidget()
 {
-    // Parentless and hidden again, held by its driver.
-    form.configArea->takeWidget();
+    // A driver's widget is parentless and hidden again, held by its driver;
+    // the form's own empty page is the dialog's to delete.
+    QWidget *widget = form.configArea->takeWidget();
+    if (widget == form.scrollAreaWidgetContents) {
+        delete widget;
+        form.scrollAreaWidgetContents = nullptr;
+    }
 }
 
 PluginConfigDialog::PluginConfigDialog(PluginManager *manager, QWidget *parent,

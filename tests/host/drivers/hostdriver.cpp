@@ -58,6 +58,12 @@ HostDriver::HostDriver(QObject *parent)
 #endif
 }
 
+HostDriver::~HostDriver()
+{
+    // The settings page is the driver's; the host only borrows it.
+    delete configurationWidget();
+}
+
 void HostDriver::scan()
 {
     startScan();

@@ -47,6 +47,7 @@ class HostDriver : public RotavisDriver
 
 public:
     explicit HostDriver(QObject *parent);
+    ~HostDriver() override;
 
 signals:
     // In the main thread, once a scan has handed over everything it found.
