@@ -1,6 +1,10 @@
 #include "hostdriver.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QTimer>
+
+#include <cstdio>
 #include <QThread>
 
 RotavisDriver *HostDriverFactory::create()
@@ -27,6 +31,25 @@ void HostTestDevice::show(const QString &name, const QString &description)
     m_page = new QLabel(QStringLiteral("page of ") + name);
     m_page->setObjectName(QStringLiteral("page_") + uniqueIdentifier());
     setWidget(m_page);
+    if (qEnvironmentVariableIsSet("HOST_DRIVER_QUIT_WHEN_SHOWN"))
+        quitOnceShown();
+}
+
+// For the program run as a process: ends it the ordinary way once the host
+// shows this device's page. Asked again on every tick, since a modal dialog
+// that opens after the first request runs an event loop of its own.
+void HostTestDevice::quitOnceShown()
+{
+    auto *poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [this] {
+        if (!m_page || !m_page->isVisible())
+            return;
+        if (!m_reportedShown)
+            std::fprintf(stderr, "device page shown\n");
+        m_reportedShown = true;
+        QCoreApplication::quit();
+    });
+    poll->start(20);
 }
 
 void HostTestDevice::rename(const QString &name)

@@ -38,7 +38,10 @@ public:
     void clearWidget();
 
 private:
+    void quitOnceShown();
+
     QPointer<QWidget> m_page;
+    bool m_reportedShown = false;
 };
 
 class HostDriver : public RotavisDriver
