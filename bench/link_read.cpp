@@ -2,6 +2,8 @@
 // found, against a simulated unit that sends at the wire rate of a real adapter, and holds the
 // time taken against the time the frames need on the wire.
 
+#include "wiretime.h"
+
 #include <simulatedunit.h>
 #include <tycommandv5.h>
 
@@ -13,8 +15,6 @@
 
 namespace {
 
-constexpr int BaudRate = 115200;
-constexpr int BitsPerByte = 10; // 8N1: start, eight data bits, stop
 constexpr unsigned short FirstId = 1000;
 constexpr unsigned short LastId = 12821;
 constexpr unsigned char BlockSize = 16;
@@ -32,14 +32,6 @@ bool readAllEntries(TYCommandV5 &command, int &entryCount)
         next = block.isEmpty() ? next + BlockSize : block.last().id() + 1u;
     }
     return true;
-}
-
-double wireSeconds(const QList<SimRequest> &requests)
-{
-    qint64 bytes = 0;
-    for (const SimRequest &request : requests)
-        bytes += request.raw.size() + request.reply.size();
-    return double(bytes * BitsPerByte) / BaudRate;
 }
 
 int fail(const char *message)

@@ -1,14 +1,14 @@
 // Shows the client's widgets and dialogs against the local online service and
 // saves a screenshot of each into a folder:
-//   xvfb-run -a build/tests/dknet-gallery build/screenshots/dknet
+//   xvfb-run -a build/tests/dknet-gallery [--language de] build/screenshots/dknet
 // For looking at them; the tests check what they do.
 #include "connectiondialog.h"
+#include "galleryapplication.h"
 #include "logondialog.h"
 #include "onlinecontent.h"
 #include "onlinecontent_minimized.h"
 #include "servicefixture.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QTabWidget>
@@ -45,8 +45,8 @@ void cacheManual(DKNetOnlineContent &content)
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    GalleryApplication app(argc, argv);
+    const QString folder = app.positionalArguments().value(0, QStringLiteral("."));
     QDir().mkpath(folder);
 
     ServiceFixture fixture;
@@ -76,10 +76,15 @@ int main(int argc, char *argv[])
 
     LogonDialog logon(QLatin1String(DKNetClient::defaultConnection));
     logon.setPrompts(new RecordingPrompts);
-    saved &= save(&logon, folder, QStringLiteral("logondialog.png"));
+    // Every page, the disabled password page too.
     auto *tabs = logon.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
-    tabs->setCurrentIndex(tabs->count() - 1);
-    saved &= save(&logon, folder, QStringLiteral("logondialog-legal.png"));
+    const QStringList pages
+            = {QStringLiteral("logondialog.png"), QStringLiteral("logondialog-password.png"),
+               QStringLiteral("logondialog-account.png"), QStringLiteral("logondialog-legal.png")};
+    for (int page = 0; page < pages.size(); ++page) {
+        tabs->setCurrentIndex(page);
+        saved &= save(&logon, folder, pages.at(page));
+    }
 
     ConnectionDialog connection(QLatin1String(DKNetClient::defaultConnection));
     saved &= save(&connection, folder, QStringLiteral("connectiondialog.png"));

@@ -29,6 +29,19 @@ void verifyFormObject(QWidget *root)
     QCOMPARE(QString::fromLatin1(object->metaObject()->className()), className);
 }
 
+GermanCatalogues::GermanCatalogues()
+{
+    m_preferences.addTranslatorFiles(hostTranslatorFilePrefixes());
+    m_preferences.setLanguage(QStringLiteral("de"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+GermanCatalogues::~GermanCatalogues()
+{
+    m_preferences.setLanguage(QString());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
 QMap<QString, QString> shownTexts(QWidget *root)
 {
     QMap<QString, QString> texts;
@@ -49,20 +62,11 @@ QMap<QString, QString> shownTexts(QWidget *root)
     return texts;
 }
 
-QStringList textsLeftInEnglish(QWidget *root, const QStringList &sameInGerman)
-{
-    const QMap<QString, QString> english = shownTexts(root);
-    QMap<QString, QString> german;
-    {
-        Preferences preferences;
-        preferences.addTranslatorFiles(hostTranslatorFilePrefixes());
-        preferences.setLanguage(QStringLiteral("de"));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        german = shownTexts(root);
-        preferences.setLanguage(QString());
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+namespace {
 
+QStringList sameTexts(const QMap<QString, QString> &english, const QMap<QString, QString> &german,
+                      const QStringList &sameInGerman)
+{
     QStringList left;
     for (auto it = english.cbegin(); it != english.cend(); ++it) {
         if (!it.value().isEmpty() && german.value(it.key()) == it.value()
@@ -70,6 +74,42 @@ QStringList textsLeftInEnglish(QWidget *root, const QStringList &sameInGerman)
             left << it.key() + QLatin1String(": ") + it.value();
     }
     return left;
+}
+
+QMap<QString, QString> shownTexts(const std::function<std::unique_ptr<QWidget>()> &create)
+{
+    const std::unique_ptr<QWidget> widget = create();
+    widget->show();
+    return shownTexts(widget.get());
+}
+
+} // namespace
+
+QStringList textsLeftInEnglish(QWidget *root, const QStringList &sameInGerman)
+{
+    const QMap<QString, QString> english = shownTexts(root);
+    QMap<QString, QString> german;
+    {
+        GermanCatalogues catalogues;
+        german = shownTexts(root);
+    }
+    return sameTexts(english, german, sameInGerman);
+}
+
+QStringList textsLeftInEnglish(const std::function<std::unique_ptr<QWidget>()> &create,
+                               const QStringList &sameInGerman)
+{
+    const QMap<QString, QString> english = shownTexts(create);
+    GermanCatalogues catalogues;
+    return sameTexts(english, shownTexts(create), sameInGerman);
+}
+
+bool saveScreenshot(QWidget *widget, const QString &path)
+{
+    widget->show();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    return widget->grab().save(path);
 }
 
 void whenModalShown(const std::function<void(QWidget *)> &action)

@@ -24,14 +24,6 @@
 #include <functional>
 
 namespace {
-bool save(QWidget *widget, const QString &path)
-{
-    widget->show();
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    return widget->grab().save(path);
-}
-
 // The main window with its start page: no device, the online service out of
 // reach. The first show of the process ends in the log-on dialog, which
 // reports the unreachable service in a box of its own; both are closed.
@@ -59,7 +51,7 @@ bool saveMainWindow(const QString &path)
     window.show();
     while (closed < 2)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return save(&window, path);
+    return saveScreenshot(&window, path);
 }
 
 bool saveDriverSettings(const QString &path)
@@ -68,7 +60,7 @@ bool saveDriverSettings(const QString &path)
     PluginManager manager(&preferences, nullptr, QStringLiteral(HOST_TEST_DRIVERS));
     manager.start();
     PluginConfigDialog dialog(&manager);
-    const bool saved = save(&dialog, path);
+    const bool saved = saveScreenshot(&dialog, path);
     manager.stop(false);
     return saved;
 }
@@ -85,10 +77,10 @@ bool saveAll(const QString &folder, const QString &language)
     TitleWidget startPage;
     startPage.showConnectivityProblem();
     startPage.resize(861, qMax(1032, startPage.layout()->totalHeightForWidth(861)));
-    return save(&preferences, folder + QLatin1String("/preferences") + suffix)
-            && save(&update, folder + QLatin1String("/update") + suffix)
-            && save(&about, folder + QLatin1String("/about") + suffix)
-            && save(&startPage, folder + QLatin1String("/startpage") + suffix)
+    return saveScreenshot(&preferences, folder + QLatin1String("/preferences") + suffix)
+            && saveScreenshot(&update, folder + QLatin1String("/update") + suffix)
+            && saveScreenshot(&about, folder + QLatin1String("/about") + suffix)
+            && saveScreenshot(&startPage, folder + QLatin1String("/startpage") + suffix)
             && saveMainWindow(folder + QLatin1String("/mainwindow") + suffix)
             && saveDriverSettings(folder + QLatin1String("/driversettings") + suffix);
 }

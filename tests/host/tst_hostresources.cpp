@@ -58,6 +58,14 @@ void tst_HostResources::catalogues_data()
     QTest::newRow("host") << QStringLiteral(":/Rotavis/translations/rotavis_de.qm")
                           << QStringLiteral("UpdateDialogClass") << QStringLiteral("Check")
                           << QStringLiteral("Prüfen");
+    QTest::newRow("widget library")
+            << QStringLiteral(":/Rotavis/translations/zvgui_de.qm")
+            << QStringLiteral("RestorePointListWidget") << QStringLiteral("Load RestorePoint")
+            << QStringLiteral("Wiederherstellungspunkt laden");
+    QTest::newRow("online-service client")
+            << QStringLiteral(":/Rotavis/translations/dknetclient_de.qm")
+            << QStringLiteral("DKNetOnlineContentMinimized") << QStringLiteral("Flash to device")
+            << QStringLiteral("Auf das Gerät übertragen");
 }
 
 void tst_HostResources::catalogues()

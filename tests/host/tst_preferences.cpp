@@ -107,12 +107,14 @@ void tst_Preferences::germanInstallsHostCatalogues()
     Preferences preferences;
     preferences.addTranslatorFiles(hostTranslatorFilePrefixes());
     preferences.setLanguage(QStringLiteral("de"));
-    // The toolkit's own catalogue and the host's; the widget library and the
-    // online-service client carry none yet.
-    QCOMPARE(installedTranslators(preferences), 2);
+    // The toolkit's own catalogue, the host's, the widget library's and the
+    // online-service client's.
+    QCOMPARE(installedTranslators(preferences), 4);
     QCOMPARE(translated("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
     QCOMPARE(translated("AboutDialogClass", "Legal Information"),
              QStringLiteral("Rechtliche Hinweise"));
+    QCOMPARE(translated("RestorePointListModel", "Device"), QStringLiteral("Gerät"));
+    QCOMPARE(translated("LogonDlg", "Logout"), QStringLiteral("Abmelden"));
 }
 
 void tst_Preferences::reloadReplacesTranslators()
@@ -125,7 +127,7 @@ void tst_Preferences::reloadReplacesTranslators()
         first << translator;
     preferences.reloadTranslators();
     preferences.reloadTranslators();
-    QCOMPARE(installedTranslators(preferences), 2);
+    QCOMPARE(installedTranslators(preferences), 4);
     for (const QPointer<QTranslator> &translator : qAsConst(first))
         QVERIFY(translator.isNull());
 

@@ -1,4 +1,5 @@
 #include "simprofileloader.h"
+#include "simulatedplexo.h"
 #include "simulatedunit.h"
 
 #include <QCommandLineParser>
@@ -50,6 +51,18 @@ int fail(const QString &message)
     return 1;
 }
 
+// Starts the unit and answers until the event loop ends.
+template<class Unit>
+int run(Unit &unit, int baudRate, const QString &linkFolder, const QString &name)
+{
+    unit.setBaudRate(baudRate);
+    if (!unit.start(linkFolder, name))
+        return fail(unit.errorString());
+    std::printf("%s\n", qPrintable(unit.portPath()));
+    std::fflush(stdout);
+    return QCoreApplication::exec();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -61,7 +74,7 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(
             QStringLiteral("Simulates a unit on a pseudo-terminal: prints the port to open, then "
                            "answers on it until stopped.\n\nKinds: ")
-            + SimProfileLoader::kinds().join(QStringLiteral(", ")));
+            + (SimProfileLoader::kinds() << SimulatedPlexo::kind()).join(QStringLiteral(", ")));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("kind"), QStringLiteral("The device kind."));
     const QCommandLineOption link(QStringLiteral("link"),
@@ -88,11 +101,11 @@ int main(int argc, char *argv[])
     }
 
     QuitOnSignal quitOnSignal;
-    SimulatedUnit unit(parser.positionalArguments().constFirst());
-    unit.setBaudRate(baudRate);
-    if (!unit.start(parser.value(link), parser.value(name)))
-        return fail(unit.errorString());
-    std::printf("%s\n", qPrintable(unit.portPath()));
-    std::fflush(stdout);
-    return app.exec();
+    const QString kind = parser.positionalArguments().constFirst();
+    if (kind == SimulatedPlexo::kind()) {
+        SimulatedPlexo adapter;
+        return run(adapter, baudRate, parser.value(link), parser.value(name));
+    }
+    SimulatedUnit unit(kind);
+    return run(unit, baudRate, parser.value(link), parser.value(name));
 }

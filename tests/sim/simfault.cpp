@@ -25,6 +25,14 @@ SimFault SimFault::replyData(const QByteArray &data)
     return fault;
 }
 
+SimFault SimFault::splitReply(int pieceBytes, int gapMs)
+{
+    SimFault fault(SplitReply);
+    fault.m_pieceBytes = qMax(1, pieceBytes);
+    fault.m_delayMs = gapMs;
+    return fault;
+}
+
 SimFault &SimFault::fromRequest(int number)
 {
     m_fromRequest = number;
@@ -74,6 +82,10 @@ SimFaultPlan::Effects SimFaultPlan::take(int requestNumber, int command)
             effects.bytesBeforeReply += fault.bytes();
         else if (fault.kind() == SimFault::ReplyData)
             effects.replyData = fault.bytes();
+        else if (fault.kind() == SimFault::SplitReply) {
+            effects.splitBytes = fault.pieceBytes();
+            effects.splitGapMs = fault.delayMs();
+        }
     }
     return effects;
 }

@@ -24,14 +24,20 @@ public:
         Unplug,           // the unit's end of the line is closed; no echo
         WrongCommand,     // the reply carries the request's command XOR 1
         ReplyData,        // the reply carries these data instead of the firmware's
+        SplitReply,       // (Plexo adapter) the reply in pieces of pieceBytes, gapMs apart
     };
 
     explicit SimFault(Kind kind);
+    // For test tables; a fault that hits nothing.
+    SimFault()
+        : m_remaining(0)
+    { }
     static SimFault slowAnswer(int delayMs);
     static SimFault bytesBeforeReply(const QByteArray &bytes);
     // Also for requests the firmware would leave unanswered; empty data make
     // the empty frame.
     static SimFault replyData(const QByteArray &data);
+    static SimFault splitReply(int pieceBytes, int gapMs);
 
     // Request numbers count every frame of the request log, from 1.
     SimFault &fromRequest(int number);
@@ -41,17 +47,19 @@ public:
 
     Kind kind() const { return m_kind; }
     int delayMs() const { return m_delayMs; }
+    int pieceBytes() const { return m_pieceBytes; }
     QByteArray bytes() const { return m_bytes; }
 
     bool matches(int requestNumber, int command) const;
     void consume();
 
 private:
-    Kind m_kind;
+    Kind m_kind = NoAnswer;
     int m_fromRequest = 1;
     int m_command = -1;
     int m_remaining = -1;
     int m_delayMs = 0;
+    int m_pieceBytes = 0;
     QByteArray m_bytes;
 };
 
@@ -67,6 +75,8 @@ public:
         int delayMs = 0;   // of all slow answers together
         QByteArray bytesBeforeReply;
         std::optional<QByteArray> replyData;
+        int splitBytes = 0; // of a split reply
+        int splitGapMs = 0;
     };
 
     void add(const SimFault &fault) { m_faults.append(fault); }

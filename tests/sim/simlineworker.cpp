@@ -4,6 +4,7 @@
 #include "simpacer.h"
 
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <cerrno>
 #include <unistd.h>
@@ -16,12 +17,25 @@ SimLineWorker::SimLineWorker(PseudoTerminal *pty, int baudRate, Receiver receive
 
 SimLineWorker::~SimLineWorker() = default;
 
+void SimLineWorker::setQuietHandler(int quietMs, QuietHandler handler)
+{
+    m_quietMs = quietMs;
+    m_quietHandler = std::move(handler);
+}
+
 void SimLineWorker::start()
 {
     m_pacer = new SimPacer([this](const QByteArray &bytes) { return write(bytes); }, m_baudRate,
                            this);
     m_notifier = new QSocketNotifier(m_pty->peerFd(), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &SimLineWorker::read);
+    if (m_quietHandler) {
+        m_quietTimer = new QTimer(this);
+        m_quietTimer->setSingleShot(true);
+        m_quietTimer->setTimerType(Qt::PreciseTimer);
+        m_quietTimer->setInterval(m_quietMs);
+        connect(m_quietTimer, &QTimer::timeout, this, &SimLineWorker::quiet);
+    }
 }
 
 // Also called from the notifier's own signal, hence the deferred deletes.
@@ -31,6 +45,11 @@ void SimLineWorker::stop()
         m_notifier->setEnabled(false);
         m_notifier->deleteLater();
         m_notifier = nullptr;
+    }
+    if (m_quietTimer) {
+        m_quietTimer->stop();
+        m_quietTimer->deleteLater();
+        m_quietTimer = nullptr;
     }
     if (m_pacer) {
         m_pacer->clear();
@@ -64,7 +83,19 @@ void SimLineWorker::read()
     }
     if (bytes.isEmpty())
         return;
-    for (const SimExchange &exchange : m_receiver(bytes)) {
+    if (m_quietTimer)
+        m_quietTimer->start();
+    deliver(m_receiver(bytes));
+}
+
+void SimLineWorker::quiet()
+{
+    deliver(m_quietHandler());
+}
+
+void SimLineWorker::deliver(const QList<SimExchange> &exchanges)
+{
+    for (const SimExchange &exchange : exchanges) {
         if (exchange.unplug) {
             unplug();
             return;

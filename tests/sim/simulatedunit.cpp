@@ -1,12 +1,10 @@
 #include "simulatedunit.h"
 
-#include "pseudoterminal.h"
-#include "simlineworker.h"
+#include "simline.h"
 #include "simprofileloader.h"
 
 #include <QElapsedTimer>
 #include <QMutex>
-#include <QThread>
 
 class SimulatedUnitPrivate
 {
@@ -26,21 +24,12 @@ public:
         return device;
     }
 
-    void invoke(const char *method)
-    {
-        QMetaObject::invokeMethod(worker.get(), method, Qt::BlockingQueuedConnection);
-    }
-
     SimProfile profile;
     QString error;
-    int baudRate = 0;
     QElapsedTimer clock;
     QMutex mutex;
     SimDevice device; // an invalid profile makes a unit that never starts
-    PseudoTerminal pty;
-    QString portPath;
-    QThread thread;
-    std::unique_ptr<SimLineWorker> worker;
+    SimLine line;
 };
 
 SimulatedUnit::SimulatedUnit(const QString &kind)
@@ -67,52 +56,34 @@ QString SimulatedUnit::kind() const
 
 QString SimulatedUnit::errorString() const
 {
-    return d->error;
+    return d->error.isEmpty() ? d->line.errorString() : d->error;
 }
 
 void SimulatedUnit::setBaudRate(int baudRate)
 {
-    d->baudRate = baudRate;
+    d->line.setBaudRate(baudRate);
 }
 
 bool SimulatedUnit::start(const QString &linkFolder, const QString &name)
 {
-    if (!d->profile.isValid() || d->worker)
-        return false;
-    if (!d->pty.open(&d->error))
+    if (!d->profile.isValid())
         return false;
     const QString linkName = name.isEmpty() ? QLatin1String("rvsim-") + d->profile.kind : name;
-    if (!linkFolder.isEmpty() && !d->pty.link(linkFolder, linkName, &d->error)) {
-        d->pty.close();
-        return false;
-    }
-    d->portPath = d->pty.portPath();
-
     SimulatedUnitPrivate *p = d.get();
-    d->worker = std::make_unique<SimLineWorker>(&d->pty, d->baudRate, [p](const QByteArray &bytes) {
+    return d->line.start(linkFolder, linkName, [p](const QByteArray &bytes) {
         QMutexLocker lock(&p->mutex);
         return p->device.receive(bytes, p->clock.elapsed());
     });
-    d->worker->moveToThread(&d->thread);
-    d->thread.start();
-    d->invoke("start");
-    return true;
 }
 
 void SimulatedUnit::stop()
 {
-    if (!d->worker)
-        return;
-    d->invoke("stop");
-    d->thread.quit();
-    d->thread.wait();
-    d->worker.reset();
-    d->pty.close();
+    d->line.stop();
 }
 
 QString SimulatedUnit::portPath() const
 {
-    return d->portPath;
+    return d->line.portPath();
 }
 
 void SimulatedUnit::addFault(const SimFault &fault)
@@ -129,13 +100,12 @@ void SimulatedUnit::clearFaults()
 
 void SimulatedUnit::unplug()
 {
-    if (d->worker)
-        d->invoke("unplug");
+    d->line.unplug();
 }
 
 bool SimulatedUnit::isPluggedIn() const
 {
-    return d->worker && d->worker->isPluggedIn();
+    return d->line.isPluggedIn();
 }
 
 QList<SimRequest> SimulatedUnit::requests() const

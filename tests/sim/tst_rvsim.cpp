@@ -12,6 +12,7 @@ class tst_Rvsim : public QObject
 
 private slots:
     void servesUntilTerminated();
+    void servesThePlexoAdapter();
     void helpNamesTheKinds();
     void refusesBadArguments_data();
     void refusesBadArguments();
@@ -46,13 +47,35 @@ void tst_Rvsim::servesUntilTerminated()
     QVERIFY(!QFileInfo(port).isSymLink());
 }
 
+void tst_Rvsim::servesThePlexoAdapter()
+{
+    QTemporaryDir folder;
+    QProcess program;
+    program.start(QStringLiteral(RVSIM_PROGRAM),
+                  {QStringLiteral("plexo"), QStringLiteral("--link"), folder.path()});
+    QVERIFY(program.waitForStarted());
+    QTRY_VERIFY(program.canReadLine());
+    const QString port = QString::fromLocal8Bit(program.readLine()).trimmed();
+    QCOMPARE(port, folder.filePath(QStringLiteral("cu.rvsim-plexo")));
+
+    RawLine line(port);
+    QVERIFY(line.write(QByteArray::fromHex("C10000")));
+    const QByteArray identity = line.read(17);
+    QCOMPARE(identity.left(3), QByteArray::fromHex("01000E"));
+    QCOMPARE(identity.size(), 17);
+
+    program.terminate();
+    QVERIFY(program.waitForFinished());
+    QCOMPARE(program.exitCode(), 0);
+}
+
 void tst_Rvsim::helpNamesTheKinds()
 {
     QProcess program;
     program.start(QStringLiteral(RVSIM_PROGRAM), {QStringLiteral("--help")});
     QVERIFY(program.waitForFinished());
     const QString help = QString::fromLocal8Bit(program.readAllStandardOutput());
-    for (const char *kind : {"gen1", "gen4", "gen5", "bl1", "bl2"})
+    for (const char *kind : {"gen1", "gen4", "gen5", "bl1", "bl2", "plexo"})
         QVERIFY2(help.contains(QLatin1String(kind)), qPrintable(help));
     QVERIFY(help.contains(QLatin1String("--link")));
     QVERIFY(help.contains(QLatin1String("--baud")));

@@ -1,9 +1,10 @@
 // Shows every widget of the library in one window and saves a screenshot:
-//   xvfb-run -a build/tests/zvgui-gallery build/zvgui-gallery.png
+//   xvfb-run -a build/tests/zvgui-gallery [--language de] build/zvgui-gallery.png
 // For looking at the widgets; the tests check their geometry.
 #include "FftWidget.h"
 #include "checkmark.h"
 #include "dial.h"
+#include "galleryapplication.h"
 #include "led.h"
 #include "restorepointlistwidget.h"
 #include "typmainport.h"
@@ -12,12 +13,10 @@
 #include "zvmonitor.h"
 #include "zvswashplate.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -52,13 +51,8 @@ QVector<qint16> vibration(int n)
 
 int main(int argc, char *argv[])
 {
-    // The widgets were laid out where one point of text is one pixel.
-    if (!qEnvironmentVariableIsSet("QT_FONT_DPI"))
-        qputenv("QT_FONT_DPI", "72");
-    QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    const QString target
-            = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("zvgui-gallery.png");
+    GalleryApplication app(argc, argv);
+    const QString target = app.positionalArguments().value(0, QStringLiteral("zvgui-gallery.png"));
 
     auto *monitor = new ZVMonitor;
     monitor->setFrameShape(QFrame::Box);

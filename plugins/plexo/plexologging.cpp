@@ -1,0 +1,3 @@
+#include "plexologging.h"
+
+Q_LOGGING_CATEGORY(lcPlexoLink, "rotavis.devicelink", QtInfoMsg)

@@ -1,0 +1,24 @@
+#ifndef PLEXOMAINVIEW_H
+#define PLEXOMAINVIEW_H
+
+#include "plexodeviceview.h"
+#include "ui_plexomainview.h"
+
+// The page of a connected adapter: its versions and identifier above the online service's
+// firmware and documents for it.
+class PlexoMainView : public PlexoDeviceView
+{
+    Q_OBJECT
+
+public:
+    explicit PlexoMainView(PlexoDevice *device);
+    ~PlexoMainView() override;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    Ui_PlexoWidgetClass m_ui;
+};
+
+#endif // PLEXOMAINVIEW_H

@@ -1,0 +1,27 @@
+#ifndef PLEXOSUCCESSVIEW_H
+#define PLEXOSUCCESSVIEW_H
+
+#include "plexodeviceview.h"
+#include "ui_plexosuccessview.h"
+
+// The device's success panel: a green box with a header and a description.
+class PlexoSuccessView : public PlexoDeviceView
+{
+    Q_OBJECT
+
+public:
+    explicit PlexoSuccessView(PlexoDevice *device);
+    ~PlexoSuccessView() override;
+
+public slots:
+    void setHeader(QString header);
+    void setDescription(QString description);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    Ui_PlexoSuccessClass m_ui;
+};
+
+#endif // PLEXOSUCCESSVIEW_H

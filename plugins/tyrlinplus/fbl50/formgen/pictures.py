@@ -1,0 +1,17 @@
+"""Resource paths of the pictures the FBL 5.0 form shows."""
+
+SMALL = ":/TYPlus/Resources/png/small/"
+MID = ":/TYPlus/Resources/png/mid/"
+
+LOGO = SMALL + "zorvan.png"
+LED_OFF = SMALL + "StatusLED_black.png"
+LED_PURPLE = SMALL + "StatusLED_purple.png"
+LED_RED = SMALL + "StatusLED_red.png"
+LED_BLUE = SMALL + "StatusLED_blue.png"
+LED_RED_FLASHING = SMALL + "StatusLED_redBlink.png"
+LED_BLUE_FLASHING = SMALL + "StatusLED_blueBlink.png"
+LED_PURPLE_FLASHING = SMALL + "purple_flash.png"
+LED_RED_BLUE = SMALL + "rot_blau.png"
+WARNING = MID + "warning.png"
+ARCHIVE = MID + "archive.png"
+DIAGNOSTIC = MID + "diagnostic.png"

@@ -1,0 +1,122 @@
+// Faults on the line during a device's verification, first read and autostore write: the
+// device gives up within its time-outs, keeps what is pending and finds the unit again.
+
+#include "runningdevice.h"
+#include "serialtestmain.h"
+
+#include <hexbytes.h>
+#include <zvdata.h>
+#include <zvdatamodel.h>
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+using namespace DeviceScenario;
+
+class tst_ZVDeviceFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void faults_data();
+    void faults();
+};
+
+void tst_ZVDeviceFaults::faults_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("fault");
+    const QMap<int, QString> faults = {{SimFault::NoAnswer, "no answer"},
+                                       {SimFault::WrongCrc, "wrong CRC"},
+                                       {SimFault::GarbledEcho, "garbled echo"},
+                                       {SimFault::WrongSubscriber, "wrong subscriber"},
+                                       {SimFault::SlowAnswer, "slow answer"},
+                                       {SimFault::Unplug, "unplug"}};
+    for (const char *operation : {"verification", "first read", "autostore write"}) {
+        for (auto fault = faults.cbegin(); fault != faults.cend(); ++fault)
+            QTest::addRow("%s, %s", operation, qPrintable(fault.value()))
+                    << QString::fromLatin1(operation) << fault.key();
+    }
+}
+
+void tst_ZVDeviceFaults::faults()
+{
+    QFETCH(QString, operation);
+    QFETCH(int, fault);
+    // One retry keeps a failing transaction short; a slow answer still comes within the wait.
+    constexpr unsigned int retries = 1;
+    constexpr int slowMs = TimeoutMs * 3 / 4;
+    const bool fails = fault != SimFault::SlowAnswer;
+    RunningDevice unit(fourParameterUnit(4), retries);
+    QVERIFY(unit.start());
+    auto makeFault = [&](quint8 command) {
+        if (fault == SimFault::Unplug)
+            return SimFault(SimFault::Unplug);
+        const SimFault made = fault == SimFault::SlowAnswer ? SimFault::slowAnswer(slowMs)
+                                                            : SimFault(SimFault::Kind(fault));
+        return SimFault(made).onCommand(command);
+    };
+    // Every attempt of a failing transaction waits once; then the poll or the call gives up.
+    const int giveUpMs = 1000 + int(retries + 1) * (TimeoutMs + slowMs);
+    QElapsedTimer clock;
+
+    if (operation == "verification") {
+        const int polls = unit.sim.device->verifyCalls();
+        unit.sim.unit.addFault(makeFault(IdentityCommand));
+        clock.start();
+        if (fails)
+            QTRY_VERIFY_WITH_TIMEOUT(unit.sim.ejected(), 2 * giveUpMs);
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(unit.sim.device->verifyCalls() >= polls + 3, 2 * giveUpMs);
+        QCOMPARE(unit.sim.ejected(), fails);
+    } else if (operation == "first read") {
+        unit.sim.device->disablePinging();
+        unit.sim.unit.addFault(makeFault(DiscoveryCommand));
+        QSignalSpy finished(unit.data, &ZVData::dataUpdateFinished);
+        clock.start();
+        unit.sim.device->setData(unit.data, 110, 125);
+        if (fails) {
+            QTRY_VERIFY_WITH_TIMEOUT(unit.sim.ejected(), 2 * giveUpMs);
+            QCOMPARE(finished.count(), 0);
+        } else {
+            QVERIFY(finished.wait(2 * giveUpMs));
+            QCOMPARE(unit.data->model()->rowCount(), 4);
+        }
+    } else {
+        QVERIFY(unit.readFirst());
+        unit.sim.device->disablePinging();
+        QVERIFY(unit.data->setValues({{110, 1}, {112, 2}}));
+        unit.sim.unit.clearRequests();
+        unit.sim.unit.addFault(makeFault(WriteCommand));
+        QSignalSpy widgets(unit.sim.device, &RotavisDevice::deviceChanged);
+        QSignalSpy changed(unit.sim.device, &ZVDevice::entryChanged);
+        clock.start();
+        if (fails) {
+            QTRY_VERIFY_WITH_TIMEOUT(widgets.count() == 1, 2 * giveUpMs);
+            QCOMPARE(panelType(unit.sim.device), ZVMessageView::Error);
+            QCOMPARE(unit.data->pendingEntryCount(), 2);
+        } else {
+            QVERIFY(changed.wait(2 * giveUpMs));
+            QCOMPARE(unit.data->pendingEntryCount(), 0);
+            QCOMPARE(countCommand(unit.sim.takeRequests(), WriteCommand), 1);
+        }
+    }
+    QVERIFY2(clock.elapsed() < giveUpMs, qPrintable(QString::number(clock.elapsed())));
+
+    // When the fault ends, the unit is found again by the next verification.
+    unit.sim.unit.clearFaults();
+    if (!unit.sim.ejected())
+        unit.sim.device->enablePinging();
+    if (fault == SimFault::Unplug) {
+        QTRY_VERIFY_WITH_TIMEOUT(unit.sim.ejected(), 2 * giveUpMs);
+        unit.sim.unit.stop();
+        QVERIFY(unit.sim.unit.start(unit.sim.folder.path()));
+    }
+    if (unit.sim.ejected())
+        QVERIFY(unit.sim.reconnect());
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(unit.sim.device->verify(), giveUpMs);
+}
+
+SERIAL_TEST_MAIN(tst_ZVDeviceFaults)
+#include "tst_zvdevicefaults.moc"

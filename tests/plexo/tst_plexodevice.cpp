@@ -1,0 +1,100 @@
+#include "hexbytes.h"
+#include "plexoimage.h"
+#include "plexomainview.h"
+#include "plexotestsupport.h"
+#include "widgettestcase.h"
+
+#include <QtTest>
+
+// The device on a simulated adapter: identity reads and the keep-alive.
+class tst_PlexoDevice : public WidgetTestCase
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(m_fixture.start()); }
+    void cleanup() { m_fixture.stop(); }
+
+    void constructionReadsTheIdentityTwice();
+    void keepAliveReadsTwiceASecond();
+    void pingingOffSkipsTheReads();
+    void adapterGoneEjects_data();
+    void adapterGoneEjects();
+
+private:
+    PlexoDeviceFixture m_fixture;
+};
+
+void tst_PlexoDevice::constructionReadsTheIdentityTwice()
+{
+    Plexo *device = m_fixture.connectDevice();
+    QVERIFY(device);
+    // Two reads at construction; the page's content list waits for the service in a nested
+    // event loop, in which the first keep-alive tick may already run.
+    const QList<SimPlexoRequest> reads = m_fixture.adapter().requests();
+    QVERIFY(reads.size() >= 2);
+    for (const SimPlexoRequest &read : reads)
+        QCOMPARE(read.bytes, hex("C10000"));
+    QCOMPARE(device->currentState(), RotavisDevice::Initializing);
+    QCOMPARE(device->description(),
+             QStringLiteral("Plexo on %1 - %2").arg(m_fixture.adapter().portPath(), PlexoTestUid));
+    QCOMPARE(device->name(), QStringLiteral("Plexo"));
+    QVERIFY(!device->icon().isNull());
+    auto *page = qobject_cast<PlexoMainView *>(device->currentWidget());
+    QVERIFY(page);
+    QCOMPARE(shownText(page, "lblDevInfoFWVer"), QStringLiteral("7"));
+    QCOMPARE(shownText(page, "lblDevInfoBLVer"), QStringLiteral("3"));
+    QCOMPARE(shownText(page, "lblDevInfoSerial"), PlexoTestUid);
+}
+
+void tst_PlexoDevice::keepAliveReadsTwiceASecond()
+{
+    QVERIFY(m_fixture.connectDevice());
+    QTRY_VERIFY_WITH_TIMEOUT(m_fixture.adapter().requests(0xC1).size() >= 5, 3000);
+    const QList<SimPlexoRequest> reads = m_fixture.adapter().requests(0xC1);
+    for (int i = 3; i < reads.size(); ++i) {
+        const qint64 gap = reads.at(i).pieceTimesMs.first() - reads.at(i - 1).pieceTimesMs.first();
+        QVERIFY2(gap >= 480 && gap < 900, qPrintable(QString::number(gap)));
+    }
+}
+
+void tst_PlexoDevice::pingingOffSkipsTheReads()
+{
+    Plexo *device = m_fixture.connectDevice();
+    QVERIFY(device);
+    device->disablePinging();
+    const int before = m_fixture.adapter().requests(0xC1).size();
+    QTest::qWait(1200);
+    QCOMPARE(m_fixture.adapter().requests(0xC1).size(), before);
+    device->enablePinging();
+    QTRY_VERIFY_WITH_TIMEOUT(m_fixture.adapter().requests(0xC1).size() > before, 1000);
+}
+
+void tst_PlexoDevice::adapterGoneEjects_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("withinMs");
+    QTest::newRow("other serial") << "swap" << 1500;
+    QTest::newRow("unplugged") << "unplug" << 1500;
+    QTest::newRow("silent") << "silent" << 7000;
+}
+
+void tst_PlexoDevice::adapterGoneEjects()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, withinMs);
+    Plexo *device = m_fixture.connectDevice();
+    QVERIFY(device);
+    QSignalSpy lost(&m_fixture.driver(), &RotavisDriver::deviceLost);
+    if (fault == QLatin1String("swap"))
+        m_fixture.adapter().swapSerialAfter(1, hex("0102030405060708090A0B0C"));
+    else if (fault == QLatin1String("unplug"))
+        m_fixture.adapter().unplug();
+    else
+        m_fixture.adapter().addFault(SimFault(SimFault::NoAnswer));
+    QVERIFY(lost.wait(withinMs));
+    QCOMPARE(device->currentState(), RotavisDevice::Ejected);
+}
+
+QTEST_MAIN(tst_PlexoDevice)
+#include "tst_plexodevice.moc"
