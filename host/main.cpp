@@ -1,9 +1,19 @@
-// Starts the host: for now the start page alone in a window.
+// The program's entry: the identity that fixes where the settings live, a
+// splash screen while the fonts register, then the main window.
 #include "hostresources.h"
-#include "preferences.h"
-#include "titlewidget.h"
+#include "rotavis.h"
 
 #include <QApplication>
+#include <QPixmap>
+#include <QSplashScreen>
+
+namespace {
+void showStep(QSplashScreen &splash, const QString &message)
+{
+    splash.showMessage(message, Qt::AlignLeft, Qt::black);
+    QCoreApplication::processEvents();
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -13,15 +23,17 @@ int main(int argc, char *argv[])
     useLayoutFontDpi();
 
     QApplication app(argc, argv);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     initHostResources();
+
+    QSplashScreen splash(QPixmap(QStringLiteral(":/Rotavis/Resources/png/large/rotavis_logo.png")));
+    splash.show();
+    showStep(splash, QCoreApplication::translate("QObject", "Loading fonts..."));
     registerEmbeddedFonts();
+    showStep(splash, QCoreApplication::translate("QObject", "Starting Rotavis..."));
 
-    Preferences preferences;
-    preferences.addTranslatorFiles(hostTranslatorFilePrefixes());
-    preferences.reloadTranslators();
-
-    TitleWidget startPage;
-    startPage.setWindowTitle(QStringLiteral("Rotavis"));
-    startPage.show();
+    Rotavis window;
+    window.show();
+    splash.finish(&window);
     return app.exec();
 }

@@ -81,6 +81,13 @@ E-Mail: support@quenlor.example</translation>
     </message>
 </context>
 <context>
+    <name>PluginConfigDialogClass</name>
+    <message>
+        <source>Plugin Configuration</source>
+        <translation>Plugin-Konfiguration</translation>
+    </message>
+</context>
+<context>
     <name>PreferenceDialog</name>
     <message>
         <source>Auto</source>
@@ -112,6 +119,109 @@ E-Mail: support@quenlor.example</translation>
     <message>
         <source>Language Selection</source>
         <translation>Sprachauswahl</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Loading fonts...</source>
+        <translation>Schriftarten werden geladen...</translation>
+    </message>
+    <message>
+        <source>Starting Rotavis...</source>
+        <translation>Rotavis wird gestartet...</translation>
+    </message>
+</context>
+<context>
+    <name>Rotavis</name>
+    <message>
+        <source>Rotavis Update Available</source>
+        <translation>Rotavis-Update verfügbar</translation>
+    </message>
+    <message>
+        <source>New Rotavis updates are available.
+Do you want to open the Updater?</source>
+        <translation>Neue Rotavis-Updates sind verfügbar.
+Möchten Sie den Updater öffnen?</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Bestätigung</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to close %1?</source>
+        <translation>Möchten Sie %1 wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>http://wiki.zorvan.example/index.php/Main_Page/en</source>
+        <translation>http://wiki.zorvan.example/index.php/Main_Page/de</translation>
+    </message>
+    <message>
+        <source>Sorry, could not open wiki.zorvan.example! Please try manually.</source>
+        <translation>wiki.zorvan.example konnte leider nicht geöffnet werden! Bitte versuchen Sie es manuell.</translation>
+    </message>
+</context>
+<context>
+    <name>RotavisClass</name>
+    <message>
+        <source>Devices</source>
+        <translation>Geräte</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Über...</translation>
+    </message>
+    <message>
+        <source>Plugins...</source>
+        <translation>Plugins...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Devicelist</source>
+        <translation>Geräteliste</translation>
+    </message>
+    <message>
+        <source>Updater...</source>
+        <translation>Updater...</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Login Dialog</source>
+        <translation>Anmeldedialog</translation>
+    </message>
+    <message>
+        <source>quenlor Network Login Dialog</source>
+        <translation>Anmeldedialog des quenlor Network</translation>
+    </message>
+    <message>
+        <source>dkNet login...</source>
+        <translation>dkNet-Anmeldung...</translation>
     </message>
 </context>
 <context>
