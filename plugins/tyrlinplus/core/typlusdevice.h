@@ -20,7 +20,7 @@ class TYPlusDevice : public ZVDevice
 
 public:
     // The retries of a device's port; a scan's port makes none.
-    static const unsigned int PortRetries = 3;
+    static constexpr unsigned int PortRetries = 3;
 
 protected:
     explicit TYPlusDevice(ZVDevicePrivate &dd);

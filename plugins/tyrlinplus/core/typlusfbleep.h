@@ -11,8 +11,8 @@ class TYPlusFBLEEP : public ZVData
     Q_OBJECT
 
 public:
-    static const quint16 idMin = 110;
-    static const quint16 idMax = 310;
+    static constexpr quint16 idMin = 110;
+    static constexpr quint16 idMax = 310;
 
     explicit TYPlusFBLEEP(ZVDevice *device);
 

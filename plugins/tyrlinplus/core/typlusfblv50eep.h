@@ -10,8 +10,8 @@ class TYPlusFBLv50EEP : public ZVData
     Q_OBJECT
 
 public:
-    static const quint16 idMin = 1000;
-    static const quint16 idMax = 12821;
+    static constexpr quint16 idMin = 1000;
+    static constexpr quint16 idMax = 12821;
 
     explicit TYPlusFBLv50EEP(ZVDevice *device);
 };
