@@ -18,7 +18,7 @@ constexpr int MicrosecondsPerSecond = 1000000;
 // The longest pulse lies this far above the centre pulse.
 constexpr int PulseSpan = 1000;
 
-int centerPulse(int choice, int customValue)
+qint64 centerPulse(int choice, int customValue)
 {
     switch (choice) {
     case CustomCenterPulse:
@@ -62,19 +62,19 @@ bool TYPlusFBLEEP::solveConstrains()
         return entryById(id).value(ZVDataEntry::CurrentValue);
     };
     const int frequencyChoice = current(FrequencyId);
-    const int longestPulse
+    // Wide enough for any custom value the unit reports.
+    const qint64 longestPulse
             = centerPulse(current(CenterPulseLengthId), current(CenterPulseLengthCustomValue))
             + PulseSpan;
-    // A custom centre pulse of -1000 us or less, or one so long that no rate fits, leaves
-    // nothing to hold the rate to.
+    // A custom centre pulse of -1000 us or less leaves no pulse to hold the rate to.
     if (longestPulse <= 0)
         return false;
-    const int limit = MicrosecondsPerSecond / longestPulse;
-    if (limit == 0 || frameRate(frequencyChoice, current(FrequencyCustomValue)) <= limit)
+    const int limit = int(MicrosecondsPerSecond / longestPulse);
+    if (frameRate(frequencyChoice, current(FrequencyCustomValue)) <= limit)
         return false;
 
-    // Each correction ends where the rule holds or cannot do more, so the nested pass that
-    // setValue() runs answers false.
+    // Each correction ends where the rule holds or can do no more (a limit below 50 Hz), so
+    // the nested pass that setValue() runs answers false.
     if (frequencyChoice == CustomFrequency)
         return setValue(FrequencyCustomValue, limit);
     if (frequencyChoice == Frequency50Hz)
