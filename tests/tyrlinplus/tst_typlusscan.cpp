@@ -13,6 +13,7 @@
 #include <QLoggingCategory>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <memory>
 
@@ -97,6 +98,7 @@ private slots:
     void init();
     void cleanup();
 
+    void driverNamesItselfAndItsCatalogues();
     void firmwareGivesItsDeviceClass_data();
     void firmwareGivesItsDeviceClass();
     void unitIsListedAndReadWithItsParameterNames_data();
@@ -154,6 +156,24 @@ SimulatedUnit *tst_TYPlusScan::startUnit(const SimProfile &profile, const QStrin
         ports << started->portPath();
     LoadedDriver::setExtraPorts(ports);
     return unit;
+}
+
+void tst_TYPlusScan::driverNamesItselfAndItsCatalogues()
+{
+    RotavisDriver *driver = m_plugin->driver();
+    QCOMPARE(driver->name(), QStringLiteral("Tyrlin Plus"));
+    QCOMPARE(driver->description(), QStringLiteral("Rotavis Tyrlin Plus Plugin"));
+    QVERIFY(!driver->icon().isNull());
+    QVERIFY(driver->configurationWidget());
+    QCOMPARE(driver->translatorFiles(),
+             QStringList({":/TYPlus/translations/tyrlinplus_", ":/TYPlus/translations/zvplugin_"}));
+    for (const QString &prefix : driver->translatorFiles()) {
+        QTranslator german;
+        QVERIFY2(german.load(prefix + QLatin1String("de")), qPrintable(prefix));
+    }
+    QTranslator framework;
+    QVERIFY(framework.load(QStringLiteral(":/TYPlus/translations/zvplugin_de")));
+    QCOMPARE(framework.translate("ZVDevice", "Internal Error"), QStringLiteral("Interner Fehler"));
 }
 
 void tst_TYPlusScan::firmwareGivesItsDeviceClass_data()
