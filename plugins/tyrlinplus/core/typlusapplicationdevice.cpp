@@ -6,16 +6,18 @@
 
 #include <tycommandv4.h>
 
-TYPlusApplicationDevicePrivate::TYPlusApplicationDevicePrivate(
-        RotavisDriver *driver, const QString &portName, const QString &uniqueIdentifier,
-        TYPlusApplicationDevice::Identity identity)
+TYPlusApplicationDevicePrivate::TYPlusApplicationDevicePrivate(RotavisDriver *driver,
+                                                               const QString &portName,
+                                                               const QString &uniqueIdentifier,
+                                                               TYPlusDevice::IdentityRead identity)
     : ZVDevicePrivate(driver, uniqueIdentifier,
                       SYSPort(portName, TYPlusApplicationDevice::PortRetries))
     , identity(identity)
 { }
 
 TYPlusApplicationDevice::TYPlusApplicationDevice(RotavisDriver *driver, const QString &portName,
-                                                 const QString &uniqueIdentifier, Identity identity)
+                                                 const QString &uniqueIdentifier,
+                                                 IdentityRead identity)
     : TYPlusDevice(
             *new TYPlusApplicationDevicePrivate(driver, portName, uniqueIdentifier, identity))
 { }
@@ -41,20 +43,7 @@ bool TYPlusApplicationDevice::verify()
     if (isInitialized())
         return command.PCConnect(ushort(initCode())) || refuse("Keep-alive handshake");
 
-    TYPlusApplicationIdentity identity;
-    if (!identity.read(command))
-        return refuse("Identity read");
-    if (identity.uniqueIdentifier() != uniqueIdentifier())
-        return false;
-    storeIdentity(identity);
-    if (d->identity == VersionsAndFeatures) {
-        unsigned short value = 0;
-        if (command.getApplicationFeatures(value))
-            setFeatures(value);
-        if (command.getApplicationSvnRevision(value))
-            setSvnRevision(value);
-    }
-    return true;
+    return readIdentity(command, d->identity);
 }
 
 void TYPlusApplicationDevice::readParameters(const TYPlusViewFactory &mainView)

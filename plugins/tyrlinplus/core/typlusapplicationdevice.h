@@ -12,10 +12,8 @@ class TYPlusApplicationDevice : public TYPlusDevice
     Q_OBJECT
 
 public:
-    enum Identity { Versions, VersionsAndFeatures };
-
     TYPlusApplicationDevice(RotavisDriver *driver, const QString &portName,
-                            const QString &uniqueIdentifier, Identity identity);
+                            const QString &uniqueIdentifier, IdentityRead identity);
     ~TYPlusApplicationDevice() override;
 
     bool verify() override;

@@ -11,9 +11,9 @@ class TYPlusApplicationDevicePrivate : public ZVDevicePrivate
 public:
     TYPlusApplicationDevicePrivate(RotavisDriver *driver, const QString &portName,
                                    const QString &uniqueIdentifier,
-                                   TYPlusApplicationDevice::Identity identity);
+                                   TYPlusDevice::IdentityRead identity);
 
-    const TYPlusApplicationDevice::Identity identity;
+    const TYPlusDevice::IdentityRead identity;
 };
 
 #endif // TYPLUSAPPLICATIONDEVICE_P_H

@@ -5,6 +5,7 @@
 
 #include <rotavisdriver.h>
 #include <rotavislogging.h>
+#include <tycommandv4.h>
 
 #include <QFileInfo>
 
@@ -37,13 +38,26 @@ bool TYPlusDevice::start(const QString &descriptionFormat)
     return true;
 }
 
-void TYPlusDevice::storeIdentity(const TYPlusApplicationIdentity &identity)
+bool TYPlusDevice::readIdentity(TYCommandV4 &command, IdentityRead read)
 {
+    TYPlusApplicationIdentity identity;
+    if (!identity.read(command))
+        return refuse("Identity read");
+    if (identity.uniqueIdentifier() != uniqueIdentifier())
+        return false;
     setInitCode(identity.initCode);
     setSerialNumber(identity.serial.toString(CortexSerial::SerialNumber));
     setHardwareVersion(identity.hardwareMajor, identity.hardwareMinor);
     setFirmwareVersion(identity.firmwareMajor, identity.firmwareMinor, identity.firmwarePatch);
     setDataVersion(identity.dataMajor, identity.dataMinor);
+    if (read == VersionsAndFeatures) {
+        unsigned short value = 0;
+        if (command.getApplicationFeatures(value))
+            setFeatures(value);
+        if (command.getApplicationSvnRevision(value))
+            setSvnRevision(value);
+    }
+    return true;
 }
 
 void TYPlusDevice::showMainView(const TYPlusViewFactory &mainView)

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-struct TYPlusApplicationIdentity;
+class TYCommandV4;
 
 // Builds the page a device shows as its main view; the plug-in that creates the devices
 // supplies it, so the devices build without their pages.
@@ -28,7 +28,10 @@ protected:
     // False when the device ejected itself. The description's "%1 on %2 - %3" comes
     // translated in the concrete class's context.
     bool start(const QString &descriptionFormat);
-    void storeIdentity(const TYPlusApplicationIdentity &identity);
+    enum IdentityRead { Versions, VersionsAndFeatures };
+    // The identity read before initialisation: false when it fails or another unit answers.
+    // Feature bits and source revision are taken when the unit gives them.
+    bool readIdentity(TYCommandV4 &command, IdentityRead read);
     void showMainView(const TYPlusViewFactory &mainView);
     // Logs why a keep-alive or identity check failed, with the line's reason; returns false.
     bool refuse(const char *check);

@@ -1,7 +1,6 @@
 #include "typlusfblv50.h"
 
 #include "typlusapplicationdevice.h"
-#include "typlusapplicationidentity.h"
 #include "typlusfblv50_p.h"
 #include "typlusfblv50eep.h"
 
@@ -67,18 +66,7 @@ bool TYPlusFBLv50::verify()
         return true;
     }
 
-    TYPlusApplicationIdentity identity;
-    if (!identity.read(command))
-        return refuse("Identity read");
-    if (identity.uniqueIdentifier() != uniqueIdentifier())
-        return false;
-    storeIdentity(identity);
-    unsigned short value = 0;
-    if (command.getApplicationFeatures(value))
-        setFeatures(value);
-    if (command.getApplicationSvnRevision(value))
-        setSvnRevision(value);
-    return true;
+    return readIdentity(command, VersionsAndFeatures);
 }
 
 bool TYPlusFBLv50::enterMenuPoint(uchar Menu, uchar Point)
