@@ -64,6 +64,8 @@ private slots:
 
     void formHasItsObjects_data();
     void formHasItsObjects();
+    void formHasItsProperties_data();
+    void formHasItsProperties();
     void freshDriverHasItsDefaults();
     void acceptingWithoutShowingKeepsTheSettings();
     void shownPageShowsTheStoredSettings();
@@ -197,6 +199,83 @@ void tst_TYPlusDriverConfigWidget::formHasItsObjects_data()
     QTest::newRow("keep-alive") << "sbDefaultKeepAlive"
                                 << "QSpinBox"
                                 << "";
+    QTest::newRow("page layout") << "gridLayout"
+                                 << "QGridLayout"
+                                 << "";
+    QTest::newRow("header layout") << "gridLayout_2"
+                                   << "QGridLayout"
+                                   << "";
+    QTest::newRow("picture column") << "verticalLayout"
+                                    << "QVBoxLayout"
+                                    << "";
+    QTest::newRow("content layout") << "gridLayout_7"
+                                    << "QGridLayout"
+                                    << "";
+    QTest::newRow("port usage row") << "horizontalLayout"
+                                    << "QHBoxLayout"
+                                    << "";
+    QTest::newRow("refresh row") << "horizontalLayout_2"
+                                 << "QHBoxLayout"
+                                 << "";
+    QTest::newRow("keep-alive row") << "horizontalLayout_3"
+                                    << "QHBoxLayout"
+                                    << "";
+}
+
+void tst_TYPlusDriverConfigWidget::formHasItsProperties_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("page size") << "TYPlusDriverCfgWidget" << QByteArray("size")
+                               << QVariant(QSize(768, 956));
+    QTest::newRow("no window title")
+            << "TYPlusDriverCfgWidget" << QByteArray("windowTitle") << QVariant(QString());
+    QTest::newRow("small picture size")
+            << "label_34" << QByteArray("maximumSize") << QVariant(QSize(24, 24));
+    QTest::newRow("small picture scaled")
+            << "label_34" << QByteArray("scaledContents") << QVariant(true);
+    QTest::newRow("title grows") << "label_16" << QByteArray("fontPointSizeIncrement")
+                                 << QVariant(4);
+    QTest::newRow("title indent") << "label_16" << QByteArray("indent") << QVariant(5);
+    QTest::newRow("picture width") << "label_5" << QByteArray("maximumWidth") << QVariant(100);
+    QTest::newRow("picture at the top") << "label_5" << QByteArray("alignment")
+                                        << QVariant(int(Qt::AlignTop | Qt::AlignHCenter));
+    for (const char *heading : {"label", "label_11", "label_13", "label_4"}) {
+        QTest::addRow("%s grows", heading)
+                << heading << QByteArray("fontPointSizeIncrement") << QVariant(3);
+        QTest::addRow("%s margin", heading) << heading << QByteArray("margin") << QVariant(5);
+    }
+    QTest::newRow("port help wraps") << "label_7" << QByteArray("wordWrap") << QVariant(true);
+    QTest::newRow("note in bold") << "label_9" << QByteArray("bold") << QVariant(true);
+    QTest::newRow("all ports stands for true")
+            << "rbConnectOnEveryPort" << QByteArray("useAll") << QVariant(true);
+    QTest::newRow("selected ports stands for nothing")
+            << "rbConnectOnNoPort" << QByteArray("useAll") << QVariant();
+    QTest::newRow("refresh width")
+            << "btnRefreshPortList" << QByteArray("minimumWidth") << QVariant(200);
+    QTest::newRow("keep-alive minimum")
+            << "sbDefaultKeepAlive" << QByteArray("minimum") << QVariant(20);
+    QTest::newRow("keep-alive maximum")
+            << "sbDefaultKeepAlive" << QByteArray("maximum") << QVariant(1000);
+    QTest::newRow("keep-alive width")
+            << "sbDefaultKeepAlive" << QByteArray("minimumWidth") << QVariant(200);
+}
+
+void tst_TYPlusDriverConfigWidget::formHasItsProperties()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+    QWidget *widget = name == page()->objectName() ? page() : page()->findChild<QWidget *>(name);
+    QVERIFY2(widget, qPrintable(name));
+    QVariant actual = widget->property(property);
+    if (property == "bold")
+        actual = widget->font().bold();
+    else if (property == "alignment")
+        actual = int(qobject_cast<QLabel *>(widget)->alignment());
+    QCOMPARE(actual, value);
 }
 
 void tst_TYPlusDriverConfigWidget::formHasItsObjects()
