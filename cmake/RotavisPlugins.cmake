@@ -1,13 +1,18 @@
 # rotavis_add_device_plugin(<name> SOURCES <files>... LIBRARIES <libs>...
-#                           [TRANSLATIONS <ts files>...] [OUTPUT_DIRECTORY <dir>])
+#                           [TRANSLATIONS <ts files>...] [TRANSLATIONS_PREFIX <prefix>]
+#                           [OUTPUT_DIRECTORY <dir>])
 #
 # A device plug-in: a module in PlugIns/drivers/ (or <dir>, for test plug-ins
 # two folders below the build root) that finds the project's libraries through
 # its RPATH. Its symbols stay hidden, because several plug-ins carry classes of
 # the same name. The translations are compiled into its resources as
-# :/<name>/translations/<ts file name>.qm.
+# :/<prefix>/translations/<ts file name>.qm, the prefix being the plug-in's name unless given.
 function(rotavis_add_device_plugin name)
-    cmake_parse_arguments(ARG "" "OUTPUT_DIRECTORY" "SOURCES;LIBRARIES;TRANSLATIONS" ${ARGN})
+    cmake_parse_arguments(ARG "" "OUTPUT_DIRECTORY;TRANSLATIONS_PREFIX" "SOURCES;LIBRARIES;TRANSLATIONS"
+                          ${ARGN})
+    if(NOT ARG_TRANSLATIONS_PREFIX)
+        set(ARG_TRANSLATIONS_PREFIX "${name}")
+    endif()
     if(NOT ARG_OUTPUT_DIRECTORY)
         set(ARG_OUTPUT_DIRECTORY "${ROTAVIS_DRIVER_DIR}")
     endif()
@@ -30,7 +35,7 @@ function(rotavis_add_device_plugin name)
         endforeach()
         set(qrc "${CMAKE_CURRENT_BINARY_DIR}/${name}_translations.qrc")
         file(CONFIGURE OUTPUT "${qrc}" CONTENT
-            "<RCC>\n    <qresource prefix=\"/${name}/translations\">\n${entries}    </qresource>\n</RCC>\n")
+            "<RCC>\n    <qresource prefix=\"/${ARG_TRANSLATIONS_PREFIX}/translations\">\n${entries}    </qresource>\n</RCC>\n")
         # Not through AUTORCC: the catalogues are built files it would not wait for.
         qt5_add_resources(resources "${qrc}")
         target_sources(${name} PRIVATE ${resources})

@@ -11,8 +11,11 @@ const QColor PendingBackground(225, 235, 255);
 
 } // namespace
 
+// A child of its data set, so that views reach it from the data set's object tree; the data set
+// still deletes it first.
 ZVDataModel::ZVDataModel(ZVData *data)
-    : m_data(data)
+    : QAbstractTableModel(data)
+    , m_data(data)
     , m_headers({tr("EEPROM Value Name"), tr("Current Value"), tr("Stored Value"), tr("Minimum"),
                  tr("Maximum"), tr("Default"), tr("Long description")})
 { }

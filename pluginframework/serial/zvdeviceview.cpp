@@ -6,6 +6,7 @@
 #include "zvdeviceprompts.h"
 #include "zvdeviceview_p.h"
 #include "zvfirmwarecheck_p.h"
+#include "zvfontincrements.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -158,15 +159,7 @@ void ZVDeviceView::entryPendingChanged(const ZVDataEntry &)
 
 void ZVDeviceView::resizeFonts()
 {
-    const QList<QWidget *> widgets = findChildren<QWidget *>();
-    for (QWidget *widget : widgets) {
-        const QVariant increment = widget->property("fontPointSizeIncrement");
-        if (!increment.isValid())
-            continue;
-        QFont font = widget->font();
-        font.setPointSize(font.pointSize() + increment.toInt());
-        widget->setFont(font);
-    }
+    zvRaiseFontPointSizes(this);
 }
 void ZVDeviceView::setConfig(const RotavisDeviceConfig &config)
 {

@@ -63,6 +63,21 @@ int run(Unit &unit, int baudRate, const QString &linkFolder, const QString &name
     return QCoreApplication::exec();
 }
 
+// One kind a line, with what it simulates.
+QString kindList()
+{
+    const QStringList kinds = SimProfileLoader::kinds();
+    int width = 0;
+    for (const QString &kind : kinds)
+        width = qMax(width, kind.size());
+    QStringList lines;
+    for (const QString &kind : kinds)
+        lines << QStringLiteral("  %1  %2")
+                         .arg(kind, -width)
+                         .arg(SimProfileLoader::load(kind).description);
+    return lines.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -73,8 +88,9 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(
             QStringLiteral("Simulates a unit on a pseudo-terminal: prints the port to open, then "
-                           "answers on it until stopped.\n\nKinds: ")
-            + (SimProfileLoader::kinds() << SimulatedPlexo::kind()).join(QStringLiteral(", ")));
+                           "answers on it until stopped.\n\nKinds:\n")
+            + kindList() + QStringLiteral("\n  ") + SimulatedPlexo::kind()
+            + QStringLiteral("  the Plexo wireless simulator interface"));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("kind"), QStringLiteral("The device kind."));
     const QCommandLineOption link(QStringLiteral("link"),

@@ -75,8 +75,14 @@ void tst_Rvsim::helpNamesTheKinds()
     program.start(QStringLiteral(RVSIM_PROGRAM), {QStringLiteral("--help")});
     QVERIFY(program.waitForFinished());
     const QString help = QString::fromLocal8Bit(program.readAllStandardOutput());
-    for (const char *kind : {"gen1", "gen4", "gen5", "bl1", "bl2", "plexo"})
+    for (const char *kind : {"gen1", "gen4", "gen5", "bl1", "bl2", "tyrlinplus-fbl32",
+                             "tyrlinplus-fbl40", "tyrlinplus-fbl41", "tyrlinplus-fbl42",
+                             "tyrlinplus-fbl50", "tyrlinplus-unsupported", "tyrlinplus-recovery", "plexo"})
         QVERIFY2(help.contains(QLatin1String(kind)), qPrintable(help));
+    // Each with what it simulates.
+    QVERIFY2(help.contains(QLatin1String("tyrlinplus-fbl50        Tyrlin Plus unit with firmware "
+                                         "FBL 5.0 (5.0.4)")),
+             qPrintable(help));
     QVERIFY(help.contains(QLatin1String("--link")));
     QVERIFY(help.contains(QLatin1String("--baud")));
 }

@@ -1,0 +1,35 @@
+#include "typluscompatibility.h"
+
+#include "typlusapplicationidentity.h"
+#include "typlusfblv32.h"
+#include "typlusfblv40.h"
+#include "typlusfblv41.h"
+#include "typlusfblv42.h"
+
+#include <tycommandv3.h>
+
+TYPlusCompatibility::TYPlusCompatibility(RotavisDriver *driver, const QString &portName,
+                                         const QString &uniqueIdentifier,
+                                         const TYPlusViewFactory &mainView)
+    : TYPlusApplicationDevice(driver, portName, uniqueIdentifier, Versions)
+{
+    if (start(tr("%1 on %2 - %3")))
+        showMainView(mainView);
+}
+
+bool TYPlusCompatibility::verify(const SYSPort &port, QString &uniqueIdentifier)
+{
+    TYCommandV3 command(port);
+    TYPlusApplicationIdentity identity;
+    if (!identity.read(command) || identity.hardwareMajor != TYPlusHardwareMajor)
+        return false;
+    using Probe = bool (*)(const SYSPort &, QString &);
+    for (const Probe supported : {Probe(&TYPlusFBLv32::verify), Probe(&TYPlusFBLv40::verify),
+                                  Probe(&TYPlusFBLv41::verify), Probe(&TYPlusFBLv42::verify)}) {
+        QString scratch;
+        if (supported(port, scratch))
+            return false;
+    }
+    uniqueIdentifier = identity.uniqueIdentifier();
+    return true;
+}

@@ -1,0 +1,74 @@
+#include "typlusdevice.h"
+
+#include "typlusapplicationidentity.h"
+#include "zvdevice_p.h"
+
+#include <rotavisdriver.h>
+#include <rotavislogging.h>
+#include <tycommandv4.h>
+
+#include <QFileInfo>
+
+TYPlusDevice::TYPlusDevice(ZVDevicePrivate &dd)
+    : ZVDevice(dd)
+{ }
+
+bool TYPlusDevice::start(const QString &descriptionFormat)
+{
+    // A copy shares the device's handle; opening it opens the device's port.
+    SYSPort devicePort(port());
+    const char *failure = nullptr;
+    if (!devicePort.isOpen() && !devicePort.open())
+        failure = "the port does not open";
+    else if (!verify())
+        failure = "its identity read failed or another unit answers";
+    else if (!initialize())
+        failure = "the keep-alive handshake failed";
+    if (failure) {
+        qCDebug(rotavisDevice).noquote()
+                << "Device on" << devicePort.portName() << "ejected:" << failure;
+        ejectDevice();
+        return false;
+    }
+
+    setIcon(QIcon(QStringLiteral(":/TYPlus/Resources/png/small/zorvan.png")));
+    setName(config().value(QStringLiteral("deviceName")).toString());
+    const QString shortPortName = QFileInfo(devicePort.portName()).fileName();
+    setDescription(descriptionFormat.arg(driver()->name(), shortPortName, serialNumber()));
+    return true;
+}
+
+bool TYPlusDevice::readIdentity(TYCommandV4 &command, IdentityRead read)
+{
+    TYPlusApplicationIdentity identity;
+    if (!identity.read(command))
+        return refuse("Identity read");
+    if (identity.uniqueIdentifier() != uniqueIdentifier())
+        return false;
+    setInitCode(identity.initCode);
+    setSerialNumber(identity.serial.toString(CortexSerial::SerialNumber));
+    setHardwareVersion(identity.hardwareMajor, identity.hardwareMinor);
+    setFirmwareVersion(identity.firmwareMajor, identity.firmwareMinor, identity.firmwarePatch);
+    setDataVersion(identity.dataMajor, identity.dataMinor);
+    if (read == VersionsAndFeatures) {
+        unsigned short value = 0;
+        if (command.getApplicationFeatures(value))
+            setFeatures(value);
+        if (command.getApplicationSvnRevision(value))
+            setSvnRevision(value);
+    }
+    return true;
+}
+
+void TYPlusDevice::showMainView(const TYPlusViewFactory &mainView)
+{
+    setMainView(mainView(this));
+}
+
+bool TYPlusDevice::refuse(const char *check)
+{
+    qCDebug(rotavisDevice).noquote()
+            << check << "of" << uniqueIdentifier() << "on" << port().portName()
+            << "failed:" << SYSPort::errorText(port().lastError());
+    return false;
+}

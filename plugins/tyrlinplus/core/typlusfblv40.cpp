@@ -1,0 +1,14 @@
+#include "typlusfblv40.h"
+
+TYPlusFBLv40::TYPlusFBLv40(RotavisDriver *driver, const QString &portName,
+                           const QString &uniqueIdentifier, const TYPlusViewFactory &mainView)
+    : TYPlusApplicationDevice(driver, portName, uniqueIdentifier, VersionsAndFeatures)
+{
+    if (start(tr("%1 on %2 - %3")))
+        readParameters(mainView);
+}
+
+bool TYPlusFBLv40::verify(const SYSPort &port, QString &uniqueIdentifier)
+{
+    return probe(port, uniqueIdentifier, 4, 0, 0);
+}

@@ -1,0 +1,14 @@
+#include "typlusfblv42.h"
+
+TYPlusFBLv42::TYPlusFBLv42(RotavisDriver *driver, const QString &portName,
+                           const QString &uniqueIdentifier, const TYPlusViewFactory &mainView)
+    : TYPlusApplicationDevice(driver, portName, uniqueIdentifier, VersionsAndFeatures)
+{
+    if (start(tr("%1 on %2 - %3")))
+        readParameters(mainView);
+}
+
+bool TYPlusFBLv42::verify(const SYSPort &port, QString &uniqueIdentifier)
+{
+    return probe(port, uniqueIdentifier, 4, 2);
+}

@@ -1,0 +1,173 @@
+#include "serialtestmain.h"
+#include "simulateddevice.h"
+
+#include <simulatedunitfixture.h>
+#include <typlusfbleep.h>
+#include <zvmessageview.h>
+
+#include <QtTest>
+
+namespace {
+
+enum TailServoId : quint16 {
+    Frequency = 146,
+    FrequencyCustom = 147,
+    CenterPulse = 148,
+    CenterPulseCustom = 149
+};
+constexpr quint8 WriteCommand = 4;
+
+using Values = QMap<quint16, qint32>;
+
+// A unit holding the four tail servo parameters with these stored values, at addresses of
+// their own.
+SimProfile tailServoUnit(const Values &stored)
+{
+    using SimProfiles::parameter;
+    const auto value = [&](quint16 id) {
+        return stored.value(id);
+    };
+    return SimProfiles::application(
+            4,
+            {parameter(Frequency, 0x0400, 0, 5, 1, value(Frequency)),
+             parameter(FrequencyCustom, 0x0401, 0, 1000, 333, value(FrequencyCustom)),
+             parameter(CenterPulse, 0x0402, 0, 3, 3, value(CenterPulse)),
+             parameter(CenterPulseCustom, 0x0403, -2000, 30000, 1520, value(CenterPulseCustom))});
+}
+
+Values stored(int frequency, int custom, int centerPulse, int customPulse)
+{
+    return {{Frequency, frequency},
+            {FrequencyCustom, custom},
+            {CenterPulse, centerPulse},
+            {CenterPulseCustom, customPulse}};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Values)
+
+// The tail frame-rate rule of the FBL 3.2-4.2 parameter set, on a simulated unit's values.
+class tst_TYPlusFBLEEP : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void frameRateFollowsTheCenterPulse_data();
+    void frameRateFollowsTheCenterPulse();
+    void unitWithoutTheTailServoCorrectsNothing();
+    void changeAndCorrectionAreWrittenTogether();
+
+private:
+    bool read(SimulatedDevice &sim);
+
+    TYPlusFBLEEP *m_data = nullptr;
+};
+
+bool tst_TYPlusFBLEEP::read(SimulatedDevice &sim)
+{
+    if (!sim.start() || !sim.device->initialize())
+        return false;
+    sim.device->setMainView(new ZVMessageView(sim.device, ZVMessageView::Success));
+    m_data = new TYPlusFBLEEP(sim.device);
+    QSignalSpy finished(m_data, &ZVData::dataUpdateFinished);
+    sim.device->setData(m_data, TYPlusFBLEEP::idMin, TYPlusFBLEEP::idMax);
+    return finished.wait(5000) && m_data->isLoaded();
+}
+
+void tst_TYPlusFBLEEP::frameRateFollowsTheCenterPulse_data()
+{
+    QTest::addColumn<Values>("unit");
+    QTest::addColumn<Values>("change");
+    QTest::addColumn<int>("frequency");
+    QTest::addColumn<int>("customFrequency");
+    QTest::addColumn<int>("pending");
+
+    QTest::newRow("560 Hz over a 1520 us pulse falls to 50 Hz, as stored")
+            << stored(1, 333, 3, 1520) << Values{{Frequency, 5}} << 1 << 333 << 0;
+    QTest::newRow("560 Hz within a 760 us pulse")
+            << stored(1, 333, 2, 1520) << Values{{Frequency, 5}} << 5 << 333 << 1;
+    QTest::newRow("560 Hz over a 960 us pulse")
+            << stored(1, 333, 1, 1520) << Values{{Frequency, 5}} << 1 << 333 << 0;
+    QTest::newRow("333 Hz within a 1520 us pulse")
+            << stored(1, 333, 3, 1520) << Values{{Frequency, 4}} << 4 << 333 << 1;
+    QTest::newRow("333 Hz within a 960 us pulse")
+            << stored(1, 333, 1, 1520) << Values{{Frequency, 4}} << 4 << 333 << 1;
+    QTest::newRow("custom 400 Hz over a 1520 us pulse falls to the limit")
+            << stored(0, 333, 3, 1520) << Values{{FrequencyCustom, 400}} << 0 << 396 << 1;
+    QTest::newRow("custom rate at the limit")
+            << stored(0, 333, 3, 1520) << Values{{FrequencyCustom, 396}} << 0 << 396 << 1;
+    QTest::newRow("custom rate over a custom 1500 us pulse")
+            << stored(0, 333, 0, 1000) << Values{{CenterPulseCustom, 1500}, {FrequencyCustom, 401}}
+            << 0 << 400 << 2;
+    QTest::newRow("longer pulse lowers a fixed rate chosen before")
+            << stored(5, 333, 2, 1520) << Values{{CenterPulse, 3}} << 1 << 333 << 2;
+    // A custom pulse the rule cannot work with.
+    QTest::newRow("no pulse at -1000 us")
+            << stored(5, 333, 2, -1000) << Values{{CenterPulse, 0}} << 5 << 333 << 1;
+    QTest::newRow("negative pulse")
+            << stored(5, 333, 2, -1500) << Values{{CenterPulse, 0}} << 5 << 333 << 1;
+    QTest::newRow("limit below 50 Hz lowers a fixed rate once")
+            << stored(5, 333, 2, 25000) << Values{{CenterPulse, 0}} << 1 << 333 << 2;
+    QTest::newRow("limit below 50 Hz leaves 50 Hz alone")
+            << stored(1, 333, 2, 25000) << Values{{CenterPulse, 0}} << 1 << 333 << 1;
+    QTest::newRow("limit below 50 Hz for a custom rate")
+            << stored(0, 333, 2, 25000) << Values{{CenterPulse, 0}} << 0 << 38 << 2;
+}
+
+void tst_TYPlusFBLEEP::frameRateFollowsTheCenterPulse()
+{
+    QFETCH(Values, unit);
+    QFETCH(Values, change);
+    QFETCH(int, frequency);
+    QFETCH(int, customFrequency);
+    QFETCH(int, pending);
+    SimulatedDevice sim(tailServoUnit(unit));
+    QVERIFY(read(sim));
+    m_data->setAutostore(false);
+
+    // The correction is made before the change returns.
+    QVERIFY(m_data->setValues(change));
+    QCOMPARE(m_data->entryById(Frequency).value(ZVDataEntry::CurrentValue), frequency);
+    QCOMPARE(m_data->entryById(FrequencyCustom).value(ZVDataEntry::CurrentValue), customFrequency);
+    QCOMPARE(m_data->pendingEntryCount(), pending);
+    QVERIFY(!m_data->solveConstrains());
+}
+
+void tst_TYPlusFBLEEP::unitWithoutTheTailServoCorrectsNothing()
+{
+    using SimProfiles::parameter;
+    SimulatedDevice sim(SimProfiles::application(4, {parameter(150, 150, 0, 5, 0, 0)}));
+    QVERIFY(read(sim));
+    m_data->setAutostore(false);
+
+    QVERIFY(m_data->setValue(150, 3));
+    QVERIFY(!m_data->solveConstrains());
+    QCOMPARE(m_data->pendingEntryCount(), 1);
+}
+
+void tst_TYPlusFBLEEP::changeAndCorrectionAreWrittenTogether()
+{
+    SimulatedDevice sim(tailServoUnit(stored(5, 333, 2, 1520)));
+    QVERIFY(read(sim));
+    m_data->setAutostore(true);
+    sim.takeRequests();
+    QSignalSpy count(m_data, &ZVData::pendingEntryCountChanged);
+
+    QVERIFY(m_data->setValue(CenterPulse, 3));
+    QTRY_COMPARE_WITH_TIMEOUT(m_data->pendingEntryCount(), 0, 5000);
+    QList<QByteArray> writes;
+    for (const SimRequest &request : sim.takeRequests()) {
+        if (request.frame.command == WriteCommand)
+            writes << request.frame.data;
+    }
+    // One request of two address-value pairs: 0x402 = 3 and 0x400 = 1, in either order.
+    QCOMPARE(writes.size(), 1);
+    const QByteArray pairs = writes.first().mid(1);
+    QCOMPARE(quint8(writes.first().at(0)), quint8(0x82));
+    QVERIFY(pairs == QByteArray::fromHex("0402000304000001")
+            || pairs == QByteArray::fromHex("0400000104020003"));
+}
+
+SERIAL_TEST_MAIN(tst_TYPlusFBLEEP)
+#include "tst_typlusfbleep.moc"
