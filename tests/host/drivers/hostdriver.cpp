@@ -155,11 +155,11 @@ HostTestDevice *HostDriver::device(const QString &uniqueIdentifier) const
 // makes that driver find the unit on its first scan.
 void HostDriver::announceFromEnvironment()
 {
-    const QStringList spec
+    const QStringList fields
             = QString::fromLocal8Bit(qgetenv("HOST_DRIVER_DEVICE")).split(QLatin1Char(':'));
-    if (m_environmentDeviceAnnounced || spec.size() != 3 || spec.at(0) != name())
+    if (m_environmentDeviceAnnounced || fields.size() != 3 || fields.at(0) != name())
         return;
     m_environmentDeviceAnnounced = true;
-    QMetaObject::invokeMethod(this, "announce", Qt::QueuedConnection, Q_ARG(QString, spec.at(1)),
-                              Q_ARG(QString, spec.at(2)), Q_ARG(QString, QString()));
+    QMetaObject::invokeMethod(this, "announce", Qt::QueuedConnection, Q_ARG(QString, fields.at(1)),
+                              Q_ARG(QString, fields.at(2)), Q_ARG(QString, QString()));
 }
