@@ -650,13 +650,13 @@ void tst_Fbl50Form::regeneratedFormIsTheCommittedOne()
              "the committed form differs from the generator's output: run generate.py again");
 }
 
-// lupdate over the form's sources leaves the committed catalogue as it is,
+// lupdate over the plug-in's sources leaves the committed catalogue as it is,
 // and lrelease builds it.
 void tst_Fbl50Form::catalogueIsCurrent()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString committed = QStringLiteral(TYRLINPLUS_SOURCES "/translations/tyrlinPlus_de.ts");
+    const QString committed = QStringLiteral(TYRLINPLUS_SOURCES "/translations/tyrlinplus_de.ts");
     const QString copy = folder.filePath(QStringLiteral("tyrlinPlus_de.ts"));
     QVERIFY(QFile::copy(committed, copy));
 
@@ -664,12 +664,12 @@ void tst_Fbl50Form::catalogueIsCurrent()
     lupdate.setWorkingDirectory(QStringLiteral(TYRLINPLUS_SOURCES));
     lupdate.start(QStringLiteral(LUPDATE),
                   {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
-                   QStringLiteral("-no-obsolete"), QStringLiteral("fbl50"), QStringLiteral("-ts"),
+                   QStringLiteral("-no-obsolete"), QStringLiteral("."), QStringLiteral("-ts"),
                    copy});
     QVERIFY(lupdate.waitForFinished(20000));
     QCOMPARE(lupdate.exitCode(), 0);
     QVERIFY2(sameBytes(copy, committed),
-             "the catalogue lacks texts of the sources: run the tyrlinplus_lupdate target");
+             "the catalogue lacks texts of the sources: run the typlus_lupdate target");
 
     QProcess lrelease;
     const QString catalogue = folder.filePath(QStringLiteral("tyrlinPlus_de.qm"));

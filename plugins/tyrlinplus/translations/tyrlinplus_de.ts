@@ -9,6 +9,149 @@
     </message>
 </context>
 <context>
+    <name>TYPlusCompatibilityWidget</name>
+    <message>
+        <source>Device Information</source>
+        <translation>Geräteinformationen</translation>
+    </message>
+    <message>
+        <source> Unsupported Firmware</source>
+        <translation> Nicht unterstützte Firmware</translation>
+    </message>
+    <message>
+        <source>The firmware on this Tyrlin Plus (HD) is not supported by this version of Rotavis.
+
+You have the following possibilities:
+1. If you recently updated your device, please check if Rotavis updates are available.
+2. Check the &quot;Online Content&quot; section for the latest firmware and update the device with it.</source>
+        <translation>Die Firmware dieses Tyrlin Plus (HD) wird von dieser Version von Rotavis nicht unterstützt.
+
+Sie haben folgende Möglichkeiten:
+1. Wenn Sie Ihr Gerät kürzlich aktualisiert haben, prüfen Sie bitte, ob Aktualisierungen für Rotavis verfügbar sind.
+2. Suchen Sie im Bereich &quot;Online-Inhalte&quot; nach der neuesten Firmware und aktualisieren Sie das Gerät damit.</translation>
+    </message>
+    <message>
+        <source>Device Overview</source>
+        <translation>Geräteübersicht</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware-Version</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Online Content</source>
+        <translation>Online-Inhalte</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>Firmware aktualisieren</translation>
+    </message>
+    <message>
+        <source>File based Update</source>
+        <translation>Aktualisierung aus einer Datei</translation>
+    </message>
+    <message>
+        <source>Since availability of the Online Update functionality, file based updates are deprecated.
+If you, nevertheless, received an update file from Zorvan Support, you can upload it to your device using the &quot;Update from file...&quot; button.</source>
+        <translation>Seit es die Online-Aktualisierung gibt, sind Aktualisierungen aus einer Datei veraltet.
+Wenn Sie dennoch vom Zorvan-Support eine Update-Datei erhalten haben, können Sie sie mit der Schaltfläche &quot;Aus Datei aktualisieren...&quot; auf Ihr Gerät laden.</translation>
+    </message>
+    <message>
+        <source>Update from file...</source>
+        <translation>Aus Datei aktualisieren...</translation>
+    </message>
+</context>
+<context>
+    <name>TYPlusCustomControlBehaveView</name>
+    <message>
+        <source>Inactive</source>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>Ausstehend</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+</context>
+<context>
+    <name>TYPlusCustomControlBehaveWidget</name>
+    <message>
+        <source>&lt;a href=&quot;mainView&quot;&gt;back&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;mainView&quot;&gt;zurück&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Parameter: Control Behavior</source>
+        <translation>Parameter: Steuerverhalten</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Control Behavior Settings</source>
+        <translation>Einstellungen des Steuerverhaltens</translation>
+    </message>
+    <message>
+        <source>Aileron</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>Expo</source>
+        <translation>Exponential</translation>
+    </message>
+    <message>
+        <source>Value: 0 - 125 (default: 30)</source>
+        <translation>Wert: 0 - 125 (Vorgabe: 30)</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Drehrate</translation>
+    </message>
+    <message>
+        <source>Value: 10 - 125 (default: 85)</source>
+        <translation>Wert: 10 - 125 (Vorgabe: 85)</translation>
+    </message>
+    <message>
+        <source>Elevator</source>
+        <translation>Nick</translation>
+    </message>
+    <message>
+        <source>Rudder</source>
+        <translation>Heck</translation>
+    </message>
+    <message>
+        <source>Value: 0 - 125 (default: 50)</source>
+        <translation>Wert: 0 - 125 (Vorgabe: 50)</translation>
+    </message>
+    <message>
+        <source>Value: 10 - 125 (default: 80)</source>
+        <translation>Wert: 10 - 125 (Vorgabe: 80)</translation>
+    </message>
+    <message>
+        <source>Collective</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>Value: -50 - 50 (default: 5)</source>
+        <translation>Wert: -50 - 50 (Vorgabe: 5)</translation>
+    </message>
+</context>
+<context>
     <name>TYPlusDriverCfgWidget</name>
     <message>
         <source>TYRLIN PLUS (HD) Plugin</source>
@@ -126,13 +269,6 @@ Sie können dieses Verhalten für jedes Gerät einzeln in dessen Ansicht ändern
     <message>
         <source>Please wait...</source>
         <translation>Bitte warten...</translation>
-    </message>
-</context>
-<context>
-    <name>TYPlusRecovery</name>
-    <message>
-        <source>%1 on %2 - %3</source>
-        <translation>%1 an %2 - %3</translation>
     </message>
 </context>
 <context>
@@ -2099,149 +2235,6 @@ leichter. Ist der Wert zu hoch, beschleunigt der Motor bei zyklischen Eingaben z
     </message>
 </context>
 <context>
-    <name>TYPlusCompatibilityWidget</name>
-    <message>
-        <source>Device Information</source>
-        <translation>Geräteinformationen</translation>
-    </message>
-    <message>
-        <source> Unsupported Firmware</source>
-        <translation> Nicht unterstützte Firmware</translation>
-    </message>
-    <message>
-        <source>The firmware on this Tyrlin Plus (HD) is not supported by this version of Rotavis.
-
-You have the following possibilities:
-1. If you recently updated your device, please check if Rotavis updates are available.
-2. Check the &quot;Online Content&quot; section for the latest firmware and update the device with it.</source>
-        <translation>Die Firmware dieses Tyrlin Plus (HD) wird von dieser Version von Rotavis nicht unterstützt.
-
-Sie haben folgende Möglichkeiten:
-1. Wenn Sie Ihr Gerät kürzlich aktualisiert haben, prüfen Sie bitte, ob Aktualisierungen für Rotavis verfügbar sind.
-2. Suchen Sie im Bereich &quot;Online-Inhalte&quot; nach der neuesten Firmware und aktualisieren Sie das Gerät damit.</translation>
-    </message>
-    <message>
-        <source>Device Overview</source>
-        <translation>Geräteübersicht</translation>
-    </message>
-    <message>
-        <source>Firmware</source>
-        <translation>Firmware-Version</translation>
-    </message>
-    <message>
-        <source>Hardware</source>
-        <translation>Hardware-Version</translation>
-    </message>
-    <message>
-        <source>Serial Number</source>
-        <translation>Seriennummer</translation>
-    </message>
-    <message>
-        <source>Online Content</source>
-        <translation>Online-Inhalte</translation>
-    </message>
-    <message>
-        <source>Update Firmware</source>
-        <translation>Firmware aktualisieren</translation>
-    </message>
-    <message>
-        <source>File based Update</source>
-        <translation>Aktualisierung aus einer Datei</translation>
-    </message>
-    <message>
-        <source>Since availability of the Online Update functionality, file based updates are deprecated.
-If you, nevertheless, received an update file from Zorvan Support, you can upload it to your device using the &quot;Update from file...&quot; button.</source>
-        <translation>Seit es die Online-Aktualisierung gibt, sind Aktualisierungen aus einer Datei veraltet.
-Wenn Sie dennoch vom Zorvan-Support eine Update-Datei erhalten haben, können Sie sie mit der Schaltfläche &quot;Aus Datei aktualisieren...&quot; auf Ihr Gerät laden.</translation>
-    </message>
-    <message>
-        <source>Update from file...</source>
-        <translation>Aus Datei aktualisieren...</translation>
-    </message>
-</context>
-<context>
-    <name>TYPlusCustomControlBehaveView</name>
-    <message>
-        <source>Inactive</source>
-        <translation>Inaktiv</translation>
-    </message>
-    <message>
-        <source>Pending</source>
-        <translation>Ausstehend</translation>
-    </message>
-    <message>
-        <source>Active</source>
-        <translation>Aktiv</translation>
-    </message>
-</context>
-<context>
-    <name>TYPlusCustomControlBehaveWidget</name>
-    <message>
-        <source>&lt;a href=&quot;mainView&quot;&gt;back&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;mainView&quot;&gt;zurück&lt;/a&gt;</translation>
-    </message>
-    <message>
-        <source>Parameter: Control Behavior</source>
-        <translation>Parameter: Steuerverhalten</translation>
-    </message>
-    <message>
-        <source>Activate</source>
-        <translation>Aktivieren</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Zustand</translation>
-    </message>
-    <message>
-        <source>Control Behavior Settings</source>
-        <translation>Einstellungen des Steuerverhaltens</translation>
-    </message>
-    <message>
-        <source>Aileron</source>
-        <translation>Roll</translation>
-    </message>
-    <message>
-        <source>Expo</source>
-        <translation>Exponential</translation>
-    </message>
-    <message>
-        <source>Value: 0 - 125 (default: 30)</source>
-        <translation>Wert: 0 - 125 (Vorgabe: 30)</translation>
-    </message>
-    <message>
-        <source>Rate</source>
-        <translation>Drehrate</translation>
-    </message>
-    <message>
-        <source>Value: 10 - 125 (default: 85)</source>
-        <translation>Wert: 10 - 125 (Vorgabe: 85)</translation>
-    </message>
-    <message>
-        <source>Elevator</source>
-        <translation>Nick</translation>
-    </message>
-    <message>
-        <source>Rudder</source>
-        <translation>Heck</translation>
-    </message>
-    <message>
-        <source>Value: 0 - 125 (default: 50)</source>
-        <translation>Wert: 0 - 125 (Vorgabe: 50)</translation>
-    </message>
-    <message>
-        <source>Value: 10 - 125 (default: 80)</source>
-        <translation>Wert: 10 - 125 (Vorgabe: 80)</translation>
-    </message>
-    <message>
-        <source>Collective</source>
-        <translation>Pitch</translation>
-    </message>
-    <message>
-        <source>Value: -50 - 50 (default: 5)</source>
-        <translation>Wert: -50 - 50 (Vorgabe: 5)</translation>
-    </message>
-</context>
-<context>
     <name>TYPlusMainWidget</name>
     <message>
         <source>Update Notice</source>
@@ -2334,6 +2327,13 @@ Wir empfehlen einen Namen, der zum Modell passt, in dem das Gerät fliegt, z. B.
     <message>
         <source>load from file...</source>
         <translation>aus Datei laden...</translation>
+    </message>
+</context>
+<context>
+    <name>TYPlusRecovery</name>
+    <message>
+        <source>%1 on %2 - %3</source>
+        <translation>%1 an %2 - %3</translation>
     </message>
 </context>
 <context>
