@@ -624,7 +624,7 @@ void tst_Fbl50Form::removedServiceTabGetsNoTitle()
 void tst_Fbl50Form::germanCatalogueIsComplete()
 {
     QTranslator german;
-    QVERIFY(german.load(QStringLiteral(":/tyrlinPlus/translations/tyrlinPlus_de.qm")));
+    QVERIFY(german.load(QStringLiteral(TYPLUS_CATALOGUE)));
     RecordingTranslator recorder(&german);
     QCoreApplication::installTranslator(&recorder);
     FormProbe probe;

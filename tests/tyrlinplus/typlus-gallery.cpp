@@ -50,6 +50,7 @@ int main(int argc, char *argv[])
     unit.data->setValue(240, 110);
 
     bool saved = true;
+    saved &= save(&main, QSize(1116, 700), folder.filePath(QStringLiteral("main") + suffix));
     main.switchSubview(TYPlusMainView::CustomControlBehave);
     saved &= save(&main, QSize(1116, 700), folder.filePath(QStringLiteral("main-custom") + suffix));
 

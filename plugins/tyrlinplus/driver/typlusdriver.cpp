@@ -12,6 +12,7 @@
 #include <typlusfblv42.h>
 #include <typlusfblv50.h>
 #include <typlusrecovery.h>
+#include <typlusresources.h>
 
 namespace {
 
@@ -76,12 +77,19 @@ RotavisDevice *createDevice(TYPlusDriver *driver, int kind, const QString &port,
     }
 }
 
+// The driver's icon is the plug-in's picture: registered before the driver is made.
+QIcon driverIcon()
+{
+    initTYPlusResources();
+    return QIcon(QLatin1String(IconPath));
+}
+
 } // namespace
 
 TYPlusDriver::TYPlusDriver(QObject *parent)
     : RotavisDriver(QLatin1String(DriverName), QStringLiteral("Rotavis Tyrlin Plus Plugin"),
-                    QStringLiteral("Copyright (C) Zorvan GmbH. All rights reserved."),
-                    QIcon(QLatin1String(IconPath)), parent)
+                    QStringLiteral("Copyright (C) Zorvan GmbH. All rights reserved."), driverIcon(),
+                    parent)
 {
     loadConfiguration();
     // Borrowed by the host's settings dialog, never parented: the driver frees it.

@@ -1,5 +1,8 @@
 #include "typlusviews.h"
 
+#include <typluscompatibilityview.h>
+#include <typlusmainview.h>
+#include <typlusrecoveryview.h>
 #include <zvdevice.h>
 #include <zvmessageview.h>
 
@@ -20,22 +23,22 @@ namespace TYPlusViews {
 
 ZVDeviceView *fblv32MainView(ZVDevice *device)
 {
-    return identityPanel(device);
+    return new TYPlusFBLv32MainView(device, nullptr);
 }
 
 ZVDeviceView *fblv40MainView(ZVDevice *device)
 {
-    return identityPanel(device);
+    return new TYPlusFBLv40MainView(device, nullptr);
 }
 
 ZVDeviceView *fblv41MainView(ZVDevice *device)
 {
-    return identityPanel(device);
+    return new TYPlusFBLv41MainView(device, nullptr);
 }
 
 ZVDeviceView *fblv42MainView(ZVDevice *device)
 {
-    return identityPanel(device);
+    return new TYPlusFBLv42MainView(device, nullptr);
 }
 
 ZVDeviceView *fblv50MainView(ZVDevice *device)
@@ -45,12 +48,12 @@ ZVDeviceView *fblv50MainView(ZVDevice *device)
 
 ZVDeviceView *compatibilityView(ZVDevice *device)
 {
-    return identityPanel(device);
+    return new TYPlusCompatibilityView(device, nullptr);
 }
 
 ZVDeviceView *recoveryView(ZVDevice *device)
 {
-    return identityPanel(device);
+    return new TYPlusRecoveryView(device, nullptr);
 }
 
 } // namespace TYPlusViews

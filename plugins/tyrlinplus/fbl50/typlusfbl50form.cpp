@@ -1,15 +1,8 @@
 #include "typlusfbl50form.h"
 
-#include <QtGlobal>
-
-// Q_INIT_RESOURCE must run outside any namespace.
-static void initTyrlinPlusResources()
-{
-    Q_INIT_RESOURCE(tyrlinplus);
-    Q_INIT_RESOURCE(tyrlinPlus_translations);
-}
+#include <typlusresources.h>
 
 void TYPlusForms::initResources()
 {
-    initTyrlinPlusResources();
+    initTYPlusResources();
 }

@@ -5,9 +5,8 @@
 
 namespace TYPlusForms {
 
-// Registers the pictures (:/TYPlus/Resources/png/...) and the German catalogue
-// (:/tyrlinPlus/translations/tyrlinPlus_de.qm) that the static form library
-// carries; a program that links it calls this once before it builds a form.
+// Registers the plug-in's pictures (:/TYPlus/Resources/png/...) that the form
+// shows; a program that links it calls this once before it builds a form.
 void initResources();
 
 } // namespace TYPlusForms

@@ -7,7 +7,7 @@ const char C_DeviceDefaultImage[] = ":/TYPlus/Resources/png/mid/tyrlinplus_3D.pn
 // Outside any namespace, as Q_INIT_RESOURCE requires.
 static bool registerResources()
 {
-    Q_INIT_RESOURCE(typlus);
+    Q_INIT_RESOURCE(tyrlinplus);
     return true;
 }
 

@@ -4,8 +4,9 @@
 // The family's default device picture, shown unless the user chose a picture of their own.
 extern const char C_DeviceDefaultImage[];
 
-// Registers the family's pictures; a static library's resources are not registered on their
-// own. Every page calls it before it builds its form.
+// Registers the plug-in's pictures (:/TYPlus/Resources/png/...), which the pages, the forms and
+// the driver share; a static library's resources are not registered on their own. Whoever shows
+// one calls it first.
 void initTYPlusResources();
 
 #endif // TYPLUSRESOURCES_H
