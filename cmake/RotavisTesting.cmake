@@ -19,3 +19,13 @@ function(rotavis_add_test name)
         TIMEOUT ${ARG_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FONT_DPI=72")
 endfunction()
+
+# rotavis_add_program_tree(<root>)
+#
+# An installed-like tree for tests that run the host's code as the program
+# runs: test programs built into <root>/bin find the plug-ins put into
+# <root>/PlugIns/drivers by the host's own rule, and <root>/lib is the build's lib/.
+function(rotavis_add_program_tree root)
+    file(MAKE_DIRECTORY "${root}/PlugIns/drivers" "${root}/bin")
+    file(CREATE_LINK "${ROTAVIS_LIB_DIR}" "${root}/lib" SYMBOLIC)
+endfunction()

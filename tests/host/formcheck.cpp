@@ -127,3 +127,13 @@ void whenModalShown(const std::function<void(QWidget *)> &action)
     });
     poll->start();
 }
+
+void closeNextModals(int count, QStringList *closed)
+{
+    whenModalShown([count, closed](QWidget *modal) {
+        closed->append(QString::fromLatin1(modal->metaObject()->className()));
+        if (closed->size() < count)
+            closeNextModals(count, closed);
+        modal->close();
+    });
+}

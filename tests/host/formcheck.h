@@ -52,5 +52,7 @@ bool saveScreenshot(QWidget *widget, const QString &path);
 
 // Runs the action on the next modal widget once it is shown.
 void whenModalShown(const std::function<void(QWidget *)> &action);
+// Closes the next count modal widgets as they are shown, adding their class names to closed.
+void closeNextModals(int count, QStringList *closed);
 
 #endif // FORMCHECK_H

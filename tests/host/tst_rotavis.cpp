@@ -500,13 +500,7 @@ void tst_Rotavis::logonFromToolBar()
     Rotavis window;
     // The dialog reports the unreachable service in a box of its own.
     QStringList shownDialogs;
-    std::function<void(QWidget *)> closeEach = [&](QWidget *dialog) {
-        shownDialogs << dialog->metaObject()->className();
-        if (shownDialogs.size() < 2)
-            whenModalShown(closeEach);
-        dialog->close();
-    };
-    whenModalShown(closeEach);
+    closeNextModals(2, &shownDialogs);
     window.findChild<QAction *>(QStringLiteral("actionDkNetwork_Logon"))->trigger();
     QTRY_COMPARE(shownDialogs.size(), 2);
     QVERIFY2(shownDialogs.contains(QStringLiteral("LogonDialog")),

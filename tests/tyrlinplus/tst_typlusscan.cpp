@@ -1,18 +1,15 @@
 #include "loadeddriver.h"
 #include "serialtestmain.h"
+#include "simulatedunits.h"
 
-#include <cortexserial.h>
 #include <messagecapture.h>
-#include <simfirmwareimage.h>
 #include <simprofileloader.h>
-#include <simulatedunit.h>
 #include <tyupdate.h>
-#include <updateimagewriter.h>
 
 #include <QAbstractItemModel>
+#include <QDirIterator>
 #include <QLoggingCategory>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTranslator>
 
 #include <memory>
@@ -60,20 +57,6 @@ ProfileEdit withoutParameter(quint16 id)
     };
 }
 
-QString serialNumber(const SimProfile &profile)
-{
-    return CortexSerial::fromData(profile.serial).toString(CortexSerial::SerialNumber);
-}
-
-QStringList parameterNames(const RotavisDevice *device)
-{
-    QStringList names;
-    const auto *model = device->findChild<QAbstractItemModel *>();
-    for (int row = 0; model && row < model->rowCount(); ++row)
-        names << model->index(row, 0).data().toString();
-    return names;
-}
-
 // The current value the parameter table shows for a name.
 QVariant shownValue(const RotavisDevice *device, const QString &name)
 {
@@ -99,6 +82,7 @@ private slots:
     void cleanup();
 
     void driverNamesItselfAndItsCatalogues();
+    void pluginCarriesItsCatalogueOnce();
     void firmwareGivesItsDeviceClass_data();
     void firmwareGivesItsDeviceClass();
     void unitIsListedAndReadWithItsParameterNames_data();
@@ -116,16 +100,17 @@ private slots:
     void parameterTheUnitLacksIsLeftOut();
 
 private:
-    SimulatedUnit *startUnit(const SimProfile &profile, const QString &name = QString());
+    SimulatedUnit *startUnit(const SimProfile &profile, const QString &name = QString())
+    {
+        return m_units.start(profile, name);
+    }
 
-    QTemporaryDir m_folder;
-    std::vector<std::unique_ptr<SimulatedUnit>> m_units;
+    SimulatedUnits m_units;
     std::unique_ptr<LoadedDriver> m_plugin;
 };
 
 void tst_TYPlusScan::initTestCase()
 {
-    QVERIFY(m_folder.isValid());
     QLoggingCategory::setFilterRules(
             QStringLiteral("rotavis.scan.debug=true\nrotavis.device.debug=true"));
 }
@@ -142,20 +127,6 @@ void tst_TYPlusScan::cleanup()
     QDir(m_plugin->driver()->storagePath(QString())).removeRecursively();
     m_plugin.reset();
     m_units.clear();
-    LoadedDriver::setExtraPorts({});
-}
-
-SimulatedUnit *tst_TYPlusScan::startUnit(const SimProfile &profile, const QString &name)
-{
-    m_units.push_back(std::make_unique<SimulatedUnit>(profile));
-    SimulatedUnit *unit = m_units.back().get();
-    if (!unit->start(m_folder.path(), name))
-        return nullptr;
-    QStringList ports;
-    for (const auto &started : m_units)
-        ports << started->portPath();
-    LoadedDriver::setExtraPorts(ports);
-    return unit;
 }
 
 void tst_TYPlusScan::driverNamesItselfAndItsCatalogues()
@@ -174,6 +145,19 @@ void tst_TYPlusScan::driverNamesItselfAndItsCatalogues()
     QTranslator framework;
     QVERIFY(framework.load(QStringLiteral(":/TYPlus/translations/zvplugin_de")));
     QCOMPARE(framework.translate("ZVDevice", "Internal Error"), QStringLiteral("Interner Fehler"));
+}
+
+void tst_TYPlusScan::pluginCarriesItsCatalogueOnce()
+{
+    QStringList catalogues;
+    QDirIterator resources(QStringLiteral(":/"), QDirIterator::Subdirectories);
+    while (resources.hasNext()) {
+        const QString path = resources.next();
+        if (resources.fileName().startsWith(QLatin1String("tyrlinplus"), Qt::CaseInsensitive)
+            && path.endsWith(QLatin1String(".qm")))
+            catalogues << path;
+    }
+    QCOMPARE(catalogues, QStringList(":/TYPlus/translations/tyrlinplus_de.qm"));
 }
 
 void tst_TYPlusScan::firmwareGivesItsDeviceClass_data()
@@ -358,10 +342,8 @@ void tst_TYPlusScan::recoveredUnitComesBackAsItsApplication()
 
     // The update from a file, as the recovery page starts it: no reset, the unit already
     // waits in its bootloader.
-    const QString file = m_folder.filePath(QStringLiteral("fbl42.upd"));
-    QVERIFY(UpdateImageWriter::writeFile(file,
-                                         UpdateImageWriter::toUpdText(SimFirmwareImage::updateImage(
-                                                 QStringLiteral("tyrlinplus-fbl42")))));
+    const QString file = m_units.filePath(QStringLiteral("fbl42.upd"));
+    QVERIFY(writeUpdateFile(file, QStringLiteral("tyrlinplus-fbl42")));
     const TYUpdate update = TYUpdate::fromFile(file);
     QVERIFY(update.isReady());
     QSignalSpy lost(m_plugin->driver(), &RotavisDriver::deviceLost);

@@ -1,0 +1,308 @@
+#include "formcheck.h"
+#include "hostsettings.h"
+#include "hosttest.h"
+#include "pluginmanager.h"
+#include "rotavis.h"
+#include "simulatedunits.h"
+#include "titlewidget.h"
+
+#include <messagecapture.h>
+#include <rotavisdevice.h>
+#include <rotavisdriver.h>
+#include <simprofileloader.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLabel>
+#include <QListView>
+#include <QLoggingCategory>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTcpServer>
+
+#include <memory>
+
+namespace {
+
+const int ScanTimeout = 15000;
+
+quint16 refusedPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    return server.serverPort();
+}
+
+QString description(const QString &kind, const SimProfile &profile)
+{
+    return QStringLiteral("Tyrlin Plus on cu.rvsim-%1 - %2").arg(kind, serialNumber(profile));
+}
+
+// The page, or the widget inside it, of that class; null when there is none.
+QWidget *pageOfClass(QWidget *page, const QString &className)
+{
+    if (!page)
+        return nullptr;
+    const QList<QWidget *> widgets = QList<QWidget *>{page} + page->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (className == QLatin1String(widget->metaObject()->className()))
+            return widget;
+    }
+    return nullptr;
+}
+
+// Counts the scans that a driver finished: each one hands its end to the driver's thread.
+class ScanCounter : public QObject
+{
+public:
+    explicit ScanCounter(QObject *driver) { driver->installEventFilter(this); }
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MetaCall)
+            ++m_count;
+        return false;
+    }
+
+private:
+    int m_count = 0;
+};
+
+} // namespace
+
+// The program's main window and plug-in manager with the Tyrlin Plus plug-in, the only one in
+// the driver folder, scanning simulated units on pseudo-terminals as the program does.
+class tst_TYPlusHost : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void unitIsListedWithItsPageAndRead_data();
+    void unitIsListedWithItsPageAndRead();
+    void twoUnitsAreBothListed();
+    void unpluggingRemovesTheRow();
+    void recoveryPageUpdatesTheUnitBackToItsApplication();
+    void onlySelectedPortsWithAnEmptyListProbesNothing();
+    void unitFallingSilentIsNotListedAndTheScanGoesOn();
+
+private:
+    PluginManager *manager() const { return m_window->findChild<PluginManager *>(); }
+    QAbstractItemModel *deviceList() const
+    {
+        return m_window->findChild<QListView *>(QStringLiteral("lstDevices"))->model();
+    }
+    QWidget *shownPage() const
+    {
+        return m_window->findChild<QScrollArea *>(QStringLiteral("m_scrollArea"))->widget();
+    }
+    QString deviceLabel() const
+    {
+        return m_window->findChild<QLabel *>(QStringLiteral("lblDeviceName"))->text();
+    }
+    RotavisDriver *driver() const { return manager()->drivers().value(0); }
+
+    SimulatedUnits m_units;
+    std::unique_ptr<Rotavis> m_window;
+};
+
+void tst_TYPlusHost::initTestCase()
+{
+    QLoggingCategory::setFilterRules(
+            QStringLiteral("rotavis.scan.debug=true\nrotavis.device.debug=true"));
+    // Neither the link server nor the online service is in reach.
+    setSettingValue(QStringLiteral("linkServer/baseAddress"),
+                    QStringLiteral("http://127.0.0.1:%1/rotavis.php").arg(refusedPort()));
+    setSettingValue(QStringLiteral("onlineService/hostName"),
+                    QStringLiteral("127.0.0.1:%1").arg(refusedPort()));
+
+    // The first show of the process offers the log-on, which reports the unreachable service
+    // in a box of its own: both are closed here, so that no test meets them.
+    Rotavis window;
+    QStringList dialogs;
+    closeNextModals(2, &dialogs);
+    window.show();
+    QTRY_COMPARE(dialogs.size(), 2);
+
+    const QList<RotavisDriver *> drivers = window.findChild<PluginManager *>()->drivers();
+    QCOMPARE(drivers.size(), 1);
+    QCOMPARE(drivers.first()->name(), QStringLiteral("Tyrlin Plus"));
+}
+
+void tst_TYPlusHost::init()
+{
+    m_window = std::make_unique<Rotavis>();
+    m_window->show();
+    QVERIFY(manager()->isStarted());
+}
+
+void tst_TYPlusHost::cleanup()
+{
+    // Every test starts from the driver's defaults.
+    QDir(driver()->storagePath(QString())).removeRecursively();
+    m_window.reset();
+    m_units.clear();
+}
+
+void tst_TYPlusHost::unitIsListedWithItsPageAndRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("page"); // empty: not looked for
+    QTest::addColumn<int>("parameters");
+    QTest::addColumn<QString>("someName");
+
+    QTest::newRow("FBL 3.2") << "tyrlinplus-fbl32"
+                             << "TYPlusFBLv32MainView" << 147 << "TailServo_FrequencyID";
+    QTest::newRow("FBL 4.0") << "tyrlinplus-fbl40"
+                             << "TYPlusFBLv40MainView" << 147 << "Poti1_Parameter";
+    QTest::newRow("FBL 4.1") << "tyrlinplus-fbl41"
+                             << "TYPlusFBLv41MainView" << 147 << "ControlBehaviour_ID";
+    QTest::newRow("FBL 4.2") << "tyrlinplus-fbl42"
+                             << "TYPlusFBLv42MainView" << 147 << "TailDynamic_";
+    QTest::newRow("FBL 5.0") << "tyrlinplus-fbl50" << QString() << 189 << "AttitudeBoostPitch_Fm3";
+    QTest::newRow("unsupported firmware") << "tyrlinplus-unsupported"
+                                          << "TYPlusCompatibilityView" << 0 << QString();
+    QTest::newRow("recovery") << "tyrlinplus-recovery"
+                              << "TYPlusRecoveryView" << 0 << QString();
+}
+
+void tst_TYPlusHost::unitIsListedWithItsPageAndRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, page);
+    QFETCH(int, parameters);
+    QFETCH(QString, someName);
+    const SimProfile unit = SimProfileLoader::load(kind);
+    QVERIFY(m_units.start(unit));
+
+    QTRY_COMPARE_WITH_TIMEOUT(deviceList()->rowCount(), 1, ScanTimeout);
+    const QModelIndex row = deviceList()->index(0, 0);
+    QCOMPARE(row.data().toString(), QStringLiteral("Tyrlin Plus"));
+    QCOMPARE(row.data(Qt::UserRole).toString(), description(kind, unit));
+    QVERIFY(!row.data(Qt::DecorationRole).value<QIcon>().isNull());
+    // Alone in the list, it is selected: its page is shown under its name and description.
+    QCOMPARE(deviceLabel(), QStringLiteral("Tyrlin Plus (%1)").arg(description(kind, unit)));
+    RotavisDevice *device = manager()->devices().value(0);
+    QVERIFY(device);
+    QCOMPARE(shownPage(), device->currentWidget());
+
+    if (parameters > 0) {
+        QTRY_COMPARE_WITH_TIMEOUT(device->currentState(), RotavisDevice::Ready, ScanTimeout);
+        const QStringList names = parameterNames(device);
+        QCOMPARE(names.size(), parameters);
+        QVERIFY(names.contains(someName));
+    } else {
+        QVERIFY(parameterNames(device).isEmpty());
+    }
+    if (!page.isEmpty()) {
+        QWidget *view = pageOfClass(shownPage(), page);
+        QVERIFY2(view, qPrintable(page));
+        QTRY_VERIFY(view->isVisible());
+    }
+}
+
+void tst_TYPlusHost::twoUnitsAreBothListed()
+{
+    const SimProfile fbl40 = SimProfileLoader::load(QStringLiteral("tyrlinplus-fbl40"));
+    const SimProfile recovery = SimProfileLoader::load(QStringLiteral("tyrlinplus-recovery"));
+    QVERIFY(m_units.start(fbl40));
+    QVERIFY(m_units.start(recovery));
+
+    QTRY_COMPARE_WITH_TIMEOUT(deviceList()->rowCount(), 2, ScanTimeout);
+    QStringList descriptions;
+    for (int row = 0; row < 2; ++row)
+        descriptions << deviceList()->index(row, 0).data(Qt::UserRole).toString();
+    descriptions.sort();
+    QCOMPARE(descriptions,
+             QStringList({description(QStringLiteral("tyrlinplus-fbl40"), fbl40),
+                          description(QStringLiteral("tyrlinplus-recovery"), recovery)}));
+}
+
+void tst_TYPlusHost::unpluggingRemovesTheRow()
+{
+    SimulatedUnit *unit = m_units.start(QStringLiteral("tyrlinplus-fbl41"));
+    QVERIFY(unit);
+    QTRY_COMPARE_WITH_TIMEOUT(deviceList()->rowCount(), 1, ScanTimeout);
+    QVERIFY(!qobject_cast<TitleWidget *>(shownPage()));
+
+    unit->unplug();
+    QTRY_COMPARE_WITH_TIMEOUT(deviceList()->rowCount(), 0, ScanTimeout);
+    QVERIFY(qobject_cast<TitleWidget *>(shownPage()));
+    QVERIFY(deviceLabel().isEmpty());
+}
+
+void tst_TYPlusHost::recoveryPageUpdatesTheUnitBackToItsApplication()
+{
+    const QString file = m_units.filePath(QStringLiteral("fbl42.upd"));
+    QVERIFY(writeUpdateFile(file, QStringLiteral("tyrlinplus-fbl42")));
+    QVERIFY(m_units.start(QStringLiteral("tyrlinplus-recovery")));
+    QTRY_COMPARE_WITH_TIMEOUT(deviceList()->rowCount(), 1, ScanTimeout);
+    QWidget *page = pageOfClass(shownPage(), QStringLiteral("TYPlusRecoveryView"));
+    QVERIFY(page);
+    QTRY_VERIFY(page->isVisible());
+
+    // The user picks the update file; the unit waits in its bootloader already.
+    QString caption;
+    whenModalShown([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(dialog);
+        caption = dialog->windowTitle();
+        dialog->selectFile(file);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    page->findChild<QAbstractButton *>(QStringLiteral("btnUpdateFirmwareUpdateFromFile"))->click();
+    QTRY_COMPARE(caption, QStringLiteral("Open update file..."));
+
+    // Updated, the recovery device goes, and the next scans find the unit's application.
+    QTRY_VERIFY_WITH_TIMEOUT(pageOfClass(shownPage(), QStringLiteral("TYPlusFBLv42MainView")),
+                             2 * ScanTimeout);
+    QCOMPARE(deviceList()->rowCount(), 1);
+    QCOMPARE(manager()->devices().value(0)->metaObject()->className(), "TYPlusFBLv42");
+}
+
+void tst_TYPlusHost::onlySelectedPortsWithAnEmptyListProbesNothing()
+{
+    // Chosen in the program's driver-settings dialog, before any unit is there.
+    whenModalShown([this](QWidget *dialog) {
+        driver()->configurationWidget()
+                ->findChild<QRadioButton *>(QStringLiteral("rbConnectOnNoPort"))
+                ->click();
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    m_window->findChild<QAction *>(QStringLiteral("actionConfigurePlugins"))->trigger();
+
+    ScanCounter scans(driver());
+    SimulatedUnit *unit = m_units.start(QStringLiteral("tyrlinplus-fbl40"));
+    QVERIFY(unit);
+    // The second scan that ends started after the unit was there.
+    QTRY_VERIFY_WITH_TIMEOUT(scans.count() >= 2, ScanTimeout);
+    QCOMPARE(deviceList()->rowCount(), 0);
+    QVERIFY(unit->requests().isEmpty());
+}
+
+void tst_TYPlusHost::unitFallingSilentIsNotListedAndTheScanGoesOn()
+{
+    // The bad unit comes first; the device made for it finds silence after the probe.
+    SimulatedUnit *bad
+            = m_units.start(SimProfileLoader::load(QStringLiteral("tyrlinplus-fbl40")), "a-bad");
+    QVERIFY(bad);
+    bad->addFault(SimFault(SimFault::NoAnswer).fromRequest(2));
+    MessageCapture log;
+    QVERIFY(m_units.start(SimProfileLoader::load(QStringLiteral("tyrlinplus-fbl42")), "b-good"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(deviceList()->rowCount(), 1, ScanTimeout);
+    QVERIFY(deviceList()->index(0, 0).data(Qt::UserRole).toString().contains(" on cu.b-good - "));
+    const QStringList lines
+            = log.lines().filter(QStringLiteral("cu.a-bad")).filter(QStringLiteral("ejected"));
+    QVERIFY2(!lines.isEmpty(), qPrintable(log.lines().join('\n')));
+}
+
+HOST_TEST_MAIN(tst_TYPlusHost)
+#include "tst_typlushost.moc"
