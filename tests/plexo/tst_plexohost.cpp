@@ -108,6 +108,8 @@ private slots:
 private:
     SimulatedPlexo *addAdapter(bool plugIn = true);
     void linkAdapters();
+    // Plugged-in adapters on the extra ports, then the window.
+    bool showWindowWithAdapters(int count);
     RotavisDevice *waitForDevice(int rows = 1);
     void installFromContent(const QString &description);
     void configureDriver(const std::function<void(QWidget *page)> &change);
@@ -164,6 +166,16 @@ void tst_PlexoHost::linkAdapters()
     qputenv("ROTAVIS_EXTRA_PORTS", paths.join(QLatin1Char(':')).toLocal8Bit());
 }
 
+bool tst_PlexoHost::showWindowWithAdapters(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (!addAdapter())
+            return false;
+    }
+    linkAdapters();
+    return m_host.showWindow();
+}
+
 RotavisDevice *tst_PlexoHost::waitForDevice(int rows)
 {
     if (!QTest::qWaitFor([&] { return m_host.devices()->rowCount() == rows; }, EjectWaitMs))
@@ -209,10 +221,8 @@ void tst_PlexoHost::configureDriver(const std::function<void(QWidget *page)> &ch
 
 void tst_PlexoHost::adapterListedWithItsPage()
 {
-    SimulatedPlexo *adapter = addAdapter();
-    QVERIFY(adapter);
-    linkAdapters();
-    QVERIFY(m_host.showWindow());
+    QVERIFY(showWindowWithAdapters(1));
+    SimulatedPlexo *adapter = m_adapters.first().get();
     QCOMPARE(m_host.pluginManager()->drivers().size(), 1);
 
     QVERIFY(waitForDevice());
@@ -238,10 +248,8 @@ void tst_PlexoHost::adapterListedWithItsPage()
 
 void tst_PlexoHost::keepAliveWithoutScanProbes()
 {
-    SimulatedPlexo *adapter = addAdapter();
-    QVERIFY(adapter);
-    linkAdapters();
-    QVERIFY(m_host.showWindow());
+    QVERIFY(showWindowWithAdapters(1));
+    SimulatedPlexo *adapter = m_adapters.first().get();
     QVERIFY(waitForDevice());
 
     QLoggingCategory::setFilterRules(QStringLiteral("rotavis.scan.debug=true"));
@@ -268,10 +276,8 @@ void tst_PlexoHost::keepAliveWithoutScanProbes()
 
 void tst_PlexoHost::firmwareFromTheServiceInstalled()
 {
-    SimulatedPlexo *adapter = addAdapter();
-    QVERIFY(adapter);
-    linkAdapters();
-    QVERIFY(m_host.showWindow());
+    QVERIFY(showWindowWithAdapters(1));
+    SimulatedPlexo *adapter = m_adapters.first().get();
     QPointer<RotavisDevice> device = waitForDevice();
     QVERIFY(device);
 
@@ -301,10 +307,8 @@ void tst_PlexoHost::firmwareFromTheServiceInstalled()
 
 void tst_PlexoHost::firmwareRefusedByTheAdapter()
 {
-    SimulatedPlexo *adapter = addAdapter();
-    QVERIFY(adapter);
-    linkAdapters();
-    QVERIFY(m_host.showWindow());
+    QVERIFY(showWindowWithAdapters(1));
+    SimulatedPlexo *adapter = m_adapters.first().get();
     QVERIFY(waitForDevice());
     adapter->addFault(SimFault::replyData(QByteArray::fromHex("0A0001")).onCommand(0xCA));
 
@@ -333,10 +337,8 @@ void tst_PlexoHost::adapterLeaves()
 {
     QFETCH(QString, fault);
     QFETCH(QString, foundNext);
-    SimulatedPlexo *adapter = addAdapter();
-    QVERIFY(adapter);
-    linkAdapters();
-    QVERIFY(m_host.showWindow());
+    QVERIFY(showWindowWithAdapters(1));
+    SimulatedPlexo *adapter = m_adapters.first().get();
     QPointer<RotavisDevice> device = waitForDevice();
     QVERIFY(device);
     QPointer<QWidget> page = m_host.shownPage();
@@ -363,10 +365,7 @@ void tst_PlexoHost::adapterLeaves()
 
 void tst_PlexoHost::twoAdaptersTwoRows()
 {
-    QVERIFY(addAdapter());
-    QVERIFY(addAdapter());
-    linkAdapters();
-    QVERIFY(m_host.showWindow());
+    QVERIFY(showWindowWithAdapters(2));
     QVERIFY(waitForDevice(2));
 
     QSet<QString> descriptions, files;
