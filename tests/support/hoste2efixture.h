@@ -6,8 +6,6 @@
 #include <QPointer>
 #include <QTemporaryDir>
 
-#include <memory>
-
 class PluginManager;
 class QAbstractItemModel;
 class QWidget;
