@@ -11,10 +11,14 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
-constexpr int Runs = 3;
+// Each program starts this often, the two in turn, so that a passing load on
+// the machine slows both of a pair alike; the ratio is the median of the
+// pairs' ratios.
+constexpr int Runs = 15;
 constexpr int IdleMilliseconds = 3000;
 
 QProcessEnvironment environment(const QString &home)
@@ -64,17 +68,19 @@ void stop(QProcess &process)
     process.waitForFinished();
 }
 
-qint64 best(const QString &program, const QString &home)
+template<typename T>
+T median(QList<T> values)
 {
-    qint64 fastest = -1;
-    for (int run = 0; run < Runs; ++run) {
-        QProcess process;
-        const qint64 elapsed = timeToShown(process, program, home);
-        stop(process);
-        if (elapsed >= 0 && (fastest < 0 || elapsed < fastest))
-            fastest = elapsed;
-    }
-    return fastest;
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+qint64 timeOnce(const QString &program, const QString &home)
+{
+    QProcess process;
+    const qint64 elapsed = timeToShown(process, program, home);
+    stop(process);
+    return elapsed;
 }
 
 double residentMegabytes(qint64 pid)
@@ -100,12 +106,24 @@ int main(int argc, char *argv[])
     QTemporaryDir home;
     refuseNetwork(home.path());
 
-    const qint64 bare = best(reference, home.path());
-    const qint64 program = best(rotavis, home.path());
-    if (bare <= 0 || program < 0) {
-        std::fprintf(stderr, "startup: a program did not show its window\n");
-        return 1;
+    // One start of each first, unmeasured: the libraries come into the page cache.
+    timeOnce(reference, home.path());
+    timeOnce(rotavis, home.path());
+    QList<qint64> bareTimes, programTimes;
+    QList<double> ratios;
+    for (int run = 0; run < Runs; ++run) {
+        const qint64 bareTime = timeOnce(reference, home.path());
+        const qint64 programTime = timeOnce(rotavis, home.path());
+        if (bareTime <= 0 || programTime < 0) {
+            std::fprintf(stderr, "startup: a program did not show its window\n");
+            return 1;
+        }
+        bareTimes << bareTime;
+        programTimes << programTime;
+        ratios << double(programTime) / double(bareTime);
     }
+    const qint64 bare = median(bareTimes);
+    const qint64 program = median(programTimes);
 
     QProcess idle;
     if (timeToShown(idle, rotavis, home.path()) < 0) {
@@ -116,10 +134,10 @@ int main(int argc, char *argv[])
     const double memory = residentMegabytes(idle.processId());
     stop(idle);
 
-    std::printf("Rotavis main window shown after %lld ms (best of %d)\n", program, Runs);
-    std::printf("empty QMainWindow shown after %lld ms (best of %d)\n", bare, Runs);
+    std::printf("Rotavis main window shown after %lld ms (median of %d)\n", program, Runs);
+    std::printf("empty QMainWindow shown after %lld ms (median of %d)\n", bare, Runs);
     std::printf("Rotavis resident memory once idle: %.1f MB (target <= 100 MB)\n", memory);
     std::printf("target ratio <= 3.00\n");
-    std::printf("ratio=%.2f\n", double(program) / double(bare));
+    std::printf("ratio=%.2f\n", median(ratios));
     return 0;
 }

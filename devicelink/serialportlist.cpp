@@ -96,6 +96,15 @@ QList<SerialPortRecord> availableSerialPorts(const SerialPortFilter &filter)
     return accepted;
 }
 
+QStringList availableSerialPortNames(const SerialPortFilter &filter)
+{
+    QStringList names;
+    const QList<SerialPortRecord> ports = availableSerialPorts(filter);
+    for (const SerialPortRecord &port : ports)
+        names << port.name;
+    return names;
+}
+
 bool isCallOutName(const QString &name)
 {
     if (name.startsWith(QLatin1String("cu.")))

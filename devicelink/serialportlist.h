@@ -40,6 +40,9 @@ struct ZVCOM_EXPORT SerialPortFilter
 // devices, such as a simulated unit's link; other entries are skipped with a warning).
 ZVCOM_EXPORT QList<SerialPortRecord> availableSerialPorts(const SerialPortFilter &filter = {});
 
+// The short names of the ports availableSerialPorts() takes, in its order.
+ZVCOM_EXPORT QStringList availableSerialPortNames(const SerialPortFilter &filter = {});
+
 // A call-out device's name: "cu." and more; on Linux also a USB adapter's "ttyUSB" or "ttyACM"
 // name, since Linux has no separate call-out devices.
 ZVCOM_EXPORT bool isCallOutName(const QString &name);

@@ -12,6 +12,14 @@ const QString ConnectAllPorts = QStringLiteral("connectAllPorts");
 const QString PortList = QStringLiteral("portList");
 const char UseAll[] = "useAll";
 
+// The computer's ports by name, Bluetooth ports left out.
+QStringList presentPorts()
+{
+    SerialPortFilter present;
+    present.skippedDescriptions = QStringList(QStringLiteral("bluetooth"));
+    return availableSerialPortNames(present);
+}
+
 } // namespace
 
 class DriverConfigurationWidgetPrivate
@@ -21,6 +29,10 @@ public:
         : driver(driver)
         , config(driver->config())
     { }
+
+    // The driver's settings again, shown in the controls, with the ports present.
+    void showSettings(const QStringList &present);
+    void fillPortList(const QStringList &present);
 
     Ui_PlexoDriverConfigurationClass ui;
     PlexoDriver *const driver;
@@ -35,8 +47,9 @@ DriverConfigurationWidget::DriverConfigurationWidget(PlexoDriver *driver, QWidge
     d->ui.setupUi(this);
     raiseFontPointSizes(this);
     // Filled now as well: the host saves every driver's settings, also when this page was never
-    // shown, and blank controls would overwrite the stored choice.
-    reload();
+    // shown, and blank controls would overwrite the stored choice. The ports present are asked
+    // for only when the page is shown: listing them is slow and the program is starting.
+    d->showSettings(QStringList());
 }
 
 DriverConfigurationWidget::~DriverConfigurationWidget() = default;
@@ -59,7 +72,8 @@ RotavisDriverConfig &DriverConfigurationWidget::currentConfig()
 
 void DriverConfigurationWidget::showEvent(QShowEvent *event)
 {
-    reload();
+    Q_D(DriverConfigurationWidget);
+    d->showSettings(presentPorts());
     QWidget::showEvent(event);
 }
 
@@ -71,39 +85,38 @@ void DriverConfigurationWidget::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void DriverConfigurationWidget::reload()
+void DriverConfigurationWidgetPrivate::showSettings(const QStringList &present)
 {
-    Q_D(DriverConfigurationWidget);
-    d->config = d->driver->config();
+    config = driver->config();
     const bool connectAll
-            = d->config.value(ConnectAllPorts, RotavisDriverConfig::DriverSettings, false).toBool();
-    const QList<QAbstractButton *> buttons = d->ui.btnGrpPortUsage->buttons();
+            = config.value(ConnectAllPorts, RotavisDriverConfig::DriverSettings, false).toBool();
+    const QList<QAbstractButton *> buttons = ui.btnGrpPortUsage->buttons();
     for (QAbstractButton *button : buttons)
         button->setChecked(button->property(UseAll).toBool() == connectAll);
-    on_btnRefreshPortList_clicked();
+    fillPortList(present);
 }
 
-void DriverConfigurationWidget::on_btnRefreshPortList_clicked()
+void DriverConfigurationWidgetPrivate::fillPortList(const QStringList &present)
 {
-    Q_D(DriverConfigurationWidget);
-    d->ui.listPorts->clear();
+    ui.listPorts->clear();
     const QStringList stored
-            = d->config.value(PortList, RotavisDriverConfig::DriverSettings).toStringList();
-    SerialPortFilter present;
-    present.skippedDescriptions = QStringList(QStringLiteral("bluetooth"));
-    QStringList names;
-    for (const SerialPortRecord &port : availableSerialPorts(present))
-        names << port.name;
-    const int presentCount = names.size();
+            = config.value(PortList, RotavisDriverConfig::DriverSettings).toStringList();
+    QStringList names = present;
     for (const QString &name : stored) {
         if (!names.contains(name, Qt::CaseInsensitive))
             names << name;
     }
     for (int row = 0; row < names.size(); ++row) {
-        auto *item = new QListWidgetItem(names.at(row), d->ui.listPorts);
+        auto *item = new QListWidgetItem(names.at(row), ui.listPorts);
         item->setCheckState(stored.contains(names.at(row), Qt::CaseInsensitive) ? Qt::Checked
                                                                                 : Qt::Unchecked);
-        if (row >= presentCount)
+        if (row >= present.size())
             item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
     }
+}
+
+void DriverConfigurationWidget::on_btnRefreshPortList_clicked()
+{
+    Q_D(DriverConfigurationWidget);
+    d->fillPortList(presentPorts());
 }

@@ -32,9 +32,6 @@ private slots:
     void on_btnRefreshPortList_clicked();
 
 private:
-    // The driver's settings again, shown in the controls.
-    void reload();
-
     QScopedPointer<DriverConfigurationWidgetPrivate> d_ptr;
     Q_DECLARE_PRIVATE(DriverConfigurationWidget)
 };

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSplitter>
@@ -50,6 +51,22 @@ QMessageBox *messageBox(QWidget *modal)
 {
     return qobject_cast<QMessageBox *>(modal);
 }
+
+// The texts of the form's menus, actions, tool bar and device list label, by object.
+QMap<QString, QString> formTexts(const Rotavis &window)
+{
+    QMap<QString, QString> texts;
+    for (const QAction *action : window.findChildren<QAction *>(QRegularExpression("^action"))) {
+        texts.insert(action->objectName() + QLatin1String(".text"), action->text());
+        texts.insert(action->objectName() + QLatin1String(".toolTip"), action->toolTip());
+    }
+    for (const QMenu *menu : window.findChildren<QMenu *>(QRegularExpression("^menu")))
+        texts.insert(menu->objectName(), menu->title());
+    texts.insert(QStringLiteral("toolBar"), window.findChild<QToolBar *>()->windowTitle());
+    texts.insert(QStringLiteral("lblDevices"),
+                 window.findChild<QLabel *>(QStringLiteral("lblDevices"))->text());
+    return texts;
+}
 } // namespace
 
 class tst_Rotavis : public QObject
@@ -73,6 +90,7 @@ private slots:
     void devicelistToggle();
     void collapsedSplitterStartsUnchecked();
     void languageSwitchRetranslates();
+    void germanLeavesNoEnglishText();
     void closeAsksFirst();
     void closeConfirmedSavesLayout();
     void wikiLink();
@@ -445,6 +463,27 @@ void tst_Rotavis::languageSwitchRetranslates()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(window.findChild<QMenu *>(QStringLiteral("menuFile"))->title(),
              QStringLiteral("File"));
+}
+
+void tst_Rotavis::germanLeavesNoEnglishText()
+{
+    Rotavis window;
+    const QMap<QString, QString> english = formTexts(window);
+    QMap<QString, QString> german;
+    {
+        GermanCatalogues catalogues;
+        german = formTexts(window);
+    }
+    // Untranslated by design, or the same word in German.
+    const QStringList same{"Zorvan WIKI Website", "Plugins...", "Plugins", "Updater...", "Updater"};
+    QStringList left;
+    for (auto text = english.cbegin(); text != english.cend(); ++text) {
+        if (german.value(text.key()) == text.value() && !same.contains(text.value()))
+            left << text.key() + QLatin1String(": ") + text.value();
+    }
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1String(", "))));
+    QCOMPARE(german.value(QStringLiteral("actionDkNetwork_Logon.toolTip")),
+             QStringLiteral("Anmeldedialog des quenlor Network"));
 }
 
 void tst_Rotavis::closeAsksFirst()

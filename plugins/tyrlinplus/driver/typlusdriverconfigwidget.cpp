@@ -20,10 +20,7 @@ QStringList presentPorts()
 {
     SerialPortFilter filter;
     filter.skippedDescriptions = QStringList(QStringLiteral("bluetooth"));
-    QStringList names;
-    for (const SerialPortRecord &port : availableSerialPorts(filter))
-        names << port.name;
-    return names;
+    return availableSerialPortNames(filter);
 }
 
 } // namespace
@@ -35,7 +32,7 @@ TYPlusDriverConfigWidgetPrivate::TYPlusDriverConfigWidgetPrivate(TYPlusDriverCon
     , settings(driver->config())
 { }
 
-void TYPlusDriverConfigWidgetPrivate::showDriverSettings()
+void TYPlusDriverConfigWidgetPrivate::showDriverSettings(const QStringList &present)
 {
     settings = driver->config();
     const bool connectAll
@@ -43,7 +40,7 @@ void TYPlusDriverConfigWidgetPrivate::showDriverSettings()
     const auto buttons = form.btnGrpPortUsage->buttons();
     for (QAbstractButton *button : buttons)
         button->setChecked(button->property(UseAll).toBool() == connectAll);
-    fillPortList();
+    fillPortList(present);
     form.edtDefaultDeviceName->setText(
             settings.value(DeviceName, RotavisDriverConfig::DeviceDefaults).toString());
     form.chkDefaultAutostore->setChecked(
@@ -52,10 +49,9 @@ void TYPlusDriverConfigWidgetPrivate::showDriverSettings()
             settings.value(KeepAlive, RotavisDriverConfig::DeviceDefaults).toInt());
 }
 
-void TYPlusDriverConfigWidgetPrivate::fillPortList()
+void TYPlusDriverConfigWidgetPrivate::fillPortList(const QStringList &present)
 {
     form.listPorts->clear();
-    const QStringList present = presentPorts();
     const QStringList stored
             = settings.value(PortList, RotavisDriverConfig::DriverSettings).toStringList();
     QStringList names = present;
@@ -81,8 +77,9 @@ TYPlusDriverConfigWidget::TYPlusDriverConfigWidget(TYPlusDriver *driver, QWidget
     d->form.setupUi(this);
     zvRaiseFontPointSizes(this);
     // Filled now as well as on every show: the host saves every driver when its settings
-    // dialog is accepted, also one whose page was never shown.
-    d->showDriverSettings();
+    // dialog is accepted, also one whose page was never shown. The ports present are asked for
+    // only when the page is shown: listing them is slow and the program is starting.
+    d->showDriverSettings(QStringList());
 }
 
 TYPlusDriverConfigWidget::~TYPlusDriverConfigWidget() = default;
@@ -115,7 +112,7 @@ RotavisDriverConfig TYPlusDriverConfigWidget::currentConfig()
 void TYPlusDriverConfigWidget::showEvent(QShowEvent *event)
 {
     Q_D(TYPlusDriverConfigWidget);
-    d->showDriverSettings();
+    d->showDriverSettings(presentPorts());
     QWidget::showEvent(event);
 }
 
@@ -129,5 +126,5 @@ void TYPlusDriverConfigWidget::changeEvent(QEvent *event)
 void TYPlusDriverConfigWidget::on_btnRefreshPortList_clicked()
 {
     Q_D(TYPlusDriverConfigWidget);
-    d->fillPortList();
+    d->fillPortList(presentPorts());
 }

@@ -11,9 +11,9 @@ class TYPlusDriverConfigWidgetPrivate
 public:
     TYPlusDriverConfigWidgetPrivate(TYPlusDriverConfigWidget *q, TYPlusDriver *driver);
 
-    // Takes a fresh copy of the driver's settings and shows it.
-    void showDriverSettings();
-    void fillPortList();
+    // Takes a fresh copy of the driver's settings and shows it with the ports present.
+    void showDriverSettings(const QStringList &present);
+    void fillPortList(const QStringList &present);
 
     TYPlusDriverConfigWidget *const q_ptr;
     TYPlusDriver *const driver;
