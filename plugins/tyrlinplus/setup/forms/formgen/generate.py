@@ -24,6 +24,7 @@ import governor  # noqa: E402
 import parametermenu  # noqa: E402
 import service  # noqa: E402
 import setupmenu  # noqa: E402
+import wording42  # noqa: E402
 
 CUSTOM_WIDGETS = {
     "DKNetOnlineContent": CustomWidget("DKNetOnlineContent", "QWidget", "onlinecontent.h"),
@@ -77,7 +78,7 @@ def pages_42():
 
 GENERATIONS = {
     "41": Generation("TYPlusFBLv41EasySetupWidget", 1172, 912, pages_41()),
-    "42": Generation("TYPlusFBLv42EasySetupWidget", 1067, 551, pages_42()),
+    "42": Generation("TYPlusFBLv42EasySetupWidget", 1067, 551, pages_42(), wording42.WORDING),
 }
 
 
