@@ -5,17 +5,9 @@
 #include "messagecapture.h"
 #include "scriptedprompts.h"
 #include "serialtestmain.h"
-#include "testdriver.h"
+#include "setupunit.h"
 
-#include <cortexserial.h>
 #include <restorepointlistwidget.h>
-#include <simprofileloader.h>
-#include <simulatedunit.h>
-#include <typlusfbleep.h>
-#include <typlusfblv41.h>
-#include <typlusfblv42.h>
-#include <typlusmainview.h>
-#include <zvdata.h>
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -25,147 +17,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-
-constexpr quint8 WriteCommand = 4;
-const QString Tint = QStringLiteral("background-color: rgb(225, 235, 255);");
-const QString CellTint = QStringLiteral(".QFrame { background-color: rgb(225, 235, 255); }");
-
-enum class Generation { FBLv41, FBLv42 };
-
-// A simulated unit, its device as the driver makes it, and the device's main view with the
-// setup page as its sub-view 0.
-struct Unit
-{
-    explicit Unit(Generation generation = Generation::FBLv42,
-                  const std::function<void(SimApplicationImage &)> &change = nullptr)
-        : generation(generation)
-    {
-        profile = SimProfileLoader::load(generation == Generation::FBLv41
-                                                 ? QStringLiteral("tyrlinplus-fbl41")
-                                                 : QStringLiteral("tyrlinplus-fbl42"));
-        if (change)
-            change(*profile.application);
-        sim = std::make_unique<SimulatedUnit>(profile);
-    }
-    ~Unit()
-    {
-        delete device;
-        sim.reset();
-    }
-
-    bool start()
-    {
-        if (!sim->start(folder.path()))
-            return false;
-        const QString identifier
-                = CortexSerial::fromData(profile.serial).toString(CortexSerial::UniqueIdentifier);
-        const TYPlusViewFactory mainView = [this](ZVDevice *unitDevice) -> ZVDeviceView * {
-            if (generation == Generation::FBLv41)
-                view = new TYPlusFBLv41MainView(unitDevice, nullptr);
-            else
-                view = new TYPlusFBLv42MainView(unitDevice, nullptr);
-            return view;
-        };
-        if (generation == Generation::FBLv41)
-            device = new TYPlusFBLv41(&driver, sim->portPath(), identifier, mainView);
-        else
-            device = new TYPlusFBLv42(&driver, sim->portPath(), identifier, mainView);
-        data = device->findChild<ZVData *>();
-        if (!data || !view)
-            return false;
-        QSignalSpy read(data, &ZVData::dataUpdateFinished);
-        const bool done = read.wait(10000) && data->isLoaded();
-        sim->clearRequests();
-        return done;
-    }
-
-    QWidget *page() const { return view->subview(TYPlusMainView::EasySetup); }
-    template<class T>
-    T *child(const char *name) const
-    {
-        T *found = page()->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qWarning("no %s", name);
-        return found;
-    }
-    void click(const char *name) { child<QAbstractButton>(name)->click(); }
-    bool checked(const char *name) const { return child<QAbstractButton>(name)->isChecked(); }
-    QString sheet(const char *name) const { return child<QWidget>(name)->styleSheet(); }
-    qint32 current(quint16 id) const
-    {
-        return data->entryById(id).value(ZVDataEntry::CurrentValue);
-    }
-
-    // What the unit holds now.
-    qint16 unitValue(quint16 id)
-    {
-        const quint16 address = generation == Generation::FBLv41 ? id : quint16(id + 768);
-        qint16 value = 0;
-        sim->withState(
-                [&](SimUnitState &state) { value = qint16(state.parameters().value(address)); });
-        return value;
-    }
-    int writes() const
-    {
-        const QList<SimRequest> requests = sim->requests();
-        return int(std::count_if(requests.cbegin(), requests.cend(), [](const SimRequest &request) {
-            return request.frame.command == WriteCommand;
-        }));
-    }
-    bool writeAll()
-    {
-        QSignalSpy count(data, &ZVData::pendingEntryCountChanged);
-        data->writePendingEntries();
-        return data->pendingEntryCount() == 0
-                || (count.wait(5000) && data->pendingEntryCount() == 0);
-    }
-    // The texts of the panel the device shows in place of its main view.
-    QStringList panelTexts() const
-    {
-        QStringList texts;
-        if (QWidget *shown = device->currentWidget()) {
-            for (QLabel *label : shown->findChildren<QLabel *>())
-                texts << label->text();
-        }
-        return texts;
-    }
-
-    Generation generation;
-    QTemporaryDir folder;
-    SimProfile profile;
-    std::unique_ptr<SimulatedUnit> sim;
-    TestDriver driver;
-    ZVDevice *device = nullptr;
-    TYPlusMainView *view = nullptr;
-    ZVData *data = nullptr;
-};
-
-// The parameter removed from the unit's table.
-std::function<void(SimApplicationImage &)> without(quint16 id)
-{
-    return [id](SimApplicationImage &image) {
-        for (int i = 0; i < image.parameters.size(); ++i) {
-            if (image.parameters.at(i).id == id)
-                image.parameters.removeAt(i--);
-        }
-    };
-}
-
-std::function<void(SimApplicationImage &)> withValue(quint16 id, int value)
-{
-    return [id, value](SimApplicationImage &image) {
-        for (SimParameter &parameter : image.parameters) {
-            if (parameter.id == id)
-                parameter.value = value;
-        }
-    };
-}
-
-} // namespace
 
 class tst_TYPlusFBLv4xPages : public QObject
 {
@@ -226,7 +78,7 @@ void tst_TYPlusFBLv4xPages::pagesBindEveryWidgetByName()
 {
     QFETCH(int, generation);
     MessageCapture messages;
-    Unit unit{Generation(generation)};
+    SetupUnit unit{Generation(generation)};
     QVERIFY(unit.start());
     QCOMPARE(messages.warnings(), QStringList());
     auto *tabs = unit.child<QTabWidget>("tabWidget");
@@ -236,7 +88,7 @@ void tst_TYPlusFBLv4xPages::pagesBindEveryWidgetByName()
 
 void tst_TYPlusFBLv4xPages::showsTheUnitsValuesAndWritesNothing()
 {
-    Unit unit;
+    SetupUnit unit;
     QVERIFY(unit.start());
     QVERIFY(unit.checked("rbSetupSwashFrequ1"));          // 110 = 1, the default
     QVERIFY(unit.checked("rbSetupTailPulse3"));           // 148 = 3
@@ -256,7 +108,7 @@ void tst_TYPlusFBLv4xPages::showsTheUnitsValuesAndWritesNothing()
 
 void tst_TYPlusFBLv4xPages::clickIsWrittenOnceByAutostore()
 {
-    Unit unit;
+    SetupUnit unit;
     QVERIFY(unit.start());
     unit.data->setAutostore(true);
     unit.click("rbSetupSwashFrequ4"); // "165 Hz"
@@ -288,7 +140,7 @@ void tst_TYPlusFBLv4xPages::rowsOfSeveralParametersAreOneWrite()
     QFETCH(QString, button);
     QFETCH(QList<quint16>, ids);
     QFETCH(QList<qint16>, values);
-    Unit unit;
+    SetupUnit unit;
     QVERIFY(unit.start());
     unit.click(button.toLatin1().constData());
     QVERIFY(unit.writeAll());
@@ -299,7 +151,7 @@ void tst_TYPlusFBLv4xPages::rowsOfSeveralParametersAreOneWrite()
 
 void tst_TYPlusFBLv4xPages::pendingChangeTintsTheStoredOptionUntilUndone()
 {
-    Unit unit;
+    SetupUnit unit;
     QVERIFY(unit.start());
     unit.click("rbParameterSwashPitchingUp5"); // 213: stored 1
     QVERIFY(unit.checked("rbParameterSwashPitchingUp5"));
@@ -315,7 +167,7 @@ void tst_TYPlusFBLv4xPages::pendingChangeTintsTheStoredOptionUntilUndone()
 
 void tst_TYPlusFBLv4xPages::unansweredWriteStaysPending()
 {
-    Unit unit;
+    SetupUnit unit;
     QVERIFY(unit.start());
     unit.click("rbSetupSwashMixer5");
     unit.sim->addFault(SimFault(SimFault::NoAnswer).onCommand(WriteCommand).times(100));
@@ -328,7 +180,7 @@ void tst_TYPlusFBLv4xPages::unansweredWriteStaysPending()
 
 void tst_TYPlusFBLv4xPages::softStartChangesItsBitOnly()
 {
-    Unit unit;
+    SetupUnit unit;
     QVERIFY(unit.start());
     unit.click("cb_noSoftstart");
     QCOMPARE(unit.current(193), 7);
@@ -340,7 +192,7 @@ void tst_TYPlusFBLv4xPages::softStartChangesItsBitOnly()
 
 void tst_TYPlusFBLv4xPages::tiltIsWrittenInTenths()
 {
-    Unit unit; // attitude mode 5: the tilt box is enabled
+    SetupUnit unit; // attitude mode 5: the tilt box is enabled
     QVERIFY(unit.start());
     auto *tilt = unit.child<QSpinBox>("sbMaximumTilt");
     QVERIFY(tilt->isEnabled());
@@ -363,7 +215,7 @@ void tst_TYPlusFBLv4xPages::typedGearRatio_data()
 void tst_TYPlusFBLv4xPages::typedGearRatio()
 {
     QFETCH(QString, typed);
-    Unit unit;
+    SetupUnit unit;
     QVERIFY(unit.start());
     auto *ratio = unit.child<QLineEdit>("lineEditCustomGearRatio");
     ratio->setText(typed);
@@ -375,7 +227,7 @@ void tst_TYPlusFBLv4xPages::typedGearRatio()
 
 void tst_TYPlusFBLv4xPages::languageChangeShowsTheUnitsTextsAndWritesNothing()
 {
-    Unit unit;
+    SetupUnit unit;
     QVERIFY(unit.start());
     auto *ratio = unit.child<QLineEdit>("lineEditCustomGearRatio");
     const QString firmware = unit.child<QLabel>("lblDevInfoFWVer")->text();
@@ -409,7 +261,7 @@ void tst_TYPlusFBLv4xPages::governorGating()
     QFETCH(int, receiver);
     QFETCH(int, governorType);
     // Without the governor feature: once 167 and 247 are reported, they alone decide.
-    Unit unit(Generation::FBLv42, [=](SimApplicationImage &image) {
+    SetupUnit unit(Generation::FBLv42, [=](SimApplicationImage &image) {
         image.features = 1;
         withValue(167, receiver)(image);
         withValue(247, governorType)(image);
@@ -440,7 +292,7 @@ void tst_TYPlusFBLv4xPages::attitudeModeEnablesItsSettings_data()
 void tst_TYPlusFBLv4xPages::attitudeModeEnablesItsSettings()
 {
     QFETCH(int, mode);
-    Unit unit(Generation::FBLv42, withValue(265, mode));
+    SetupUnit unit(Generation::FBLv42, withValue(265, mode));
     QVERIFY(unit.start());
     QString enabled;
     for (const char *name :
@@ -460,7 +312,7 @@ void tst_TYPlusFBLv4xPages::gearRatioWithoutAPresetWritesNothing_data()
 void tst_TYPlusFBLv4xPages::gearRatioWithoutAPresetWritesNothing()
 {
     QFETCH(int, stored);
-    Unit unit(Generation::FBLv42, [stored](SimApplicationImage &image) {
+    SetupUnit unit(Generation::FBLv42, [stored](SimApplicationImage &image) {
         withValue(249, stored)(image);
         for (SimParameter &parameter : image.parameters) {
             if (parameter.id == 249)
@@ -481,7 +333,7 @@ void tst_TYPlusFBLv4xPages::gearRatioWithoutAPresetWritesNothing()
 
 void tst_TYPlusFBLv4xPages::valueOfNoOptionKeepsTheChecks()
 {
-    Unit unit;
+    SetupUnit unit;
     QVERIFY(unit.start());
     QVERIFY(unit.checked("rbSetupSwashMixer1"));
     unit.sim->withState([](SimUnitState &state) { state.parameters().setValue(135 + 768, 9); });
@@ -493,7 +345,7 @@ void tst_TYPlusFBLv4xPages::valueOfNoOptionKeepsTheChecks()
 
 void tst_TYPlusFBLv4xPages::missingParameterShowsTheErrorPanel()
 {
-    Unit unit(Generation::FBLv42, without(193));
+    SetupUnit unit(Generation::FBLv42, without(193));
     QVERIFY(unit.start());
     unit.click("cb_noSoftstart");
     QVERIFY(unit.panelTexts().join(QLatin1Char('\n')).contains(QLatin1String("Id 193")));
@@ -503,7 +355,7 @@ void tst_TYPlusFBLv4xPages::missingParameterShowsTheErrorPanel()
 
 void tst_TYPlusFBLv4xPages::loadedRestorePointWritesOnlyItsValues()
 {
-    Unit unit;
+    SetupUnit unit;
     QVERIFY(unit.start());
     RestorePoint point(RestorePoint::Tyrlin_FBL, unit.device->serialNumber(),
                        unit.device->firmwareVersion());
@@ -523,7 +375,7 @@ void tst_TYPlusFBLv4xPages::loadedRestorePointWritesOnlyItsValues()
 
 void tst_TYPlusFBLv4xPages::fblv41Differences()
 {
-    Unit unit(Generation::FBLv41);
+    SetupUnit unit(Generation::FBLv41);
     QVERIFY(unit.start());
     QVERIFY(unit.child<QWidget>("lbl_dialSettings")->isHidden());
     QVERIFY(unit.child<QWidget>("frm_dialSettings")->isHidden());
