@@ -10,8 +10,12 @@
 #include <rotavisdriverconfig.h>
 #include <typlusfblv42easysetupview.h>
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QTableView>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -52,6 +56,7 @@ private slots:
     void restorePointIsRefusedWhileChangesPend();
     void rndTableListsNamedParametersOnly();
     void rndReloadReadsEveryParameter();
+    void germanAndBack();
 
 private:
     ScriptedPrompts m_prompts;
@@ -226,6 +231,38 @@ void tst_TYPlusFBLv4xFrame::rndReloadReadsEveryParameter()
     QVERIFY(unit.sim->requestCount() > 0);
     QCOMPARE(unit.writes(), 0);
     QCOMPARE(unit.checked("rbGearRatioCustom"), true);
+}
+
+// The page's own texts in its language; the unit's values stay, and nothing is written.
+void tst_TYPlusFBLv4xFrame::germanAndBack()
+{
+    SetupUnit unit(Generation::FBLv42,
+                   [](SimApplicationImage &image) { image.features = 0x82; });
+    QVERIFY(unit.start());
+    unit.view->show();
+    auto *ratio = unit.child<QLineEdit>("lineEditCustomGearRatio");
+    auto *pulse = unit.child<QSpinBox>("sbSetupTailPulseCustomVal");
+
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(TYPLUS_PAGES_CATALOGUE_PREFIX "de")));
+    QCoreApplication::installTranslator(&german);
+    // The application posts the language change to its windows.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(labelText(unit, "lblDevInfoFWFeatures"),
+             QStringLiteral("Governor, AttitudeControl, KM900-SRXL-Kompatibilität (!)"));
+    QCOMPARE(pulse->toolTip(), QStringLiteral("Wert: 500 - 1600 (Vorgabe: 1520)"));
+    QCOMPARE(unit.child<QComboBox>("cmbGovernorF")->toolTip(), QStringLiteral("Vorgabe: 9.50"));
+    QCOMPARE(ratio->text(), QStringLiteral("9.05"));
+
+    QCoreApplication::removeTranslator(&german);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(labelText(unit, "lblDevInfoFWFeatures"),
+             QStringLiteral("Governor, AttitudeControl, KM900 SRXL compatibility (!)"));
+    QCOMPARE(pulse->toolTip(), QStringLiteral("Value: 500 - 1600 (default: 1520)"));
+    QCOMPARE(ratio->text(), QStringLiteral("9.05"));
+    QCOMPARE(labelText(unit, "lblDevInfoFWVer"), QStringLiteral("4.2.3"));
+    QCOMPARE(unit.data->pendingEntryCount(), 0);
+    QCOMPARE(unit.writes(), 0);
 }
 
 SERIAL_TEST_MAIN(tst_TYPlusFBLv4xFrame)

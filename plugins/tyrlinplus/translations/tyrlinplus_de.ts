@@ -246,10 +246,80 @@ Sie können dieses Verhalten für jedes Gerät einzeln in dessen Ansicht ändern
     </message>
 </context>
 <context>
+    <name>TYPlusFBLv41EasySetupView</name>
+    <message>
+        <source>Governor</source>
+        <translation>Governor</translation>
+    </message>
+    <message>
+        <source>AttitudeControl</source>
+        <translation>AttitudeControl</translation>
+    </message>
+    <message>
+        <source>KM900 SRXL compatibility</source>
+        <translation>KM900-SRXL-Kompatibilität</translation>
+    </message>
+    <message>
+        <source>Value: %1 - %2 (default: %3)</source>
+        <translation>Wert: %1 - %2 (Vorgabe: %3)</translation>
+    </message>
+    <message>
+        <source>%1.%2</source>
+        <translation>%1.%2</translation>
+    </message>
+    <message>
+        <source>%1.0%2</source>
+        <translation>%1.0%2</translation>
+    </message>
+    <message>
+        <source>Default: %1.%2</source>
+        <translation>Vorgabe: %1.%2</translation>
+    </message>
+    <message>
+        <source>Value: %1.%2 - %3.%4 (default: %5.%6)</source>
+        <translation>Wert: %1.%2 - %3.%4 (Vorgabe: %5.%6)</translation>
+    </message>
+</context>
+<context>
     <name>TYPlusFBLv42</name>
     <message>
         <source>%1 on %2 - %3</source>
         <translation>%1 an %2 - %3</translation>
+    </message>
+</context>
+<context>
+    <name>TYPlusFBLv42EasySetupView</name>
+    <message>
+        <source>Governor</source>
+        <translation>Governor</translation>
+    </message>
+    <message>
+        <source>AttitudeControl</source>
+        <translation>AttitudeControl</translation>
+    </message>
+    <message>
+        <source>KM900 SRXL compatibility</source>
+        <translation>KM900-SRXL-Kompatibilität</translation>
+    </message>
+    <message>
+        <source>Value: %1 - %2 (default: %3)</source>
+        <translation>Wert: %1 - %2 (Vorgabe: %3)</translation>
+    </message>
+    <message>
+        <source>%1.%2</source>
+        <translation>%1.%2</translation>
+    </message>
+    <message>
+        <source>%1.0%2</source>
+        <translation>%1.0%2</translation>
+    </message>
+    <message>
+        <source>Default: %1.%2</source>
+        <translation>Vorgabe: %1.%2</translation>
+    </message>
+    <message>
+        <source>Value: %1.%2 - %3.%4 (default: %5.%6)</source>
+        <translation>Wert: %1.%2 - %3.%4 (Vorgabe: %5.%6)</translation>
     </message>
 </context>
 <context>
