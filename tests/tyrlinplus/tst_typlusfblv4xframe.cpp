@@ -59,12 +59,14 @@ private slots:
     void germanAndBack();
 
 private:
-    ScriptedPrompts m_prompts;
+    // The prompts' owner is the framework.
+    ScriptedPrompts *m_prompts = nullptr;
 };
 
 void tst_TYPlusFBLv4xFrame::initTestCase()
 {
-    ZVDevicePrompts::setInstance(&m_prompts);
+    m_prompts = new ScriptedPrompts;
+    ZVDevicePrompts::setInstance(m_prompts);
 }
 
 void tst_TYPlusFBLv4xFrame::deviceOverview_data()
@@ -193,10 +195,10 @@ void tst_TYPlusFBLv4xFrame::restorePointIsRefusedWhileChangesPend()
     auto *list = unit.child<RestorePointListWidget>("restorePointList");
     list->setCustomStoragePath(unit.folder.filePath(QStringLiteral("points")));
     unit.click("rbSetupSwashFrequ3");
-    m_prompts.failures.clear();
+    m_prompts->failures.clear();
     unit.click("btnBackupRestoreCreateRestorepoint");
-    QCOMPARE(m_prompts.failures.size(), 1);
-    QCOMPARE(m_prompts.failures.first().text,
+    QCOMPARE(m_prompts->failures.size(), 1);
+    QCOMPARE(m_prompts->failures.first().text,
              QStringLiteral("Save or undo any pending changes before creating a RestorePoint."));
     QVERIFY(RestorePoint::loadAll(list->storagePath()).isEmpty());
 }

@@ -52,18 +52,20 @@ private slots:
     void fblv41Differences();
 
 private:
-    ScriptedPrompts m_prompts;
+    // The prompts' owner is the framework.
+    ScriptedPrompts *m_prompts = nullptr;
 };
 
 void tst_TYPlusFBLv4xPages::initTestCase()
 {
-    ZVDevicePrompts::setInstance(&m_prompts);
+    m_prompts = new ScriptedPrompts;
+    ZVDevicePrompts::setInstance(m_prompts);
 }
 
 void tst_TYPlusFBLv4xPages::cleanup()
 {
-    m_prompts.asked.clear();
-    m_prompts.failures.clear();
+    m_prompts->asked.clear();
+    m_prompts->failures.clear();
 }
 
 void tst_TYPlusFBLv4xPages::pagesBindEveryWidgetByName_data()
@@ -362,7 +364,7 @@ void tst_TYPlusFBLv4xPages::loadedRestorePointWritesOnlyItsValues()
     point.addEntry(249, 705); // a custom ratio the lists show
     point.addEntry(162, 12);  // the cyclic deadband, without the rudder's
     point.addEntry(273, 455); // a tilt of 45.5 degrees
-    m_prompts.answer = true;
+    m_prompts->answer = true;
     auto *list = unit.child<RestorePointListWidget>("restorePointList");
     emit list->restorePointSelected(point);
     QCOMPARE(unit.current(249), 705);
