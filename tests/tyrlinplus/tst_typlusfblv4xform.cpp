@@ -308,6 +308,8 @@ public:
 
 private slots:
     void initTestCase();
+    // The forms go while the service they talk to still runs.
+    void cleanupTestCase() { m_forms.clear(); }
     void formNameOnlyForAnUnnamedPage_data() { addFormRows(); }
     void formNameOnlyForAnUnnamedPage();
     void inventory_data() { addFormRows(); }
