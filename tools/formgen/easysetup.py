@@ -131,6 +131,17 @@ class MenuGrid:
         return heading
 
 
+def menu_header_and_grid(header_names, title, panel_name, grid_layout, led_row, led_header,
+                         led_cells, **led_settings):
+    """A menu tab's header, and its grid with the status-LED row in place.
+
+    header_names: the header frame, its layout, the icon and the title label."""
+    header, _ = tab_header(*header_names, title)
+    grid = MenuGrid(panel_name, grid_layout)
+    grid.led_row(led_row, led_header, led_cells, **led_settings)
+    return header, grid
+
+
 def led_cell(column, frame_name, layout_name, label_name, label_width=None, frame_width=None,
              margin=2, panel=False, plain=False):
     picture, state = LED_STATES[column]

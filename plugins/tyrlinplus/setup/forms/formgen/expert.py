@@ -50,33 +50,29 @@ RAISED_42 = ["sbCustomFFCyclic", "pbCustomFFCyclic", "label_138", "sbCustomFFThr
              "pbCustomFFThrust", "label_139", "label_15", "sbCustomPGain", "pbCustomPGain",
              "cb_noSoftstart"]
 
-# Dial panels: what differs between them.
-DIALS = [
-    dict(frame="dial1_frame", shape="NoFrame", layout="verticalLayout_11", title="label_10",
-         caption="Dial 1", dial_frame="frame_25", dial_frame_layout="horizontalLayout_111",
-         dial_column="verticalLayout_16", value_column="verticalLayout_5", dial="tyDial_1",
-         range=60, value_label="label_141", value_edit="tb_tyDialValue1",
-         parameter_label="label_142", parameter="cb_tyDialParameter1", default_frame="frame_15",
-         default_layout="horizontalLayout_85", lead=40, default_caption="label_41",
-         default_label="lb_defaultValue_dial1", default_text=" 1234", button_frame="frame_29",
-         button_layout="horizontalLayout_121", button="pb_storeineep_dial1", trail=214),
-    dict(frame="dial2_frame", shape="NoFrame", layout="verticalLayout_12", title="label_18",
-         caption="Dial 2", dial_frame="frame_16", dial_frame_layout="horizontalLayout_86",
-         dial_column="verticalLayout_14", value_column="verticalLayout_6", dial="tyDial_2",
-         range=50, value_label="label_71", value_edit="tb_tyDialValue2",
-         parameter_label="label_118", parameter="cb_tyDialParameter2", default_frame="frame_27",
-         default_layout="horizontalLayout_112", lead=168, default_caption="label_46",
-         default_label="lb_defaultValue_dial2", default_text="1234", button_frame="frame_30",
-         button_layout="horizontalLayout_137", button="pb_storeineep_dial2", trail=214),
-    dict(frame="dial3_frame", shape="StyledPanel", layout="verticalLayout_13", title="label_21",
-         caption="Dial 3", dial_frame="frame_23", dial_frame_layout="horizontalLayout_88",
-         dial_column="verticalLayout_15", value_column="verticalLayout_10", dial="tyDial_3",
-         range=15, value_label="label_136", value_edit="tb_tyDialValue3",
-         parameter_label="label_137", parameter="cb_tyDialParameter3", default_frame="frame_28",
-         default_layout="horizontalLayout_113", lead=166, default_caption="label_56",
-         default_label="lb_defaultValue_dial3", default_text="1234", button_frame="frame_31",
-         button_layout="horizontalLayout_139", button="pb_storeineep_dial3", trail=212),
-]
+# Dial panels: what differs between them, field by field.
+DIAL_FIELDS = ("frame", "shape", "layout", "title", "caption", "dial_frame", "dial_frame_layout",
+               "dial_column", "value_column", "dial", "range", "value_label", "value_edit",
+               "parameter_label", "parameter", "default_frame", "default_layout", "lead",
+               "default_caption", "default_label", "default_text", "button_frame",
+               "button_layout", "button", "trail")
+DIALS = [dict(zip(DIAL_FIELDS, panel)) for panel in [
+    ("dial1_frame", "NoFrame", "verticalLayout_11", "label_10", "Dial 1", "frame_25",
+     "horizontalLayout_111", "verticalLayout_16", "verticalLayout_5", "tyDial_1", 60, "label_141",
+     "tb_tyDialValue1", "label_142", "cb_tyDialParameter1", "frame_15", "horizontalLayout_85", 40,
+     "label_41", "lb_defaultValue_dial1", " 1234", "frame_29", "horizontalLayout_121",
+     "pb_storeineep_dial1", 214),
+    ("dial2_frame", "NoFrame", "verticalLayout_12", "label_18", "Dial 2", "frame_16",
+     "horizontalLayout_86", "verticalLayout_14", "verticalLayout_6", "tyDial_2", 50, "label_71",
+     "tb_tyDialValue2", "label_118", "cb_tyDialParameter2", "frame_27", "horizontalLayout_112",
+     168, "label_46", "lb_defaultValue_dial2", "1234", "frame_30", "horizontalLayout_137",
+     "pb_storeineep_dial2", 214),
+    ("dial3_frame", "StyledPanel", "verticalLayout_13", "label_21", "Dial 3", "frame_23",
+     "horizontalLayout_88", "verticalLayout_15", "verticalLayout_10", "tyDial_3", 15, "label_136",
+     "tb_tyDialValue3", "label_137", "cb_tyDialParameter3", "frame_28", "horizontalLayout_113",
+     166, "label_56", "lb_defaultValue_dial3", "1234", "frame_31", "horizontalLayout_139",
+     "pb_storeineep_dial3", 212),
+]]
 DIAL_TITLE_STYLE = ("background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, "
                     "stop:0 rgba(255, 255, 255, 255), stop:1 rgba(192, 192, 192, 0));\n"
                     "border-radius: 10px;")

@@ -1,8 +1,8 @@
 """Governor Setup tab: the unit's governor menu, points A to H, with the main gear ratio."""
 
 from blocks import label, layout, spacer
-from easysetup import (MenuGrid, auto_fill_off, letter_cell, menu_tab, option, option_cell,
-                       tab_header, text_cell)
+from easysetup import (auto_fill_off, letter_cell, menu_header_and_grid, menu_tab, option,
+                       option_cell, text_cell)
 from formgen import Widget, boolean, number, string
 
 # letter: grid row, letter label, title label, title
@@ -17,20 +17,17 @@ POINTS = {
 # Rows G and H share row F's title and cells.
 LETTERS_ONLY = [(7, "label_125", "G"), (8, "label_126", "H")]
 
+TEST_MODE = ("Each time the RPM Sensor is triggered the Status LED will turn RED (electric "
+             "governor) or BLUE (nitro governor), indicating that the sensor is detecting rotation.")
+SOLID_BLUE = "The Status LED will turn Solid Blue when the receiver detects a valid {} throttle point."
+TRANSMITTER = ("Please refer to the manual for test and verification of the governor's activation "
+               "points for throttle and governor channel(s)")
 # letter: frame, layout, label, instruction
 INSTRUCTIONS = {
-    "A": ("frame_59", "horizontalLayout_155", "label_74",
-          "Each time the RPM Sensor is triggered the Status LED will turn RED (electric "
-          "governor) or BLUE (nitro governor), indicating that the sensor is detecting rotation."),
-    "B": ("frmParameterOverviewB0_2", "horizontalLayout_165", "label_75",
-          "The Status LED will turn Solid Blue when the receiver detects a valid low throttle "
-          "point."),
-    "C": ("frmParameterOverviewC0_2", "horizontalLayout_182", "label_79",
-          "The Status LED will turn Solid Blue when the receiver detects a valid high throttle "
-          "point."),
-    "D": ("frmParameterOverviewD0_2", "horizontalLayout_185", "label_81",
-          "Please refer to the manual for test and verification of the governor's activation "
-          "points for throttle and governor channel(s)"),
+    "A": ("frame_59", "horizontalLayout_155", "label_74", TEST_MODE),
+    "B": ("frmParameterOverviewB0_2", "horizontalLayout_165", "label_75", SOLID_BLUE.format("low")),
+    "C": ("frmParameterOverviewC0_2", "horizontalLayout_182", "label_79", SOLID_BLUE.format("high")),
+    "D": ("frmParameterOverviewD0_2", "horizontalLayout_185", "label_81", TRANSMITTER),
 }
 
 # column, frame, layout, picture label, settings
@@ -107,10 +104,10 @@ def preset_ratio_cell():
 
 
 def build(page):
-    header, _ = tab_header("frmParameterOverviewHeader_2", "gridLayout_28", "label_73",
-                           "lblParameterOverviewHeader_2", "Governor Setup")
-    grid = MenuGrid("frmParameterOverviewContent_2", "gridLayout_9")
-    grid.led_row(0, "label_112", LED_CELLS)
+    header, grid = menu_header_and_grid(
+        ("frmParameterOverviewHeader_2", "gridLayout_28", "label_73",
+         "lblParameterOverviewHeader_2"), "Governor Setup", "frmParameterOverviewContent_2",
+        "gridLayout_9", 0, "label_112", LED_CELLS)
     for letter, (row, letter_name, title_name, title) in POINTS.items():
         span = 3 if letter == "F" else 1
         heading = grid.point(row, letter_name, letter, title_name, title, first=letter == "A",

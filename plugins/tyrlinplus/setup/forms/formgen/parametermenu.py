@@ -1,8 +1,8 @@
 """Parameter Overview tab: the unit's Parameter menu, points A to M."""
 
 from blocks import label, layout
-from easysetup import (OPTION_HELP, MenuGrid, auto_fill_off, instruction, menu_tab, option,
-                       option_cell, tab_header)
+from easysetup import (OPTION_HELP, auto_fill_off, instruction, menu_header_and_grid, menu_tab,
+                       option, option_cell)
 from formgen import Widget, number
 
 HELP = {
@@ -288,10 +288,10 @@ def pitch_instruction():
 
 
 def build(page):
-    header, _ = tab_header("frmParameterOverviewHeader", "gridLayout_24", "label_68",
-                           "lblParameterOverviewHeader", "Parameter Overview")
-    grid = MenuGrid("frmParameterOverviewContent", "gridLayout_6")
-    grid.led_row(0, "label_109", LED_CELLS)
+    header, grid = menu_header_and_grid(
+        ("frmParameterOverviewHeader", "gridLayout_24", "label_68", "lblParameterOverviewHeader"),
+        "Parameter Overview", "frmParameterOverviewContent", "gridLayout_6", 0, "label_109",
+        LED_CELLS)
     for letter, (row, letter_name, title_name, title) in POINTS.items():
         heading = grid.point(row, letter_name, letter, title_name, title, HELP[letter],
                              first=letter == "A", letter_margin=5 if letter <= "H" else None)

@@ -1,8 +1,8 @@
 """Setup Overview tab: the unit's Setup menu, points A to N."""
 
 from blocks import label
-from easysetup import (LARGE, OPTION_HELP, MenuGrid, instruction, menu_tab, option,
-                       option_cell, tab_header)
+from easysetup import (LARGE, OPTION_HELP, instruction, menu_header_and_grid, menu_tab, option,
+                       option_cell)
 from formgen import Widget, flags, string
 
 HELP_A = ("TYRLIN PLUS can be mounted in nearly all possible orientations. The only restriction "
@@ -104,25 +104,29 @@ LED_CELLS = [
 MOUNTING_TIP = (' <table>\n <tr valign="middle">\n    <td><img style="float: left;" src="{}" />'
                 '</td>\n    <td style="padding-left: 10px;">{}</td>\n  </tr>\n</table>{}')
 
-# index: text, picture, description, end of the tool tip
-MOUNTINGS = {
-    0: ("hor./front*", "hor_front.png", "Device is mounted flat/horizontal,\nsticker on top, main "
-        "pin socket\nis showing to the front", " "),
-    1: ("vertical/front", "vert_front.png", "Device is mounted vertical/upright,\nbutton up, main "
-        "pin socket is\nshowing to the front", ""),
-    2: ("hor. inv./front", "hor_inv_front.png", "Device is mounted flat/horizontal,\nsticker "
-        "showing to ground, main\npin socket is showing to the front", "\n"),
-    3: ("vert. inv./front", "vert_inv_front.png", "Device is mounted vertical/upright,\nbutton "
-        "down, main pin socket is\nshowing to the front", ""),
-    4: ("hor./rear", "hor_rear.png", "Device is mounted flat/horizontal,\nsticker on top, main "
-        "pin socket\nis showing to the rear", ""),
-    5: ("vertical/rear", "vert_rear.png", "Device is mounted vertical/upright,\nbutton up, main "
-        "pin socket is\nshowing to the rear", ""),
-    6: ("hor. inv./rear", "hor_inv_rear.png", "Device is mounted flat/horizontal,\nsticker "
-        "showing to ground, main\npin socket is showing to the rear", ""),
-    7: ("vert. inv./rear", "vert_inv_rear.png", "Device is mounted vertical/upright,\nbutton "
-        "down, main pin socket is\nshowing to the rear", ""),
-}
+# The four attitudes, with the main pin socket to the front (0 to 3) or the rear (4 to 7):
+# text, picture, description
+ATTITUDES = [
+    ("hor./{}", "hor_{}.png", "flat/horizontal,\nsticker on top, main pin socket\nis"),
+    ("vertical/{}", "vert_{}.png", "vertical/upright,\nbutton up, main pin socket is\n"),
+    ("hor. inv./{}", "hor_inv_{}.png", "flat/horizontal,\nsticker showing to ground, main\npin "
+     "socket is"),
+    ("vert. inv./{}", "vert_inv_{}.png", "vertical/upright,\nbutton down, main pin socket is\n"),
+]
+# What follows the table of a tool tip, by index.
+MOUNTING_TIP_ENDS = {0: " ", 2: "\n"}
+
+
+def mounting(index):
+    """Text, picture, description and tool-tip end of the mounting with this index."""
+    text, picture, description = ATTITUDES[index % 4]
+    side = "front" if index < 4 else "rear"
+    separator = "" if description.endswith("\n") else " "
+    return (text.format(side) + ("*" if index == 0 else ""), picture.format(side),
+            f"Device is mounted {description}{separator}showing to the {side}",
+            MOUNTING_TIP_ENDS.get(index, ""))
+
+
 MOUNTING_LAYOUTS = ["horizontalLayout_90", "horizontalLayout_96", "horizontalLayout_91",
                     "horizontalLayout_28", "horizontalLayout_92", "horizontalLayout_93",
                     "horizontalLayout_29", "horizontalLayout_94"]
@@ -279,7 +283,7 @@ def frame_name(letter, suffix):
 
 
 def mounting_cell(index):
-    text, picture, description, end = MOUNTINGS[index]
+    text, picture, description, end = mounting(index)
     tip = MOUNTING_TIP.format(LARGE + picture, description, end)
     button = option(f"rbSetupMounting{index}", text, [("ZVValue", index)], group("A"), tip)
     return 2 + index, option_cell(frame_name("A", index), MOUNTING_LAYOUTS[index], button)
@@ -355,10 +359,10 @@ CELLS = {
 
 
 def build(page):
-    header, _ = tab_header("frmSetupOverviewHeader", "gridLayout_19", "label_66",
-                           "lblSetupOverviewHeader", "Setup Overview")
-    grid = MenuGrid("frmSetupOverviewContent", "gridLayout_27")
-    grid.led_row(2, "label_8", LED_CELLS, header_policy="Preferred", indent=False)
+    header, grid = menu_header_and_grid(
+        ("frmSetupOverviewHeader", "gridLayout_19", "label_66", "lblSetupOverviewHeader"),
+        "Setup Overview", "frmSetupOverviewContent", "gridLayout_27", 2, "label_8", LED_CELLS,
+        header_policy="Preferred", indent=False)
     for row, letter_name, letter, title_name, title, help_text, help_end in POINTS:
         grid.point(row, letter_name, letter, title_name, title, help_text, first=letter == "A",
                    help_end=help_end)
