@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -50,6 +51,7 @@ private slots:
     void missingParameterShowsTheErrorPanel();
     void loadedRestorePointWritesOnlyItsValues();
     void fblv41Differences();
+    void unplugMidWriteLosesTheDevice();
 
 private:
     // The prompts' owner is the framework.
@@ -397,6 +399,22 @@ void tst_TYPlusFBLv4xPages::fblv41Differences()
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(unit.page(), &change);
     QVERIFY(unit.child<QWidget>("frm_dialSettings")->isHidden());
+}
+
+void tst_TYPlusFBLv4xPages::unplugMidWriteLosesTheDevice()
+{
+    SetupUnit unit;
+    QVERIFY(unit.start());
+    QPointer<QWidget> page = unit.page();
+    QPointer<ZVDevice> device = unit.device;
+    unit.click("rbSetupSwashMixer5");
+    unit.sim->addFault(SimFault(SimFault::Unplug).onCommand(WriteCommand));
+    unit.data->writePendingEntries();
+    QTRY_COMPARE_WITH_TIMEOUT(unit.driver.removeCalls(), 1, 10000);
+    // The driver frees the lost device, and the device its views.
+    QTRY_VERIFY(device.isNull());
+    unit.device = nullptr;
+    QVERIFY(page.isNull());
 }
 
 SERIAL_TEST_MAIN(tst_TYPlusFBLv4xPages)
