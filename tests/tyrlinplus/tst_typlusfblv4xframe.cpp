@@ -1,6 +1,7 @@
 // The frame of the Tyrlin Plus FBL 4.1 and 4.2 setup pages against simulated units: the
 // device overview, the links to the custom pages and the personalisation page, restore
 // points, and the hidden RnD tab's table and reload.
+#include "recordingparent.h"
 #include "scriptedprompts.h"
 #include "serialtestmain.h"
 #include "setupunit.h"
@@ -19,18 +20,6 @@
 #include <QtTest>
 
 namespace {
-
-// A parent view that records the sub-views asked for.
-class RecordingParent : public ZVDeviceView
-{
-public:
-    explicit RecordingParent(ZVDevice *device)
-        : ZVDeviceView(device, nullptr)
-    { }
-    void switchSubview(int index) override { switches.append(index); }
-
-    QList<int> switches;
-};
 
 QString labelText(const SetupUnit &unit, const char *name)
 {
@@ -238,8 +227,7 @@ void tst_TYPlusFBLv4xFrame::rndReloadReadsEveryParameter()
 // The page's own texts in its language; the unit's values stay, and nothing is written.
 void tst_TYPlusFBLv4xFrame::germanAndBack()
 {
-    SetupUnit unit(Generation::FBLv42,
-                   [](SimApplicationImage &image) { image.features = 0x82; });
+    SetupUnit unit(Generation::FBLv42, [](SimApplicationImage &image) { image.features = 0x82; });
     QVERIFY(unit.start());
     unit.view->show();
     auto *ratio = unit.child<QLineEdit>("lineEditCustomGearRatio");
