@@ -341,6 +341,10 @@ private slots:
     void retranslateResetsTextsAndKeepsPictures();
     void germanCatalogueTranslatesEveryText_data() { addFormRows(); }
     void germanCatalogueTranslatesEveryText();
+    void fbl42HelpTextFrames_data();
+    void fbl42HelpTextFrames();
+    void fbl42HelpTextsKeepTheirQuotedSentences_data();
+    void fbl42HelpTextsKeepTheirQuotedSentences();
     void regeneratedFormsAreTheCommittedOnes();
 
 private:
@@ -701,6 +705,95 @@ void tst_TYPlusFBLv4xForm::germanCatalogueTranslatesEveryText()
             untranslated << lookup.second;
     }
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1String(" | "))));
+}
+
+// The FBL 4.2 form words its help texts itself, inside these frames.
+void tst_TYPlusFBLv4xForm::fbl42HelpTextFrames_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    const QString help = QStringLiteral("<html><div style=\"width: 100px;\">");
+    const QString expert = QStringLiteral("<html><div style=\"max-width: 300px;\">");
+    const QString closed = QStringLiteral("</div></html>");
+    for (const char *title :
+         {"label_7",  "label_43", "label_45", "label_48", "label_49", "label_50",
+          "label_51", "label_52", "label_54", "label_55", "label_63", "label_101",
+          "label_99", "label_97", "label_95", "label_93", "label_91", "label_89",
+          "label_87", "label_61", "label_67", "label_70", "label_72"}) {
+        QTest::newRow(title) << title << help << closed;
+    }
+    for (const char *title : {"label_57", "label_58", "label_59"})
+        QTest::newRow(title) << title << help << closed + QLatin1Char('\n');
+    QTest::newRow("label_138") << "label_138"
+                               << "<html><div style=\"max-width:300px;\">"
+                               << "</div></html>\n";
+    for (const char *widget :
+         {"label_139", "label_15", "cbNoStickInput", "label_4", "cb_noSoftstart"}) {
+        QTest::newRow(widget) << widget << expert << closed;
+    }
+    for (const char *box : {"cbApplyMorePitch", "cbPitchLock"})
+        QTest::newRow(box) << box << expert << "</html>";
+    QTest::newRow("rbSetupGovType_E") << "rbSetupGovType_E"
+                                      << "<html><div>" << closed;
+    QTest::newRow("rbSetupGovType_N") << "rbSetupGovType_N"
+                                      << "<html><div>" << closed;
+}
+
+void tst_TYPlusFBLv4xForm::fbl42HelpTextFrames()
+{
+    QFETCH(QString, object);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    const QString tip
+            = shownText(readOnlyForm(QStringLiteral("42")), object, QStringLiteral("toolTip"));
+    QVERIFY2(tip.startsWith(start), qPrintable(tip));
+    QVERIFY2(tip.endsWith(end), qPrintable(tip));
+    QVERIFY(tip.size() > start.size() + end.size());
+}
+
+void tst_TYPlusFBLv4xForm::fbl42HelpTextsKeepTheirQuotedSentences_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("C") << "label_45"
+                       << "Almost all commercially available servos have the center position "
+                          "somewhere in between 1500 and 1520 \u03bcs (the exact value is not "
+                          "important!).";
+    QTest::newRow("D") << "label_48"
+                       << "<b>Note:</b> 560Hz can only be used in combination with 760 us center "
+                          "pulse!";
+    QTest::newRow("G") << "label_51"
+                       << "Usually mounting the servo arm at exact 90 degrees to the linkage rod "
+                          "will not work out perfectly by default.";
+    QTest::newRow("Parameter B") << "label_99"
+                                 << "At Parameter menu point B you can choose between different "
+                                    "control behaviors/control styles for your helicopter.";
+    QTest::newRow("Parameter C") << "label_97"
+                                 << "Note that the Cyclic gain (Dial 1) must be set as high as "
+                                    "possible, otherwise the pitching up effect maybe a result of "
+                                    "too low reaction of the gyro system in general.";
+    QTest::newRow("Parameter G") << "label_89"
+                                 << "With point G can be set how aggressive the TYRLIN PLUS "
+                                    "responds to cyclic control commands (roll and pitch).";
+    QTest::newRow("Parameter J") << "label_67"
+                                 << "The speed is given in number of revolutions by how much the "
+                                    "rotor speed is increased per second.";
+    QTest::newRow("Parameter M") << "label_72"
+                                 << "Typically this is somewhere in the range between 5 and 6 "
+                                    "degrees.";
+    QTest::newRow("soft start") << "cb_noSoftstart"
+                                << "TYRLIN PLUS will apply half throttle instantly and wait until "
+                                   "the ESC has finished spool up.";
+}
+
+void tst_TYPlusFBLv4xForm::fbl42HelpTextsKeepTheirQuotedSentences()
+{
+    QFETCH(QString, object);
+    QFETCH(QString, sentence);
+    const QString tip
+            = shownText(readOnlyForm(QStringLiteral("42")), object, QStringLiteral("toolTip"));
+    QVERIFY2(tip.contains(sentence), qPrintable(tip));
 }
 
 void tst_TYPlusFBLv4xForm::regeneratedFormsAreTheCommittedOnes()

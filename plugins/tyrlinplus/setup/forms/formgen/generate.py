@@ -102,7 +102,7 @@ def build_form(generation):
     for name, title, build in generation.pages:
         page = Widget("QWidget", name)
         build(page)
-        tabs.add_page(page, string(generation.wording.get(name, {}).get("title", title)))
+        tabs.add_page(page, string(title))
     grid.add(tabs, 0, 0)
     reword(root, generation.wording)
 
@@ -110,8 +110,7 @@ def build_form(generation):
     used = {node.cls for node in root.walk()}
     form.custom_widgets = [custom for cls, custom in CUSTOM_WIDGETS.items() if cls in used]
     for spin_box, bar in GAIN_BARS:
-        if spin_box in {node.name for node in root.walk()}:
-            form.connect(spin_box, "valueChanged(int)", bar, "setValue(int)")
+        form.connect(spin_box, "valueChanged(int)", bar, "setValue(int)")
     return form
 
 

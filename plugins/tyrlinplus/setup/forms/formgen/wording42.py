@@ -1,5 +1,5 @@
 """The FBL 4.2 form's own wording, where it differs from the FBL 4.1 form's:
-{object: {property: text}} ("title" is the tab title of a page)."""
+{object: {property: text}}."""
 
 from easysetup import HELP, OPTION_HELP, titled
 
