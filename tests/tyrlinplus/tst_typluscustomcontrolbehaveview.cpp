@@ -2,6 +2,7 @@
 // the spin boxes of ids 235-241 with their highlight, the curves and the back link.
 #include "formcheck.h"
 #include "pageunit.h"
+#include "recordingparent.h"
 #include "serialtestmain.h"
 #include "typlusforms.h"
 
@@ -13,18 +14,6 @@
 #include <QSpinBox>
 
 namespace {
-
-// A parent view that records the sub-views asked for.
-class RecordingParent : public ZVDeviceView
-{
-public:
-    explicit RecordingParent(ZVDevice *device)
-        : ZVDeviceView(device, nullptr)
-    { }
-    void switchSubview(int index) override { switches.append(index); }
-
-    QList<int> switches;
-};
 
 struct Page
 {

@@ -1,8 +1,10 @@
 // Saves a screenshot of every Tyrlin Plus shared page, filled from a simulated unit:
 //   xvfb-run -a build/tests/typlus-gallery [--language de] FOLDER
+// (with every tab of the FBL 4.1 and 4.2 setup pages: fbl41-tabNN.png, fbl42-tabNN.png)
 // For looking at the pages; the tests check their behaviour.
 #include "galleryapplication.h"
 #include "pageunit.h"
+#include "setupunit.h"
 
 #include <rotavisdeviceconfig.h>
 #include <typluscompatibilityview.h>
@@ -11,6 +13,7 @@
 #include <typlusrecoveryview.h>
 
 #include <QDir>
+#include <QTabWidget>
 #include <QTranslator>
 
 namespace {
@@ -22,6 +25,27 @@ bool save(QWidget *page, const QSize &size, const QString &path)
     QCoreApplication::processEvents();
     const bool saved = page->grab().save(path);
     page->hide();
+    return saved;
+}
+
+// Every tab of an FBL 4.1 or 4.2 setup page, one change pending ("165 Hz").
+bool saveSetupTabs(Generation generation, const QDir &folder, const QString &suffix)
+{
+    SetupUnit unit(generation);
+    if (!unit.start())
+        return false;
+    unit.click("rbSetupSwashFrequ4");
+    const QString prefix = generation == Generation::FBLv41 ? QStringLiteral("fbl41-tab")
+                                                            : QStringLiteral("fbl42-tab");
+    auto *tabs = unit.child<QTabWidget>("tabWidget");
+    bool saved = true;
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        saved &= save(unit.view, QSize(1300, 900),
+                      folder.filePath(prefix
+                                      + QStringLiteral("%1").arg(tab, 2, 10, QLatin1Char('0'))
+                                      + suffix));
+    }
     return saved;
 }
 
@@ -67,5 +91,8 @@ int main(int argc, char *argv[])
 
     TYPlusRecoveryView recovery(unit.device(), nullptr);
     saved &= save(&recovery, QSize(878, 760), folder.filePath(QStringLiteral("recovery") + suffix));
+
+    saved &= saveSetupTabs(Generation::FBLv41, folder, suffix);
+    saved &= saveSetupTabs(Generation::FBLv42, folder, suffix);
     return saved ? 0 : 1;
 }

@@ -1,13 +1,43 @@
-// Sets the FBL 5.0 setup form up on a plain widget against the local online
-// service and saves a screenshot of every page into a folder:
+// Sets the FBL 4.1, 4.2 and 5.0 setup forms up on plain widgets against the
+// local online service and saves a screenshot of every page into a folder:
 //   xvfb-run -a build/tests/tyrlinplus-gallery build/screenshots/tyrlinplus
 // For looking at them; the tests check what the form holds.
 #include "servicefixture.h"
 #include "typlusfbl50form.h"
+#include "typlussetupforms.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QTabWidget>
 #include <QTextStream>
+
+namespace {
+
+// Shows the form's pages one after the other: <folder>/<name>-tabNN.png.
+template<class Form>
+bool saveTabs(const QString &folder, const QString &name)
+{
+    QWidget page;
+    Form ui;
+    ui.setupUi(&page);
+    page.show();
+
+    bool saved = true;
+    for (int index = 0; index < ui.tabWidget->count(); ++index) {
+        ui.tabWidget->setCurrentIndex(index);
+        QCoreApplication::processEvents();
+        const QString path = QStringLiteral("%1/%2-tab%3.png")
+                                     .arg(folder, name)
+                                     .arg(index, 2, 10, QLatin1Char('0'));
+        if (!page.grab().save(path)) {
+            QTextStream(stderr) << "cannot write " << path << '\n';
+            saved = false;
+        }
+    }
+    return saved;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -16,6 +46,7 @@ int main(int argc, char *argv[])
         qputenv("QT_FONT_DPI", "72");
     WidgetTestCase::initMain();
     TYPlusForms::initResources();
+    TYPlusSetupForms::initResources();
     QApplication app(argc, argv);
     // The online-content widget of the overview page lists what the local service offers.
     ServiceFixture service;
@@ -26,22 +57,11 @@ int main(int argc, char *argv[])
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
 
-    QWidget page;
-    Ui_TYPlusFBLv50EasySetupWidget ui;
-    ui.setupUi(&page);
-    page.show();
-
-    bool saved = true;
-    for (int index = 0; index < ui.tabWidget->count(); ++index) {
-        ui.tabWidget->setCurrentIndex(index);
-        QCoreApplication::processEvents();
-        const QString path = QStringLiteral("%1/fbl50-form-tab%2.png")
-                                     .arg(folder)
-                                     .arg(index, 2, 10, QLatin1Char('0'));
-        if (!page.grab().save(path)) {
-            QTextStream(stderr) << "cannot write " << path << '\n';
-            saved = false;
-        }
-    }
-    return saved ? 0 : 1;
+    const bool fbl41
+            = saveTabs<Ui_TYPlusFBLv41EasySetupWidget>(folder, QStringLiteral("fbl41-form"));
+    const bool fbl42
+            = saveTabs<Ui_TYPlusFBLv42EasySetupWidget>(folder, QStringLiteral("fbl42-form"));
+    const bool fbl50
+            = saveTabs<Ui_TYPlusFBLv50EasySetupWidget>(folder, QStringLiteral("fbl50-form"));
+    return fbl41 && fbl42 && fbl50 ? 0 : 1;
 }

@@ -49,10 +49,15 @@ def box_header_style():
                  "border-radius: 10px")
 
 
-def box_content_style(name):
-    """Grey content whose frames and labels read as white cells, orange buttons."""
+def menu_panel_style(name):
+    """Grey content whose frames and labels read as white cells."""
     return "\n".join([_rule(f"#{name}", f"background-color: {GREY}"),
-                      _rule("QFrame", f"background-color: {WHITE}"), BUTTON_RULES])
+                      _rule("QFrame", f"background-color: {WHITE}")])
+
+
+def box_content_style(name):
+    """A menu panel with orange buttons."""
+    return "\n".join([menu_panel_style(name), BUTTON_RULES])
 
 
 def white_content_style(name, type_qualified=False, buttons=False):
@@ -72,8 +77,13 @@ def letter_label_style():
     return f"background-color: {ORANGE};\ncolor: {WHITE};"
 
 
+def led_header_style():
+    """White fading in from the left; stored without a closing semicolon."""
+    return f"background-color: {_gradient('rgba(255, 255, 255, 0)', 'rgba(255, 255, 255, 255)')}"
+
+
 def status_caption_style():
-    return f"background-color: {_gradient('rgba(255, 255, 255, 0)', 'rgba(255, 255, 255, 255)')};"
+    return led_header_style() + ";"
 
 
 def lower_content_style():

@@ -134,6 +134,8 @@ class Widget(Node):
         self.attrs = []
         self.layout = None
         self.pages = []
+        self.raised = []
+        self.items = []
 
 
     # Shorthands for the properties that forms set most.
@@ -194,6 +196,16 @@ class Widget(Node):
         self.layout = layout
         return self
 
+    def add_items(self, *texts, notr=False):
+        """Items of a combo box, inserted from index 0 in this order."""
+        self.items.extend(string(text, notr) for text in texts)
+        return self
+
+    def raise_children(self, *names):
+        """Children that set-up raises, in this order, once they are placed."""
+        self.raised.extend(names)
+        return self
+
     def add_page(self, page, title):
         """A page of a tab widget, added in this order."""
         page.attr("title", title)
@@ -215,10 +227,18 @@ class Widget(Node):
             out.append(f'{pad} <attribute name="{name}">')
             value.write(out, indent + 2)
             out.append(f"{pad} </attribute>")
+        for item in self.items:
+            out.append(f"{pad} <item>")
+            out.append(f'{pad}  <property name="text">')
+            item.write(out, indent + 3)
+            out.append(f"{pad}  </property>")
+            out.append(f"{pad} </item>")
         if self.layout:
             self.layout.write(out, indent + 1)
         for page in self.pages:
             page.write(out, indent + 1)
+        for name in self.raised:
+            out.append(f"{pad} <zorder>{name}</zorder>")
         out.append(f"{pad}</widget>")
 
 

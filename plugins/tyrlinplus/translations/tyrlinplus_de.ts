@@ -246,10 +246,3346 @@ Sie können dieses Verhalten für jedes Gerät einzeln in dessen Ansicht ändern
     </message>
 </context>
 <context>
+    <name>TYPlusFBLv41EasySetupView</name>
+    <message>
+        <source>Governor</source>
+        <translation>Governor</translation>
+    </message>
+    <message>
+        <source>AttitudeControl</source>
+        <translation>AttitudeControl</translation>
+    </message>
+    <message>
+        <source>KM900 SRXL compatibility</source>
+        <translation>KM900-SRXL-Kompatibilität</translation>
+    </message>
+    <message>
+        <source>Value: %1 - %2 (default: %3)</source>
+        <translation>Wert: %1 - %2 (Vorgabe: %3)</translation>
+    </message>
+    <message>
+        <source>%1.%2</source>
+        <translation>%1.%2</translation>
+    </message>
+    <message>
+        <source>%1.0%2</source>
+        <translation>%1.0%2</translation>
+    </message>
+    <message>
+        <source>Default: %1.%2</source>
+        <translation>Vorgabe: %1.%2</translation>
+    </message>
+    <message>
+        <source>Value: %1.%2 - %3.%4 (default: %5.%6)</source>
+        <translation>Wert: %1.%2 - %3.%4 (Vorgabe: %5.%6)</translation>
+    </message>
+</context>
+<context>
+    <name>TYPlusFBLv41EasySetupWidget</name>
+    <message>
+        <source>Device Overview</source>
+        <translation>Geräteübersicht</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;personalizeDevice&quot;&gt;Personalize this device&lt;/A&gt;</source>
+        <translation>&lt;a href=&quot;personalizeDevice&quot;&gt;Dieses Gerät personalisieren&lt;/A&gt;</translation>
+    </message>
+    <message>
+        <source>Online Content</source>
+        <translation>Online-Inhalte</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware-Version</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>Feature(s)</source>
+        <translation>Funktion(en)</translation>
+    </message>
+    <message>
+        <source>Setup Overview</source>
+        <translation>Setupübersicht</translation>
+    </message>
+    <message>
+        <source>Status-LED</source>
+        <translation>Status-LED</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>purple flashing</source>
+        <translation>violett blinkend</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>violett</translation>
+    </message>
+    <message>
+        <source>red flashing</source>
+        <translation>rot blinkend</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>blue flashing</source>
+        <translation>blau blinkend</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>red/blue</source>
+        <translation>rot/blau</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Device orientation&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Einbaulage&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;TYRLIN PLUS can be mounted in nearly all possible orientations. The only restriction is that the main connection terminal must point in or against flying direction and the egdes of the device must be parallel to the rotation axis of the helicopter.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;TYRLIN PLUS kann in nahezu jeder Lage eingebaut werden. Einzige Einschränkung: Der Hauptanschluss muss in oder gegen die Flugrichtung zeigen, und die Kanten des Geräts müssen parallel zu den Drehachsen des Hubschraubers liegen.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Swashplate servo update rate&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Bildrate Taumelscheibenservos&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;To optimize the performance of TYRLIN PLUS the servo frequency (pulse rate) should be as high as possible! Nevertheless, if you experience an unusual high power consumption of the receiver power supply or if the servos get hot you should immediately reduce the frequency. When using a servo that allows a higher frequency as TYRLIN PLUS allows please select the next lower frequency that is closest to the given frequency. Using a lower frequency is always possible, only too high frequencies can damage the servo and/or will cause the servo to not work properly.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Für die beste Leistung von TYRLIN PLUS sollte die Servofrequenz (Impulsrate) so hoch wie möglich sein! Stellen Sie jedoch einen ungewöhnlich hohen Stromverbrauch der Empfängerstromversorgung fest oder werden die Servos heiß, sollten Sie die Frequenz sofort verringern. Erlaubt ein Servo eine höhere Frequenz, als TYRLIN PLUS anbietet, wählen Sie bitte die nächstniedrigere Frequenz, die der angegebenen am nächsten liegt. Eine niedrigere Frequenz ist immer möglich, nur zu hohe Frequenzen können das Servo beschädigen und/oder seine Funktion stören.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Rudder servo center pulse&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Mittenimpuls Heckservo&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Setup menu point C you can select the pulse length for the rudder servo‘s center position. Almost all commercially available servos have the center position somewhere in between 1500 and 1520 μs (the exact value is not important!). But there are a few special rudder servos on the market which use a reduced center position pulse length.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Setupmenüpunkt C können Sie die Impulslänge für die Mittelstellung des Heckservos wählen. Fast alle handelsüblichen Servos haben ihre Mittelstellung irgendwo zwischen 1500 und 1520 μs (der genaue Wert ist nicht wichtig!). Es gibt jedoch einige spezielle Heckservos, die eine verkürzte Mittenimpulslänge verwenden.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Rudder servo update rate&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Bildrate Heckservo&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;To optimize the performance of TYRLIN PLUS the servo frequency (pulse rate) should be as high as possible! Nevertheless, if you experience an unusual high power consumption of the receiver power supply or if the servos get hot you should immediately reduce the frequency. When using a servo that allows a higher frequency than TYRLIN PLUS offers please select the next lower frequency that is closest to the given frequency. Using a lower frequency is always possible. Only too high frequencies can damage the servo and/or will cause the servo to not work properly.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Note:&lt;/b&gt; 560Hz can only be used in combination with 760 us center pulse!&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Für die beste Leistung von TYRLIN PLUS sollte die Servofrequenz (Impulsrate) so hoch wie möglich sein! Stellen Sie jedoch einen ungewöhnlich hohen Stromverbrauch der Empfängerstromversorgung fest oder werden die Servos heiß, sollten Sie die Frequenz sofort verringern. Erlaubt ein Servo eine höhere Frequenz, als TYRLIN PLUS anbietet, wählen Sie bitte die nächstniedrigere Frequenz, die der angegebenen am nächsten liegt. Eine niedrigere Frequenz ist immer möglich. Nur zu hohe Frequenzen können das Servo beschädigen und/oder seine Funktion stören.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Hinweis:&lt;/b&gt; 560 Hz ist nur zusammen mit 760 us Mittenimpuls möglich!&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Rudder servo limits°&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Endpunkte Heckservo°&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Setup menu point E you adjust the best possible servo throw for your tail rotor. The optimum throw is determined by the maximum possible control travel of the tail mechanism or based on the maximum allowed angle of attack of the tail rotor blades that will not lead to an aerodynamic stall of the blades.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Setupmenüpunkt E stellen Sie den bestmöglichen Servoweg für Ihren Heckrotor ein. Der optimale Weg wird durch den größtmöglichen Steuerweg der Heckmechanik bestimmt oder durch den größten Anstellwinkel der Heckrotorblätter, der noch nicht zum Strömungsabriss an den Blättern führt.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Tail gyro direction&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Richtung Heckkreisel&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;If you move the helicopter by hand around its vertical axis, the gyro must actuate a rudder servo movement to compensate this rotation. In case the gyro does not move the tail rotor to the correct direction you have to reverse the gyro direction at Setup menu point F.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Wenn Sie den Hubschrauber von Hand um seine Hochachse drehen, muss der Kreisel das Heckservo so bewegen, dass diese Drehung ausgeglichen wird. Bewegt der Kreisel den Heckrotor nicht in die richtige Richtung, müssen Sie die Kreiselrichtung im Setupmenüpunkt F umkehren.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Swashplate servo trim°&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Servotrimmung Taumelscheibe°&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Usually mounting the servo arm at exact 90 degrees to the linkage rod will not work out perfectly by default. At this Setup menu point you can fine trim every single servo‘s center position electronically.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Meist lässt sich der Servohebel nicht von vornherein genau im rechten Winkel zum Gestänge montieren. In diesem Setupmenüpunkt können Sie die Mittelstellung jedes einzelnen Servos elektronisch feintrimmen.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Swashplate mixing type&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Taumelscheibenmischer&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Setup menu point H you can choose the electronic swashplate mixer your helicopter requires or choose “mechanical“ for switching of the electronic swashplate mixer if your helicopter has a mechanical mixer. Select and edit &quot;Custom&quot; when a special swash mixing type is needed, i.e. one with virtual swash phasing for scale helicopters.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Setupmenüpunkt H können Sie den elektronischen Taumelscheibenmischer wählen, den Ihr Hubschrauber benötigt, oder „mechanisch“, um den elektronischen Mischer abzuschalten, wenn Ihr Hubschrauber einen mechanischen Mischer hat. Wählen und bearbeiten Sie &quot;Eigene&quot;, wenn eine besondere Mischart benötigt wird, z. B. eine mit virtueller Taumelscheibendrehung für Scale-Hubschrauber.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Swashplate servo directions&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Servorichtungen Taumelscheibe&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Setup menu point I you adjust the correct swashplate servo directions by choosing one of the four given combinations. Move the thrust stick and check if the swashplate moves up and down horizontally. The direction itself is not yet important. If one or more servos are not running in the correct direction choose another combination of servo directions. When the correct combination is found use your transmitter&apos;s reverse function to set the control directions for aileron, elevator and collective pitch function.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Attention:&lt;/b&gt; Do not change the servo directions of TYRLIN PLUS in order to change control directions of the transmitter!&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Setupmenüpunkt I stellen Sie die richtigen Laufrichtungen der Taumelscheibenservos ein, indem Sie eine der vier Kombinationen wählen. Bewegen Sie den Pitchknüppel und prüfen Sie, ob sich die Taumelscheibe waagerecht auf und ab bewegt. Die Richtung selbst ist noch nicht wichtig. Läuft ein Servo oder laufen mehrere Servos falsch, wählen Sie eine andere Kombination. Ist die richtige Kombination gefunden, stellen Sie die Steuerrichtungen für Rollen, Nicken und Pitch mit der Umkehrfunktion Ihres Senders ein.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Achtung:&lt;/b&gt; Ändern Sie nicht die Servorichtungen von TYRLIN PLUS, um die Steuerrichtungen des Senders zu ändern!&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Swashplate servo throw°&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Servoweg Taumelscheibe°&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Setup menu point J the cyclic pitch ratio is teached to TYRLIN PLUS. This also determines the correct servo throw necessary for this helicopter.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Setupmenüpunkt J wird TYRLIN PLUS das Verhältnis des zyklischen Pitchs beigebracht. Damit wird auch der für diesen Hubschrauber nötige Servoweg bestimmt.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Collective pitch°&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Kollektiver Pitch°&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Setup menu point K you adjust the maximum desired negative and positive collective pitch and set the internal pitch direction which is necessary for AttitudeControl Bail out rescue mode with pitch and 3D-Mode with pitch.&lt;/div&gt;&lt;/html&gt;
+</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Setupmenüpunkt K stellen Sie den gewünschten größten negativen und positiven kollektiven Pitch und die interne Pitchrichtung ein, die für den Bail-out-Rettungsmodus mit Pitch und den 3D-Modus mit Pitch der AttitudeControl nötig ist.&lt;/div&gt;&lt;/html&gt;
+</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Swashplate servo limit°&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Servobegrenzung Taumelscheibe°&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Setup menu point L you adjust the maximum possible tilting of the swashplate for aileron and elevator and the maximum allowed servo movement. The servo deflection will be limited in a circular path similar to a cyclic ring function.&lt;/div&gt;&lt;/html&gt;
+</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Setupmenüpunkt L stellen Sie die größtmögliche Neigung der Taumelscheibe für Rollen und Nicken und den größten zulässigen Servoweg ein. Der Servoausschlag wird kreisförmig begrenzt, ähnlich einer Cyclic-Ring-Funktion.&lt;/div&gt;&lt;/html&gt;
+</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Swashplate gyro directions&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Kreiselrichtungen Taumelscheibe&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Setup menu point M you check if the sensors for aileron and elevator are measuring the correct direction. This can be directly verified when you roll or tilt the helicopter by hand. The swashplate must always steer against the rotational movement.There are four possible options to choose from, one of them will give the correct swash movement.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Check this function painstakingly as wrong gyro compensation will cause the helicopter to tip over and crash when trying to takeoff!&lt;/b&gt;&lt;/div&gt;&lt;/html&gt;
+</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Setupmenüpunkt M prüfen Sie, ob die Sensoren für Rollen und Nicken in die richtige Richtung messen. Das lässt sich direkt prüfen, indem Sie den Hubschrauber von Hand rollen oder neigen. Die Taumelscheibe muss stets gegen die Drehbewegung steuern. Es gibt vier Möglichkeiten zur Auswahl, eine davon ergibt die richtige Taumelscheibenbewegung.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Prüfen Sie diese Funktion äußerst sorgfältig, denn eine falsche Kreiselkompensation lässt den Hubschrauber beim Abheben umkippen und abstürzen!&lt;/b&gt;&lt;/div&gt;&lt;/html&gt;
+</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Internal RPM Governor&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Interner Drehzahlregler&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;This menu point is only accessible if you have installed the RPM Governor feature on your device and when TYRLIN PLUS is used in combination with a Single-Line receiver. Using a Standard type receiver is not applicable!&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Dieser Menüpunkt ist nur zugänglich, wenn auf Ihrem Gerät die Drehzahlregler-Funktion installiert ist und TYRLIN PLUS zusammen mit einem Single-Line-Empfänger verwendet wird. Mit einem Standardempfänger ist er nicht nutzbar!&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/hor_inv_front.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Device is mounted flat/horizontal,
+sticker showing to ground, main
+pin socket is showing to the front&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;
+</source>
+        <translation> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/hor_inv_front.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Gerät liegt flach/waagerecht,
+Aufkleber unten, Hauptsteckleiste
+zeigt nach vorne&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;
+</translation>
+    </message>
+    <message>
+        <source>hor. inv./front</source>
+        <translation>hor. umg./vorne</translation>
+    </message>
+    <message>
+        <source> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/vert_inv_rear.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Device is mounted vertical/upright,
+button down, main pin socket is
+showing to the rear&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/vert_inv_rear.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Gerät steht senkrecht,
+Taster unten, Hauptsteckleiste
+zeigt nach hinten&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>vert. inv./rear</source>
+        <translation>senkr. umg./hinten</translation>
+    </message>
+    <message>
+        <source> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/hor_front.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Device is mounted flat/horizontal,
+sticker on top, main pin socket
+is showing to the front&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt; </source>
+        <translation> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/hor_front.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Gerät liegt flach/waagerecht,
+Aufkleber oben, Hauptsteckleiste
+zeigt nach vorne&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt; </translation>
+    </message>
+    <message>
+        <source>hor./front*</source>
+        <translation>hor./vorne*</translation>
+    </message>
+    <message>
+        <source> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/hor_inv_rear.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Device is mounted flat/horizontal,
+sticker showing to ground, main
+pin socket is showing to the rear&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/hor_inv_rear.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Gerät liegt flach/waagerecht,
+Aufkleber unten, Hauptsteckleiste
+zeigt nach hinten&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>hor. inv./rear</source>
+        <translation>hor. umg./hinten</translation>
+    </message>
+    <message>
+        <source> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/hor_rear.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Device is mounted flat/horizontal,
+sticker on top, main pin socket
+is showing to the rear&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/hor_rear.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Gerät liegt flach/waagerecht,
+Aufkleber oben, Hauptsteckleiste
+zeigt nach hinten&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>hor./rear</source>
+        <translation>hor./hinten</translation>
+    </message>
+    <message>
+        <source> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/vert_inv_front.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Device is mounted vertical/upright,
+button down, main pin socket is
+showing to the front&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/vert_inv_front.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Gerät steht senkrecht,
+Taster unten, Hauptsteckleiste
+zeigt nach vorne&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>vert. inv./front</source>
+        <translation>senkr. umg./vorne</translation>
+    </message>
+    <message>
+        <source> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/vert_rear.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Device is mounted vertical/upright,
+button up, main pin socket is
+showing to the rear&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/vert_rear.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Gerät steht senkrecht,
+Taster oben, Hauptsteckleiste
+zeigt nach hinten&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>vertical/rear</source>
+        <translation>senkrecht/hinten</translation>
+    </message>
+    <message>
+        <source> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/vert_front.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Device is mounted vertical/upright,
+button up, main pin socket is
+showing to the front&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/vert_front.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Gerät steht senkrecht,
+Taster oben, Hauptsteckleiste
+zeigt nach vorne&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>vertical/front</source>
+        <translation>senkrecht/vorne</translation>
+    </message>
+    <message>
+        <source>Set your own preset!</source>
+        <translation>Eigene Vorgabe einstellen!</translation>
+    </message>
+    <message>
+        <source>Define your own preset!</source>
+        <translation>Eigene Vorgabe festlegen!</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;customSwashplateMixer&quot;&gt;Custom&lt;/A&gt;</source>
+        <translation>&lt;a href=&quot;customSwashplateMixer&quot;&gt;Eigene&lt;/A&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;p&gt;
+&lt;table align=&quot;center&quot; border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+	&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Angle&lt;/th&gt;&lt;th&gt;Ratio&lt;/th&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH1&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;0°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH2&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;135°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;141,4%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH3&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;225°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;141,4%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;&lt;/p&gt;
+&lt;p&gt;Use this if the swashplate has equal servo throw ratio between aileron and elevator. Typically this is designated a 135° or also 140° swashplate but note that it is not a true 140° swashplate with uniform radius.&lt;/p&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;p&gt;
+&lt;table align=&quot;center&quot; border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+	&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Winkel&lt;/th&gt;&lt;th&gt;Verhältnis&lt;/th&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo K1&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;0°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo K2&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;135°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;141,4%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo K3&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;225°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;141,4%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;&lt;/p&gt;
+&lt;p&gt;Verwenden Sie dies, wenn die Taumelscheibe für Rollen und Nicken gleiche Servowegverhältnisse hat. Meist wird sie als 135°- oder auch 140°-Taumelscheibe bezeichnet, ist aber keine echte 140°-Taumelscheibe mit gleichem Radius.&lt;/p&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>135°/140°(1:1)</source>
+        <translation>135°/140°(1:1)</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&quot;white-space: nowrap;&quot;&gt;
+&lt;table style=&quot;margin:5px;&quot; border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Angle&lt;/th&gt;&lt;th&gt;Ratio&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;th&gt;Servo CH1&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;0°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;th&gt;Servo CH2&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;140°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;th&gt;Servo CH3&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;220°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&quot;white-space: nowrap;&quot;&gt;
+&lt;table style=&quot;margin:5px;&quot; border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Winkel&lt;/th&gt;&lt;th&gt;Verhältnis&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;th&gt;Servo K1&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;0°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;th&gt;Servo K2&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;140°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;th&gt;Servo K3&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;220°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>140°</source>
+        <translation>140°</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&quot;white-space: nowrap;&quot;&gt;
+&lt;table style=&quot;margin:5px;&quot; border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+	&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Angle&lt;/th&gt;&lt;th&gt;Ratio&lt;/th&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH1&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;0°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH2&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;90°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH3&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;270°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&quot;white-space: nowrap;&quot;&gt;
+&lt;table style=&quot;margin:5px;&quot; border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+	&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Winkel&lt;/th&gt;&lt;th&gt;Verhältnis&lt;/th&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo K1&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;0°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo K2&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;90°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo K3&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;270°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>90°</source>
+        <translation>90°</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&quot;white-space: nowrap;&quot;&gt;
+&lt;table style=&quot;margin:5px;&quot; border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+	&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Angle&lt;/th&gt;&lt;th&gt;Ratio&lt;/th&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH1&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;0°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH2&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;120°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH3&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;240°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&quot;white-space: nowrap;&quot;&gt;
+&lt;table style=&quot;margin:5px;&quot; border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+	&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Winkel&lt;/th&gt;&lt;th&gt;Verhältnis&lt;/th&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH1&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;0°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH2&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;120°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH3&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;240°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>120°*</source>
+        <translation>120°*</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;No internal swash mixing. Each of the servo outputs CH1 - CH3 is only controlled by one function.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Keine interne Taumelscheibenmischung. Jeder der Servoausgänge CH1 - CH3 wird nur von einer Funktion gesteuert.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>mechanical</source>
+        <translation>mechanisch</translation>
+    </message>
+    <message>
+        <source>nor | nor | nor</source>
+        <translation>nor | nor | nor</translation>
+    </message>
+    <message>
+        <source>nor | inv | inv</source>
+        <translation>nor | inv | inv</translation>
+    </message>
+    <message>
+        <source>nor | nor | inv*</source>
+        <translation>nor | nor | inv*</translation>
+    </message>
+    <message>
+        <source>nor | inv | nor</source>
+        <translation>nor | inv | nor</translation>
+    </message>
+    <message>
+        <source>inverted</source>
+        <translation>umgekehrt</translation>
+    </message>
+    <message>
+        <source>normal*</source>
+        <translation>normal*</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Can only be used in combination with special high-speed gyro servos and 760µs center pulse, i.e. Futaba BLS251/256, XServo 980BLHV and other (see servo data sheet).&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Nur mit speziellen schnellen Heckservos mit 760 µs Mittenimpuls verwendbar, z. B. Futaba BLS251/256, XServo 980BLHV und andere (siehe Datenblatt des Servos).&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>560 Hz</source>
+        <translation>560 Hz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Only use with high performance digital gyro servos.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Nur mit leistungsstarken digitalen Heckservos verwenden.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>333 Hz</source>
+        <translation>333 Hz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Use with high-speed digital gyro servos.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Für schnelle digitale Heckservos.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>270 Hz</source>
+        <translation>270 Hz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Can be used with most digital gyro servos.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Für die meisten digitalen Heckservos geeignet.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>165 Hz</source>
+        <translation>165 Hz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Suitable for any servo.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Für jedes Servo geeignet.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>50 Hz*</source>
+        <translation>50 Hz*</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Set your own preset here.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Stellen Sie hier Ihre eigene Vorgabe ein.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Set your own preset here.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Note:&lt;/b&gt; Values higher than 396Hz are only possible when using a servo with 760us center pulse!&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Stellen Sie hier Ihre eigene Vorgabe ein.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Hinweis:&lt;/b&gt; Werte über 396 Hz sind nur mit einem Servo mit 760 us Mittenimpuls möglich!&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Industry standard for 99% of all servo types and brands.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Industriestandard für 99 % aller Servotypen und -marken.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>1520 us*</source>
+        <translation>1520 us*</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Special high-speed gyro servos with super narrow center pulse, i.e. Futaba BLS251/256, XServo 980BLHV and other (see servo data sheet).&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Spezielle schnelle Heckservos mit besonders schmalem Mittenimpuls, z. B. Futaba BLS251/256, XServo 980BLHV und andere (siehe Datenblatt des Servos).&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>760 us</source>
+        <translation>760 us</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Logictec LTS gyro servos.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Logictec LTS Heckservos.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>960 us</source>
+        <translation>960 us</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Set your own preset here. Note that you can use the center pulse to slightly trim the servos center position!&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Stellen Sie hier Ihre eigene Vorgabe ein. Mit dem Mittenimpuls können Sie auch die Mittelstellung des Servos leicht trimmen!&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Define your own preset here. Note that you can use the center pulse to slightly trim the servos center position!&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Legen Sie hier Ihre eigene Vorgabe fest. Mit dem Mittenimpuls können Sie auch die Mittelstellung des Servos leicht trimmen!&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>  us</source>
+        <translation>  us</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Enables RPM governing for helicopters with combustion engine. To measure RPM a magentic or optical sensor may be used. Connect the sensor to TYRLIN&apos;S RPM input.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Note:&lt;/b&gt; RPM Governor function can only be used with Single-Line receivers and is not applicable with Standard type receivers.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Schaltet die Drehzahlregelung für Hubschrauber mit Verbrennungsmotor ein. Zur Drehzahlmessung kann ein magnetischer oder optischer Sensor verwendet werden. Schließen Sie den Sensor am Drehzahleingang von TYRLIN an.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Hinweis:&lt;/b&gt; Der Drehzahlregler kann nur mit Single-Line-Empfängern verwendet werden, nicht mit Standardempfängern.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>nitro/gas heli</source>
+        <translation>Nitro-/Benzinheli</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Enables RPM governing for helicopters with electric motor and speed controller. RPM signal is sent from ESC or brushless phase sensor to TYRLIN&apos;S RPM input. ESC must provide linear throttle output and mustn&apos;t use any soft start or governor mode.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Note:&lt;/b&gt; RPM Governor function can only be used with Single-Line receivers and is not applicable with Standard type receivers.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Schaltet die Drehzahlregelung für Hubschrauber mit Elektromotor und Motorsteller ein. Das Drehzahlsignal kommt vom Motorsteller oder von einem Brushless-Phasensensor am Drehzahleingang von TYRLIN. Der Motorsteller muss das Gas linear ausgeben und darf keinen Sanftanlauf und keinen Reglermodus verwenden.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Hinweis:&lt;/b&gt; Der Drehzahlregler kann nur mit Single-Line-Empfängern verwendet werden, nicht mit Standardempfängern.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>electric heli</source>
+        <translation>Elektroheli</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Not using the internal RPM Governor.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Der interne Drehzahlregler wird nicht verwendet.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Governor off*</source>
+        <translation>Regler aus*</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Can be used with most digital servos.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Für die meisten digitalen Servos geeignet.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>120 Hz</source>
+        <translation>120 Hz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Can be used with most analogue servos.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Für die meisten analogen Servos geeignet.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>65 Hz</source>
+        <translation>65 Hz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Only use with high performance digital servos.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Nur mit leistungsstarken digitalen Servos verwenden.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>200 Hz</source>
+        <translation>200 Hz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Only use with digital servos that allow high update rate.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Nur mit digitalen Servos verwenden, die eine hohe Impulsrate erlauben.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Define your own preset here.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Legen Sie hier Ihre eigene Vorgabe fest.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>nor | inv</source>
+        <translation>nor | inv</translation>
+    </message>
+    <message>
+        <source>nor | nor*</source>
+        <translation>nor | nor*</translation>
+    </message>
+    <message>
+        <source>inv | nor</source>
+        <translation>inv | nor</translation>
+    </message>
+    <message>
+        <source>inv | inv</source>
+        <translation>inv | inv</translation>
+    </message>
+    <message>
+        <source>Use rudder stick to move servo to right endpoint and wait, then left endpoint and wait (or vice versa).</source>
+        <translation>Servo mit dem Heckknüppel zum rechten Endpunkt bewegen und warten, dann zum linken Endpunkt und warten (oder umgekehrt).</translation>
+    </message>
+    <message>
+        <source>Adjust 6° cyclic pitch on the roll axis (blades aligned with fuselage) by moving the aileron stick.</source>
+        <translation>Mit dem Rollknüppel 6° zyklischen Pitch auf der Rollachse einstellen (Blätter längs zum Rumpf).</translation>
+    </message>
+    <message>
+        <source>Collective stick at max or min position; use aileron stick to adjust desired pitch. Check Status LED color: BLUE = positive/RED = negative pitch. Toggle color w. rudder stick</source>
+        <translation>Pitchknüppel auf Maximum oder Minimum; gewünschten Pitch mit dem Rollknüppel einstellen. Farbe der Status-LED prüfen: BLAU = positiver/ROT = negativer Pitch. Farbe mit dem Heckknüppel umschalten</translation>
+    </message>
+    <message>
+        <source>Move aileron, elevator and thrust stick. Adjust maximum limit by rudder stick input.</source>
+        <translation>Roll-, Nick- und Pitchknüppel bewegen. Die Höchstgrenze mit dem Heckknüppel einstellen.</translation>
+    </message>
+    <message>
+        <source>reference position</source>
+        <translation>Bezugsposition</translation>
+    </message>
+    <message>
+        <source>Servo CH1</source>
+        <translation>Servo K1</translation>
+    </message>
+    <message>
+        <source>Servo CH2</source>
+        <translation>Servo K2</translation>
+    </message>
+    <message>
+        <source>Servo CH3</source>
+        <translation>Servo K3</translation>
+    </message>
+    <message>
+        <source>°  not adjustable with Rotavis
+* factory default setting
+</source>
+        <translation>°  mit Rotavis nicht einstellbar
+* Werkseinstellung
+</translation>
+    </message>
+    <message>
+        <source>Parameter Overview</source>
+        <translation>Parameterübersicht</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Swashplate quick trim/&lt;br&gt;
+AttitudeControl trim°&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Schnelltrimmung Taumelscheibe/&lt;br&gt;
+AttitudeControl-Trimmung°&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;The first menu point of the Parameter menu gives you the possibility to easily adjust your servo center trim on the flying field as for instance your helicopter does slowly drift in hovering flight or when it doesn’t climb out straight on collective pitch inputs. Additionaly when using the AttitudeControl feature you may trim the reference point for the artificial horizon in case the heli is not leveled correctly.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Mit dem ersten Punkt des Parametermenüs können Sie die Servomitten auf dem Flugplatz einfach nachtrimmen, etwa wenn Ihr Hubschrauber im Schwebeflug langsam driftet oder bei Pitcheingaben nicht gerade steigt. Zusätzlich können Sie bei Verwendung der AttitudeControl den Bezugspunkt des künstlichen Horizonts trimmen, falls der Hubschrauber nicht richtig waagerecht steht.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Control style&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Steuercharakteristik&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Parameter menu point B you can choose between different control behaviors/control styles for your helicopter. This includes the maximum rotation rate of the helicopter as well as how sensitive TYRLIN PLUS will react to stick inputs for aileron, elevator and rudder around the stick centre (Stick expo).&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Parametermenüpunkt B können Sie zwischen verschiedenen Steuercharakteristiken für Ihren Hubschrauber wählen. Dazu gehören die maximale Drehrate des Hubschraubers sowie die Feinfühligkeit, mit der TYRLIN PLUS um die Knüppelmitte auf Roll-, Nick- und Heckeingaben reagiert (Knüppel-Expo).&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Speed flight stability&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Stabilität im Schnellflug&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;While in fast forward flight apply jerky collective pitch inputs to test this parameter. The helicopter should mainly remain in its horizontal path during climbing and descending. If the nose of the helicopter is pitching up and down heavily like a swimming dolphin, increase the value at Parameter menu point C to compensate for this effect. But if the value is too high, the helicopter might feel sluggish and lazy. Try to find the lowest suitable setting. Note that the Cyclic gain (Dial 1) must be set as high as possible, otherwise the pitching up effect maybe a result of too low reaction of the gyro system in general.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Geben Sie zum Testen dieses Parameters im schnellen Vorwärtsflug ruckartige Pitcheingaben. Der Hubschrauber sollte beim Steigen und Sinken weitgehend auf seiner waagerechten Bahn bleiben. Nickt die Nase des Hubschraubers stark auf und ab wie ein schwimmender Delfin, erhöhen Sie den Wert im Parametermenüpunkt C, um diesen Effekt auszugleichen. Ist der Wert jedoch zu hoch, kann sich der Hubschrauber träge anfühlen. Suchen Sie die niedrigste passende Einstellung. Beachten Sie, dass die zyklische Verstärkung (Dial 1) so hoch wie möglich eingestellt sein muss, sonst kann das Aufbäumen allgemein von einer zu schwachen Reaktion des Kreiselsystems herrühren.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Rudder rate consistency&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Heck-Drehratenkonstanz&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;This parameter comes into play when the tail gyro is operated in HeadingLock mode. It determines how hard the tail gyro tries to maintain a given rotation rate from the transmitter. If the rate consistency is too low, pirouettes will be inconsistent during fast forward flight or in crosswind conditions and the helicopter will slowly drift on the vertical axis when in stationary hovering flight with crosswinds. If the value is set too high, the tail rotor will respond delayed to fast directional changes and the rudder stick control does feel very inprecise. Also it is possible that the tail will bounce back slowly after stopping from a rotation and commute gently while hovering or flying around. So only adjust this parameter as high as necessary.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Dieser Parameter kommt zum Tragen, wenn der Heckkreisel im HeadingLock-Modus betrieben wird. Er bestimmt, wie hart der Heckkreisel versucht, eine vom Sender vorgegebene Drehrate zu halten. Ist die Drehratenkonstanz zu niedrig, werden Pirouetten im schnellen Vorwärtsflug oder bei Seitenwind ungleichmäßig, und der Hubschrauber driftet im stationären Schwebeflug bei Seitenwind langsam um die Hochachse. Ist der Wert zu hoch, reagiert der Heckrotor verzögert auf schnelle Richtungswechsel, und die Hecksteuerung fühlt sich sehr ungenau an. Außerdem kann das Heck nach dem Stoppen einer Drehung langsam zurückfedern und beim Schweben oder Herumfliegen leicht pendeln. Stellen Sie diesen Parameter daher nur so hoch wie nötig ein.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Stick deadzone&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Knüppel-Totzone&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;The deadzone is the range around the very center of the stick in which TYRLIN PLUS will not react to stick inputs.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Die Totzone ist der Bereich um die genaue Knüppelmitte, in dem TYRLIN PLUS nicht auf Knüppeleingaben reagiert.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Torque precompensation&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Drehmomentvorsteuerung&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;The advantage of always knowing the pitch and cyclic load on the helicopter allows TYRLIN PLUS to precompensate for the torque variations on the tail rotor, just before any noticeable deviation occurs. This method of torque precompensation relieves the tail control loop and improves the tail performance, especially when using TYRLIN PLUS on helicopters with insufficient tail authority and/or extreme motor torque (e.g. well powered electric helicopters) where the tail does blow out shortly when applying a sudden pitch or cyclic input.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Da TYRLIN PLUS die Pitch- und Zyklikbelastung des Hubschraubers stets kennt, kann es die Drehmomentschwankungen am Heckrotor vorsteuern, noch bevor eine merkliche Abweichung auftritt. Diese Drehmomentvorsteuerung entlastet den Heckregelkreis und verbessert die Heckleistung, besonders wenn TYRLIN PLUS in Hubschraubern mit zu geringer Heckwirkung und/oder sehr hohem Motordrehmoment eingesetzt wird (z. B. kräftig motorisierte Elektrohubschrauber), deren Heck bei plötzlichen Pitch- oder Zyklikeingaben kurz ausbricht.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Cyclic response&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Zyklische Reaktion&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;With point G can be set how aggressive the TYRLIN PLUS responds to cyclic control commands (roll and pitch). This can reduce the usual uniform and linear control feeling of flybarless systems and approach it to the feeling of a flybared helicopter.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Mit Punkt G stellen Sie ein, wie aggressiv TYRLIN PLUS auf zyklische Steuerbefehle (Rollen und Nicken) reagiert. Damit lässt sich das übliche gleichmäßige und lineare Steuergefühl flybarless Systeme verringern und dem eines Hubschraubers mit Paddelstange annähern.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Pitch boost&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Pitch-Boost&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Parameter point H allows you to setup the collective pitch boost function. This function causes that the faster you move the thrust stick, the more additional collective pitch will be exposed. This can be especially useful in 3D aerobatics when very rapid collective pitch changes are necessary for certain flight maneuvers as hereby dynamically the required control stick deflection will be reduced.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Parameterpunkt H stellen Sie die Pitch-Boost-Funktion ein. Sie bewirkt, dass umso mehr zusätzlicher kollektiver Pitch gegeben wird, je schneller Sie den Pitchknüppel bewegen. Das ist besonders im 3D-Kunstflug nützlich, wenn für bestimmte Figuren sehr schnelle Pitchwechsel nötig sind, da sich der nötige Knüppelausschlag dynamisch verringert.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Throttle response&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Gasreaktion&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Use Parameter menu point I to change the response of the RPM Governor control. This determines how fast and hard the system will open the throttle when the rotor rpm changes.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Mit dem Parametermenüpunkt I ändern Sie das Ansprechverhalten des Drehzahlreglers. Es bestimmt, wie schnell und hart das System bei einer Änderung der Rotordrehzahl Gas gibt.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Initial spool up rate&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Anlaufrate&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;When activating the RPM Governor this will not apply full throttle immediately but will increase the rotor head speed slowly until the desired preset head speed is reached. At menu point J you can determine how quickly this soft start occurs when the RPM Governor is activated initially. The speed is given in number of revolutions by how much the rotor speed is increased per second.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Beim Aktivieren des Drehzahlreglers wird nicht sofort Vollgas gegeben, sondern die Kopfdrehzahl langsam erhöht, bis die gewünschte Solldrehzahl erreicht ist. Im Menüpunkt J legen Sie fest, wie schnell dieser Sanftanlauf beim ersten Aktivieren des Drehzahlreglers erfolgt. Die Geschwindigkeit wird als Zahl der Umdrehungen angegeben, um die die Rotordrehzahl pro Sekunde steigt.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Quick change rate&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Wechselrate&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;If the RPM Governor is already enabled and you change the preset rotor head speed in the transmitter (i.e. by switching to a different flight mode), there will not be an abrupt change but the system will increase the rotor rpm with a given spool up rate that can be set at menu point K. This rate also determines how fast the rotor head speed will increase when reactivating the RPM Governor after an autorotation maneuver (Autorotation bailout).&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Ist der Drehzahlregler bereits aktiv und Sie ändern die Solldrehzahl im Sender (z. B. durch Umschalten in eine andere Flugphase), ändert sich die Drehzahl nicht sprunghaft, sondern das System erhöht die Rotordrehzahl mit einer Hochlaufrate, die im Menüpunkt K eingestellt werden kann. Diese Rate bestimmt auch, wie schnell die Kopfdrehzahl steigt, wenn der Drehzahlregler nach einer Autorotation wieder aktiviert wird (Autorotations-Bailout).&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;AttitudeControl mode&lt;/b&gt;</source>
+        <translation>&lt;b&gt;AttitudeControl-Modus&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Parameter menu point L you can choose between five different AttitudeControl operation modes.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Parametermenüpunkt L können Sie zwischen fünf verschiedenen Betriebsarten der AttitudeControl wählen.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;AttitudeControl pitch&lt;/b&gt;</source>
+        <translation>&lt;b&gt;AttitudeControl-Pitch&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Parameter menu point M the collective pitch will automatically be set to hovering position, which will be used when AttitudeControl is activated and the helicopter is oriented horizontally. Ideally the pitch angle is exactly as large as it is necessary to maintain a stationary hovering flight without ascending or descending. Typically this is somewhere in the range between 5 and 6 degrees. Depending on your personal preference you may also use a higher pitch so that the heli climbs up and gains altitude when AttitudeControl is activated.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Parametermenüpunkt M wird der kollektive Pitch für die Schwebeposition eingestellt, der bei aktivierter AttitudeControl und waagerecht ausgerichtetem Hubschrauber verwendet wird. Idealerweise ist der Pitchwinkel genau so groß, wie es für einen stationären Schwebeflug ohne Steigen oder Sinken nötig ist. Typischerweise liegt er zwischen 5 und 6 Grad. Je nach Vorliebe können Sie auch mehr Pitch verwenden, sodass der Hubschrauber beim Aktivieren der AttitudeControl steigt und Höhe gewinnt.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Use aileron and elevator stick to trim, hold button 2s to trim rudder. Reset all by rudder stick input.
+Switch trim mode by activating AttitudeControl using the AttitudeControl switch channel.</source>
+        <translation>Mit Roll- und Nickknüppel trimmen, Taste 2 s halten, um das Heck zu trimmen. Alles mit dem Heckknüppel zurücksetzen.
+Trimmmodus umschalten, indem AttitudeControl über den AttitudeControl-Schaltkanal aktiviert wird.</translation>
+    </message>
+    <message>
+        <source>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Rate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Cyclic&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;0&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Rudder&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;15&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </source>
+        <translation>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Rate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Zyklisch&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;0&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Heck&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;15&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </translation>
+    </message>
+    <message>
+        <source>TX mode</source>
+        <translation>Sendermodus</translation>
+    </message>
+    <message>
+        <source>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Rate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Cyclic&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;10&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Rudder&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;30&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </source>
+        <translation>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Rate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Zyklisch&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;10&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Heck&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;30&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </translation>
+    </message>
+    <message>
+        <source>extreme</source>
+        <translation>extrem</translation>
+    </message>
+    <message>
+        <source>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Rate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Cyclic&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;20&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;95&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Rudder&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;40&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;90&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </source>
+        <translation>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Rate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Zyklisch&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;20&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;95&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Heck&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;40&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;90&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </translation>
+    </message>
+    <message>
+        <source>pro</source>
+        <translation>pro</translation>
+    </message>
+    <message>
+        <source>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Rate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Cyclic&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;30&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;85&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Rudder&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;50&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;80&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </source>
+        <translation>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Rate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Zyklisch&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;30&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;85&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Heck&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;50&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;80&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </translation>
+    </message>
+    <message>
+        <source>sport*</source>
+        <translation>sport*</translation>
+    </message>
+    <message>
+        <source>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Rate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Cyclic&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;50&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;75&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Rudder&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;65&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;70&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </source>
+        <translation>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Rate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Zyklisch&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;50&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;75&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Heck&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;65&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;70&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;customControlBehavior&quot;&gt;Custom&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;customControlBehavior&quot;&gt;Eigene&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>very low</source>
+        <translation>sehr niedrig</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>medium*</source>
+        <translation>mittel*</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>very high</source>
+        <translation>sehr hoch</translation>
+    </message>
+    <message>
+        <source>very small</source>
+        <translation>sehr klein</translation>
+    </message>
+    <message>
+        <source>small*</source>
+        <translation>klein*</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>mittel</translation>
+    </message>
+    <message>
+        <source>large</source>
+        <translation>groß</translation>
+    </message>
+    <message>
+        <source>very large</source>
+        <translation>sehr groß</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;customZizeZod&quot;&gt;Custom&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;customZizeZod&quot;&gt;Eigene&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>off*</source>
+        <translation>aus*</translation>
+    </message>
+    <message>
+        <source>&lt;table border=&quot;0&quot;&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Cyclic&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;8&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Thrust&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;20&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation>&lt;table border=&quot;0&quot;&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Zyklisch&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;8&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Pitch&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;20&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>low - nor.</source>
+        <translation>niedrig - nor.</translation>
+    </message>
+    <message>
+        <source>&lt;table border=&quot;0&quot;&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Cyclic&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;15&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Thrust&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;40&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation>&lt;table border=&quot;0&quot;&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Zyklisch&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;15&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Pitch&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;40&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>high - nor.</source>
+        <translation>hoch - nor.</translation>
+    </message>
+    <message>
+        <source>low - inv.</source>
+        <translation>niedrig - umg.</translation>
+    </message>
+    <message>
+        <source>high - inv.</source>
+        <translation>hoch - umg.</translation>
+    </message>
+    <message>
+        <source>slightly increased</source>
+        <translation>leicht erhöht</translation>
+    </message>
+    <message>
+        <source>increased</source>
+        <translation>erhöht</translation>
+    </message>
+    <message>
+        <source>aggressive</source>
+        <translation>aggressiv</translation>
+    </message>
+    <message>
+        <source>very aggressive</source>
+        <translation>sehr aggressiv</translation>
+    </message>
+    <message>
+        <source>soft</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <source>50 rpm/s</source>
+        <translation>50 U/min/s</translation>
+    </message>
+    <message>
+        <source>100 rpm/s</source>
+        <translation>100 U/min/s</translation>
+    </message>
+    <message>
+        <source>200 rpm/s*</source>
+        <translation>200 U/min/s*</translation>
+    </message>
+    <message>
+        <source>300 rpm/s</source>
+        <translation>300 U/min/s</translation>
+    </message>
+    <message>
+        <source>400 rpm/s</source>
+        <translation>400 U/min/s</translation>
+    </message>
+    <message>
+        <source>use spool up rate</source>
+        <translation>Hochlaufrate verwenden</translation>
+    </message>
+    <message>
+        <source>500 rpm/s*</source>
+        <translation>500 U/min/s*</translation>
+    </message>
+    <message>
+        <source>700 rpm/s</source>
+        <translation>700 U/min/s</translation>
+    </message>
+    <message>
+        <source>900 rpm/s</source>
+        <translation>900 U/min/s</translation>
+    </message>
+    <message>
+        <source>Bail out rescue</source>
+        <translation>Rettung</translation>
+    </message>
+    <message>
+        <source>Bail out w. pitch</source>
+        <translation>Rettung m. Pitch</translation>
+    </message>
+    <message>
+        <source>3D - Mode</source>
+        <translation>3D-Modus</translation>
+    </message>
+    <message>
+        <source>3D - Mode w. pitch</source>
+        <translation>3D-Modus m. Pitch</translation>
+    </message>
+    <message>
+        <source>Flight trainer mode</source>
+        <translation>Flugschulmodus</translation>
+    </message>
+    <message>
+        <source>Adjust by giving aileron stick input. Reset with rudder stick input.</source>
+        <translation>Mit dem Rollknüppel einstellen. Mit dem Heckknüppel zurücksetzen.</translation>
+    </message>
+    <message>
+        <source>Governor Setup</source>
+        <translation>Drehzahlregler</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Test mode°&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Testmodus°&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Motor off/Idle Position°&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Motor aus/Leerlaufposition°&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Full throttle position°&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Vollgasposition°&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Transmitter setup°&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Sendereinstellung°&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Signal divider&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Signalteiler&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Main gear ratio&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Hauptgetriebe-Untersetzung&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Each time the RPM Sensor is triggered the Status LED will turn RED (electric governor) or BLUE (nitro governor), indicating that the sensor is detecting rotation.</source>
+        <translation>Bei jedem Auslösen des Drehzahlsensors leuchtet die Status-LED ROT (Elektroregler) oder BLAU (Nitroregler) und zeigt so, dass der Sensor eine Drehung erkennt.</translation>
+    </message>
+    <message>
+        <source>The Status LED will turn Solid Blue when the receiver detects a valid low throttle point.</source>
+        <translation>Die Status-LED leuchtet dauerhaft blau, wenn der Empfänger einen gültigen Leerlaufpunkt erkennt.</translation>
+    </message>
+    <message>
+        <source>The Status LED will turn Solid Blue when the receiver detects a valid high throttle point.</source>
+        <translation>Die Status-LED leuchtet dauerhaft blau, wenn der Empfänger einen gültigen Vollgaspunkt erkennt.</translation>
+    </message>
+    <message>
+        <source>Please refer to the manual for test and verification of the governor&apos;s activation points for throttle and governor channel(s)</source>
+        <translation>Zum Testen und Prüfen der Schaltpunkte des Drehzahlreglers für Gas- und Reglerkanal siehe Handbuch</translation>
+    </message>
+    <message>
+        <source>- RPM sensor with 1 magnet/pickup
+- 2 pole electric motor
+                                      </source>
+        <translation>- Drehzahlsensor mit 1 Magnet/Auslöser
+- 2-poliger Elektromotor
+                                      </translation>
+    </message>
+    <message>
+        <source>no division</source>
+        <translation>keine Teilung</translation>
+    </message>
+    <message>
+        <source>When the helicopter has a single stage main gear:
+Main gear ratio = Main gear tooth count / Motor pinion tooth count</source>
+        <translation>Bei einem Hubschrauber mit einstufigem Hauptgetriebe:
+Untersetzung = Zähnezahl Hauptzahnrad / Zähnezahl Motorritzel</translation>
+    </message>
+    <message>
+        <source>9.50</source>
+        <translation>9.50</translation>
+    </message>
+    <message>
+        <source>:1</source>
+        <translation>:1</translation>
+    </message>
+    <message>
+        <source>Define a custom gear ratio below! When the helicopter has a single stage main gear:
+Main gear ratio = Main gear tooth count / Motor pinion tooth count</source>
+        <translation>Darunter eine eigene Untersetzung festlegen! Bei einstufigem Hauptgetriebe:
+Hauptuntersetzung = Zähnezahl Hauptzahnrad / Zähnezahl Motorritzel</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigenes Bild</translation>
+    </message>
+    <message>
+        <source>14 pole electric motor</source>
+        <translation>14-poliger Elektromotor</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>12 pole electric motor</source>
+        <translation>12-poliger Elektromotor</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>10 pole electric motor</source>
+        <translation>10-poliger Elektromotor</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>8 pole electric motor</source>
+        <translation>8-poliger Elektromotor</translation>
+    </message>
+    <message>
+        <source>4*</source>
+        <translation>4*</translation>
+    </message>
+    <message>
+        <source>6 pole electric motor</source>
+        <translation>6-poliger Elektromotor</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>- RPM sensor with 2 magnets/pickups
+- 4 pole electric motor
+                                      </source>
+        <translation>- Drehzahlsensor mit 2 Magneten/Auslösern
+- 4-poliger Elektromotor
+                                      </translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation>Experteneinstellungen</translation>
+    </message>
+    <message>
+        <source>Governor</source>
+        <translation>Governor</translation>
+    </message>
+    <message>
+        <source>Directly increases throttle depending
+on collective pitch input.This helps the
+internal RPM Governor to maintain RPM
+more easily. When too high the motor
+accelerates too much when pitch input
+changes.
+</source>
+        <translation>Gibt abhängig von der Pitcheingabe
+direkt mehr Gas. Das hilft dem internen
+Drehzahlregler, die Drehzahl leichter zu
+halten. Ist der Wert zu hoch, beschleunigt
+der Motor bei Pitchänderungen zu
+stark.
+</translation>
+    </message>
+    <message>
+        <source>Collective pitch feed forward</source>
+        <translation>Pitch-Vorsteuerung</translation>
+    </message>
+    <message>
+        <source>Directly increases throttle depending
+on cyclic stick input.This helps the
+internal RPM Governor to maintain RPM
+more easily. When too high the motor
+accelerates too much when cyclic input
+changes.</source>
+        <translation>Gibt abhängig von zyklischen Eingaben
+direkt mehr Gas. Das hilft dem internen
+Drehzahlregler, die Drehzahl leichter zu
+halten. Ist der Wert zu hoch, beschleunigt
+der Motor bei zyklischen Eingaben zu
+stark.</translation>
+    </message>
+    <message>
+        <source>Cyclic pitch feed forward</source>
+        <translation>Zyklische Vorsteuerung</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&quot;white-space: nowrap;&quot;&gt;Increase to get tighter RPM control when motor load changes.&lt;br /&gt;
+Decrease when RPM audibly osszilates.&lt;/div</source>
+        <translation>&lt;div style=&quot;white-space: nowrap;&quot;&gt;Erhöhen, um die Drehzahl bei Laständerungen enger zu regeln.&lt;br /&gt;
+Verringern, wenn die Drehzahl hörbar schwingt.&lt;/div</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Verstärkung</translation>
+    </message>
+    <message>
+        <source>AttitudeControl</source>
+        <translation>AttitudeControl</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;When performing the &lt;b&gt;Bail out rescue&lt;/b&gt; maneuver while the helicopter is inverted, it will be leveled firstly and then only turned over roll axis. With this method the loss of altitude is very low when heli is turned back into hovering position.&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Wird das &lt;b&gt;Bail-out-Rettungsmanöver&lt;/b&gt; im Rückenflug ausgeführt, wird der Hubschrauber zuerst waagerecht gestellt und erst dann über die Rollachse gedreht. So ist der Höhenverlust beim Zurückdrehen in die Schwebelage sehr gering.&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Level before turnaround</source>
+        <translation>Vor dem Umdrehen ausrichten</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;When AttitudeControl &lt;b&gt;with pitch input&lt;/b&gt; is used you can activate a locking mechanism for thrust stick here. With this you must move the thrust stick above (or below) center position to regain control in contrary pitch direction. This minimizes the risk of giving wrong collective pitch by accident when disabling AttitudeControl.&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Wird AttitudeControl &lt;b&gt;mit Pitch&lt;/b&gt; verwendet, können Sie hier eine Sperre für den Pitchknüppel einschalten. Dann müssen Sie den Pitchknüppel über (oder unter) die Mitte bewegen, um die Kontrolle in der Gegenrichtung zurückzuerhalten. Das verringert die Gefahr, beim Abschalten der AttitudeControl versehentlich falschen Pitch zu geben.&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Collective pitch stick safety lock</source>
+        <translation>Sicherheitssperre Pitchknüppel</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;When AttitudeControl is enabled cyclic stick
+input has no effect.&lt;br /&gt;
+&lt;br /&gt;
+ &lt;b&gt;CAUTION:&lt;/b&gt; Use at your own risk!&lt;/html&gt;</source>
+        <translation>&lt;html&gt;Bei eingeschalteter AttitudeControl haben zyklische
+Knüppeleingaben keine Wirkung.&lt;br /&gt;
+&lt;br /&gt;
+ &lt;b&gt;VORSICHT:&lt;/b&gt; Verwendung auf eigene Gefahr!&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Disable cyclic stick input</source>
+        <translation>Zyklische Knüppeleingaben abschalten</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;white-space: nowrap;&quot;&gt;When &lt;b&gt;Flight trainer mode&lt;/b&gt; is enabled the helicopter can not&lt;br /&gt;be tilted further than the given angle by cyclic stick input.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;white-space: nowrap;&quot;&gt;Im &lt;b&gt;Flugschulmodus&lt;/b&gt; lässt sich der Hubschrauber mit dem zyklischen&lt;br /&gt;Knüppel nicht weiter als um den eingestellten Winkel neigen.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Maximum tilt angle in Trainer mode:</source>
+        <translation>Höchster Neigungswinkel im Flugschulmodus:</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Dial Settings</source>
+        <translation>Drehreglereinstellungen</translation>
+    </message>
+    <message>
+        <source>Dial 1</source>
+        <translation>Drehregler 1</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>1234</source>
+        <translation>1234</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Default value:</source>
+        <translation>Standardwert:</translation>
+    </message>
+    <message>
+        <source> 1234</source>
+        <translation> 1234</translation>
+    </message>
+    <message>
+        <source>Store in EEPROM</source>
+        <translation>Im EEPROM speichern</translation>
+    </message>
+    <message>
+        <source>Dial 2</source>
+        <translation>Drehregler 2</translation>
+    </message>
+    <message>
+        <source>Dial 3</source>
+        <translation>Drehregler 3</translation>
+    </message>
+    <message>
+        <source>Backup and Restore</source>
+        <translation>Sichern und Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Backup &amp; Restore</source>
+        <translation>Sichern &amp; Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore Points</source>
+        <translation>Wiederherstellungspunkte</translation>
+    </message>
+    <message>
+        <source>Create New Restore Point...</source>
+        <translation>Neuen Wiederherstellungspunkt anlegen...</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>Firmware aktualisieren</translation>
+    </message>
+    <message>
+        <source>File based Update</source>
+        <translation>Aktualisierung aus einer Datei</translation>
+    </message>
+    <message>
+        <source>Since availability of the Online Update functionality, file based updates are deprecated.
+If you, nevertheless, received an update file from ZORVAN Support, you can upload it to your device using the &quot;Update from file...&quot; button.</source>
+        <translation>Seit es die Online-Aktualisierung gibt, sind dateibasierte Aktualisierungen veraltet.
+Haben Sie dennoch vom ZORVAN-Support eine Aktualisierungsdatei erhalten, können Sie sie mit der Schaltfläche &quot;Aus Datei aktualisieren...&quot; auf Ihr Gerät laden.</translation>
+    </message>
+    <message>
+        <source>Update from file...</source>
+        <translation>Aus Datei aktualisieren...</translation>
+    </message>
+    <message>
+        <source>RnD</source>
+        <translation>RnD</translation>
+    </message>
+    <message>
+        <source>Research &amp; Development</source>
+        <translation>Forschung &amp; Entwicklung</translation>
+    </message>
+    <message>
+        <source>SVN Revision</source>
+        <translation>SVN-Revision</translation>
+    </message>
+    <message>
+        <source>Revision-Number</source>
+        <translation>Revisionsnummer</translation>
+    </message>
+    <message>
+        <source>Development Usage Only</source>
+        <translation>Nur für die Entwicklung</translation>
+    </message>
+    <message>
+        <source>EEPROM</source>
+        <translation>EEPROM</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Device Init Code</source>
+        <translation>Init-Code des Geräts</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Reset to Application</source>
+        <translation>Neustart in die Anwendung</translation>
+    </message>
+    <message>
+        <source>Reset to Bootloader</source>
+        <translation>Neustart in den Bootloader</translation>
+    </message>
+    <message>
+        <source>Reset with Factory Defaults</source>
+        <translation>Neustart mit Werkseinstellungen</translation>
+    </message>
+</context>
+<context>
     <name>TYPlusFBLv42</name>
     <message>
         <source>%1 on %2 - %3</source>
         <translation>%1 an %2 - %3</translation>
+    </message>
+</context>
+<context>
+    <name>TYPlusFBLv42EasySetupView</name>
+    <message>
+        <source>Governor</source>
+        <translation>Governor</translation>
+    </message>
+    <message>
+        <source>AttitudeControl</source>
+        <translation>AttitudeControl</translation>
+    </message>
+    <message>
+        <source>KM900 SRXL compatibility</source>
+        <translation>KM900-SRXL-Kompatibilität</translation>
+    </message>
+    <message>
+        <source>Value: %1 - %2 (default: %3)</source>
+        <translation>Wert: %1 - %2 (Vorgabe: %3)</translation>
+    </message>
+    <message>
+        <source>%1.%2</source>
+        <translation>%1.%2</translation>
+    </message>
+    <message>
+        <source>%1.0%2</source>
+        <translation>%1.0%2</translation>
+    </message>
+    <message>
+        <source>Default: %1.%2</source>
+        <translation>Vorgabe: %1.%2</translation>
+    </message>
+    <message>
+        <source>Value: %1.%2 - %3.%4 (default: %5.%6)</source>
+        <translation>Wert: %1.%2 - %3.%4 (Vorgabe: %5.%6)</translation>
+    </message>
+</context>
+<context>
+    <name>TYPlusFBLv42EasySetupWidget</name>
+    <message>
+        <source>Device Overview</source>
+        <translation>Geräteübersicht</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;personalizeDevice&quot;&gt;Personalize this device&lt;/A&gt;</source>
+        <translation>&lt;a href=&quot;personalizeDevice&quot;&gt;Dieses Gerät personalisieren&lt;/A&gt;</translation>
+    </message>
+    <message>
+        <source>Online Content</source>
+        <translation>Online-Inhalte</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware-Version</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>Feature(s)</source>
+        <translation>Funktion(en)</translation>
+    </message>
+    <message>
+        <source>Setup Overview</source>
+        <translation>Setupübersicht</translation>
+    </message>
+    <message>
+        <source>Status-LED</source>
+        <translation>Status-LED</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>purple flashing</source>
+        <translation>violett blinkend</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>violett</translation>
+    </message>
+    <message>
+        <source>red flashing</source>
+        <translation>rot blinkend</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>blue flashing</source>
+        <translation>blau blinkend</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>red/blue</source>
+        <translation>rot/blau</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Device orientation&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Einbaulage&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;TYRLIN PLUS can be mounted in nearly any orientation, as long as its main connection terminal points in or against the direction of flight and its edges are parallel to the rotation axes of the helicopter.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;TYRLIN PLUS kann in nahezu jeder Lage eingebaut werden, solange der Hauptanschluss in oder gegen die Flugrichtung zeigt und die Kanten parallel zu den Drehachsen des Hubschraubers liegen.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Swashplate servo update rate&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Bildrate Taumelscheibenservos&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;For the best performance of TYRLIN PLUS the servo frequency (pulse rate) should be as high as possible. Reduce it at once if the receiver power supply draws unusually much current or if the servos get hot. If the highest frequency of a servo is not among those that TYRLIN PLUS offers, choose the next lower one. A lower frequency always works; a frequency that is too high can damage the servo or make it work improperly.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Für die beste Leistung von TYRLIN PLUS sollte die Servofrequenz (Impulsrate) so hoch wie möglich sein. Verringern Sie sie sofort, wenn die Empfängerstromversorgung ungewöhnlich viel Strom zieht oder die Servos heiß werden. Ist die höchste Frequenz eines Servos nicht unter denen, die TYRLIN PLUS anbietet, wählen Sie die nächstniedrigere. Eine niedrigere Frequenz funktioniert immer; eine zu hohe Frequenz kann das Servo beschädigen oder seine Funktion stören.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Rudder servo center pulse&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Mittenimpuls Heckservo&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Setup menu point C you select the pulse length of the rudder servo&apos;s center position. Almost all commercially available servos have the center position somewhere in between 1500 and 1520 μs (the exact value is not important!). A few special rudder servos use a reduced center pulse length.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Setupmenüpunkt C wählen Sie die Impulslänge der Mittelstellung des Heckservos. Fast alle handelsüblichen Servos haben ihre Mittelstellung irgendwo zwischen 1500 und 1520 μs (der genaue Wert ist nicht wichtig!). Einige spezielle Heckservos verwenden eine verkürzte Mittenimpulslänge.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Rudder servo update rate&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Bildrate Heckservo&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;For the best performance of TYRLIN PLUS the frequency (pulse rate) of the rudder servo should be as high as possible. Reduce it at once if the receiver power supply draws unusually much current or if the servo gets hot. If the highest frequency of the servo is not among those that TYRLIN PLUS offers, choose the next lower one. A lower frequency always works; a frequency that is too high can damage the servo or make it work improperly.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Note:&lt;/b&gt; 560Hz can only be used in combination with 760 us center pulse!&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Für die beste Leistung von TYRLIN PLUS sollte die Frequenz (Impulsrate) des Heckservos so hoch wie möglich sein. Verringern Sie sie sofort, wenn die Empfängerstromversorgung ungewöhnlich viel Strom zieht oder das Servo heiß wird. Ist die höchste Frequenz des Servos nicht unter denen, die TYRLIN PLUS anbietet, wählen Sie die nächstniedrigere. Eine niedrigere Frequenz funktioniert immer; eine zu hohe Frequenz kann das Servo beschädigen oder seine Funktion stören.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Hinweis:&lt;/b&gt; 560 Hz ist nur zusammen mit 760 us Mittenimpuls möglich!&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Rudder servo limits°&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Endpunkte Heckservo°&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Setup menu point E you set the best possible servo throw of the tail rotor. It is limited by the travel of the tail mechanism or by the largest angle of attack at which the tail rotor blades do not stall.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Setupmenüpunkt E stellen Sie den bestmöglichen Servoweg des Heckrotors ein. Er wird durch den Weg der Heckmechanik begrenzt oder durch den größten Anstellwinkel, bei dem die Heckrotorblätter noch nicht abreißen.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Tail gyro direction&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Richtung Heckkreisel&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;When you turn the helicopter by hand around its vertical axis, the gyro must move the rudder servo against the rotation. If it moves the tail rotor the wrong way, reverse the gyro direction at Setup menu point F.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Wenn Sie den Hubschrauber von Hand um seine Hochachse drehen, muss der Kreisel das Heckservo gegen die Drehung bewegen. Bewegt er den Heckrotor in die falsche Richtung, kehren Sie die Kreiselrichtung im Setupmenüpunkt F um.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Swashplate servo trim°&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Servotrimmung Taumelscheibe°&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Usually mounting the servo arm at exact 90 degrees to the linkage rod will not work out perfectly by default. At this Setup menu point you trim the center position of each swashplate servo electronically.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Meist lässt sich der Servohebel nicht von vornherein genau im rechten Winkel zum Gestänge montieren. In diesem Setupmenüpunkt trimmen Sie die Mittelstellung jedes Taumelscheibenservos elektronisch.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Swashplate mixing type&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Taumelscheibenmischer&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Setup menu point H you choose the electronic swashplate mixer that your helicopter needs, or “mechanical” to switch electronic mixing off on a helicopter with a mechanical mixer. Select and edit &quot;Custom&quot; for special mixing such as virtual swash phasing on scale helicopters.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Setupmenüpunkt H wählen Sie den elektronischen Taumelscheibenmischer, den Ihr Hubschrauber braucht, oder „mechanisch“, um die elektronische Mischung bei einem Hubschrauber mit mechanischem Mischer abzuschalten. Wählen und bearbeiten Sie &quot;Eigene&quot; für besondere Mischungen wie die virtuelle Taumelscheibendrehung bei Scale-Hubschraubern.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Swashplate servo directions&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Servorichtungen Taumelscheibe&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Setup menu point I you choose the one of the four combinations with which the swashplate moves up and down level when you move the thrust stick; its direction does not matter yet. If a servo runs the wrong way, choose another combination. Then set the control directions of aileron, elevator and collective pitch with the reverse function of your transmitter.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Attention:&lt;/b&gt; Do not change the servo directions of TYRLIN PLUS in order to change control directions!&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Setupmenüpunkt I wählen Sie die der vier Kombinationen, mit der sich die Taumelscheibe beim Bewegen des Pitchknüppels waagerecht auf und ab bewegt; die Richtung ist noch unwichtig. Läuft ein Servo falsch, wählen Sie eine andere Kombination. Stellen Sie dann die Steuerrichtungen für Rollen, Nicken und Pitch mit der Umkehrfunktion Ihres Senders ein.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Achtung:&lt;/b&gt; Ändern Sie nicht die Servorichtungen von TYRLIN PLUS, um Steuerrichtungen zu ändern!&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Swashplate servo throw°&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Servoweg Taumelscheibe°&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Setup menu point J you teach TYRLIN PLUS the cyclic pitch ratio, which also fixes the servo throw that your helicopter needs.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Setupmenüpunkt J bringen Sie TYRLIN PLUS das Verhältnis des zyklischen Pitchs bei; es legt auch den Servoweg fest, den Ihr Hubschrauber braucht.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Collective pitch°&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Kollektiver Pitch°&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Setup menu point K you set the largest negative and positive collective pitch and the internal pitch direction, which AttitudeControl needs for the Bail out rescue mode with pitch and the 3D-Mode with pitch.&lt;/div&gt;&lt;/html&gt;
+</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Setupmenüpunkt K stellen Sie den größten negativen und positiven kollektiven Pitch und die interne Pitchrichtung ein, die AttitudeControl für den Bail-out-Rettungsmodus mit Pitch und den 3D-Modus mit Pitch braucht.&lt;/div&gt;&lt;/html&gt;
+</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Swashplate servo limit°&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Servobegrenzung Taumelscheibe°&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Setup menu point L you set the largest tilt of the swashplate for aileron and elevator and the largest servo travel. The servo deflection is limited on a circle, like a cyclic ring.&lt;/div&gt;&lt;/html&gt;
+</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Setupmenüpunkt L stellen Sie die größte Neigung der Taumelscheibe für Rollen und Nicken und den größten Servoweg ein. Der Servoausschlag wird auf einem Kreis begrenzt, wie bei einem Cyclic Ring.&lt;/div&gt;&lt;/html&gt;
+</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Swashplate gyro directions&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Kreiselrichtungen Taumelscheibe&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Setup menu point M you check that the sensors for aileron and elevator measure in the right direction, which you see when you roll or tilt the helicopter by hand: the swashplate must always steer against the movement. One of the four options gives that.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Check this with great care: wrong gyro compensation makes the helicopter tip over and crash on takeoff!&lt;/b&gt;&lt;/div&gt;&lt;/html&gt;
+</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Setupmenüpunkt M prüfen Sie, ob die Sensoren für Rollen und Nicken in die richtige Richtung messen; das sehen Sie, wenn Sie den Hubschrauber von Hand rollen oder neigen: Die Taumelscheibe muss stets gegen die Bewegung steuern. Eine der vier Möglichkeiten ergibt das.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Prüfen Sie dies äußerst sorgfältig: Eine falsche Kreiselkompensation lässt den Hubschrauber beim Abheben umkippen und abstürzen!&lt;/b&gt;&lt;/div&gt;&lt;/html&gt;
+</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Internal RPM Governor&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Interner Drehzahlregler&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;This menu point is only available when your device has the RPM Governor feature and TYRLIN PLUS works with a Single-Line receiver. A Standard type receiver cannot be used.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Dieser Menüpunkt steht nur zur Verfügung, wenn Ihr Gerät die Drehzahlregler-Funktion hat und TYRLIN PLUS mit einem Single-Line-Empfänger arbeitet. Ein Standardempfänger kann nicht verwendet werden.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/hor_inv_front.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Device is mounted flat/horizontal,
+sticker showing to ground, main
+pin socket is showing to the front&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;
+</source>
+        <translation> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/hor_inv_front.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Gerät liegt flach/waagerecht,
+Aufkleber unten, Hauptsteckleiste
+zeigt nach vorne&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;
+</translation>
+    </message>
+    <message>
+        <source>hor. inv./front</source>
+        <translation>hor. umg./vorne</translation>
+    </message>
+    <message>
+        <source> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/vert_inv_rear.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Device is mounted vertical/upright,
+button down, main pin socket is
+showing to the rear&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/vert_inv_rear.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Gerät steht senkrecht,
+Taster unten, Hauptsteckleiste
+zeigt nach hinten&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>vert. inv./rear</source>
+        <translation>senkr. umg./hinten</translation>
+    </message>
+    <message>
+        <source> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/hor_front.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Device is mounted flat/horizontal,
+sticker on top, main pin socket
+is showing to the front&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt; </source>
+        <translation> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/hor_front.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Gerät liegt flach/waagerecht,
+Aufkleber oben, Hauptsteckleiste
+zeigt nach vorne&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt; </translation>
+    </message>
+    <message>
+        <source>hor./front*</source>
+        <translation>hor./vorne*</translation>
+    </message>
+    <message>
+        <source> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/hor_inv_rear.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Device is mounted flat/horizontal,
+sticker showing to ground, main
+pin socket is showing to the rear&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/hor_inv_rear.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Gerät liegt flach/waagerecht,
+Aufkleber unten, Hauptsteckleiste
+zeigt nach hinten&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>hor. inv./rear</source>
+        <translation>hor. umg./hinten</translation>
+    </message>
+    <message>
+        <source> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/hor_rear.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Device is mounted flat/horizontal,
+sticker on top, main pin socket
+is showing to the rear&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/hor_rear.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Gerät liegt flach/waagerecht,
+Aufkleber oben, Hauptsteckleiste
+zeigt nach hinten&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>hor./rear</source>
+        <translation>hor./hinten</translation>
+    </message>
+    <message>
+        <source> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/vert_inv_front.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Device is mounted vertical/upright,
+button down, main pin socket is
+showing to the front&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/vert_inv_front.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Gerät steht senkrecht,
+Taster unten, Hauptsteckleiste
+zeigt nach vorne&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>vert. inv./front</source>
+        <translation>senkr. umg./vorne</translation>
+    </message>
+    <message>
+        <source> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/vert_rear.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Device is mounted vertical/upright,
+button up, main pin socket is
+showing to the rear&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/vert_rear.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Gerät steht senkrecht,
+Taster oben, Hauptsteckleiste
+zeigt nach hinten&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>vertical/rear</source>
+        <translation>senkrecht/hinten</translation>
+    </message>
+    <message>
+        <source> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/vert_front.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Device is mounted vertical/upright,
+button up, main pin socket is
+showing to the front&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation> &lt;table&gt;
+ &lt;tr valign=&quot;middle&quot;&gt;
+    &lt;td&gt;&lt;img style=&quot;float: left;&quot; src=&quot;:/TYPlus/Resources/png/large/vert_front.png&quot; /&gt;&lt;/td&gt;
+    &lt;td style=&quot;padding-left: 10px;&quot;&gt;Gerät steht senkrecht,
+Taster oben, Hauptsteckleiste
+zeigt nach vorne&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>vertical/front</source>
+        <translation>senkrecht/vorne</translation>
+    </message>
+    <message>
+        <source>Set your own preset!</source>
+        <translation>Eigene Vorgabe einstellen!</translation>
+    </message>
+    <message>
+        <source>Define your own preset!</source>
+        <translation>Eigene Vorgabe festlegen!</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;customSwashplateMixer&quot;&gt;Custom&lt;/A&gt;</source>
+        <translation>&lt;a href=&quot;customSwashplateMixer&quot;&gt;Eigene&lt;/A&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;p&gt;
+&lt;table align=&quot;center&quot; border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+	&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Angle&lt;/th&gt;&lt;th&gt;Ratio&lt;/th&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH1&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;0°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH2&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;135°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;141,4%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH3&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;225°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;141,4%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;&lt;/p&gt;
+&lt;p&gt;Use this if the swashplate has equal servo throw ratio between aileron and elevator. Typically this is designated a 135° or also 140° swashplate but note that it is not a true 140° swashplate with uniform radius.&lt;/p&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;p&gt;
+&lt;table align=&quot;center&quot; border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+	&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Winkel&lt;/th&gt;&lt;th&gt;Verhältnis&lt;/th&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo K1&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;0°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo K2&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;135°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;141,4%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo K3&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;225°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;141,4%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;&lt;/p&gt;
+&lt;p&gt;Verwenden Sie dies, wenn die Taumelscheibe für Rollen und Nicken gleiche Servowegverhältnisse hat. Meist wird sie als 135°- oder auch 140°-Taumelscheibe bezeichnet, ist aber keine echte 140°-Taumelscheibe mit gleichem Radius.&lt;/p&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>135°/140°(1:1)</source>
+        <translation>135°/140°(1:1)</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&quot;white-space: nowrap;&quot;&gt;
+&lt;table style=&quot;margin:5px;&quot; border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Angle&lt;/th&gt;&lt;th&gt;Ratio&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;th&gt;Servo CH1&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;0°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;th&gt;Servo CH2&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;140°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;th&gt;Servo CH3&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;220°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&quot;white-space: nowrap;&quot;&gt;
+&lt;table style=&quot;margin:5px;&quot; border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Winkel&lt;/th&gt;&lt;th&gt;Verhältnis&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;th&gt;Servo K1&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;0°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;th&gt;Servo K2&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;140°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;th&gt;Servo K3&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;220°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>140°</source>
+        <translation>140°</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&quot;white-space: nowrap;&quot;&gt;
+&lt;table style=&quot;margin:5px;&quot; border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+	&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Angle&lt;/th&gt;&lt;th&gt;Ratio&lt;/th&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH1&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;0°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH2&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;90°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH3&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;270°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&quot;white-space: nowrap;&quot;&gt;
+&lt;table style=&quot;margin:5px;&quot; border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+	&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Winkel&lt;/th&gt;&lt;th&gt;Verhältnis&lt;/th&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo K1&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;0°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo K2&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;90°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo K3&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;270°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>90°</source>
+        <translation>90°</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&quot;white-space: nowrap;&quot;&gt;
+&lt;table style=&quot;margin:5px;&quot; border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+	&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Angle&lt;/th&gt;&lt;th&gt;Ratio&lt;/th&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH1&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;0°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH2&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;120°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH3&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;240°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&quot;white-space: nowrap;&quot;&gt;
+&lt;table style=&quot;margin:5px;&quot; border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+	&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Winkel&lt;/th&gt;&lt;th&gt;Verhältnis&lt;/th&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH1&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;0°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH2&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;120°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH3&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;240°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>120°*</source>
+        <translation>120°*</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;No internal swash mixing. Each of the servo outputs CH1 - CH3 is only controlled by one function.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Keine interne Taumelscheibenmischung. Jeder der Servoausgänge CH1 - CH3 wird nur von einer Funktion gesteuert.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>mechanical</source>
+        <translation>mechanisch</translation>
+    </message>
+    <message>
+        <source>nor | nor | nor</source>
+        <translation>nor | nor | nor</translation>
+    </message>
+    <message>
+        <source>nor | inv | inv</source>
+        <translation>nor | inv | inv</translation>
+    </message>
+    <message>
+        <source>nor | nor | inv*</source>
+        <translation>nor | nor | inv*</translation>
+    </message>
+    <message>
+        <source>nor | inv | nor</source>
+        <translation>nor | inv | nor</translation>
+    </message>
+    <message>
+        <source>inverted</source>
+        <translation>umgekehrt</translation>
+    </message>
+    <message>
+        <source>normal*</source>
+        <translation>normal*</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Can only be used in combination with special high-speed gyro servos and 760µs center pulse, i.e. Futaba BLS251/256, XServo 980BLHV and other (see servo data sheet).&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Nur mit speziellen schnellen Heckservos mit 760 µs Mittenimpuls verwendbar, z. B. Futaba BLS251/256, XServo 980BLHV und andere (siehe Datenblatt des Servos).&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>560 Hz</source>
+        <translation>560 Hz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Only use with high performance digital gyro servos.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Nur mit leistungsstarken digitalen Heckservos verwenden.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>333 Hz</source>
+        <translation>333 Hz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Use with high-speed digital gyro servos.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Für schnelle digitale Heckservos.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>270 Hz</source>
+        <translation>270 Hz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Can be used with most digital gyro servos.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Für die meisten digitalen Heckservos geeignet.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>165 Hz</source>
+        <translation>165 Hz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Suitable for any servo.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Für jedes Servo geeignet.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>50 Hz*</source>
+        <translation>50 Hz*</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Set your own preset here.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Note:&lt;/b&gt; Values higher than 396 Hz only possible when using a servo with 760 µs center pulse!&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Stellen Sie hier Ihre eigene Vorgabe ein.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Hinweis:&lt;/b&gt; Werte über 396 Hz sind nur mit einem Servo mit 760 µs Mittenimpuls möglich!&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Set your own preset here.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Note:&lt;/b&gt; Values higher than 333Hz only possible when using a servo with 760µs center pulse!&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Stellen Sie hier Ihre eigene Vorgabe ein.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Hinweis:&lt;/b&gt; Werte über 333 Hz sind nur mit einem Servo mit 760 µs Mittenimpuls möglich!&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Industry standard for 99% of all servo types and brands.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Industriestandard für 99 % aller Servotypen und -marken.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>1520 us*</source>
+        <translation>1520 us*</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Special high-speed gyro servos with super narrow center pulse, i.e. Futaba BLS251/256, XServo 980BLHV and other (see servo data sheet).&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Spezielle schnelle Heckservos mit besonders schmalem Mittenimpuls, z. B. Futaba BLS251/256, XServo 980BLHV und andere (siehe Datenblatt des Servos).&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>760 us</source>
+        <translation>760 us</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Logictec LTS gyro servos.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Logictec LTS Heckservos.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>960 us</source>
+        <translation>960 us</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Set your own preset here. Note that you can use the center pulse to slightly trim the servos center position!&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Stellen Sie hier Ihre eigene Vorgabe ein. Mit dem Mittenimpuls können Sie auch die Mittelstellung des Servos leicht trimmen!&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>  us</source>
+        <translation>  us</translation>
+    </message>
+    <message>
+        <source>nitro/gas heli</source>
+        <translation>Nitro-/Benzinheli</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Enables RPM governing for helicopters with a combustion engine. The RPM is measured by a magnetic or optical sensor connected to TYRLIN&apos;S RPM input.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Note:&lt;/b&gt; The RPM Governor only works with Single-Line receivers, not with Standard type receivers.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Schaltet die Drehzahlregelung für Hubschrauber mit Verbrennungsmotor ein. Die Drehzahl misst ein magnetischer oder optischer Sensor am Drehzahleingang von TYRLIN.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Hinweis:&lt;/b&gt; Der Drehzahlregler arbeitet nur mit Single-Line-Empfängern, nicht mit Standardempfängern.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>electric heli</source>
+        <translation>Elektroheli</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Enables RPM governing for helicopters with an electric motor and speed controller. The RPM signal comes from the ESC or a brushless phase sensor into TYRLIN&apos;S RPM input. The ESC must give a linear throttle output and must not use a soft start or governor mode of its own.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Note:&lt;/b&gt; The RPM Governor only works with Single-Line receivers, not with Standard type receivers.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Schaltet die Drehzahlregelung für Hubschrauber mit Elektromotor und Motorsteller ein. Das Drehzahlsignal kommt vom Steller oder von einem Brushless-Phasensensor an den Drehzahleingang von TYRLIN. Der Steller muss linear Gas geben und darf keinen eigenen Sanftanlauf oder Reglermodus verwenden.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Hinweis:&lt;/b&gt; Der Drehzahlregler arbeitet nur mit Single-Line-Empfängern, nicht mit Standardempfängern.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Not using the internal RPM Governor.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Der interne Drehzahlregler wird nicht verwendet.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Governor off*</source>
+        <translation>Regler aus*</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Can be used with most digital servos.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Für die meisten digitalen Servos geeignet.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>120 Hz</source>
+        <translation>120 Hz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Can be used with most analogue servos.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Für die meisten analogen Servos geeignet.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>65 Hz</source>
+        <translation>65 Hz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Only use with high performance digital servos.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Nur mit leistungsstarken digitalen Servos verwenden.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>200 Hz</source>
+        <translation>200 Hz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Only use with digital servos that allow high update rate.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Nur mit digitalen Servos verwenden, die eine hohe Impulsrate erlauben.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Set your own preset here.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Stellen Sie hier Ihre eigene Vorgabe ein.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>nor | inv</source>
+        <translation>nor | inv</translation>
+    </message>
+    <message>
+        <source>nor | nor*</source>
+        <translation>nor | nor*</translation>
+    </message>
+    <message>
+        <source>inv | nor</source>
+        <translation>inv | nor</translation>
+    </message>
+    <message>
+        <source>inv | inv</source>
+        <translation>inv | inv</translation>
+    </message>
+    <message>
+        <source>Use rudder stick to move servo to right endpoint and wait, then left endpoint and wait (or vice versa).</source>
+        <translation>Servo mit dem Heckknüppel zum rechten Endpunkt bewegen und warten, dann zum linken Endpunkt und warten (oder umgekehrt).</translation>
+    </message>
+    <message>
+        <source>Adjust 6° cyclic pitch on the roll axis (blades aligned with fuselage) by moving the aileron stick.</source>
+        <translation>Mit dem Rollknüppel 6° zyklischen Pitch auf der Rollachse einstellen (Blätter längs zum Rumpf).</translation>
+    </message>
+    <message>
+        <source>Collective stick at max or min position; use aileron stick to adjust desired pitch. Check Status LED color: BLUE = positive/RED = negative pitch. Toggle color w. rudder stick</source>
+        <translation>Pitchknüppel auf Maximum oder Minimum; gewünschten Pitch mit dem Rollknüppel einstellen. Farbe der Status-LED prüfen: BLAU = positiver/ROT = negativer Pitch. Farbe mit dem Heckknüppel umschalten</translation>
+    </message>
+    <message>
+        <source>Move aileron, elevator and thrust stick. Adjust maximum limit by rudder stick input.</source>
+        <translation>Roll-, Nick- und Pitchknüppel bewegen. Die Höchstgrenze mit dem Heckknüppel einstellen.</translation>
+    </message>
+    <message>
+        <source>reference position</source>
+        <translation>Bezugsposition</translation>
+    </message>
+    <message>
+        <source>Servo CH1</source>
+        <translation>Servo K1</translation>
+    </message>
+    <message>
+        <source>Servo CH2</source>
+        <translation>Servo K2</translation>
+    </message>
+    <message>
+        <source>Servo CH3</source>
+        <translation>Servo K3</translation>
+    </message>
+    <message>
+        <source>°  not adjustable with Rotavis
+* factory default setting
+</source>
+        <translation>°  mit Rotavis nicht einstellbar
+* Werkseinstellung
+</translation>
+    </message>
+    <message>
+        <source>Parameter Overview</source>
+        <translation>Parameterübersicht</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Swashplate quick trim/&lt;br &gt;
+AttitudeControl trim°&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Schnelltrimmung Taumelscheibe/&lt;br &gt;
+AttitudeControl-Trimmung°&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;The first menu point of the Parameter menu lets you trim the servo center positions on the flying field, for instance when your helicopter slowly drifts in hovering flight or does not climb out straight on collective pitch inputs. When you use AttitudeControl, it also trims the reference point of the artificial horizon if the helicopter is not leveled correctly.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Mit dem ersten Punkt des Parametermenüs trimmen Sie die Servomitten auf dem Flugplatz, etwa wenn Ihr Hubschrauber im Schwebeflug langsam driftet oder bei Pitcheingaben nicht gerade steigt. Mit AttitudeControl trimmt er auch den Bezugspunkt des künstlichen Horizonts, falls der Hubschrauber nicht richtig waagerecht steht.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Control style&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Steuercharakteristik&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Parameter menu point B you can choose between different control behaviors/control styles for your helicopter. The style sets the maximum rotation rate of the helicopter and how sensitively TYRLIN PLUS reacts to aileron, elevator and rudder stick input around the stick centre (Stick expo).&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Parametermenüpunkt B wählen Sie zwischen verschiedenen Steuercharakteristiken für Ihren Hubschrauber. Sie bestimmt die maximale Drehrate des Hubschraubers und wie feinfühlig TYRLIN PLUS um die Knüppelmitte auf Roll-, Nick- und Heckeingaben reagiert (Knüppel-Expo).&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Speed flight stability&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Stabilität im Schnellflug&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Test this parameter with jerky collective pitch inputs in fast forward flight: the helicopter should keep its horizontal path while climbing and descending. If the nose of the helicopter is pitching up and down heavily like a swimming dolphin, increase the value at Parameter menu point C to compensate for this effect. A value that is too high makes the helicopter feel sluggish, so use the lowest suitable setting. Note that the Cyclic gain (Dial 1) must be set as high as possible, otherwise the pitching up effect maybe a result of too low reaction of the gyro system in general.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Testen Sie diesen Parameter mit ruckartigen Pitcheingaben im schnellen Vorwärtsflug: Der Hubschrauber sollte beim Steigen und Sinken seine waagerechte Bahn halten. Nickt die Nase des Hubschraubers stark auf und ab wie ein schwimmender Delfin, erhöhen Sie den Wert im Parametermenüpunkt C, um diesen Effekt auszugleichen. Ein zu hoher Wert lässt den Hubschrauber träge wirken, verwenden Sie also die niedrigste passende Einstellung. Beachten Sie, dass die zyklische Verstärkung (Dial 1) so hoch wie möglich eingestellt sein muss, sonst kann das Aufbäumen allgemein von einer zu schwachen Reaktion des Kreiselsystems herrühren.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Rudder rate consistency&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Heck-Drehratenkonstanz&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;This parameter acts when the tail gyro runs in HeadingLock mode: it sets how hard the tail gyro holds the rotation rate that the transmitter commands. If it is too low, pirouettes are inconsistent in fast forward flight or crosswind, and the helicopter slowly drifts around its vertical axis when hovering in crosswind. If it is too high, the tail responds late to fast direction changes, the rudder stick feels imprecise, and the tail may bounce back slowly after a stopped rotation and wander while hovering or flying. So set this parameter only as high as necessary.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Dieser Parameter wirkt, wenn der Heckkreisel im HeadingLock-Modus arbeitet: Er bestimmt, wie hart der Heckkreisel die vom Sender vorgegebene Drehrate hält. Ist er zu niedrig, werden Pirouetten im schnellen Vorwärtsflug oder bei Seitenwind ungleichmäßig, und der Hubschrauber driftet beim Schweben im Seitenwind langsam um die Hochachse. Ist er zu hoch, reagiert das Heck verzögert auf schnelle Richtungswechsel, der Heckknüppel fühlt sich ungenau an, und das Heck kann nach einer gestoppten Drehung langsam zurückfedern und beim Schweben oder Fliegen pendeln. Stellen Sie diesen Parameter daher nur so hoch wie nötig ein.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Stick deadzone&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Knüppel-Totzone&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;The deadzone is the range around the stick centre in which TYRLIN PLUS does not react to stick input.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Die Totzone ist der Bereich um die Knüppelmitte, in dem TYRLIN PLUS nicht auf Knüppeleingaben reagiert.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Torque precompensation&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Drehmomentvorsteuerung&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Because TYRLIN PLUS always knows the pitch and cyclic load on the helicopter, it can precompensate the torque changes on the tail rotor before a noticeable deviation occurs. This relieves the tail control loop, above all when TYRLIN PLUS flies helicopters with too little tail authority or extreme motor torque (for example well powered electric helicopters) whose tail blows out briefly on a sudden pitch or cyclic input.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Weil TYRLIN PLUS die Pitch- und Zyklikbelastung des Hubschraubers stets kennt, kann es Drehmomentänderungen am Heckrotor vorsteuern, bevor eine merkliche Abweichung entsteht. Das entlastet den Heckregelkreis, vor allem wenn TYRLIN PLUS Hubschrauber mit zu wenig Heckwirkung oder sehr hohem Motordrehmoment fliegt (zum Beispiel kräftig motorisierte Elektrohubschrauber), deren Heck bei plötzlichen Pitch- oder Zyklikeingaben kurz ausbricht.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Cyclic response&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Zyklische Reaktion&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;With point G can be set how aggressive the TYRLIN PLUS responds to cyclic control commands (roll and pitch). This can bring the uniform, linear control feel of flybarless systems closer to the feel of a flybarred helicopter.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Mit Punkt G stellen Sie ein, wie aggressiv TYRLIN PLUS auf zyklische Steuerbefehle (Rollen und Nicken) reagiert. Damit lässt sich das gleichmäßige, lineare Steuergefühl flybarless Systeme dem eines Hubschraubers mit Paddelstange annähern.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Pitch boost&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Pitch-Boost&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Parameter point H allows you to setup the collective pitch boost function. The faster you move the thrust stick, the more collective pitch is added. This helps in 3D aerobatics with very rapid collective pitch changes, since less stick deflection is needed.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Parameterpunkt H stellen Sie die Pitch-Boost-Funktion ein. Je schneller Sie den Pitchknüppel bewegen, desto mehr kollektiver Pitch wird hinzugefügt. Das hilft im 3D-Kunstflug bei sehr schnellen Pitchwechseln, weil weniger Knüppelausschlag nötig ist.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Throttle response&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Gasreaktion&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Use Parameter menu point I to change the response of the RPM Governor control. It sets how fast and hard the governor opens the throttle when the rotor rpm changes.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Mit dem Parametermenüpunkt I ändern Sie das Ansprechverhalten des Drehzahlreglers. Er bestimmt, wie schnell und hart der Regler bei einer Änderung der Rotordrehzahl Gas gibt.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Initial spool up rate&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Anlaufrate&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;When you activate the RPM Governor, it does not apply full throttle at once but raises the rotor head speed slowly to the preset head speed. At menu point J you can determine how quickly this soft start occurs when the RPM Governor is activated initially. The speed is given in number of revolutions by how much the rotor speed is increased per second.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Beim Aktivieren gibt der Drehzahlregler nicht sofort Vollgas, sondern erhöht die Kopfdrehzahl langsam bis zur Solldrehzahl. Im Menüpunkt J legen Sie fest, wie schnell dieser Sanftanlauf beim ersten Aktivieren des Drehzahlreglers erfolgt. Die Geschwindigkeit wird als Zahl der Umdrehungen angegeben, um die die Rotordrehzahl pro Sekunde steigt.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Quick change rate&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Wechselrate&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;If the RPM Governor is already enabled and you change the preset rotor head speed in the transmitter (i.e. by switching to a different flight mode), there will not be an abrupt change but the system will increase the rotor rpm with a given spool up rate that can be set at menu point K. The same rate sets how fast the head speed rises when the RPM Governor is switched on again after an autorotation (Autorotation bailout).&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Ist der Drehzahlregler bereits aktiv und Sie ändern die Solldrehzahl im Sender (z. B. durch Umschalten in eine andere Flugphase), ändert sich die Drehzahl nicht sprunghaft, sondern das System erhöht die Rotordrehzahl mit einer Hochlaufrate, die im Menüpunkt K eingestellt werden kann. Dieselbe Rate bestimmt, wie schnell die Kopfdrehzahl steigt, wenn der Drehzahlregler nach einer Autorotation wieder eingeschaltet wird (Autorotations-Bailout).&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;AttitudeControl mode&lt;/b&gt;</source>
+        <translation>&lt;b&gt;AttitudeControl-Modus&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Parameter menu point L you can choose between five different AttitudeControl operation modes.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Parametermenüpunkt L können Sie zwischen fünf verschiedenen Betriebsarten der AttitudeControl wählen.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;AttitudeControl pitch°&lt;/b&gt;</source>
+        <translation>&lt;b&gt;AttitudeControl-Pitch°&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Parameter menu point M the collective pitch will automatically be set to hovering position, which will be used when AttitudeControl is activated and the helicopter is oriented horizontally. The pitch should be just what a stationary hover needs, neither climbing nor sinking. Typically this is somewhere in the range between 5 and 6 degrees. With a higher pitch the helicopter climbs when AttitudeControl is switched on.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Parametermenüpunkt M wird der kollektive Pitch für die Schwebeposition eingestellt, der bei aktivierter AttitudeControl und waagerecht ausgerichtetem Hubschrauber verwendet wird. Der Pitch sollte genau dem stationären Schwebeflug entsprechen, ohne Steigen oder Sinken. Typischerweise liegt er zwischen 5 und 6 Grad. Mit mehr Pitch steigt der Hubschrauber beim Einschalten der AttitudeControl.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Use aileron and elevator stick to trim, hold button 2s to trim rudder. Reset all by rudder stick input.
+Switch trim mode by activating AttitudeControl using the AttitudeControl switch channel.</source>
+        <translation>Mit Roll- und Nickknüppel trimmen, Taste 2 s halten, um das Heck zu trimmen. Alles mit dem Heckknüppel zurücksetzen.
+Trimmmodus umschalten, indem AttitudeControl über den AttitudeControl-Schaltkanal aktiviert wird.</translation>
+    </message>
+    <message>
+        <source>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Rate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Cyclic&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;0&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Rudder&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;15&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </source>
+        <translation>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Rate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Zyklisch&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;0&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Heck&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;15&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </translation>
+    </message>
+    <message>
+        <source>TX mode</source>
+        <translation>Sendermodus</translation>
+    </message>
+    <message>
+        <source>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Rate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Cyclic&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;10&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Rudder&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;30&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </source>
+        <translation>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Rate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Zyklisch&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;10&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Heck&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;30&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </translation>
+    </message>
+    <message>
+        <source>extreme</source>
+        <translation>extrem</translation>
+    </message>
+    <message>
+        <source>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Rate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Cyclic&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;20&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;95&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Rudder&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;40&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;90&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </source>
+        <translation>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Rate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Zyklisch&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;20&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;95&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Heck&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;40&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;90&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </translation>
+    </message>
+    <message>
+        <source>pro</source>
+        <translation>pro</translation>
+    </message>
+    <message>
+        <source>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Rate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Cyclic&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;30&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;85&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Rudder&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;50&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;80&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </source>
+        <translation>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Rate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Zyklisch&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;30&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;85&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Heck&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;50&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;80&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </translation>
+    </message>
+    <message>
+        <source>sport*</source>
+        <translation>sport*</translation>
+    </message>
+    <message>
+        <source>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Rate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Cyclic&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;50&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;75&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Rudder&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;65&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;70&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </source>
+        <translation>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Rate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Zyklisch&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;50&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;75&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Heck&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;65&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;70&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;customControlBehavior&quot;&gt;Custom&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;customControlBehavior&quot;&gt;Eigene&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>very low</source>
+        <translation>sehr niedrig</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>medium*</source>
+        <translation>mittel*</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>very high</source>
+        <translation>sehr hoch</translation>
+    </message>
+    <message>
+        <source>very small</source>
+        <translation>sehr klein</translation>
+    </message>
+    <message>
+        <source>small*</source>
+        <translation>klein*</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>mittel</translation>
+    </message>
+    <message>
+        <source>large</source>
+        <translation>groß</translation>
+    </message>
+    <message>
+        <source>very large</source>
+        <translation>sehr groß</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;customZizeZod&quot;&gt;Custom&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;customZizeZod&quot;&gt;Eigene&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>off*</source>
+        <translation>aus*</translation>
+    </message>
+    <message>
+        <source>&lt;table border=&quot;0&quot;&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Cyclic&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;8&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Thrust&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;20&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation>&lt;table border=&quot;0&quot;&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Zyklisch&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;8&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Pitch&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;20&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>low - nor.</source>
+        <translation>niedrig - nor.</translation>
+    </message>
+    <message>
+        <source>&lt;table border=&quot;0&quot;&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Cyclic&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;15&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Thrust&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;40&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation>&lt;table border=&quot;0&quot;&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Zyklisch&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;15&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Pitch&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;40&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>high - nor.</source>
+        <translation>hoch - nor.</translation>
+    </message>
+    <message>
+        <source>low - inv.</source>
+        <translation>niedrig - umg.</translation>
+    </message>
+    <message>
+        <source>high - inv.</source>
+        <translation>hoch - umg.</translation>
+    </message>
+    <message>
+        <source>slightly increased</source>
+        <translation>leicht erhöht</translation>
+    </message>
+    <message>
+        <source>increased</source>
+        <translation>erhöht</translation>
+    </message>
+    <message>
+        <source>aggressive</source>
+        <translation>aggressiv</translation>
+    </message>
+    <message>
+        <source>very aggressive</source>
+        <translation>sehr aggressiv</translation>
+    </message>
+    <message>
+        <source>soft</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <source>50 rpm/s</source>
+        <translation>50 U/min/s</translation>
+    </message>
+    <message>
+        <source>100 rpm/s</source>
+        <translation>100 U/min/s</translation>
+    </message>
+    <message>
+        <source>200 rpm/s*</source>
+        <translation>200 U/min/s*</translation>
+    </message>
+    <message>
+        <source>300 rpm/s</source>
+        <translation>300 U/min/s</translation>
+    </message>
+    <message>
+        <source>400 rpm/s</source>
+        <translation>400 U/min/s</translation>
+    </message>
+    <message>
+        <source>use slow rampup</source>
+        <translation>langsamer Anlauf</translation>
+    </message>
+    <message>
+        <source>500 rpm/s*</source>
+        <translation>500 U/min/s*</translation>
+    </message>
+    <message>
+        <source>700 rpm/s</source>
+        <translation>700 U/min/s</translation>
+    </message>
+    <message>
+        <source>900 rpm/s</source>
+        <translation>900 U/min/s</translation>
+    </message>
+    <message>
+        <source>Bail out rescue</source>
+        <translation>Rettung</translation>
+    </message>
+    <message>
+        <source>Bail out w. pitch</source>
+        <translation>Rettung m. Pitch</translation>
+    </message>
+    <message>
+        <source>3D - Mode</source>
+        <translation>3D-Modus</translation>
+    </message>
+    <message>
+        <source>3D - Mode w. pitch</source>
+        <translation>3D-Modus m. Pitch</translation>
+    </message>
+    <message>
+        <source>Flight trainer mode</source>
+        <translation>Flugschulmodus</translation>
+    </message>
+    <message>
+        <source>Adjust by giving aileron stick input. Reset with rudder stick input.</source>
+        <translation>Mit dem Rollknüppel einstellen. Mit dem Heckknüppel zurücksetzen.</translation>
+    </message>
+    <message>
+        <source>Governor Setup</source>
+        <translation>Drehzahlregler</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Test mode°&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Testmodus°&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Motor off/Idle Position°&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Motor aus/Leerlaufposition°&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Full throttle position°&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Vollgasposition°&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Transmitter setup°&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Sendereinstellung°&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Signal divider&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Signalteiler&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Main gear ratio&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Hauptgetriebe-Untersetzung&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Each time the RPM Sensor is triggered the Status LED will turn RED (electric governor) or BLUE (nitro governor), indicating that the sensor is detecting rotation.</source>
+        <translation>Bei jedem Auslösen des Drehzahlsensors leuchtet die Status-LED ROT (Elektroregler) oder BLAU (Nitroregler) und zeigt so, dass der Sensor eine Drehung erkennt.</translation>
+    </message>
+    <message>
+        <source>The Status LED will turn Solid Blue when the receiver detects a valid low throttle point.</source>
+        <translation>Die Status-LED leuchtet dauerhaft blau, wenn der Empfänger einen gültigen Leerlaufpunkt erkennt.</translation>
+    </message>
+    <message>
+        <source>The Status LED will turn Solid Blue when the receiver detects a valid high throttle point.</source>
+        <translation>Die Status-LED leuchtet dauerhaft blau, wenn der Empfänger einen gültigen Vollgaspunkt erkennt.</translation>
+    </message>
+    <message>
+        <source>Please refer to the manual for test and verification of the governor&apos;s activation points for throttle and governor channel(s)</source>
+        <translation>Zum Testen und Prüfen der Schaltpunkte des Drehzahlreglers für Gas- und Reglerkanal siehe Handbuch</translation>
+    </message>
+    <message>
+        <source>- RPM sensor with 1 magnet/pickup
+- 2 pole electric motor
+                                      </source>
+        <translation>- Drehzahlsensor mit 1 Magnet/Auslöser
+- 2-poliger Elektromotor
+                                      </translation>
+    </message>
+    <message>
+        <source>no division</source>
+        <translation>keine Teilung</translation>
+    </message>
+    <message>
+        <source>When the helicopter has a single stage main gear:
+Main gear ratio = Main gear tooth count / Motor pinion tooth count</source>
+        <translation>Bei einem Hubschrauber mit einstufigem Hauptgetriebe:
+Untersetzung = Zähnezahl Hauptzahnrad / Zähnezahl Motorritzel</translation>
+    </message>
+    <message>
+        <source>9.50</source>
+        <translation>9.50</translation>
+    </message>
+    <message>
+        <source>:1</source>
+        <translation>:1</translation>
+    </message>
+    <message>
+        <source>Define a custom gear ratio below! When the helicopter has a single stage main gear:
+Main gear ratio = Main gear tooth count / Motor pinion tooth count</source>
+        <translation>Darunter eine eigene Untersetzung festlegen! Bei einstufigem Hauptgetriebe:
+Hauptuntersetzung = Zähnezahl Hauptzahnrad / Zähnezahl Motorritzel</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigenes Bild</translation>
+    </message>
+    <message>
+        <source>14 pole electric motor</source>
+        <translation>14-poliger Elektromotor</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>12 pole electric motor</source>
+        <translation>12-poliger Elektromotor</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>10 pole electric motor</source>
+        <translation>10-poliger Elektromotor</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>8 pole electric motor</source>
+        <translation>8-poliger Elektromotor</translation>
+    </message>
+    <message>
+        <source>4*</source>
+        <translation>4*</translation>
+    </message>
+    <message>
+        <source>6 pole electric motor</source>
+        <translation>6-poliger Elektromotor</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>- RPM sensor with 2 magnets/pickups
+- 4 pole electric motor
+                                      </source>
+        <translation>- Drehzahlsensor mit 2 Magneten/Auslösern
+- 4-poliger Elektromotor
+                                      </translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation>Experteneinstellungen</translation>
+    </message>
+    <message>
+        <source>Governor</source>
+        <translation>Governor</translation>
+    </message>
+    <message>
+        <source>Collective pitch feed forward</source>
+        <translation>Pitch-Vorsteuerung</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;max-width:300px;&quot;&gt;The feed forward raises the throttle directly with collective pitch input, so that the RPM Governor holds the RPM more easily. When it is too high, the motor speeds up too much when the pitch input changes.&lt;/div&gt;&lt;/html&gt;
+</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;max-width:300px;&quot;&gt;Die Vorsteuerung gibt bei Pitcheingaben direkt mehr Gas, damit der Drehzahlregler die Drehzahl leichter hält. Ist sie zu hoch, beschleunigt der Motor bei Pitchänderungen zu stark.&lt;/div&gt;&lt;/html&gt;
+</translation>
+    </message>
+    <message>
+        <source>Cyclic pitch feed forward</source>
+        <translation>Zyklische Vorsteuerung</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;max-width: 300px;&quot;&gt;The feed forward raises the throttle directly with cyclic stick input, so that the RPM Governor holds the RPM more easily. When it is too high, the motor speeds up too much when the cyclic input changes.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;max-width: 300px;&quot;&gt;Die Vorsteuerung gibt bei zyklischen Knüppeleingaben direkt mehr Gas, damit der Drehzahlregler die Drehzahl leichter hält. Ist sie zu hoch, beschleunigt der Motor bei zyklischen Eingaben zu stark.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Verstärkung</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;max-width: 300px;&quot;&gt;Increase the gain to get tighter RPM control when the motor load changes. Decrease it when the RPM audibly oscillates.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;max-width: 300px;&quot;&gt;Die Verstärkung erhöhen, um die Drehzahl bei Laständerungen enger zu regeln. Verringern, wenn die Drehzahl hörbar schwingt.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>no Softstart (electric heli)</source>
+        <translation>kein Sanftanlauf (Elektroheli)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;max-width: 300px;&quot;&gt;Enable this mode when using a motor speed controller with integrated soft start feature (i.e. Castle Creations ESC set to &quot;External Governor&quot; mode). TYRLIN PLUS will apply half throttle instantly and wait until the ESC has finished spool up. Then it governs and holds the head speed.&lt;br&gt;
+&lt;br&gt;
+&lt;b&gt;CAUTION:&lt;/b&gt; Do not use this mode with a speed controller without soft start: the motor would run up to high speed at once when you switch to idle up.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;max-width: 300px;&quot;&gt;Diesen Modus einschalten, wenn ein Motorsteller mit eingebautem Sanftanlauf verwendet wird (z. B. ein Castle-Creations-Steller im Modus &quot;External Governor&quot;). TYRLIN PLUS gibt sofort halbes Gas und wartet, bis der Steller hochgelaufen ist. Danach regelt es und hält die Kopfdrehzahl.&lt;br&gt;
+&lt;br&gt;
+&lt;b&gt;VORSICHT:&lt;/b&gt; Diesen Modus nicht mit einem Steller ohne Sanftanlauf verwenden: Der Motor liefe beim Umschalten auf Idle-Up sofort mit hoher Drehzahl an.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>AttitudeControl</source>
+        <translation>AttitudeControl</translation>
+    </message>
+    <message>
+        <source>Level before turnaround</source>
+        <translation>Vor dem Umdrehen ausrichten</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;max-width: 300px;&quot;&gt;When you perform the &lt;b&gt;Bail out rescue&lt;/b&gt; maneuver while the helicopter is inverted, it is leveled first and only then turned over the roll axis, so that it loses very little altitude.&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;max-width: 300px;&quot;&gt;Wird das &lt;b&gt;Bail-out-Rettungsmanöver&lt;/b&gt; im Rückenflug ausgelöst, wird der Hubschrauber zuerst waagerecht gestellt und erst dann über die Rollachse gedreht, sodass er sehr wenig Höhe verliert.&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Collective pitch stick safety lock</source>
+        <translation>Sicherheitssperre Pitchknüppel</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;max-width: 300px;&quot;&gt;When you use &lt;b&gt;AttitudeControl with pitch input&lt;/b&gt;, the thrust stick is locked: after switching AttitudeControl off you must move the thrust stick past the center position to regain control in the opposite pitch direction, so that no wrong collective pitch is given by accident at that moment.&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;max-width: 300px;&quot;&gt;Bei &lt;b&gt;AttitudeControl mit Pitch&lt;/b&gt; wird der Pitchknüppel gesperrt: Nach dem Ausschalten der AttitudeControl muss der Pitchknüppel über die Mitte bewegt werden, um die Kontrolle in der Gegenrichtung zurückzuerhalten, damit in diesem Moment nicht versehentlich falscher Pitch gegeben wird.&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Disable cyclic stick input</source>
+        <translation>Zyklische Knüppeleingaben abschalten</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;max-width: 300px;&quot;&gt;When AttitudeControl is enabled, cyclic stick input has no effect.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;CAUTION:&lt;/b&gt; The helicopter cannot be fully controlled while AttitudeControl is enabled. For safety reasons this mode is not recommended.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;max-width: 300px;&quot;&gt;Bei eingeschalteter AttitudeControl haben zyklische Knüppeleingaben keine Wirkung.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;VORSICHT:&lt;/b&gt; Solange AttitudeControl eingeschaltet ist, lässt sich der Hubschrauber nicht voll steuern. Aus Sicherheitsgründen wird dieser Modus nicht empfohlen.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Maximum tilt angle in Trainer mode:</source>
+        <translation>Höchster Neigungswinkel im Flugschulmodus:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;max-width: 300px;&quot;&gt;When &lt;b&gt;Flight trainer mode&lt;/b&gt; is enabled, the helicopter cannot be tilted further than the given angle by cyclic stick input.&lt;br /&gt;
+&lt;br /&gt;
+The tilt follows the stick input: less stick or servo throw in the transmitter gives a smaller tilt angle, more throw can leave a dead zone because the maximum angle is not exceeded.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;max-width: 300px;&quot;&gt;Im &lt;b&gt;Flugschulmodus&lt;/b&gt; lässt sich der Hubschrauber mit dem zyklischen Knüppel nicht weiter als um den eingestellten Winkel neigen.&lt;br /&gt;
+&lt;br /&gt;
+Die Neigung folgt dem Knüppelausschlag: Weniger Knüppel- oder Servoweg im Sender ergibt einen kleineren Neigungswinkel, mehr Weg kann eine Totzone hinterlassen, weil der Höchstwinkel nicht überschritten wird.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Backup and Restore</source>
+        <translation>Sichern und Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Backup &amp; Restore</source>
+        <translation>Sichern &amp; Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore Points</source>
+        <translation>Wiederherstellungspunkte</translation>
+    </message>
+    <message>
+        <source>Create New Restore Point...</source>
+        <translation>Neuen Wiederherstellungspunkt anlegen...</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>Firmware aktualisieren</translation>
+    </message>
+    <message>
+        <source>File based Update</source>
+        <translation>Aktualisierung aus einer Datei</translation>
+    </message>
+    <message>
+        <source>Since availability of the Online Update functionality, file based updates are deprecated.
+If you, nevertheless, received an update file from Zorvan Support, you can upload it to your device using the &quot;Update from file...&quot; button.</source>
+        <translation>Seit es die Online-Aktualisierung gibt, sind Aktualisierungen aus einer Datei veraltet.
+Wenn Sie dennoch vom Zorvan-Support eine Update-Datei erhalten haben, können Sie sie mit der Schaltfläche &quot;Aus Datei aktualisieren...&quot; auf Ihr Gerät laden.</translation>
+    </message>
+    <message>
+        <source>Update from file...</source>
+        <translation>Aus Datei aktualisieren...</translation>
+    </message>
+    <message>
+        <source>RnD</source>
+        <translation>RnD</translation>
+    </message>
+    <message>
+        <source>Research &amp; Development</source>
+        <translation>Forschung &amp; Entwicklung</translation>
+    </message>
+    <message>
+        <source>SVN Revision</source>
+        <translation>SVN-Revision</translation>
+    </message>
+    <message>
+        <source>Revision-Number</source>
+        <translation>Revisionsnummer</translation>
+    </message>
+    <message>
+        <source>Development Usage Only</source>
+        <translation>Nur für die Entwicklung</translation>
+    </message>
+    <message>
+        <source>EEPROM</source>
+        <translation>EEPROM</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Device Init Code</source>
+        <translation>Init-Code des Geräts</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Reset to Application</source>
+        <translation>Neustart in die Anwendung</translation>
+    </message>
+    <message>
+        <source>Reset to Bootloader</source>
+        <translation>Neustart in den Bootloader</translation>
+    </message>
+    <message>
+        <source>Reset with Factory Defaults</source>
+        <translation>Neustart mit Werkseinstellungen</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,9 @@
 #include "typluscustomcontrolbehaveview.h"
 #include "typlusresources.h"
 
+#include <typlusfblv41easysetupview.h>
+#include <typlusfblv42easysetupview.h>
+
 #include <zvdevice.h>
 
 namespace {
@@ -10,12 +13,20 @@ QString undefinedIndexText(const QString &className)
 {
     return QStringLiteral("Warning: %1::switchSubview undefined index").arg(className);
 }
+
+template<class SetupPage>
+ZVDeviceView *setupPage(ZVDevice *device, ZVDeviceView *mainView)
+{
+    return new SetupPage(device, mainView);
+}
 } // namespace
 
 TYPlusMainView::TYPlusMainView(ZVDevice *device, ZVDeviceView *parentView, const QString &className,
-                               bool showUpdateNotice)
+                               bool showUpdateNotice, SetupPageFactory createSetupPage)
     : SubviewMainView(device, parentView, undefinedIndexText(className), SubviewCount)
 {
+    if (createSetupPage)
+        setSubview(EasySetup, createSetupPage(device, this));
     setSubview(CustomControlBehave, new TYPlusCustomControlBehaveView(device, this));
 
     initTYPlusResources();
@@ -44,9 +55,11 @@ TYPlusFBLv40MainView::TYPlusFBLv40MainView(ZVDevice *device, ZVDeviceView *paren
 { }
 
 TYPlusFBLv41MainView::TYPlusFBLv41MainView(ZVDevice *device, ZVDeviceView *parentView)
-    : TYPlusMainView(device, parentView, QStringLiteral("TYPlusFBLv41MainView"), false)
+    : TYPlusMainView(device, parentView, QStringLiteral("TYPlusFBLv41MainView"), false,
+                     &setupPage<TYPlusFBLv41EasySetupView>)
 { }
 
 TYPlusFBLv42MainView::TYPlusFBLv42MainView(ZVDevice *device, ZVDeviceView *parentView)
-    : TYPlusMainView(device, parentView, QStringLiteral("TYPlusFBLv42MainView"), false)
+    : TYPlusMainView(device, parentView, QStringLiteral("TYPlusFBLv42MainView"), false,
+                     &setupPage<TYPlusFBLv42EasySetupView>)
 { }

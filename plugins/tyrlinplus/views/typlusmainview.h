@@ -21,9 +21,12 @@ public:
     };
 
 protected:
-    // The generation's view names itself in the debug line of an undefined index.
+    using SetupPageFactory = ZVDeviceView *(*)(ZVDevice *device, ZVDeviceView *mainView);
+
+    // The generation's view names itself in the debug line of an undefined index, and
+    // makes its setup page where it has one.
     TYPlusMainView(ZVDevice *device, ZVDeviceView *parentView, const QString &className,
-                   bool showUpdateNotice);
+                   bool showUpdateNotice, SetupPageFactory createSetupPage = nullptr);
 
     void changeEvent(QEvent *event) override;
 

@@ -1,0 +1,309 @@
+#include "easysetupview.h"
+
+#include "devicepicture.h"
+#include "easysetupview_p.h"
+#include "personalizeview.h"
+#include "setupwidget_p.h"
+
+#include <onlinecontent.h>
+#include <restorepointlistwidget.h>
+#include <tycommandv4.h>
+#include <zvdatamodel.h>
+#include <zvdevice.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace {
+enum FeatureBit { GovernorFeature = 0x2, SrxlFeature = 0x80, BetaFeature = 0x800 };
+// Columns of the RnD table that get a width of their own.
+enum ParameterColumn { NameColumn = 0, DescriptionColumn = 6 };
+} // namespace
+
+EasySetupViewPrivate::EasySetupViewPrivate(const EasySetupView::Texts &texts,
+                                           const QString &defaultImage)
+    : texts(texts)
+    , defaultImage(defaultImage)
+{ }
+
+void EasySetupViewPrivate::bindFrame()
+{
+    Q_Q(EasySetupView);
+    deviceName = findSetupWidget<QLabel>(q, QStringLiteral("lblDevInfoDeviceName"));
+    deviceImage = findSetupWidget<QLabel>(q, QStringLiteral("lblDeviceImage"));
+    firmwareVersion = findSetupWidget<QLabel>(q, QStringLiteral("lblDevInfoFWVer"));
+    features = findSetupWidget<QLabel>(q, QStringLiteral("lblDevInfoFWFeatures"));
+    hardwareVersion = findSetupWidget<QLabel>(q, QStringLiteral("lblDevInfoHWVer"));
+    serialNumber = findSetupWidget<QLabel>(q, QStringLiteral("lblDevInfoSerial"));
+    initCode = findSetupWidget<QLabel>(q, QStringLiteral("lblRnDInfoInitCode"));
+    revision = findSetupWidget<QLabel>(q, QStringLiteral("lblRnDInfoSVNRevision"));
+    tabs = findSetupWidget<QTabWidget>(q, QStringLiteral("tabWidget"));
+    parameterTable = findSetupWidget<QTableView>(q, QStringLiteral("tableViewRnDEEPROM"));
+    restorePoints = findSetupWidget<RestorePointListWidget>(q, QStringLiteral("restorePointList"));
+    auto *onlineContent
+            = findSetupWidget<DKNetOnlineContent>(q, QStringLiteral("dknetOnlineContent"));
+    if (!deviceName || !deviceImage || !firmwareVersion || !features || !hardwareVersion
+        || !serialNumber || !initCode || !revision || !tabs || !parameterTable || !restorePoints
+        || !onlineContent)
+        qFatal("The setup page's form lacks its frame");
+
+    // The name is the user's text, shown as it is.
+    deviceName->setTextFormat(Qt::PlainText);
+    if (QWidget *rnd = q->findChild<QWidget *>(QStringLiteral("tabRnD")))
+        tabs->removeTab(tabs->indexOf(rnd));
+
+    ZVDevice *device = q->device();
+    onlineContent->setDeviceUID(device->uniqueIdentifier());
+    onlineContent->setDeviceSerial(device->serialNumber());
+    QObject::connect(onlineContent, &DKNetOnlineContent::contentReady, q,
+                     &EasySetupView::dknetOnlineContentReady);
+    QObject::connect(onlineContent, &DKNetOnlineContent::cachedContentReady, q,
+                     &EasySetupView::dknetCachedContentReady);
+
+    // Restore points carry the serial number and the plain firmware version.
+    restorePoints->setUniqueIdentifier(device->serialNumber());
+    restorePoints->setFirmwareVersion(device->firmwareVersion());
+    QObject::connect(restorePoints, &RestorePointListWidget::restorePointSelected, q,
+                     &EasySetupView::loadRestorePoint);
+
+    parameterTable->setModel(q->dataModel());
+    parameterTable->setColumnWidth(NameColumn, 200);
+    parameterTable->setColumnWidth(DescriptionColumn, 300);
+}
+
+// What the unit reported about itself; the form's retranslation overwrites these labels.
+void EasySetupViewPrivate::showIdentity()
+{
+    Q_Q(EasySetupView);
+    ZVDevice *device = q->device();
+    QString version = device->firmwareVersion();
+    if (device->features() & BetaFeature)
+        version += QStringLiteral(" beta");
+    firmwareVersion->setText(version);
+    features->setText(featureList());
+    hardwareVersion->setText(device->hardwareVersion());
+    serialNumber->setText(device->serialNumber());
+    initCode->setText(QStringLiteral("0x%1").arg(device->initCode(), 4, 16, QLatin1Char('0')));
+    revision->setText(QString::number(device->svnRevision()));
+}
+
+QString EasySetupViewPrivate::featureList() const
+{
+    Q_Q(const EasySetupView);
+    const int bits = q->device()->features();
+    QStringList items;
+    if (bits & GovernorFeature)
+        items << QCoreApplication::translate(texts.context, texts.governor);
+    items << QCoreApplication::translate(texts.context, texts.attitudeControl);
+    if (bits & SrxlFeature)
+        items << QCoreApplication::translate(texts.context, texts.srxlCompatibility)
+                        + QStringLiteral(" (!)");
+    return items.join(QStringLiteral(", "));
+}
+
+void EasySetupViewPrivate::showEntry(const ZVDataEntry &entry)
+{
+    Q_Q(EasySetupView);
+    if (!rows)
+        return;
+    EasySetupView::ShowingDeviceValues showing(q);
+    rows->showEntry(entry);
+    gearRatio->showEntry(entry);
+
+    const qint32 current = entry.value(ZVDataEntry::CurrentValue);
+    qint32 other = 0;
+    qint32 stored = 0;
+    switch (entry.id()) {
+    case EasySetupView::ReceiverId:
+        setEnabled(receiverWidgets, current != 0);
+        q->readValue(EasySetupView::GovernorTypeId, other, stored);
+        q->setGovernorEnabled(current != 0 && other != 0);
+        break;
+    case EasySetupView::GovernorTypeId:
+        q->readValue(EasySetupView::ReceiverId, other, stored);
+        q->setGovernorEnabled(current != 0 && other != 0);
+        break;
+    case EasySetupView::AttitudeModeId:
+        q->setAttitudeParamsEnabled(current);
+        break;
+    default:
+        break;
+    }
+}
+
+void EasySetupViewPrivate::setEnabled(const QStringList &widgets, bool enabled)
+{
+    Q_Q(EasySetupView);
+    for (const QString &name : widgets) {
+        if (QWidget *widget = findSetupWidget<QWidget>(q, name))
+            widget->setEnabled(enabled);
+    }
+}
+
+// The unit restarts and drops off the line; a failed request changes nothing.
+void EasySetupViewPrivate::resetDevice(int action)
+{
+    Q_Q(EasySetupView);
+    TYCommandV4 command(q->device()->port());
+    command.resetDevice(TYCommandV3::ResetAction(action));
+}
+
+EasySetupView::EasySetupView(ZVDevice *device, ZVDeviceView *parentView, const Texts &texts,
+                             const QString &defaultImage)
+    : ZVDeviceView(*new EasySetupViewPrivate(texts, defaultImage), device, parentView)
+{ }
+
+EasySetupView::~EasySetupView() = default;
+
+void EasySetupView::bindPage(PersonalizeView *personalizeView, const Layout &layout)
+{
+    Q_D(EasySetupView);
+    d->personalizeView = personalizeView;
+    d->receiverWidgets = layout.receiverWidgets;
+    d->governorWidgets = layout.governorWidgets;
+    d->attitudeWidgets = layout.attitudeWidgets;
+    d->lastId = layout.lastId;
+    d->bindFrame();
+    d->showIdentity();
+
+    d->rows.reset(new SetupRows(this, this, d->texts.context, d->texts.valueRange));
+    d->rows->bind(layout.rows);
+    d->gearRatio.reset(
+            new GearRatioRow(this, this, GearRatioModeId, CustomGearRatioId, d->texts.gearRatio));
+    d->gearRatio->bind(layout.gearRatio);
+    setGovernorEnabled(device()->features() & GovernorFeature);
+}
+
+void EasySetupView::changeEvent(QEvent *event)
+{
+    Q_D(EasySetupView);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    retranslateForm();
+    ShowingDeviceValues showing(this);
+    d->showIdentity();
+    d->deviceName->setText(deviceConfig().value(QLatin1String(DevicePicture::NameKey)).toString());
+    d->rows->retranslate();
+    d->gearRatio->retranslate();
+}
+
+void EasySetupView::showEvent(QShowEvent *)
+{
+    Q_D(EasySetupView);
+    const RotavisDeviceConfig &config = deviceConfig();
+    DevicePicture::showScaled(d->deviceImage, DevicePicture::shownPicture(config, d->defaultImage));
+    d->deviceName->setText(config.value(QLatin1String(DevicePicture::NameKey)).toString());
+}
+
+void EasySetupView::entryDefinitionChanged(const ZVDataEntry &entry)
+{
+    Q_D(EasySetupView);
+    if (!d->rows)
+        return;
+    ShowingDeviceValues showing(this);
+    d->rows->showDefinition(entry);
+    d->gearRatio->showDefinition(entry);
+}
+
+void EasySetupView::entryChanged(const ZVDataEntry &entry)
+{
+    d_func()->showEntry(entry);
+}
+
+// A pending value and the undo of one show as soon as the data set has them.
+void EasySetupView::entryPendingChanged(const ZVDataEntry &entry)
+{
+    d_func()->showEntry(entry);
+}
+
+void EasySetupView::setGovernorEnabled(bool enabled)
+{
+    d_func()->setEnabled(d_func()->governorWidgets, enabled);
+}
+
+void EasySetupView::setAttitudeParamsEnabled(int mode)
+{
+    Q_D(EasySetupView);
+    for (const ModeEnabled &control : qAsConst(d->attitudeWidgets)) {
+        if (QWidget *widget = findSetupWidget<QWidget>(this, control.widget))
+            widget->setEnabled(control.modes.contains(mode));
+    }
+}
+
+void EasySetupView::on_lblCustomizeDevice_linkActivated(const QString &)
+{
+    overrideView(d_func()->personalizeView);
+}
+
+void EasySetupView::on_lblSetupOverviewHCustom_linkActivated(const QString &)
+{
+    parentView()->switchSubview(CustomSwashplateMixer);
+}
+
+void EasySetupView::on_lblParameterOverviewBCustom_linkActivated(const QString &)
+{
+    parentView()->switchSubview(CustomControlBehave);
+}
+
+void EasySetupView::on_lblParameterOverviewFCustom_linkActivated(const QString &)
+{
+    parentView()->switchSubview(CustomZizezod);
+}
+
+void EasySetupView::on_btnBackupRestoreCreateRestorepoint_clicked()
+{
+    RestorePointListWidget *list = d_func()->restorePoints;
+    createRestorePoint(list->storagePath(), list->profile());
+    list->reload(true);
+}
+
+void EasySetupView::on_btnUpdateFirmwareUpdateFromFile_clicked()
+{
+    updateFromFile(true);
+}
+
+void EasySetupView::on_btnRnDResetToApplication_clicked()
+{
+    d_func()->resetDevice(TYCommandV3::ResetToApplication);
+}
+
+void EasySetupView::on_btnRnDResetToBootloader_clicked()
+{
+    d_func()->resetDevice(TYCommandV3::ResetToBootloader);
+}
+
+void EasySetupView::on_btnRnDResetToApplicationWithFactoryDefaults_clicked()
+{
+    d_func()->resetDevice(TYCommandV3::ResetToApplicationWithFactoryDefaults);
+}
+
+void EasySetupView::on_btnRnDReloadEeprom_clicked()
+{
+    reloadData(0, d_func()->lastId, 16, true);
+}
+
+// Only named parameters are listed; rows hidden once stay hidden.
+void EasySetupView::on_tabWidget_currentChanged(int)
+{
+    QTableView *table = d_func()->parameterTable;
+    QAbstractItemModel *model = table->model();
+    if (!model)
+        return;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->index(row, NameColumn).data().toString().isEmpty())
+            table->hideRow(row);
+    }
+}
+
+void EasySetupView::writeValues(const QList<QPair<quint16, qint32>> &values)
+{
+    setValues(values);
+}
+
+void EasySetupView::readValue(quint16 id, qint32 &current, qint32 &stored) const
+{
+    getValue(id, current, stored);
+}

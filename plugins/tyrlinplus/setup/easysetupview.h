@@ -1,0 +1,98 @@
+#ifndef EASYSETUPVIEW_H
+#define EASYSETUPVIEW_H
+
+#include "gearratiorow.h"
+#include "setuprows.h"
+
+#include <zvdeviceview.h>
+
+class EasySetupViewPrivate;
+class PersonalizeView;
+
+// The setup page of a unit of the FBL 3.2-4.2 parameter set: the device overview,
+// the menu tabs as rows of options, the governor and attitude-control enabling, restore
+// points, the update from a file and the hidden RnD tab. The generation's page builds its
+// form into itself and binds it with its rows; texts are translated in its context.
+class EasySetupView : public ZVDeviceView, private SetupRows::Parameters
+{
+    Q_OBJECT
+
+public:
+    struct Texts
+    {
+        const char *context;
+        const char *governor;          // "Governor"
+        const char *attitudeControl;   // "AttitudeControl"
+        const char *srxlCompatibility; // "KM900 SRXL compatibility"
+        const char *valueRange;        // "Value: %1 - %2 (default: %3)"
+        GearRatioRow::Texts gearRatio;
+    };
+    // A widget enabled in some attitude-control modes only.
+    struct ModeEnabled
+    {
+        QString widget;
+        QVector<int> modes;
+    };
+    struct Layout
+    {
+        SetupRows::Table rows;
+        GearRatioRow::Widgets gearRatio;
+        // Enabled while the receiver is a single-line one (the governor's setup row).
+        QStringList receiverWidgets;
+        // Enabled while the governor is installed, or a governor type and receiver are set.
+        QStringList governorWidgets;
+        QVector<ModeEnabled> attitudeWidgets;
+        // The last id a reload of every record reads.
+        quint16 lastId;
+    };
+    enum ParameterId : quint16 {
+        ReceiverId = 167,
+        GovernorTypeId = 247,
+        GearRatioModeId = 249,
+        AttitudeModeId = 265,
+        CustomGearRatioId = 270,
+    };
+    enum Subview { CustomSwashplateMixer = 1, CustomControlBehave = 2, CustomZizezod = 3 };
+
+    ~EasySetupView() override;
+
+protected:
+    EasySetupView(ZVDevice *device, ZVDeviceView *parentView, const Texts &texts,
+                  const QString &defaultImage);
+
+    // After the form is built: binds the frame and the rows, and shows the unit's identity.
+    void bindPage(PersonalizeView *personalizeView, const Layout &layout);
+    // Sets the form's texts again.
+    virtual void retranslateForm() = 0;
+    // A language change sets the form's texts, then the unit's texts and ranges again.
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+protected slots:
+    void entryDefinitionChanged(const ZVDataEntry &entry) override;
+    void entryChanged(const ZVDataEntry &entry) override;
+    void entryPendingChanged(const ZVDataEntry &entry) override;
+    void setGovernorEnabled(bool enabled);
+    void setAttitudeParamsEnabled(int mode);
+
+private slots:
+    void on_lblCustomizeDevice_linkActivated(const QString &link);
+    void on_lblSetupOverviewHCustom_linkActivated(const QString &link);
+    void on_lblParameterOverviewBCustom_linkActivated(const QString &link);
+    void on_lblParameterOverviewFCustom_linkActivated(const QString &link);
+    void on_btnBackupRestoreCreateRestorepoint_clicked();
+    void on_btnUpdateFirmwareUpdateFromFile_clicked();
+    void on_btnRnDResetToApplication_clicked();
+    void on_btnRnDResetToBootloader_clicked();
+    void on_btnRnDResetToApplicationWithFactoryDefaults_clicked();
+    void on_btnRnDReloadEeprom_clicked();
+    void on_tabWidget_currentChanged(int index);
+
+private:
+    void writeValues(const QList<QPair<quint16, qint32>> &values) override;
+    void readValue(quint16 id, qint32 &current, qint32 &stored) const override;
+
+    Q_DECLARE_PRIVATE(EasySetupView)
+};
+
+#endif // EASYSETUPVIEW_H

@@ -1,0 +1,51 @@
+#ifndef EASYSETUPVIEW_P_H
+#define EASYSETUPVIEW_P_H
+
+#include "easysetupview.h"
+
+#include <zvdeviceview_p.h>
+
+class DKNetOnlineContent;
+class QLabel;
+class QTabWidget;
+class QTableView;
+class RestorePointListWidget;
+
+class EasySetupViewPrivate : public ZVDeviceViewPrivate
+{
+    Q_DECLARE_PUBLIC(EasySetupView)
+
+public:
+    EasySetupViewPrivate(const EasySetupView::Texts &texts, const QString &defaultImage);
+
+    void bindFrame();
+    void showIdentity();
+    QString featureList() const;
+    void showEntry(const ZVDataEntry &entry);
+    void setEnabled(const QStringList &widgets, bool enabled);
+    void resetDevice(int action);
+
+    EasySetupView::Texts texts;
+    QString defaultImage;
+    PersonalizeView *personalizeView = nullptr;
+    QScopedPointer<SetupRows> rows;
+    QScopedPointer<GearRatioRow> gearRatio;
+    QStringList receiverWidgets;
+    QStringList governorWidgets;
+    QVector<EasySetupView::ModeEnabled> attitudeWidgets;
+    quint16 lastId = 0;
+
+    QLabel *deviceName = nullptr;
+    QLabel *deviceImage = nullptr;
+    QLabel *firmwareVersion = nullptr;
+    QLabel *features = nullptr;
+    QLabel *hardwareVersion = nullptr;
+    QLabel *serialNumber = nullptr;
+    QLabel *initCode = nullptr;
+    QLabel *revision = nullptr;
+    QTabWidget *tabs = nullptr;
+    QTableView *parameterTable = nullptr;
+    RestorePointListWidget *restorePoints = nullptr;
+};
+
+#endif // EASYSETUPVIEW_P_H

@@ -1,0 +1,8 @@
+#include "typlussetupforms.h"
+
+#include <typlusresources.h>
+
+void TYPlusSetupForms::initResources()
+{
+    initTYPlusResources();
+}

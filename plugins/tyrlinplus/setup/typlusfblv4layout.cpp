@@ -1,0 +1,243 @@
+#include "typlusfblv4layout.h"
+
+#include <typlusfbleep.h>
+#include <typlusresources.h>
+#include <typlussetupforms.h>
+
+namespace {
+
+using Generation = TYPlusFBLv4Layout::Generation;
+
+// Each text marked in both pages' contexts; the source texts are alike.
+enum Text {
+    Governor,
+    AttitudeControl,
+    Srxl,
+    ValueRange,
+    Ratio,
+    RatioLeadingZero,
+    RatioDefault,
+    RatioRange
+};
+const char *const Texts[][2] = {
+        {QT_TRANSLATE_NOOP("TYPlusFBLv41EasySetupView", "Governor"),
+         QT_TRANSLATE_NOOP("TYPlusFBLv42EasySetupView", "Governor")},
+        {QT_TRANSLATE_NOOP("TYPlusFBLv41EasySetupView", "AttitudeControl"),
+         QT_TRANSLATE_NOOP("TYPlusFBLv42EasySetupView", "AttitudeControl")},
+        {QT_TRANSLATE_NOOP("TYPlusFBLv41EasySetupView", "KM900 SRXL compatibility"),
+         QT_TRANSLATE_NOOP("TYPlusFBLv42EasySetupView", "KM900 SRXL compatibility")},
+        {QT_TRANSLATE_NOOP("TYPlusFBLv41EasySetupView", "Value: %1 - %2 (default: %3)"),
+         QT_TRANSLATE_NOOP("TYPlusFBLv42EasySetupView", "Value: %1 - %2 (default: %3)")},
+        {QT_TRANSLATE_NOOP("TYPlusFBLv41EasySetupView", "%1.%2"),
+         QT_TRANSLATE_NOOP("TYPlusFBLv42EasySetupView", "%1.%2")},
+        {QT_TRANSLATE_NOOP("TYPlusFBLv41EasySetupView", "%1.0%2"),
+         QT_TRANSLATE_NOOP("TYPlusFBLv42EasySetupView", "%1.0%2")},
+        {QT_TRANSLATE_NOOP("TYPlusFBLv41EasySetupView", "Default: %1.%2"),
+         QT_TRANSLATE_NOOP("TYPlusFBLv42EasySetupView", "Default: %1.%2")},
+        {QT_TRANSLATE_NOOP("TYPlusFBLv41EasySetupView", "Value: %1.%2 - %3.%4 (default: %5.%6)"),
+         QT_TRANSLATE_NOOP("TYPlusFBLv42EasySetupView", "Value: %1.%2 - %3.%4 (default: %5.%6)")},
+};
+
+using Cells = QVector<SetupRows::Cell>;
+
+const QByteArray Value("value");
+const QByteArray ZVValue("ZVValue");
+
+Cells numbered(const char *prefix, int count, int firstValue = 0)
+{
+    return SetupRows::numberedCells(QLatin1String(prefix), count, firstValue);
+}
+
+// The first cell holds the "Custom" link beside its button.
+Cells withLinkCell(const char *prefix, int count)
+{
+    Cells cells = numbered(prefix, count);
+    cells[0].tintsContents = true;
+    return cells;
+}
+
+SetupRows::OptionRow row(quint16 id, const QByteArray &property, const char *group,
+                         const Cells &cells, const QVector<quint16> &followers = {})
+{
+    return {{id}, {property}, QLatin1String(group), cells, followers};
+}
+
+QVector<SetupRows::OptionRow> setupOverviewRows()
+{
+    return {
+            row(186, ZVValue, "btnGrpSetupOverviewA", numbered("frmSetupOverviewA", 8)),
+            row(110, Value, "btnGrpSetupOverviewB", numbered("frmSetupOverviewB", 6)),
+            row(148, Value, "btnGrpSetupOverviewC", numbered("frmSetupOverviewC", 4)),
+            row(146, Value, "btnGrpSetupOverviewD", numbered("frmSetupOverviewD", 6)),
+            row(189, Value, "btnGrpSetupOverviewF",
+                {{QStringLiteral("frmSetupOverviewFNor"), {1}},
+                 {QStringLiteral("frmSetupOverviewFRev"), {-1}}}),
+            row(135, Value, "btnGrpSetupOverviewH", withLinkCell("frmSetupOverviewH", 6)),
+            {{114, 115, 116},
+             {"value0", "value1", "value2"},
+             QStringLiteral("btnGrpSetupOverviewI"),
+             {{QStringLiteral("frmSetupOverviewI0"), {1, -1, -1}},
+              {QStringLiteral("frmSetupOverviewI1"), {1, 1, -1}},
+              {QStringLiteral("frmSetupOverviewI2"), {1, -1, 1}},
+              {QStringLiteral("frmSetupOverviewI3"), {1, 1, 1}}},
+             {}},
+            {{187, 188},
+             {"value0", "value1"},
+             QStringLiteral("btnGrpSetupOverviewM"),
+             {{QStringLiteral("frmSetupOverviewM0"), {-1, -1}},
+              {QStringLiteral("frmSetupOverviewM1"), {1, -1}},
+              {QStringLiteral("frmSetupOverviewM2"), {-1, 1}},
+              {QStringLiteral("frmSetupOverviewM3"), {1, 1}}},
+             {}},
+            row(247, ZVValue, "btnGrpSetupOverviewN",
+                {{QStringLiteral("frmSetupOverviewN_off"), {0}},
+                 {QStringLiteral("frmSetupOverviewN_Electro"), {1}},
+                 {QStringLiteral("frmSetupOverviewN_Nitro"), {2}}}),
+    };
+}
+
+QVector<SetupRows::OptionRow> parameterOverviewRows()
+{
+    return {
+            row(234, Value, "btnGrpParameterOverviewB", withLinkCell("frmParameterOverviewB", 6)),
+            row(213, Value, "btnGrpParameterOverviewC", numbered("frmParameterOverviewC", 6)),
+            row(218, Value, "btnGrpParameterOverviewD", numbered("frmParameterOverviewD", 6)),
+            // The rudder's deadband follows the cyclic one.
+            row(161, Value, "btnGrpParameterOverviewE", numbered("frmParameterOverviewE", 6),
+                {163}),
+            row(225, Value, "btnGrpParameterOverviewF", withLinkCell("frmParameterOverviewF", 6)),
+            row(243, Value, "btnGrpParameterOverviewG", numbered("frmParameterOverviewG", 6)),
+            row(245, Value, "btnGrpParameterOverviewH", numbered("frmParameterOverviewH", 6)),
+            row(254, ZVValue, "btnGrpParameterOverviewI", numbered("frmParameterOverviewI", 6)),
+            row(253, ZVValue, "btnGrpParameterOverviewJ", numbered("frmParameterOverviewJ", 6)),
+            row(252, ZVValue, "btnGrpParameterOverviewK", numbered("frmParameterOverviewK", 6)),
+            row(265, ZVValue, "btnGrpParameterOverviewL", numbered("frmParameterOverviewL", 6)),
+            // The signal divider's cell k holds the divider k + 1.
+            row(248, ZVValue, "btnGrpGovernorOverviewE", numbered("frmGovernorOverviewE", 7, 1)),
+    };
+}
+
+QVector<SetupRows::ValueBox> valueBoxes()
+{
+    return {
+            {111, QStringLiteral("sbSetupSwashFrequCustomVal")},
+            {149, QStringLiteral("sbSetupTailPulseCustomVal")},
+            {147, QStringLiteral("sbSetupTailFrequCustomVal")},
+            {214, QStringLiteral("sbParameterSwashPitchingUpCustomVal")},
+            {219, QStringLiteral("sbParameterTailHeadinglockGainCustomVal")},
+            {162, QStringLiteral("sbParameterStickDeadbandCustomVal"), 1, {164}},
+            {244, QStringLiteral("sbParameterCyclicResponseCustomVal")},
+            {246, QStringLiteral("sbParameterPitchBoostCustomVal")},
+            {261, QStringLiteral("sbParameterInitialSpoolupRateCustomVal")},
+            {262, QStringLiteral("sbParameterBailoutSpoolupCustomVal")},
+            {260, QStringLiteral("sbCustomFFThrust"), 1, {}, QStringLiteral("pbCustomFFThrust")},
+            {264, QStringLiteral("sbCustomFFCyclic"), 1, {}, QStringLiteral("pbCustomFFCyclic")},
+            {255, QStringLiteral("sbCustomPGain"), 1, {}, QStringLiteral("pbCustomPGain")},
+            // The tilt angle is stored in tenths of a degree.
+            {273, QStringLiteral("sbMaximumTilt"), 10},
+    };
+}
+
+QVector<SetupRows::Instruction> instructions()
+{
+    return {
+            {{153, 154}, QStringLiteral("lblSetupOverviewE")},
+            {{120, 121, 122, 123, 124, 125}, QStringLiteral("lblSetupOverviewJ")},
+            {{230, 231, 232, 233}, QStringLiteral("lblSetupOverviewK")},
+            {{166}, QStringLiteral("lblSetupOverviewL")},
+            {{117, 118, 119}, QStringLiteral("lblPArameterOverviewA")},
+    };
+}
+
+QStringList names(const char *prefix, int count)
+{
+    QStringList list;
+    for (int k = 0; k < count; ++k)
+        list << QLatin1String(prefix) + QString::number(k);
+    return list;
+}
+
+QStringList governorWidgets(Generation generation)
+{
+    QStringList widgets{QStringLiteral("label_106"), QStringLiteral("label_116"),
+                        QStringLiteral("label_119"), QStringLiteral("label_122"),
+                        QStringLiteral("label_129"), QStringLiteral("label_127"),
+                        QStringLiteral("label_74"),  QStringLiteral("label_75"),
+                        QStringLiteral("label_79"),  QStringLiteral("label_81")};
+    widgets << names("frmGovernorOverviewE", 7) << QStringLiteral("frmGovernorOverviewF0")
+            << QStringLiteral("frmGovernorOverviewF1");
+    widgets << names("frmParameterOverviewI", 6) << names("frmParameterOverviewJ", 6)
+            << names("frmParameterOverviewK", 6) << QStringLiteral("label_61")
+            << QStringLiteral("label_67") << QStringLiteral("label_70");
+    widgets << QStringLiteral("sbCustomFFThrust") << QStringLiteral("sbCustomFFCyclic")
+            << QStringLiteral("sbCustomPGain") << QStringLiteral("pbCustomFFThrust")
+            << QStringLiteral("pbCustomFFCyclic") << QStringLiteral("pbCustomPGain")
+            << QStringLiteral("label_138") << QStringLiteral("label_139")
+            << QStringLiteral("label_15");
+    if (generation == Generation::FBLv42)
+        widgets << QStringLiteral("cb_noSoftstart");
+    return widgets;
+}
+
+} // namespace
+
+namespace TYPlusFBLv4Layout {
+
+EasySetupView::Texts texts(Generation generation)
+{
+    const int column = generation == Generation::FBLv41 ? 0 : 1;
+    const char *context = generation == Generation::FBLv41 ? "TYPlusFBLv41EasySetupView"
+                                                           : "TYPlusFBLv42EasySetupView";
+    return {context,
+            Texts[Governor][column],
+            Texts[AttitudeControl][column],
+            Texts[Srxl][column],
+            Texts[ValueRange][column],
+            {{context, Texts[Ratio][column], Texts[RatioLeadingZero][column]},
+             Texts[RatioDefault][column],
+             Texts[RatioRange][column]}};
+}
+
+EasySetupView::Layout layout(Generation generation)
+{
+    EasySetupView::Layout page;
+    page.rows.options = setupOverviewRows() + parameterOverviewRows();
+    page.rows.values = valueBoxes();
+    page.rows.instructions = instructions();
+    // The attitude options are written as a set: the unit's other bits are not kept.
+    page.rows.flags = {{272,
+                        {{QStringLiteral("cbApplyMorePitch"), 0x04},
+                         {QStringLiteral("cbNoStickInput"), 0x10},
+                         {QStringLiteral("cbPitchLock"), 0x20}},
+                        false}};
+    // The FBL 4.1 unit's soft start is not offered.
+    if (generation == Generation::FBLv42)
+        page.rows.flags.append({193, {{QStringLiteral("cb_noSoftstart"), 0x04}}, true});
+    page.gearRatio = {QStringLiteral("btnGrpGovernorOverviewF"),
+                      QStringLiteral("frmGovernorOverviewF0"),
+                      QStringLiteral("frmGovernorOverviewF1"),
+                      QStringLiteral("cmbGovernorF"),
+                      QStringLiteral("cmbGovernorGH"),
+                      QStringLiteral("lineEditCustomGearRatio"),
+                      {QStringLiteral("label_83"), QStringLiteral("label_123")}};
+    page.receiverWidgets = QStringList{QStringLiteral("label_63")}
+            << QStringLiteral("frmSetupOverviewN_off")
+            << QStringLiteral("frmSetupOverviewN_Electro")
+            << QStringLiteral("frmSetupOverviewN_Nitro");
+    page.governorWidgets = governorWidgets(generation);
+    page.attitudeWidgets = {{QStringLiteral("cbApplyMorePitch"), {1, 2}},
+                            {QStringLiteral("cbNoStickInput"), {1, 2, 3, 4}},
+                            {QStringLiteral("cbPitchLock"), {2, 4}},
+                            {QStringLiteral("sbMaximumTilt"), {5}},
+                            {QStringLiteral("label_4"), {5}}};
+    page.lastId = TYPlusFBLEEP::idMax;
+    return page;
+}
+
+void initResources()
+{
+    initTYPlusResources();
+    TYPlusSetupForms::initResources();
+}
+
+} // namespace TYPlusFBLv4Layout

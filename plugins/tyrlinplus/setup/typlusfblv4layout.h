@@ -1,0 +1,17 @@
+#ifndef TYPLUSFBLV4LAYOUT_H
+#define TYPLUSFBLV4LAYOUT_H
+
+#include <easysetupview.h>
+
+// The rows, gear ratio and enabling of the Tyrlin Plus FBL 4.1 and 4.2 forms, which name
+// their widgets alike. Only the FBL 4.2 form has the soft-start box.
+namespace TYPlusFBLv4Layout {
+enum class Generation { FBLv41, FBLv42 };
+// The page's own texts, translated in its context.
+EasySetupView::Texts texts(Generation generation);
+EasySetupView::Layout layout(Generation generation);
+// The family's and the forms' pictures; call before a form is built.
+void initResources();
+} // namespace TYPlusFBLv4Layout
+
+#endif // TYPLUSFBLV4LAYOUT_H

@@ -1,0 +1,78 @@
+#ifndef SETUPUNIT_H
+#define SETUPUNIT_H
+
+#include "testdriver.h"
+
+#include <simprofile.h>
+#include <simulatedunit.h>
+#include <typlusmainview.h>
+#include <zvdata.h>
+#include <zvdevice.h>
+
+#include <QAbstractButton>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+// The write request of the unit's command set.
+constexpr quint8 WriteCommand = 4;
+// The highlight of a pending change: bare, and on an option cell.
+extern const QString Tint;
+extern const QString CellTint;
+
+enum class Generation { FBLv41, FBLv42 };
+
+using ProfileChange = std::function<void(SimApplicationImage &)>;
+// The parameter removed from the unit's table, or given another value.
+ProfileChange without(quint16 id);
+ProfileChange withValue(quint16 id, int value);
+
+// A simulated FBL 4.1 or 4.2 unit, its device as the driver makes it, and the device's
+// main view with the setup page as its sub-view 0.
+struct SetupUnit
+{
+    explicit SetupUnit(Generation generation = Generation::FBLv42,
+                       const ProfileChange &change = nullptr);
+    ~SetupUnit();
+
+    // The unit started, its device verified and the first read done.
+    bool start();
+
+    QWidget *page() const { return view->subview(TYPlusMainView::EasySetup); }
+    template<class T>
+    T *child(const char *name) const
+    {
+        T *found = page()->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qWarning("The page has no %s", name);
+        return found;
+    }
+    void click(const char *name) const { child<QAbstractButton>(name)->click(); }
+    bool checked(const char *name) const { return child<QAbstractButton>(name)->isChecked(); }
+    QString sheet(const char *name) const { return child<QWidget>(name)->styleSheet(); }
+    qint32 current(quint16 id) const
+    {
+        return data->entryById(id).value(ZVDataEntry::CurrentValue);
+    }
+
+    // What the unit holds now.
+    qint16 unitValue(quint16 id);
+    // The write requests since the first read.
+    int writes() const;
+    // Writes every pending change and waits for the unit's answers.
+    bool writeAll();
+    // The texts of the panel the device shows in place of its main view.
+    QStringList panelTexts() const;
+
+    Generation generation;
+    QTemporaryDir folder;
+    SimProfile profile;
+    std::unique_ptr<SimulatedUnit> sim;
+    TestDriver driver;
+    ZVDevice *device = nullptr;
+    TYPlusMainView *view = nullptr;
+    ZVData *data = nullptr;
+};
+
+#endif // SETUPUNIT_H
