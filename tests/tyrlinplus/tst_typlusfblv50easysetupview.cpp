@@ -81,6 +81,9 @@ private slots:
     void restorePointIsWrittenAndListed();
     void restorePointIsRefusedWhilePending();
     void developerTableHidesUnnamedRows();
+    void developerResetSendsOneCommand_data();
+    void developerResetSendsOneCommand();
+    void customizeLinkShowsThePersonalisationPage();
 
 private:
     TYPlusFBLv50 *device() const { return m_unit->device(); }
@@ -421,6 +424,48 @@ void tst_TYPlusFBLv50EasySetupView::developerTableHidesUnnamedRows()
     QVERIFY(unnamed > 0);
     QCOMPARE(table->columnWidth(0), 200);
     QCOMPARE(table->columnWidth(6), 300);
+}
+
+void tst_TYPlusFBLv50EasySetupView::developerResetSendsOneCommand_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QByteArray>("request");
+    // The guard, then the action's letter complemented and plain.
+    QTest::newRow("application") << "btnRnDResetToApplication"
+                                 << QByteArray::fromHex("52564953AD52");
+    QTest::newRow("bootloader") << "btnRnDResetToBootloader" << QByteArray::fromHex("52564953BD42");
+    QTest::newRow("factory defaults")
+            << "btnRnDResetToApplicationWithFactoryDefaults" << QByteArray::fromHex("52564953B946");
+}
+
+// The unit restarts, so each row has a unit of its own.
+void tst_TYPlusFBLv50EasySetupView::developerResetSendsOneCommand()
+{
+    QFETCH(QString, button);
+    QFETCH(QByteArray, request);
+    Fbl50Unit unit;
+    QVERIFY(unit.start());
+    TYPlusFBLv50EasySetupView page(unit.device(), nullptr);
+    unit.sim().clearRequests();
+    static_cast<QAbstractButton *>(widget(&page, button))->click();
+    QList<QByteArray> resets;
+    for (const SimRequest &sent : unit.sim().requests()) {
+        if (sent.frame.command == 0)
+            resets << sent.frame.data;
+    }
+    QCOMPARE(resets, QList<QByteArray>{request});
+}
+
+void tst_TYPlusFBLv50EasySetupView::customizeLinkShowsThePersonalisationPage()
+{
+    TYPlusFBLv50EasySetupView page(device(), nullptr);
+    emit static_cast<QLabel *>(widget(&page, "lblCustomizeDevice"))
+            ->linkActivated(QStringLiteral("#customize"));
+    QWidget *shown = device()->currentWidget();
+    QVERIFY(shown);
+    QCOMPARE(shown->metaObject()->className(), "TYPlusPersonalizeView");
+    QVERIFY(QMetaObject::invokeMethod(&page, "restoreView"));
+    QVERIFY(device()->currentWidget() != shown);
 }
 
 SERIAL_TEST_MAIN(tst_TYPlusFBLv50EasySetupView)
