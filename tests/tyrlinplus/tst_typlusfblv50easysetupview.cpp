@@ -87,6 +87,8 @@ private slots:
 
 private:
     TYPlusFBLv50 *device() const { return m_unit->device(); }
+    // What the unit reports reaches a new page, which shows it and sends nothing back.
+    void showOnNewPage(const std::function<void()> &report, const QStringList &shown);
 
     std::unique_ptr<Fbl50Unit> m_unit;
     QTemporaryDir m_restorePoints;
@@ -106,6 +108,16 @@ void tst_TYPlusFBLv50EasySetupView::cleanupTestCase()
 {
     m_unit.reset();
     ZVDevicePrompts::setInstance(nullptr);
+}
+
+void tst_TYPlusFBLv50EasySetupView::showOnNewPage(const std::function<void()> &report,
+                                                  const QStringList &shown)
+{
+    TYPlusFBLv50EasySetupView page(device(), nullptr);
+    const int requestsBefore = m_unit->sim().requestCount();
+    report();
+    verifyShown(&page, shown);
+    QCOMPARE(m_unit->sim().requestCount(), requestsBefore);
 }
 
 void tst_TYPlusFBLv50EasySetupView::startUpGating_data()
@@ -256,14 +268,14 @@ void tst_TYPlusFBLv50EasySetupView::receiverRows()
 {
     QFETCH(Entries, entries);
     QFETCH(QStringList, shown);
-    TYPlusFBLv50EasySetupView page(device(), nullptr);
-    const int writesBefore = m_unit->sim().requestCount();
-    for (const auto &entry : entries)
-        emit device()->entryChanged(ZVDataEntry(quint16(entry.first), quint16(entry.first), 0,
-                                                0xFFFF, 0, entry.second));
-    verifyShown(&page, shown);
-    // Showing values sends nothing to the unit.
-    QCOMPARE(m_unit->sim().requestCount() - writesBefore, 0);
+    showOnNewPage(
+            [&] {
+                for (const auto &entry : entries)
+                    emit device()->entryChanged(ZVDataEntry(quint16(entry.first),
+                                                            quint16(entry.first), 0, 0xFFFF, 0,
+                                                            entry.second));
+            },
+            shown);
 }
 
 void tst_TYPlusFBLv50EasySetupView::presets_data()
@@ -321,12 +333,12 @@ void tst_TYPlusFBLv50EasySetupView::presets()
 {
     QFETCH(Presets, presets);
     QFETCH(QStringList, shown);
-    TYPlusFBLv50EasySetupView page(device(), nullptr);
-    const int requestsBefore = m_unit->sim().requestCount();
-    for (const auto &preset : presets)
-        emit device()->presetChanged(preset.first, preset.second);
-    verifyShown(&page, shown);
-    QCOMPARE(m_unit->sim().requestCount() - requestsBefore, 0);
+    showOnNewPage(
+            [&] {
+                for (const auto &preset : presets)
+                    emit device()->presetChanged(preset.first, preset.second);
+            },
+            shown);
 }
 
 void tst_TYPlusFBLv50EasySetupView::overviewShowsTheUnit()
