@@ -84,6 +84,7 @@ private slots:
     void developerResetSendsOneCommand_data();
     void developerResetSendsOneCommand();
     void customizeLinkShowsThePersonalisationPage();
+    void unitWithoutSkipBitsShowsItsChannels();
 
 private:
     TYPlusFBLv50 *device() const { return m_unit->device(); }
@@ -478,6 +479,24 @@ void tst_TYPlusFBLv50EasySetupView::customizeLinkShowsThePersonalisationPage()
     QCOMPARE(shown->metaObject()->className(), "TYPlusPersonalizeView");
     QVERIFY(QMetaObject::invokeMethod(&page, "restoreView"));
     QVERIFY(device()->currentWidget() != shown);
+}
+
+// A unit that does not report FunctionSkipped skips nothing.
+void tst_TYPlusFBLv50EasySetupView::unitWithoutSkipBitsShowsItsChannels()
+{
+    Fbl50Unit unit([](SimProfile &profile) {
+        auto &parameters = profile.application->parameters;
+        parameters.erase(std::remove_if(parameters.begin(), parameters.end(),
+                                        [](const SimParameter &p) { return p.id == 2500; }),
+                         parameters.end());
+    });
+    QVERIFY(unit.start());
+    TYPlusFBLv50EasySetupView page(unit.device(), nullptr);
+    emit unit.device()->entryChanged(ZVDataEntry(2016, 2016, 0, 15, 0, 3));
+    emit unit.device()->entryChanged(ZVDataEntry(2018, 2018, 0, 15, 0, 5));
+    verifyShown(&page,
+                {"lblControlAuxChannel=4", "pb_skipAuxChannel:shown", "lblControlAttitudeChannel=6",
+                 "pb_skipAttChannel:shown"});
 }
 
 SERIAL_TEST_MAIN(tst_TYPlusFBLv50EasySetupView)
