@@ -75,6 +75,7 @@ ZVDeviceView *ZVDeviceView::parentView() const
 {
     return d_func()->parentView;
 }
+
 ZVDataModel *ZVDeviceView::dataModel() const
 {
     return device()->dataModel();

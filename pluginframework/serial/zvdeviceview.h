@@ -90,7 +90,7 @@ protected:
 
     ZVDevice *device() const;
     ZVDeviceView *parentView() const;
-    // The device's parameter table, for a page that lists it.
+    // The device's parameter table, for a developer's view; null without a data set.
     ZVDataModel *dataModel() const;
 
     // Marks the page as showing device values for its lifetime (nests).

@@ -2,12 +2,14 @@
 //   xvfb-run -a build/tests/typlus-gallery [--language de] FOLDER
 // (with every tab of the FBL 4.1 and 4.2 setup pages: fbl41-tabNN.png, fbl42-tabNN.png)
 // For looking at the pages; the tests check their behaviour.
+#include "fbl50unit.h"
 #include "galleryapplication.h"
 #include "pageunit.h"
 #include "setupunit.h"
 
 #include <rotavisdeviceconfig.h>
 #include <typluscompatibilityview.h>
+#include <typlusfblv50mainview.h>
 #include <typlusmainview.h>
 #include <typluspersonalizeview.h>
 #include <typlusrecoveryview.h>
@@ -94,5 +96,29 @@ int main(int argc, char *argv[])
 
     saved &= saveSetupTabs(Generation::FBLv41, folder, suffix);
     saved &= saveSetupTabs(Generation::FBLv42, folder, suffix);
+    // An FBL 5.0 unit with an SPPM receiver, its gains in the status line.
+    Fbl50Unit fbl50(
+            [](SimProfile &profile) {
+                profile.application->gain = 42;
+                profile.application->attitude = 60;
+                for (SimParameter &parameter : profile.application->parameters) {
+                    if (parameter.id == 2000)
+                        parameter.value = 3;
+                }
+            },
+            [](ZVDevice *device) { return new TYPlusFBLv50MainView(device, nullptr); });
+    if (!fbl50.start())
+        return 1;
+    ZVDeviceView *fbl50Main = fbl50.mainView();
+    QByteArray ready = QByteArray::fromHex("20002A003C");
+    emit fbl50.device()->systemStatusUpdated(ready);
+    saved &= save(fbl50Main, QSize(1300, 800),
+                  folder.filePath(QStringLiteral("fbl50-main") + suffix));
+    auto *tabs = fbl50Main->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        const QString name = QStringLiteral("fbl50-tab%1").arg(tab, 2, 10, QLatin1Char('0'));
+        saved &= save(fbl50Main, QSize(1300, 900), folder.filePath(name + suffix));
+    }
     return saved ? 0 : 1;
 }

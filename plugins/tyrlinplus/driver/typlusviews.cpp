@@ -1,23 +1,9 @@
 #include "typlusviews.h"
 
 #include <typluscompatibilityview.h>
+#include <typlusfblv50mainview.h>
 #include <typlusmainview.h>
 #include <typlusrecoveryview.h>
-#include <zvdevice.h>
-#include <zvmessageview.h>
-
-namespace {
-
-// Stands in for a generation's pages until they exist: who the unit is.
-ZVDeviceView *identityPanel(ZVDevice *device)
-{
-    auto *panel = new ZVMessageView(device, ZVMessageView::Success);
-    panel->setHeader(device->name());
-    panel->setDescription(device->description());
-    return panel;
-}
-
-} // namespace
 
 namespace TYPlusViews {
 
@@ -43,7 +29,7 @@ ZVDeviceView *fblv42MainView(ZVDevice *device)
 
 ZVDeviceView *fblv50MainView(ZVDevice *device)
 {
-    return identityPanel(device);
+    return new TYPlusFBLv50MainView(device, nullptr);
 }
 
 ZVDeviceView *compatibilityView(ZVDevice *device)
