@@ -15,7 +15,12 @@ const char AutostoreKey[] = "autostore";
 
 SubviewMainView::SubviewMainView(ZVDevice *device, ZVDeviceView *parentView,
                                  const QString &debugText, int subviewCount)
-    : ZVDeviceView(*new SubviewMainViewPrivate(debugText), device, parentView)
+    : SubviewMainView(*new SubviewMainViewPrivate(debugText), device, parentView, subviewCount)
+{ }
+
+SubviewMainView::SubviewMainView(SubviewMainViewPrivate &dd, ZVDevice *device,
+                                 ZVDeviceView *parentView, int subviewCount)
+    : ZVDeviceView(dd, device, parentView)
 {
     d_func()->subviews.resize(subviewCount);
 }
@@ -77,17 +82,24 @@ void SubviewMainView::showEvent(QShowEvent *event)
 {
     Q_D(SubviewMainView);
     ZVDeviceView::showEvent(event);
-    d->autostore->setChecked(deviceConfig().value(QLatin1String(AutostoreKey), false).toBool());
+    if (d->autostore)
+        d->autostore->setChecked(deviceConfig().value(QLatin1String(AutostoreKey), false).toBool());
 }
 
 void SubviewMainView::pendingEntryCountChanged(int count)
 {
-    d_func()->pendingCount->setText(QString::number(count));
+    Q_D(SubviewMainView);
+    if (d->pendingCount)
+        d->pendingCount->setText(QString::number(count));
 }
 
 void SubviewMainView::on_chkSaveSettingsAutomatically_stateChanged(int state)
 {
-    const bool autostore = state == Qt::Checked;
+    setAutostore(state == Qt::Checked);
+}
+
+void SubviewMainView::setAutostore(bool autostore)
+{
     RotavisDeviceConfig config = deviceConfig();
     config.setValue(QLatin1String(AutostoreKey), autostore);
     setConfig(config);

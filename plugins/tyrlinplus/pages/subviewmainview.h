@@ -30,12 +30,18 @@ protected:
     // The debug text names the generation's view.
     SubviewMainView(ZVDevice *device, ZVDeviceView *parentView, const QString &debugText,
                     int subviewCount);
+    // For a view whose private class derives from this one's.
+    SubviewMainView(SubviewMainViewPrivate &dd, ZVDevice *device, ZVDeviceView *parentView,
+                    int subviewCount);
 
     // Takes ownership of the page at an index below the count.
     void setSubview(int index, ZVDeviceView *view);
-    // The form's placeholder page in the display is released at the first switch.
+    // The form's placeholder page in the display is released at the first switch. A view
+    // without the pending-changes bar passes null for its widgets.
     void bindWidgets(QScrollArea *display, QLabel *pendingCount, QCheckBox *autostore);
     void showEvent(QShowEvent *event) override;
+    // Kept in the device's settings store; switching it on writes what is pending.
+    void setAutostore(bool autostore);
 
 protected slots:
     void pendingEntryCountChanged(int count) override;

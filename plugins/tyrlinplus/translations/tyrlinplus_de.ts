@@ -2235,6 +2235,37 @@ leichter. Ist der Wert zu hoch, beschleunigt der Motor bei zyklischen Eingaben z
     </message>
 </context>
 <context>
+    <name>TYPlusFBLv50MainWidget</name>
+    <message>
+        <source>Update Notice</source>
+        <translation>Hinweis zur Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Firmware Update Available</source>
+        <translation>Firmware-Aktualisierung verfügbar</translation>
+    </message>
+    <message>
+        <source>We strongly recommend updating this device to the latest firmware.</source>
+        <translation>Wir empfehlen dringend, dieses Gerät auf die neueste Firmware zu aktualisieren.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Gyro: </source>
+        <translation>Kreisel: </translation>
+    </message>
+    <message>
+        <source>Attitude Control: </source>
+        <translation>Lageregelung: </translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Ungespeicherte Änderungen</translation>
+    </message>
+</context>
+<context>
     <name>TYPlusMainWidget</name>
     <message>
         <source>Update Notice</source>
