@@ -6,6 +6,14 @@
 #include <typlusresources.h>
 #include <zvdevice.h>
 
+namespace {
+const VibrationAnalysis::Texts FftTexts = {
+        "TYPlusFBLv50EasySetupView",
+        QT_TRANSLATE_NOOP("TYPlusFBLv50EasySetupView", "Activate"),
+        QT_TRANSLATE_NOOP("TYPlusFBLv50EasySetupView", "Stop"),
+};
+} // namespace
+
 TYPlusFBLv50EasySetupViewPrivate::TYPlusFBLv50EasySetupViewPrivate(ZVDevice *device)
     : DeviceIdentityViewPrivate(QString::fromLatin1(C_DeviceDefaultImage), true)
     , personalizeView(device, nullptr)
@@ -22,6 +30,14 @@ TYPlusFBLv50EasySetupView::TYPlusFBLv50EasySetupView(ZVDevice *device, ZVDeviceV
 
     connect(device, SIGNAL(systemStatusUpdated(QByteArray &)), this,
             SLOT(updateStatus(QByteArray &)));
+
+    d->vibrationAnalysis = new VibrationAnalysis(
+            {d->ui.pb_startFft, d->ui.btnGrpFft, d->ui.FFTWidget}, FftTexts, this);
+    connect(d->vibrationAnalysis, &VibrationAnalysis::startRequested, this,
+            &TYPlusFBLv50EasySetupView::startFft);
+    connect(d->vibrationAnalysis, &VibrationAnalysis::stopRequested, this,
+            &TYPlusFBLv50EasySetupView::stopFft);
+    connect(device, SIGNAL(fftUpdated(QByteArray &)), this, SLOT(updateFftWidget(QByteArray &)));
 }
 
 TYPlusFBLv50EasySetupView::~TYPlusFBLv50EasySetupView() = default;
@@ -34,8 +50,10 @@ void TYPlusFBLv50EasySetupView::menuStatusUpdated(QByteArray &status)
 void TYPlusFBLv50EasySetupView::changeEvent(QEvent *event)
 {
     Q_D(TYPlusFBLv50EasySetupView);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         d->ui.retranslateUi(this);
+        d->vibrationAnalysis->retranslate();
+    }
     DeviceIdentityView::changeEvent(event);
 }
 
@@ -58,4 +76,17 @@ void TYPlusFBLv50EasySetupView::updatePreset(QPair<int, int> menupoint, int valu
 void TYPlusFBLv50EasySetupView::updateStatus(QByteArray &status)
 {
     Q_UNUSED(status)
+}
+
+void TYPlusFBLv50EasySetupView::updateFftWidget(QByteArray &status)
+{
+    Q_D(TYPlusFBLv50EasySetupView);
+    d->vibrationAnalysis->takePacket(status);
+}
+
+void TYPlusFBLv50EasySetupView::on_pb_startFft_clicked(bool checked)
+{
+    Q_UNUSED(checked)
+    Q_D(TYPlusFBLv50EasySetupView);
+    d->vibrationAnalysis->toggle();
 }

@@ -37,8 +37,11 @@ protected slots:
 
 private slots:
     void updateStatus(QByteArray &status);
+    // A spectrum packet, polled instead of the status while the vibration analysis runs.
+    void updateFftWidget(QByteArray &status);
 
     // Slots connected by name to the form's widgets.
+    void on_pb_startFft_clicked(bool checked);
 
 private:
     Q_DECLARE_PRIVATE(TYPlusFBLv50EasySetupView)

@@ -6,6 +6,7 @@
 
 #include <deviceidentityview_p.h>
 #include <typluspersonalizeview.h>
+#include <vibrationanalysis.h>
 
 #include <QList>
 
@@ -29,6 +30,7 @@ public:
     int currentMenu = 0;
     int currentPoint = 0;
     bool singleLineReceiver = true;
+    VibrationAnalysis *vibrationAnalysis = nullptr;
 };
 
 #endif // TYPLUSFBLV50EASYSETUPVIEW_P_H

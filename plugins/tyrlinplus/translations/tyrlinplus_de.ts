@@ -272,6 +272,17 @@ Sie können dieses Verhalten für jedes Gerät einzeln in dessen Ansicht ändern
     </message>
 </context>
 <context>
+    <name>TYPlusFBLv50EasySetupView</name>
+    <message>
+        <source>Activate</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+</context>
+<context>
     <name>TYPlusFBLv50EasySetupWidget</name>
     <message>
         <source>Device Overview</source>
