@@ -2,6 +2,7 @@
 #include "widgettestcase.h"
 
 #include <FftWidget.h>
+#include <spectrumpeak.h>
 #include <vibrationanalysis.h>
 
 #include <QButtonGroup>
@@ -37,23 +38,6 @@ QList<QByteArray> sineBlocks(int count, int periods)
         blocks << block;
     }
     return blocks;
-}
-
-// The bin the spectrum view shows highest (its points are packed as FftWidget says:
-// bin 0, bin n/2, then real and imaginary part of bins 1 to n/2 - 1).
-int peakBin(const FftWidget *spectrum)
-{
-    const QVector<float> points = spectrum->points();
-    int peak = 0;
-    float highest = qAbs(points.at(0));
-    for (int bin = 1; bin < points.size() / 2; ++bin) {
-        const float magnitude = std::hypot(points.at(2 * bin), points.at(2 * bin + 1));
-        if (magnitude > highest) {
-            highest = magnitude;
-            peak = bin;
-        }
-    }
-    return peak;
 }
 
 // The FFT tab of the form, its start button wired to the analysis as the page wires it.
@@ -96,13 +80,6 @@ struct FftTab
 class tst_TYPlusFBLv50Fft : public WidgetTestCase
 {
     Q_OBJECT
-
-public:
-    static void initMain()
-    {
-        WidgetTestCase::initMain();
-        TYPlusForms::initResources();
-    }
 
 private slots:
     void activateStartsTheCheckedSensor_data();

@@ -5,6 +5,7 @@
 #include <hexbytes.h>
 #include <simfault.h>
 #include <simulatedunit.h>
+#include <spectrumpeak.h>
 
 #include <QAbstractButton>
 #include <QTabWidget>
@@ -18,33 +19,6 @@ namespace {
 constexpr quint8 MenuCommand = 7;
 constexpr quint8 SpectrumCommand = 8;
 const QByteArray StatusPoll = hex("01");
-
-QList<QByteArray> requestsOf(const QList<SimRequest> &requests, quint8 command)
-{
-    QList<QByteArray> data;
-    for (const SimRequest &request : requests) {
-        if (request.frame.command == command)
-            data << request.frame.data;
-    }
-    return data;
-}
-
-// The bin the spectrum view shows highest (its points are packed as FftWidget says:
-// bin 0, bin n/2, then real and imaginary part of bins 1 to n/2 - 1).
-int peakBin(const FftWidget *spectrum)
-{
-    const QVector<float> points = spectrum->points();
-    int peak = 0;
-    float highest = qAbs(points.at(0));
-    for (int bin = 1; bin < points.size() / 2; ++bin) {
-        const float magnitude = std::hypot(points.at(2 * bin), points.at(2 * bin + 1));
-        if (magnitude > highest) {
-            highest = magnitude;
-            peak = bin;
-        }
-    }
-    return peak;
-}
 
 bool showsASpectrum(const FftWidget *spectrum)
 {
@@ -133,8 +107,8 @@ bool tst_TYPlusFBLv50FftStream::connectUnit()
 
 bool tst_TYPlusFBLv50FftStream::waitForSpectrumPolls()
 {
-    return QTest::qWaitFor(
-            [this] { return requestsOf(m_unit->requests(), SpectrumCommand).size() >= 2; }, 10000);
+    return QTest::qWaitFor([this] { return m_unit->requestData(SpectrumCommand).size() >= 2; },
+                           10000);
 }
 
 void tst_TYPlusFBLv50FftStream::accZShowsItsSpectrumUntilStop()
@@ -155,7 +129,7 @@ void tst_TYPlusFBLv50FftStream::accZShowsItsSpectrumUntilStop()
     // The simulated sensor n shakes at n + 1 periods per frame of 128 samples.
     QCOMPARE(spectrum->samplingInterval(), 128);
     QCOMPARE(peakBin(spectrum), 6);
-    const QList<QByteArray> spectra = requestsOf(m_unit->requests(), SpectrumCommand);
+    const QList<QByteArray> spectra = m_unit->requestData(SpectrumCommand);
     QCOMPARE(spectra.size(), m_unit->requestCount());
     QVERIFY(std::all_of(spectra.cbegin(), spectra.cend(),
                         [](const QByteArray &data) { return data == hex("05"); }));
@@ -164,8 +138,8 @@ void tst_TYPlusFBLv50FftStream::accZShowsItsSpectrumUntilStop()
     QCOMPARE(start->text(), QStringLiteral("Activate"));
     QVERIFY(accZ->isEnabled());
     m_unit->clearRequests();
-    QTRY_VERIFY(requestsOf(m_unit->requests(), MenuCommand).count(StatusPoll) >= 3);
-    QVERIFY(requestsOf(m_unit->requests(), SpectrumCommand).isEmpty());
+    QTRY_VERIFY(m_unit->requestData(MenuCommand).count(StatusPoll) >= 3);
+    QVERIFY(m_unit->requestData(SpectrumCommand).isEmpty());
 }
 
 void tst_TYPlusFBLv50FftStream::badPacketsFromTheUnitAreDropped()
@@ -213,8 +187,8 @@ void tst_TYPlusFBLv50FftStream::languageChangeLeavesTheAnalysisRunning()
     start->click();
     QCOMPARE(start->text(), QStringLiteral("Aktivieren"));
     m_unit->clearRequests();
-    QTRY_VERIFY(requestsOf(m_unit->requests(), MenuCommand).count(StatusPoll) >= 2);
-    QVERIFY(requestsOf(m_unit->requests(), SpectrumCommand).isEmpty());
+    QTRY_VERIFY(m_unit->requestData(MenuCommand).count(StatusPoll) >= 2);
+    QVERIFY(m_unit->requestData(SpectrumCommand).isEmpty());
     QCoreApplication::removeTranslator(&german);
 }
 
