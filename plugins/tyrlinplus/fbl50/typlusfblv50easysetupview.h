@@ -23,6 +23,8 @@ public:
 public slots:
     // A status packet that reports an open device menu.
     void menuStatusUpdated(QByteArray &status);
+    // A standard receiver or no governor type leaves the governor unusable.
+    void setGovernorEnabled(bool enabled);
 
 signals:
     void bankSwitchActive(bool Active);
@@ -41,6 +43,13 @@ private slots:
     void updateFftWidget(QByteArray &status);
 
     // Slots connected by name to the form's widgets.
+    void on_tabWidget_currentChanged();
+    void on_lblCustomizeDevice_linkActivated(const QString &link);
+    void on_btnBackupRestoreCreateRestorepoint_clicked();
+    void on_btnRnDResetToApplication_clicked();
+    void on_btnRnDResetToBootloader_clicked();
+    void on_btnRnDResetToApplicationWithFactoryDefaults_clicked();
+    void on_btnRnDReloadEeprom_clicked();
     void on_pb_startFft_clicked(bool checked);
 
 private:

@@ -1,6 +1,7 @@
 #ifndef TYPLUSFBLV50MAINVIEW_P_H
 #define TYPLUSFBLV50MAINVIEW_P_H
 
+#include "typlusfblv50easysetupview.h"
 #include "typlusfblv50mainview.h"
 #include "ui_TYPlusFBLv50MainWidget.h"
 
@@ -13,7 +14,13 @@ class TYPlusFBLv50MainViewPrivate : public SubviewMainViewPrivate
 public:
     TYPlusFBLv50MainViewPrivate();
 
+    QString statusText(const QByteArray &status) const;
+    QString menuName(qint8 menu) const;
+    void showGyroGain(qint16 gyro);
+    void showAttitudeGain(qint16 attitude);
+
     Ui_TYPlusFBLv50MainWidget ui;
+    TYPlusFBLv50EasySetupView *setupPage = nullptr;
     // The state whose text the status label shows; NoState forces the next packet's text.
     static constexpr quint8 NoState = 255;
     quint8 lastShownState = NoState;

@@ -54,12 +54,22 @@ void SubviewMainView::setSubview(int index, ZVDeviceView *view)
     d->subviews[index] = view;
 }
 
-void SubviewMainView::bindWidgets(QScrollArea *display, QLabel *pendingCount, QCheckBox *autostore)
+void SubviewMainView::bindWidgets(QScrollArea *display, const PendingBar &bar)
 {
     Q_D(SubviewMainView);
     d->display = display;
-    d->pendingCount = pendingCount;
-    d->autostore = autostore;
+    d->bar = bar;
+    if (bar.autostore)
+        connect(bar.autostore, &QCheckBox::toggled, this, &SubviewMainView::setAutostore);
+    if (bar.save)
+        connect(bar.save, &QAbstractButton::clicked, this, &SubviewMainView::writePendingValues);
+    if (bar.undo)
+        connect(bar.undo, &QAbstractButton::clicked, this, &SubviewMainView::undoPendingValues);
+}
+
+void SubviewMainView::bindWidgets(QScrollArea *display)
+{
+    bindWidgets(display, PendingBar());
 }
 
 void SubviewMainView::switchSubview(int subviewIndex)
@@ -82,20 +92,16 @@ void SubviewMainView::showEvent(QShowEvent *event)
 {
     Q_D(SubviewMainView);
     ZVDeviceView::showEvent(event);
-    if (d->autostore)
-        d->autostore->setChecked(deviceConfig().value(QLatin1String(AutostoreKey), false).toBool());
+    if (d->bar.autostore)
+        d->bar.autostore->setChecked(
+                deviceConfig().value(QLatin1String(AutostoreKey), false).toBool());
 }
 
 void SubviewMainView::pendingEntryCountChanged(int count)
 {
     Q_D(SubviewMainView);
-    if (d->pendingCount)
-        d->pendingCount->setText(QString::number(count));
-}
-
-void SubviewMainView::on_chkSaveSettingsAutomatically_stateChanged(int state)
-{
-    setAutostore(state == Qt::Checked);
+    if (d->bar.pendingCount)
+        d->bar.pendingCount->setText(QString::number(count));
 }
 
 void SubviewMainView::setAutostore(bool autostore)
@@ -105,14 +111,4 @@ void SubviewMainView::setAutostore(bool autostore)
     setConfig(config);
     if (autostore)
         writePendingValues();
-}
-
-void SubviewMainView::on_btnSavePendingSettings_clicked()
-{
-    writePendingValues();
-}
-
-void SubviewMainView::on_btnUndoPendingSettings_clicked()
-{
-    undoPendingValues();
 }
