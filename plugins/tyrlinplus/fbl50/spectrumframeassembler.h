@@ -20,7 +20,7 @@ public:
     static constexpr int HeaderBytes = 2;
     static constexpr int BlockSamples = 32;
     static constexpr int BlockBytes = 1 + 2 * BlockSamples;
-    // The block number is one byte, and the unit never sends more than 8 blocks.
+    // The unit numbers samples in 8 bits: a frame is at most 8 blocks.
     static constexpr int MaxSamples = 256;
 
     // viewSamples is the count the spectrum view transforms: blocks are collected only while
