@@ -120,6 +120,16 @@ int SimulatedUnit::requestCount() const
     return d->device.requests().size();
 }
 
+QList<QByteArray> SimulatedUnit::requestData(quint8 command) const
+{
+    QList<QByteArray> data;
+    for (const SimRequest &request : requests()) {
+        if (request.frame.command == command)
+            data << request.frame.data;
+    }
+    return data;
+}
+
 void SimulatedUnit::clearRequests()
 {
     QMutexLocker lock(&d->mutex);

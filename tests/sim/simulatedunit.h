@@ -45,6 +45,8 @@ public:
 
     QList<SimRequest> requests() const;
     int requestCount() const;
+    // The data of the requests with this command, in the order they came.
+    QList<QByteArray> requestData(quint8 command) const;
     void clearRequests();
 
     SimUnitState::Mode mode() const;

@@ -20,16 +20,6 @@ namespace {
 constexpr quint8 MenuCommand = 7;
 constexpr quint8 SpectrumCommand = 8;
 
-QList<QByteArray> requestsOf(const QList<SimRequest> &requests, quint8 command)
-{
-    QList<QByteArray> data;
-    for (const SimRequest &request : requests) {
-        if (request.frame.command == command)
-            data << request.frame.data;
-    }
-    return data;
-}
-
 QString unitIdentifier()
 {
     const SimProfile profile = SimProfileLoader::load(QStringLiteral("tyrlinplus-fbl50"));
@@ -185,7 +175,7 @@ void tst_TYPlusFBLv50::pollsTheStatusOrTheSpectrum()
     const int statusBefore = statusPolls + 1; // one poll may be on its way
     QTRY_VERIFY(spectrumPolls >= 2);
     QVERIFY(statusPolls <= statusBefore);
-    const QList<QByteArray> spectra = requestsOf(m_unit->requests(), SpectrumCommand);
+    const QList<QByteArray> spectra = m_unit->requestData(SpectrumCommand);
     QVERIFY(!spectra.isEmpty());
     QVERIFY(std::all_of(spectra.cbegin(), spectra.cend(),
                         [](const QByteArray &data) { return data == QByteArray(1, '\x02'); }));
@@ -208,16 +198,16 @@ void tst_TYPlusFBLv50::leavesAMenuOnlyWhenTheUnitReportsItOpen()
     };
     m_unit->clearRequests();
     QVERIFY(!exitMenu());
-    QVERIFY(!requestsOf(m_unit->requests(), MenuCommand).contains(leave));
+    QVERIFY(!m_unit->requestData(MenuCommand).contains(leave));
 
     bool entered = false;
     QMetaObject::invokeMethod(m_device, "enterMenuPoint", Q_RETURN_ARG(bool, entered),
                               Q_ARG(uchar, 2), Q_ARG(uchar, 3));
     QVERIFY(entered);
-    QVERIFY(requestsOf(m_unit->requests(), MenuCommand).contains(QByteArray::fromHex("000203")));
+    QVERIFY(m_unit->requestData(MenuCommand).contains(QByteArray::fromHex("000203")));
     // The next status poll reports the open menu.
     QTRY_VERIFY(exitMenu());
-    QVERIFY(requestsOf(m_unit->requests(), MenuCommand).contains(leave));
+    QVERIFY(m_unit->requestData(MenuCommand).contains(leave));
 }
 
 void tst_TYPlusFBLv50::receiverScanMovesTheThrottleChannel()
@@ -227,7 +217,7 @@ void tst_TYPlusFBLv50::receiverScanMovesTheThrottleChannel()
     bool sent = false;
     QMetaObject::invokeMethod(m_device, "startReceiverScan", Q_RETURN_ARG(bool, sent));
     QVERIFY(sent);
-    QVERIFY(requestsOf(m_unit->requests(), MenuCommand).contains(QByteArray::fromHex("02000640")));
+    QVERIFY(m_unit->requestData(MenuCommand).contains(QByteArray::fromHex("02000640")));
 }
 
 void tst_TYPlusFBLv50::otherUnitOnThePortEjectsTheDevice()

@@ -39,6 +39,11 @@ enum SkipBit {
 
 enum ReceiverTypeValue { StandardReceiver = 8 };
 
+const VibrationAnalysis::Texts FftTexts = {
+        "TYPlusFBLv50EasySetupView",
+        QT_TRANSLATE_NOOP("TYPlusFBLv50EasySetupView", "Activate"),
+        QT_TRANSLATE_NOOP("TYPlusFBLv50EasySetupView", "Stop"),
+};
 } // namespace
 
 TYPlusFBLv50EasySetupViewPrivate::TYPlusFBLv50EasySetupViewPrivate(ZVDevice *device)
@@ -231,6 +236,14 @@ TYPlusFBLv50EasySetupView::TYPlusFBLv50EasySetupView(ZVDevice *device, ZVDeviceV
 
     connect(device, SIGNAL(systemStatusUpdated(QByteArray &)), this,
             SLOT(updateStatus(QByteArray &)));
+
+    d->vibrationAnalysis = new VibrationAnalysis(
+            {d->ui.pb_startFft, d->ui.btnGrpFft, d->ui.FFTWidget}, FftTexts, this);
+    connect(d->vibrationAnalysis, &VibrationAnalysis::startRequested, this,
+            &TYPlusFBLv50EasySetupView::startFft);
+    connect(d->vibrationAnalysis, &VibrationAnalysis::stopRequested, this,
+            &TYPlusFBLv50EasySetupView::stopFft);
+    connect(device, SIGNAL(fftUpdated(QByteArray &)), this, SLOT(updateFftWidget(QByteArray &)));
 }
 
 TYPlusFBLv50EasySetupView::~TYPlusFBLv50EasySetupView() = default;
@@ -243,8 +256,10 @@ void TYPlusFBLv50EasySetupView::menuStatusUpdated(QByteArray &status)
 void TYPlusFBLv50EasySetupView::changeEvent(QEvent *event)
 {
     Q_D(TYPlusFBLv50EasySetupView);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         d->ui.retranslateUi(this);
+        d->vibrationAnalysis->retranslate();
+    }
     DeviceIdentityView::changeEvent(event);
 }
 
@@ -366,4 +381,17 @@ void TYPlusFBLv50EasySetupView::on_btnRnDResetToApplicationWithFactoryDefaults_c
 void TYPlusFBLv50EasySetupView::on_btnRnDReloadEeprom_clicked()
 {
     reloadData(0, LastParameterId, 16, true);
+}
+
+void TYPlusFBLv50EasySetupView::updateFftWidget(QByteArray &status)
+{
+    Q_D(TYPlusFBLv50EasySetupView);
+    d->vibrationAnalysis->takePacket(status);
+}
+
+void TYPlusFBLv50EasySetupView::on_pb_startFft_clicked(bool checked)
+{
+    Q_UNUSED(checked)
+    Q_D(TYPlusFBLv50EasySetupView);
+    d->vibrationAnalysis->toggle();
 }

@@ -39,6 +39,8 @@ protected slots:
 
 private slots:
     void updateStatus(QByteArray &status);
+    // A spectrum packet, polled instead of the status while the vibration analysis runs.
+    void updateFftWidget(QByteArray &status);
 
     // Slots connected by name to the form's widgets.
     void on_tabWidget_currentChanged();
@@ -48,6 +50,7 @@ private slots:
     void on_btnRnDResetToBootloader_clicked();
     void on_btnRnDResetToApplicationWithFactoryDefaults_clicked();
     void on_btnRnDReloadEeprom_clicked();
+    void on_pb_startFft_clicked(bool checked);
 
 private:
     Q_DECLARE_PRIVATE(TYPlusFBLv50EasySetupView)

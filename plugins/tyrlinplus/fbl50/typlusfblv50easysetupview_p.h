@@ -8,6 +8,7 @@
 #include <deviceidentityview_p.h>
 #include <tycommandv3.h>
 #include <typluspersonalizeview.h>
+#include <vibrationanalysis.h>
 
 #include <QList>
 #include <QVector>
@@ -57,6 +58,7 @@ public:
     int currentPoint = 0;
     // False for a standard receiver, whose functions have no channel numbers to show.
     bool singleLineReceiver = true;
+    VibrationAnalysis *vibrationAnalysis = nullptr;
 };
 
 #endif // TYPLUSFBLV50EASYSETUPVIEW_P_H

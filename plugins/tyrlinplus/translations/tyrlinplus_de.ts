@@ -3610,6 +3610,14 @@ Wenn Sie dennoch vom Zorvan-Support eine Update-Datei erhalten haben, können Si
 <context>
     <name>TYPlusFBLv50EasySetupView</name>
     <message>
+        <source>Activate</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
         <source>not used</source>
         <translation>nicht verwendet</translation>
     </message>
