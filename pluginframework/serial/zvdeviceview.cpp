@@ -75,6 +75,11 @@ ZVDeviceView *ZVDeviceView::parentView() const
 {
     return d_func()->parentView;
 }
+
+ZVDataModel *ZVDeviceView::dataModel() const
+{
+    return device()->dataModel();
+}
 const RotavisDeviceConfig &ZVDeviceView::deviceConfig() const
 {
     return device()->config();

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 class RotavisDeviceConfig;
+class ZVDataModel;
 class ZVDevice;
 class ZVDeviceViewPrivate;
 
@@ -89,6 +90,8 @@ protected:
 
     ZVDevice *device() const;
     ZVDeviceView *parentView() const;
+    // The device's parameter table, for a developer's view; null without a data set.
+    ZVDataModel *dataModel() const;
 
     // Marks the page as showing device values for its lifetime (nests).
     class ShowingDeviceValues

@@ -1,5 +1,6 @@
 #include "typlusviews.h"
 
+#include <typlusfblv50mainview.h>
 #include <zvdevice.h>
 #include <zvmessageview.h>
 
@@ -40,7 +41,7 @@ ZVDeviceView *fblv42MainView(ZVDevice *device)
 
 ZVDeviceView *fblv50MainView(ZVDevice *device)
 {
-    return identityPanel(device);
+    return new TYPlusFBLv50MainView(device, nullptr);
 }
 
 ZVDeviceView *compatibilityView(ZVDevice *device)

@@ -14,6 +14,11 @@ DeviceIdentityView::DeviceIdentityView(ZVDevice *device, ZVDeviceView *parentVie
                    parentView)
 { }
 
+DeviceIdentityView::DeviceIdentityView(DeviceIdentityViewPrivate &dd, ZVDevice *device,
+                                       ZVDeviceView *parentView)
+    : ZVDeviceView(dd, device, parentView)
+{ }
+
 DeviceIdentityView::~DeviceIdentityView() = default;
 
 void DeviceIdentityView::bindWidgets(const Widgets &widgets)

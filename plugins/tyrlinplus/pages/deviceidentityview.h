@@ -31,6 +31,8 @@ protected:
     // A unit in its bootloader takes an update file without a reset request.
     DeviceIdentityView(ZVDevice *device, ZVDeviceView *parentView, const QString &defaultImage,
                        bool resetToBootloader);
+    // For a page whose private class derives from this one's.
+    DeviceIdentityView(DeviceIdentityViewPrivate &dd, ZVDevice *device, ZVDeviceView *parentView);
 
     // Fills the versions and hands the unit's identity to the online content.
     void bindWidgets(const Widgets &widgets);

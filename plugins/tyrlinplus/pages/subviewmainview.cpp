@@ -15,7 +15,12 @@ const char AutostoreKey[] = "autostore";
 
 SubviewMainView::SubviewMainView(ZVDevice *device, ZVDeviceView *parentView,
                                  const QString &debugText, int subviewCount)
-    : ZVDeviceView(*new SubviewMainViewPrivate(debugText), device, parentView)
+    : SubviewMainView(*new SubviewMainViewPrivate(debugText), device, parentView, subviewCount)
+{ }
+
+SubviewMainView::SubviewMainView(SubviewMainViewPrivate &dd, ZVDevice *device,
+                                 ZVDeviceView *parentView, int subviewCount)
+    : ZVDeviceView(dd, device, parentView)
 {
     d_func()->subviews.resize(subviewCount);
 }
@@ -49,12 +54,22 @@ void SubviewMainView::setSubview(int index, ZVDeviceView *view)
     d->subviews[index] = view;
 }
 
-void SubviewMainView::bindWidgets(QScrollArea *display, QLabel *pendingCount, QCheckBox *autostore)
+void SubviewMainView::bindWidgets(QScrollArea *display, const PendingBar &bar)
 {
     Q_D(SubviewMainView);
     d->display = display;
-    d->pendingCount = pendingCount;
-    d->autostore = autostore;
+    d->bar = bar;
+    if (bar.autostore)
+        connect(bar.autostore, &QCheckBox::toggled, this, &SubviewMainView::setAutostore);
+    if (bar.save)
+        connect(bar.save, &QAbstractButton::clicked, this, &SubviewMainView::writePendingValues);
+    if (bar.undo)
+        connect(bar.undo, &QAbstractButton::clicked, this, &SubviewMainView::undoPendingValues);
+}
+
+void SubviewMainView::bindWidgets(QScrollArea *display)
+{
+    bindWidgets(display, PendingBar());
 }
 
 void SubviewMainView::switchSubview(int subviewIndex)
@@ -77,30 +92,23 @@ void SubviewMainView::showEvent(QShowEvent *event)
 {
     Q_D(SubviewMainView);
     ZVDeviceView::showEvent(event);
-    d->autostore->setChecked(deviceConfig().value(QLatin1String(AutostoreKey), false).toBool());
+    if (d->bar.autostore)
+        d->bar.autostore->setChecked(
+                deviceConfig().value(QLatin1String(AutostoreKey), false).toBool());
 }
 
 void SubviewMainView::pendingEntryCountChanged(int count)
 {
-    d_func()->pendingCount->setText(QString::number(count));
+    Q_D(SubviewMainView);
+    if (d->bar.pendingCount)
+        d->bar.pendingCount->setText(QString::number(count));
 }
 
-void SubviewMainView::on_chkSaveSettingsAutomatically_stateChanged(int state)
+void SubviewMainView::setAutostore(bool autostore)
 {
-    const bool autostore = state == Qt::Checked;
     RotavisDeviceConfig config = deviceConfig();
     config.setValue(QLatin1String(AutostoreKey), autostore);
     setConfig(config);
     if (autostore)
         writePendingValues();
-}
-
-void SubviewMainView::on_btnSavePendingSettings_clicked()
-{
-    writePendingValues();
-}
-
-void SubviewMainView::on_btnUndoPendingSettings_clicked()
-{
-    undoPendingValues();
 }

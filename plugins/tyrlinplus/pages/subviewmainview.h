@@ -3,6 +3,7 @@
 
 #include <zvdeviceview.h>
 
+class QAbstractButton;
 class QCheckBox;
 class QLabel;
 class QScrollArea;
@@ -30,20 +31,30 @@ protected:
     // The debug text names the generation's view.
     SubviewMainView(ZVDevice *device, ZVDeviceView *parentView, const QString &debugText,
                     int subviewCount);
+    // For a view whose private class derives from this one's.
+    SubviewMainView(SubviewMainViewPrivate &dd, ZVDevice *device, ZVDeviceView *parentView,
+                    int subviewCount);
 
     // Takes ownership of the page at an index below the count.
     void setSubview(int index, ZVDeviceView *view);
-    // The form's placeholder page in the display is released at the first switch.
-    void bindWidgets(QScrollArea *display, QLabel *pendingCount, QCheckBox *autostore);
+    // The pending-changes bar: the count, autostore, save and undo.
+    struct PendingBar
+    {
+        QLabel *pendingCount = nullptr;
+        QCheckBox *autostore = nullptr;
+        QAbstractButton *save = nullptr;
+        QAbstractButton *undo = nullptr;
+    };
+    // The form's placeholder page in the display is released at the first switch. A view
+    // that stores every change automatically has no bar.
+    void bindWidgets(QScrollArea *display, const PendingBar &bar);
+    void bindWidgets(QScrollArea *display);
     void showEvent(QShowEvent *event) override;
+    // Kept in the device's settings store; switching it on writes what is pending.
+    void setAutostore(bool autostore);
 
 protected slots:
     void pendingEntryCountChanged(int count) override;
-
-private slots:
-    void on_chkSaveSettingsAutomatically_stateChanged(int state);
-    void on_btnSavePendingSettings_clicked();
-    void on_btnUndoPendingSettings_clicked();
 
 private:
     Q_DECLARE_PRIVATE(SubviewMainView)

@@ -19,8 +19,7 @@ public:
     QString debugText;
     QVector<ZVDeviceView *> subviews;
     QScrollArea *display = nullptr;
-    QLabel *pendingCount = nullptr;
-    QCheckBox *autostore = nullptr;
+    SubviewMainView::PendingBar bar;
 };
 
 #endif // SUBVIEWMAINVIEW_P_H

@@ -279,7 +279,7 @@ Sie können dieses Verhalten für jedes Gerät einzeln in dessen Ansicht ändern
     </message>
     <message>
         <source>not used</source>
-        <translation>nicht benutzt</translation>
+        <translation>nicht verwendet</translation>
     </message>
     <message>
         <source>Measure</source>
@@ -2259,6 +2259,100 @@ leichter. Ist der Wert zu hoch, beschleunigt der Motor bei zyklischen Eingaben z
         <translation>&lt;html&gt;&lt;div style=&quot;max-width: 300px;&quot;&gt;Schalten Sie den Sanftanlauf ab, wenn Sie einen Motorsteller mit eingebautem Sanftanlauf verwenden (z. B. einen Castle-Creations-Steller im Modus „External Governor“). TYRLIN PLUS gibt dann sofort halbes Gas und wartet, bis der Steller hochgefahren ist. Danach beginnt es zu regeln und hält die eingestellte Rotordrehzahl.&lt;br&gt;
 &lt;br&gt;
 &lt;b&gt;VORSICHT:&lt;/b&gt; Verwenden Sie diesen Modus nicht, wenn Ihr Steller keinen Sanftanlauf hat. Sonst läuft der Motor beim Umschalten auf Idle-up sofort mit hoher Drehzahl an!&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TYPlusFBLv50MainView</name>
+    <message>
+        <source>Powerup</source>
+        <translation>Einschalten</translation>
+    </message>
+    <message>
+        <source>Sensor init</source>
+        <translation>Sensor-Initialisierung</translation>
+    </message>
+    <message>
+        <source>Radio init</source>
+        <translation>Empfänger-Initialisierung</translation>
+    </message>
+    <message>
+        <source>System ready</source>
+        <translation>System bereit</translation>
+    </message>
+    <message>
+        <source> open</source>
+        <translation> geöffnet</translation>
+    </message>
+    <message>
+        <source>Parameter menu</source>
+        <translation>Parametermenü</translation>
+    </message>
+    <message>
+        <source>Setup menu</source>
+        <translation>Setupmenü</translation>
+    </message>
+    <message>
+        <source>Receiver menu</source>
+        <translation>Empfängermenü</translation>
+    </message>
+    <message>
+        <source>Error! No menu</source>
+        <translation>Fehler! Kein Menü</translation>
+    </message>
+    <message>
+        <source>Flightmode/Bank 1</source>
+        <translation>Flugphase/Bank 1</translation>
+    </message>
+    <message>
+        <source>Flightmode/Bank 3</source>
+        <translation>Flugphase/Bank 3</translation>
+    </message>
+    <message>
+        <source>Flightmode/Bank 2</source>
+        <translation>Flugphase/Bank 2</translation>
+    </message>
+    <message>
+        <source> HL</source>
+        <translation> HL</translation>
+    </message>
+    <message>
+        <source> Normal</source>
+        <translation> Normal</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+</context>
+<context>
+    <name>TYPlusFBLv50MainWidget</name>
+    <message>
+        <source>Update Notice</source>
+        <translation>Hinweis zur Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Firmware Update Available</source>
+        <translation>Firmware-Aktualisierung verfügbar</translation>
+    </message>
+    <message>
+        <source>We strongly recommend updating this device to the latest firmware.</source>
+        <translation>Wir empfehlen dringend, dieses Gerät auf die neueste Firmware zu aktualisieren.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Gyro: </source>
+        <translation>Kreisel: </translation>
+    </message>
+    <message>
+        <source>Attitude Control: </source>
+        <translation>Lageregelung: </translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Ungespeicherte Änderungen</translation>
     </message>
 </context>
 <context>

@@ -21,7 +21,9 @@ TYPlusMainView::TYPlusMainView(ZVDevice *device, ZVDeviceView *parentView, const
     initTYPlusResources();
     ui.setupUi(this);
     resizeFonts();
-    bindWidgets(ui.display, ui.lblPendingSettingsCount, ui.chkSaveSettingsAutomatically);
+    bindWidgets(ui.display,
+                {ui.lblPendingSettingsCount, ui.chkSaveSettingsAutomatically,
+                 ui.btnSavePendingSettings, ui.btnUndoPendingSettings});
     ui.frmUpdateNoticeBox->setVisible(showUpdateNotice);
     switchSubview(EasySetup);
 }

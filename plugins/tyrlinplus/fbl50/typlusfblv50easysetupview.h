@@ -1,0 +1,56 @@
+#ifndef TYPLUSFBLV50EASYSETUPVIEW_H
+#define TYPLUSFBLV50EASYSETUPVIEW_H
+
+#include <deviceidentityview.h>
+
+class TYPlusFBLv50EasySetupViewPrivate;
+
+// The tabbed setup page of an FBL 5.0 unit: who the unit is, its menus row by row, the
+// unit's own menu points followed live, backups, firmware and vibration analysis. Locked
+// while the unit starts up.
+class TYPlusFBLv50EasySetupView : public DeviceIdentityView
+{
+    Q_OBJECT
+
+public:
+    // A parameter bank, 1 to 3; AllBanks stands for all three.
+    enum FlightMode { AllBanks = 0, Bank1 = 1, Bank2 = 2, Bank3 = 3 };
+    Q_ENUM(FlightMode)
+
+    TYPlusFBLv50EasySetupView(ZVDevice *device, ZVDeviceView *parentView);
+    ~TYPlusFBLv50EasySetupView() override;
+
+public slots:
+    // A status packet that reports an open device menu.
+    void menuStatusUpdated(QByteArray &status);
+    // A standard receiver or no governor type leaves the governor unusable.
+    void setGovernorEnabled(bool enabled);
+
+signals:
+    void bankSwitchActive(bool Active);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+protected slots:
+    void entryDefinitionChanged(const ZVDataEntry &entry) override;
+    void entryChanged(const ZVDataEntry &entry) override;
+    void updatePreset(QPair<int, int> menupoint, int value) override;
+
+private slots:
+    void updateStatus(QByteArray &status);
+
+    // Slots connected by name to the form's widgets.
+    void on_tabWidget_currentChanged();
+    void on_lblCustomizeDevice_linkActivated(const QString &link);
+    void on_btnBackupRestoreCreateRestorepoint_clicked();
+    void on_btnRnDResetToApplication_clicked();
+    void on_btnRnDResetToBootloader_clicked();
+    void on_btnRnDResetToApplicationWithFactoryDefaults_clicked();
+    void on_btnRnDReloadEeprom_clicked();
+
+private:
+    Q_DECLARE_PRIVATE(TYPlusFBLv50EasySetupView)
+};
+
+#endif // TYPLUSFBLV50EASYSETUPVIEW_H
