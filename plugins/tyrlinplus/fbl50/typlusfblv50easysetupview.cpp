@@ -2,6 +2,7 @@
 
 #include "typlusfbl50form.h"
 #include "typlusfblv50easysetupview_p.h"
+#include "typlusfblv50menutexts.h"
 #include "typlusfblv50presetrows.h"
 #include "typlusfblv50systemstatus.h"
 
@@ -41,9 +42,13 @@ enum ReceiverTypeValue { StandardReceiver = 8 };
 
 } // namespace
 
-TYPlusFBLv50EasySetupViewPrivate::TYPlusFBLv50EasySetupViewPrivate(ZVDevice *device)
+TYPlusFBLv50EasySetupViewPrivate::TYPlusFBLv50EasySetupViewPrivate(ZVDevice *device,
+                                                                   TYPlusFBLv50EasySetupView *page)
     : DeviceIdentityViewPrivate(QString::fromLatin1(C_DeviceDefaultImage), true)
     , personalizeView(device, nullptr)
+    , unitMenu(page)
+    , menuFollower(page, &unitMenu, TYPlusFBLv50MenuTexts::tyrlinPlus())
+    , receiverTeachIn(page, &unitMenu, &menuFollower, TYPlusFBLv50MenuTexts::tyrlinPlus())
 { }
 
 QList<QLabel *> TYPlusFBLv50EasySetupViewPrivate::channelLabels() const
@@ -171,7 +176,7 @@ void TYPlusFBLv50EasySetupViewPrivate::showReceiverEntry(const ZVDataEntry &entr
 }
 
 TYPlusFBLv50EasySetupView::TYPlusFBLv50EasySetupView(ZVDevice *device, ZVDeviceView *parentView)
-    : DeviceIdentityView(*new TYPlusFBLv50EasySetupViewPrivate(device), device, parentView)
+    : DeviceIdentityView(*new TYPlusFBLv50EasySetupViewPrivate(device, this), device, parentView)
 {
     Q_D(TYPlusFBLv50EasySetupView);
     TYPlusForms::initResources();
@@ -231,13 +236,14 @@ TYPlusFBLv50EasySetupView::TYPlusFBLv50EasySetupView(ZVDevice *device, ZVDeviceV
 
     connect(device, SIGNAL(systemStatusUpdated(QByteArray &)), this,
             SLOT(updateStatus(QByteArray &)));
+    d->menuFollower.hideAdjustmentPointLabels();
 }
 
 TYPlusFBLv50EasySetupView::~TYPlusFBLv50EasySetupView() = default;
 
 void TYPlusFBLv50EasySetupView::menuStatusUpdated(QByteArray &status)
 {
-    Q_UNUSED(status)
+    d_func()->menuFollower.menuStatusUpdated(&status);
 }
 
 void TYPlusFBLv50EasySetupView::changeEvent(QEvent *event)
@@ -366,4 +372,34 @@ void TYPlusFBLv50EasySetupView::on_btnRnDResetToApplicationWithFactoryDefaults_c
 void TYPlusFBLv50EasySetupView::on_btnRnDReloadEeprom_clicked()
 {
     reloadData(0, LastParameterId, 16, true);
+}
+
+void TYPlusFBLv50EasySetupView::on_pbScanRx_clicked()
+{
+    d_func()->receiverTeachIn.scan();
+}
+
+void TYPlusFBLv50EasySetupView::on_pbSetFailsafe_clicked()
+{
+    d_func()->receiverTeachIn.setFailsafe();
+}
+
+void TYPlusFBLv50EasySetupView::on_pb_skipAuxChannel_clicked()
+{
+    d_func()->receiverTeachIn.skipAuxChannel();
+}
+
+void TYPlusFBLv50EasySetupView::on_pb_skipGovChannel_clicked()
+{
+    d_func()->receiverTeachIn.skipGovernorChannel();
+}
+
+void TYPlusFBLv50EasySetupView::on_pb_skipAttChannel_clicked()
+{
+    d_func()->receiverTeachIn.skipAttitudeChannel();
+}
+
+void TYPlusFBLv50EasySetupView::on_pb_setupwizard_clicked()
+{
+    d_func()->menuFollower.toggleSetupWizard();
 }
