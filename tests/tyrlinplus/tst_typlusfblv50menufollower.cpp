@@ -1,12 +1,4 @@
-#include "hexbytes.h"
-#include "recordingunitmenu.h"
-#include "servicefixture.h"
-#include "typlusfbl50form.h"
-#include "widgettestcase.h"
-
-#include <typlusfblv50menufollower.h>
-#include <typlusfblv50menutexts.h>
-
+#include "menuform.h"
 #include <QAbstractButton>
 #include <QLCDNumber>
 #include <QLabel>
@@ -58,16 +50,9 @@ QMap<QString, WidgetLook> looks(const QWidget *form)
 
 // The setup page's form mirroring the unit's open menu point, with the unit's answers
 // recorded instead of sent.
-class tst_TYPlusFBLv50MenuFollower : public WidgetTestCase
+class tst_TYPlusFBLv50MenuFollower : public MenuFormTestCase
 {
     Q_OBJECT
-
-public:
-    static void initMain()
-    {
-        WidgetTestCase::initMain();
-        TYPlusForms::initResources();
-    }
 
 private slots:
     void initTestCase();
@@ -100,10 +85,10 @@ private:
     // "name text T", "name style blue|red|neutral" or "name number N".
     void expectLooks(const QStringList &expectations);
 
-    ServiceFixture m_service;
-    std::unique_ptr<QWidget> m_form;
-    std::unique_ptr<RecordingUnitMenu> m_unit;
-    std::unique_ptr<TYPlusFBLv50MenuFollower> m_follower;
+    std::unique_ptr<MenuForm> m_menu;
+    QWidget *m_form = nullptr;
+    RecordingUnitMenu *m_unit = nullptr;
+    TYPlusFBLv50MenuFollower *m_follower = nullptr;
 };
 
 void tst_TYPlusFBLv50MenuFollower::initTestCase()
@@ -113,27 +98,21 @@ void tst_TYPlusFBLv50MenuFollower::initTestCase()
 
 void tst_TYPlusFBLv50MenuFollower::init()
 {
-    m_form = std::make_unique<QWidget>();
-    Ui_TYPlusFBLv50EasySetupWidget ui;
-    ui.setupUi(m_form.get());
-    setTestedWidget(m_form.get());
-    m_unit = std::make_unique<RecordingUnitMenu>();
-    m_follower = std::make_unique<TYPlusFBLv50MenuFollower>(m_form.get(), m_unit.get(),
-                                                            TYPlusFBLv50MenuTexts::tyrlinPlus());
-    m_follower->hideAdjustmentPointLabels();
+    m_menu = std::make_unique<MenuForm>();
+    m_form = &m_menu->form;
+    setTestedWidget(m_form);
+    m_unit = &m_menu->unit;
+    m_follower = &m_menu->follower;
 }
 
 void tst_TYPlusFBLv50MenuFollower::cleanup()
 {
-    m_follower.reset();
-    m_unit.reset();
-    m_form.reset();
+    m_menu.reset();
 }
 
 void tst_TYPlusFBLv50MenuFollower::follow(const char *digits)
 {
-    const QByteArray packet = hex(digits);
-    m_follower->menuStatusUpdated(&packet);
+    m_menu->follow(digits);
 }
 
 void tst_TYPlusFBLv50MenuFollower::expectLooks(const QStringList &expectations)
@@ -214,7 +193,8 @@ void tst_TYPlusFBLv50MenuFollower::receiverMenuPackets_data()
             << QStringList{"lblControlAttitudeChannel text 7", "lbl_attitudeDeactivated_fm_1 shown",
                            "lbl_attitudeDeactivated_fm_2 shown",
                            "lbl_attitudeDeactivated_fm_3 shown"}
-            << QStringList() << 9;
+            // The failsafe dialog opens and reads the failsafe position.
+            << QStringList{"reload 2050 2050 1"} << 9;
     QTest::newRow("failsafe position")
             << QByteArray("21010D05DC")
             << QStringList{"pbSetFailsafe shown", "lblThrottleFailsafe text 1500"} << QStringList()
@@ -283,7 +263,7 @@ void tst_TYPlusFBLv50MenuFollower::moveStickOnOptionalChannels()
 
 void tst_TYPlusFBLv50MenuFollower::failsafeDialogOncePerPass()
 {
-    QSignalSpy requested(m_follower.get(), &TYPlusFBLv50MenuFollower::failsafeDialogRequested);
+    QSignalSpy requested(m_follower, &TYPlusFBLv50MenuFollower::failsafeDialogRequested);
     follow("21010906");
     follow("21010906");
     QCOMPARE(requested.count(), 1);
@@ -361,7 +341,7 @@ void tst_TYPlusFBLv50MenuFollower::receiverTypeAndEndOfScan()
     for (const char *button : {"rbSetupGovType_noGov", "rbSetupGovType_E", "rbSetupGovType_N"})
         child<QWidget>(button)->setEnabled(!dialog);
     child<QLabel>("lblThrottleFailsafe")->setText(QStringLiteral("1450"));
-    QSignalSpy dialogs(m_follower.get(), &TYPlusFBLv50MenuFollower::receiverScanDialogRequested);
+    QSignalSpy dialogs(m_follower, &TYPlusFBLv50MenuFollower::receiverScanDialogRequested);
 
     follow(packet.constData());
     for (const char *label : {"lblControlSetup_rxTypeSat", "lblControlSetup_rxTypeStd",
@@ -583,14 +563,14 @@ void tst_TYPlusFBLv50MenuFollower::packetsThatChangeNothing_data()
 void tst_TYPlusFBLv50MenuFollower::packetsThatChangeNothing()
 {
     QFETCH(QByteArray, packet);
-    const QMap<QString, WidgetLook> before = looks(m_form.get());
+    const QMap<QString, WidgetLook> before = looks(m_form);
     follow(packet.constData());
-    QVERIFY(looks(m_form.get()) == before);
+    QVERIFY(looks(m_form) == before);
     QVERIFY(m_unit->calls.isEmpty());
     QCOMPARE(m_follower->currentMenu(), 0);
 
     m_follower->menuStatusUpdated(nullptr);
-    QVERIFY(looks(m_form.get()) == before);
+    QVERIFY(looks(m_form) == before);
 }
 
 void tst_TYPlusFBLv50MenuFollower::clearActiveMenuItems_data()
@@ -636,10 +616,10 @@ void tst_TYPlusFBLv50MenuFollower::clearActiveMenuItems()
     QFETCH(QString, styleSheet);
 
     QWidget *widget = kind == QLatin1String("label")
-            ? static_cast<QWidget *>(new QLabel(QStringLiteral("Save"), m_form.get()))
+            ? static_cast<QWidget *>(new QLabel(QStringLiteral("Save"), m_form))
             : kind == QLatin1String("button")
-            ? static_cast<QWidget *>(new QPushButton(QStringLiteral("Save"), m_form.get()))
-            : new QFrame(m_form.get());
+            ? static_cast<QWidget *>(new QPushButton(QStringLiteral("Save"), m_form))
+            : new QFrame(m_form);
     for (auto it = properties.cbegin(); it != properties.cend(); ++it)
         widget->setProperty(it.key().toLatin1(), it.value());
     widget->setStyleSheet(QLatin1String(Red));
@@ -658,8 +638,8 @@ void tst_TYPlusFBLv50MenuFollower::clearActiveMenuItems()
 
 void tst_TYPlusFBLv50MenuFollower::deletedActiveItemIsSkipped()
 {
-    auto *gone = new QLabel(m_form.get());
-    auto *kept = new QPushButton(m_form.get());
+    auto *gone = new QLabel(m_form);
+    auto *kept = new QPushButton(m_form);
     m_follower->addActiveMenuItem(gone);
     m_follower->addActiveMenuItem(kept);
     delete gone;
@@ -751,7 +731,7 @@ void tst_TYPlusFBLv50MenuFollower::wizardStartsAndCancels()
                "pbAdjust_SetupMenu_L", "pbAdjust_SetupMenu_M"};
     auto *first = child<QWidget>("pbAdjust_SetupMenu_A");
     first->hide();
-    auto *leftOver = new QLabel(m_form.get());
+    auto *leftOver = new QLabel(m_form);
     m_follower->addActiveMenuItem(leftOver);
 
     m_follower->toggleSetupWizard();

@@ -1,14 +1,6 @@
-#include "hexbytes.h"
-#include "recordingunitmenu.h"
-#include "servicefixture.h"
-#include "typlusfbl50form.h"
+#include "menuform.h"
 #include "ui_ZVFailsafeDialog.h"
 #include "ui_ZVRxScanDialog.h"
-#include "widgettestcase.h"
-
-#include <typlusfblv50menufollower.h>
-#include <typlusfblv50menutexts.h>
-#include <typlusfblv50receiverteachin.h>
 
 #include <QBoxLayout>
 #include <QDialog>
@@ -47,16 +39,9 @@ QPushButton *dialogButton(QDialog *dialog, const char *name)
 
 // The receiver teach-in on the real setup form, with the unit's answers recorded, and the
 // two dialogs it opens.
-class tst_TYPlusFBLv50ReceiverTeachIn : public WidgetTestCase
+class tst_TYPlusFBLv50ReceiverTeachIn : public MenuFormTestCase
 {
     Q_OBJECT
-
-public:
-    static void initMain()
-    {
-        WidgetTestCase::initMain();
-        TYPlusForms::initResources();
-    }
 
 private slots:
     void initTestCase();
@@ -85,11 +70,11 @@ private:
     void follow(const char *digits);
     QString channelTexts() const;
 
-    ServiceFixture m_service;
-    std::unique_ptr<QWidget> m_form;
-    std::unique_ptr<RecordingUnitMenu> m_unit;
-    std::unique_ptr<TYPlusFBLv50MenuFollower> m_follower;
-    std::unique_ptr<TYPlusFBLv50ReceiverTeachIn> m_teachIn;
+    std::unique_ptr<MenuForm> m_menu;
+    QWidget *m_form = nullptr;
+    RecordingUnitMenu *m_unit = nullptr;
+    TYPlusFBLv50MenuFollower *m_follower = nullptr;
+    TYPlusFBLv50ReceiverTeachIn *m_teachIn = nullptr;
 };
 
 void tst_TYPlusFBLv50ReceiverTeachIn::initTestCase()
@@ -99,32 +84,24 @@ void tst_TYPlusFBLv50ReceiverTeachIn::initTestCase()
 
 void tst_TYPlusFBLv50ReceiverTeachIn::init()
 {
-    m_form = std::make_unique<QWidget>();
-    Ui_TYPlusFBLv50EasySetupWidget ui;
-    ui.setupUi(m_form.get());
-    setTestedWidget(m_form.get());
-    m_unit = std::make_unique<RecordingUnitMenu>();
-    const TYPlusFBLv50MenuTexts &texts = TYPlusFBLv50MenuTexts::tyrlinPlus();
-    m_follower = std::make_unique<TYPlusFBLv50MenuFollower>(m_form.get(), m_unit.get(), texts);
-    m_teachIn = std::make_unique<TYPlusFBLv50ReceiverTeachIn>(m_form.get(), m_unit.get(),
-                                                              m_follower.get(), texts);
-    m_follower->hideAdjustmentPointLabels();
+    m_menu = std::make_unique<MenuForm>();
+    m_form = &m_menu->form;
+    setTestedWidget(m_form);
+    m_unit = &m_menu->unit;
+    m_follower = &m_menu->follower;
+    m_teachIn = &m_menu->teachIn;
     for (const QString &label : ChannelLabels)
         m_form->findChild<QLabel *>(label)->setText(QStringLiteral("3"));
 }
 
 void tst_TYPlusFBLv50ReceiverTeachIn::cleanup()
 {
-    m_teachIn.reset();
-    m_follower.reset();
-    m_unit.reset();
-    m_form.reset();
+    m_menu.reset();
 }
 
 void tst_TYPlusFBLv50ReceiverTeachIn::follow(const char *digits)
 {
-    const QByteArray packet = hex(digits);
-    m_follower->menuStatusUpdated(&packet);
+    m_menu->follow(digits);
 }
 
 QString tst_TYPlusFBLv50ReceiverTeachIn::channelTexts() const
@@ -265,7 +242,7 @@ void tst_TYPlusFBLv50ReceiverTeachIn::scanStarts()
     for (const char *button : {"pb_skipAuxChannel", "pb_skipAttChannel", "pbSetFailsafe"})
         child<QWidget>(button)->show();
     child<QLabel>("lblThrottleFailsafe")->setText(QStringLiteral("1500"));
-    auto *leftOver = new QLabel(m_form.get());
+    auto *leftOver = new QLabel(m_form);
     m_follower->addActiveMenuItem(leftOver);
 
     m_teachIn->scan();
@@ -500,7 +477,7 @@ void tst_TYPlusFBLv50ReceiverTeachIn::dialogsGoWithThePage()
 {
     m_teachIn->showSetFailsafeDialog();
     QPointer<QDialog> dialog = m_teachIn->openDialog();
-    m_teachIn.reset();
+    m_menu.reset();
     QVERIFY(!dialog);
 }
 
