@@ -6,7 +6,8 @@
 
 #include <QtTest>
 
-Fbl50Unit::Fbl50Unit(const ProfileEdit &edit)
+Fbl50Unit::Fbl50Unit(const ProfileEdit &edit, const TYPlusViewFactory &mainView)
+    : m_makeMainView(mainView)
 {
     SimProfile profile = SimProfileLoader::load(QStringLiteral("tyrlinplus-fbl50"));
     if (edit)
@@ -27,11 +28,12 @@ bool Fbl50Unit::start()
 {
     if (!m_unit->start(m_folder.path()))
         return false;
-    m_device = new TYPlusFBLv50(m_driver.get(), m_unit->portPath(), m_identifier,
-                                [this](ZVDevice *device) {
-                                    m_mainView = new ZVMessageView(device, ZVMessageView::Success);
-                                    return m_mainView.data();
-                                });
+    m_device = new TYPlusFBLv50(
+            m_driver.get(), m_unit->portPath(), m_identifier, [this](ZVDevice *device) {
+                m_mainView = m_makeMainView ? m_makeMainView(device)
+                                            : new ZVMessageView(device, ZVMessageView::Success);
+                return m_mainView.data();
+            });
     return QTest::qWaitFor(
             [this] {
                 return m_device && m_device->currentState() == RotavisDevice::Ready

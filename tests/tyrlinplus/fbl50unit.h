@@ -13,23 +13,25 @@
 #include <functional>
 #include <memory>
 
-// A simulated FBL 5.0 unit and its device, read once; the device's own main view is a plain
-// panel, so that a test builds the pages it looks at itself.
+// A simulated FBL 5.0 unit and its device, read once. The device's own main view is a plain
+// panel unless one is asked for, so that a test builds the pages it looks at itself.
 struct Fbl50Unit
 {
     using ProfileEdit = std::function<void(SimProfile &)>;
 
-    explicit Fbl50Unit(const ProfileEdit &edit = {});
+    explicit Fbl50Unit(const ProfileEdit &edit = {}, const TYPlusViewFactory &mainView = {});
     ~Fbl50Unit();
 
     // The unit started, the device verified and the first read done.
     bool start();
     TYPlusFBLv50 *device() const { return m_device; }
+    ZVDeviceView *mainView() const { return m_mainView; }
     SimulatedUnit &sim() { return *m_unit; }
 
 private:
     QTemporaryDir m_folder;
     QString m_identifier;
+    TYPlusViewFactory m_makeMainView;
     std::unique_ptr<SimulatedUnit> m_unit;
     std::unique_ptr<TestDriver> m_driver;
     QPointer<TYPlusFBLv50> m_device;

@@ -81,9 +81,15 @@ private slots:
     void restorePointIsWrittenAndListed();
     void restorePointIsRefusedWhilePending();
     void developerTableHidesUnnamedRows();
+    void developerResetSendsOneCommand_data();
+    void developerResetSendsOneCommand();
+    void customizeLinkShowsThePersonalisationPage();
+    void unitWithoutSkipBitsShowsItsChannels();
 
 private:
     TYPlusFBLv50 *device() const { return m_unit->device(); }
+    // What the unit reports reaches a new page, which shows it and sends nothing back.
+    void showOnNewPage(const std::function<void()> &report, const QStringList &shown);
 
     std::unique_ptr<Fbl50Unit> m_unit;
     QTemporaryDir m_restorePoints;
@@ -103,6 +109,16 @@ void tst_TYPlusFBLv50EasySetupView::cleanupTestCase()
 {
     m_unit.reset();
     ZVDevicePrompts::setInstance(nullptr);
+}
+
+void tst_TYPlusFBLv50EasySetupView::showOnNewPage(const std::function<void()> &report,
+                                                  const QStringList &shown)
+{
+    TYPlusFBLv50EasySetupView page(device(), nullptr);
+    const int requestsBefore = m_unit->sim().requestCount();
+    report();
+    verifyShown(&page, shown);
+    QCOMPARE(m_unit->sim().requestCount(), requestsBefore);
 }
 
 void tst_TYPlusFBLv50EasySetupView::startUpGating_data()
@@ -253,14 +269,14 @@ void tst_TYPlusFBLv50EasySetupView::receiverRows()
 {
     QFETCH(Entries, entries);
     QFETCH(QStringList, shown);
-    TYPlusFBLv50EasySetupView page(device(), nullptr);
-    const int writesBefore = m_unit->sim().requestCount();
-    for (const auto &entry : entries)
-        emit device()->entryChanged(ZVDataEntry(quint16(entry.first), quint16(entry.first), 0,
-                                                0xFFFF, 0, entry.second));
-    verifyShown(&page, shown);
-    // Showing values sends nothing to the unit.
-    QCOMPARE(m_unit->sim().requestCount() - writesBefore, 0);
+    showOnNewPage(
+            [&] {
+                for (const auto &entry : entries)
+                    emit device()->entryChanged(ZVDataEntry(quint16(entry.first),
+                                                            quint16(entry.first), 0, 0xFFFF, 0,
+                                                            entry.second));
+            },
+            shown);
 }
 
 void tst_TYPlusFBLv50EasySetupView::presets_data()
@@ -318,12 +334,12 @@ void tst_TYPlusFBLv50EasySetupView::presets()
 {
     QFETCH(Presets, presets);
     QFETCH(QStringList, shown);
-    TYPlusFBLv50EasySetupView page(device(), nullptr);
-    const int requestsBefore = m_unit->sim().requestCount();
-    for (const auto &preset : presets)
-        emit device()->presetChanged(preset.first, preset.second);
-    verifyShown(&page, shown);
-    QCOMPARE(m_unit->sim().requestCount() - requestsBefore, 0);
+    showOnNewPage(
+            [&] {
+                for (const auto &preset : presets)
+                    emit device()->presetChanged(preset.first, preset.second);
+            },
+            shown);
 }
 
 void tst_TYPlusFBLv50EasySetupView::overviewShowsTheUnit()
@@ -421,6 +437,66 @@ void tst_TYPlusFBLv50EasySetupView::developerTableHidesUnnamedRows()
     QVERIFY(unnamed > 0);
     QCOMPARE(table->columnWidth(0), 200);
     QCOMPARE(table->columnWidth(6), 300);
+}
+
+void tst_TYPlusFBLv50EasySetupView::developerResetSendsOneCommand_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QByteArray>("request");
+    // The guard, then the action's letter complemented and plain.
+    QTest::newRow("application") << "btnRnDResetToApplication"
+                                 << QByteArray::fromHex("52564953AD52");
+    QTest::newRow("bootloader") << "btnRnDResetToBootloader" << QByteArray::fromHex("52564953BD42");
+    QTest::newRow("factory defaults")
+            << "btnRnDResetToApplicationWithFactoryDefaults" << QByteArray::fromHex("52564953B946");
+}
+
+// The unit restarts, so each row has a unit of its own.
+void tst_TYPlusFBLv50EasySetupView::developerResetSendsOneCommand()
+{
+    QFETCH(QString, button);
+    QFETCH(QByteArray, request);
+    Fbl50Unit unit;
+    QVERIFY(unit.start());
+    TYPlusFBLv50EasySetupView page(unit.device(), nullptr);
+    unit.sim().clearRequests();
+    static_cast<QAbstractButton *>(widget(&page, button))->click();
+    QList<QByteArray> resets;
+    for (const SimRequest &sent : unit.sim().requests()) {
+        if (sent.frame.command == 0)
+            resets << sent.frame.data;
+    }
+    QCOMPARE(resets, QList<QByteArray>{request});
+}
+
+void tst_TYPlusFBLv50EasySetupView::customizeLinkShowsThePersonalisationPage()
+{
+    TYPlusFBLv50EasySetupView page(device(), nullptr);
+    emit static_cast<QLabel *>(widget(&page, "lblCustomizeDevice"))
+            ->linkActivated(QStringLiteral("#customize"));
+    QWidget *shown = device()->currentWidget();
+    QVERIFY(shown);
+    QCOMPARE(shown->metaObject()->className(), "TYPlusPersonalizeView");
+    QVERIFY(QMetaObject::invokeMethod(&page, "restoreView"));
+    QVERIFY(device()->currentWidget() != shown);
+}
+
+// A unit that does not report FunctionSkipped skips nothing.
+void tst_TYPlusFBLv50EasySetupView::unitWithoutSkipBitsShowsItsChannels()
+{
+    Fbl50Unit unit([](SimProfile &profile) {
+        auto &parameters = profile.application->parameters;
+        parameters.erase(std::remove_if(parameters.begin(), parameters.end(),
+                                        [](const SimParameter &p) { return p.id == 2500; }),
+                         parameters.end());
+    });
+    QVERIFY(unit.start());
+    TYPlusFBLv50EasySetupView page(unit.device(), nullptr);
+    emit unit.device()->entryChanged(ZVDataEntry(2016, 2016, 0, 15, 0, 3));
+    emit unit.device()->entryChanged(ZVDataEntry(2018, 2018, 0, 15, 0, 5));
+    verifyShown(&page,
+                {"lblControlAuxChannel=4", "pb_skipAuxChannel:shown", "lblControlAttitudeChannel=6",
+                 "pb_skipAttChannel:shown"});
 }
 
 SERIAL_TEST_MAIN(tst_TYPlusFBLv50EasySetupView)

@@ -1,16 +1,19 @@
 // Saves a screenshot of every Tyrlin Plus shared page, filled from a simulated unit:
 //   xvfb-run -a build/tests/typlus-gallery [--language de] FOLDER
 // For looking at the pages; the tests check their behaviour.
+#include "fbl50unit.h"
 #include "galleryapplication.h"
 #include "pageunit.h"
 
 #include <rotavisdeviceconfig.h>
 #include <typluscompatibilityview.h>
+#include <typlusfblv50mainview.h>
 #include <typlusmainview.h>
 #include <typluspersonalizeview.h>
 #include <typlusrecoveryview.h>
 
 #include <QDir>
+#include <QTabWidget>
 #include <QTranslator>
 
 namespace {
@@ -66,5 +69,30 @@ int main(int argc, char *argv[])
 
     TYPlusRecoveryView recovery(unit.device(), nullptr);
     saved &= save(&recovery, QSize(878, 760), folder.filePath(QStringLiteral("recovery") + suffix));
+
+    // An FBL 5.0 unit with an SPPM receiver, its gains in the status line.
+    Fbl50Unit fbl50(
+            [](SimProfile &profile) {
+                profile.application->gain = 42;
+                profile.application->attitude = 60;
+                for (SimParameter &parameter : profile.application->parameters) {
+                    if (parameter.id == 2000)
+                        parameter.value = 3;
+                }
+            },
+            [](ZVDevice *device) { return new TYPlusFBLv50MainView(device, nullptr); });
+    if (!fbl50.start())
+        return 1;
+    ZVDeviceView *fbl50Main = fbl50.mainView();
+    QByteArray ready = QByteArray::fromHex("20002A003C");
+    emit fbl50.device()->systemStatusUpdated(ready);
+    saved &= save(fbl50Main, QSize(1300, 800),
+                  folder.filePath(QStringLiteral("fbl50-main") + suffix));
+    auto *tabs = fbl50Main->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        const QString name = QStringLiteral("fbl50-tab%1").arg(tab, 2, 10, QLatin1Char('0'));
+        saved &= save(fbl50Main, QSize(1300, 900), folder.filePath(name + suffix));
+    }
     return saved ? 0 : 1;
 }

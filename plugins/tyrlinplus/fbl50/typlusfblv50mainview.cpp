@@ -20,11 +20,6 @@ constexpr qint16 GyroGainThreshold = 12;
 constexpr qint16 AttitudeGainThreshold = 13;
 constexpr qint16 BankThreshold = 58;
 
-void showLed(QLabel *label, const char *picture)
-{
-    label->setPixmap(QPixmap(QString::fromLatin1(picture)));
-}
-
 } // namespace
 
 TYPlusFBLv50MainViewPrivate::TYPlusFBLv50MainViewPrivate()
@@ -81,37 +76,41 @@ void TYPlusFBLv50MainViewPrivate::showGyroGain(qint16 gyro)
         return;
     }
     ui.lbl_gyroGainText->show();
-    ui.lbl_gyroGain->show();
-    ui.lbl_gyroGainIcn->show();
-    if (gyro >= GyroGainThreshold) {
-        ui.lbl_gyroGain->setText(QString::number(gyro) + TYPlusFBLv50MainView::tr(" HL"));
-        showLed(ui.lbl_gyroGainIcn, BlueLed);
-    } else if (gyro <= -GyroGainThreshold) {
-        ui.lbl_gyroGain->setText(QString::number(gyro) + TYPlusFBLv50MainView::tr(" Normal"));
-        showLed(ui.lbl_gyroGainIcn, PurpleLed);
-    } else {
-        ui.lbl_gyroGain->setText(TYPlusFBLv50MainView::tr("off"));
-        showLed(ui.lbl_gyroGainIcn, BlackLed);
-    }
-    if (gyro != lastGyroValue) {
-        lastGyroValue = gyro;
-        lastShownState = NoState;
-    }
+    if (gyro >= GyroGainThreshold)
+        showGain(ui.lbl_gyroGain, ui.lbl_gyroGainIcn,
+                 QString::number(gyro) + TYPlusFBLv50MainView::tr(" HL"), BlueLed);
+    else if (gyro <= -GyroGainThreshold)
+        showGain(ui.lbl_gyroGain, ui.lbl_gyroGainIcn,
+                 QString::number(gyro) + TYPlusFBLv50MainView::tr(" Normal"), PurpleLed);
+    else
+        showGain(ui.lbl_gyroGain, ui.lbl_gyroGainIcn, TYPlusFBLv50MainView::tr("off"), BlackLed);
+    noteShownGain(lastGyroValue, gyro);
 }
 
 void TYPlusFBLv50MainViewPrivate::showAttitudeGain(qint16 attitude)
 {
-    ui.lbl_attitudeGain->show();
-    ui.lbl_attitudeGainIcn->show();
-    if (attitude >= AttitudeGainThreshold) {
-        ui.lbl_attitudeGain->setText(QString::number(attitude));
-        showLed(ui.lbl_attitudeGainIcn, RedLed);
-    } else {
-        ui.lbl_attitudeGain->setText(TYPlusFBLv50MainView::tr("off"));
-        showLed(ui.lbl_attitudeGainIcn, BlackLed);
-    }
-    if (attitude != lastAttitudeValue) {
-        lastAttitudeValue = attitude;
+    if (attitude >= AttitudeGainThreshold)
+        showGain(ui.lbl_attitudeGain, ui.lbl_attitudeGainIcn, QString::number(attitude), RedLed);
+    else
+        showGain(ui.lbl_attitudeGain, ui.lbl_attitudeGainIcn, TYPlusFBLv50MainView::tr("off"),
+                 BlackLed);
+    noteShownGain(lastAttitudeValue, attitude);
+}
+
+void TYPlusFBLv50MainViewPrivate::showGain(QLabel *value, QLabel *led, const QString &text,
+                                           const char *picture)
+{
+    value->setText(text);
+    value->show();
+    led->setPixmap(QPixmap(QString::fromLatin1(picture)));
+    led->show();
+}
+
+// A gain that changed brings the state text back with it.
+void TYPlusFBLv50MainViewPrivate::noteShownGain(qint16 &lastShown, qint16 gain)
+{
+    if (gain != lastShown) {
+        lastShown = gain;
         lastShownState = NoState;
     }
 }

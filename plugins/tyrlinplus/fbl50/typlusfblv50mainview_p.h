@@ -18,6 +18,8 @@ public:
     QString menuName(qint8 menu) const;
     void showGyroGain(qint16 gyro);
     void showAttitudeGain(qint16 attitude);
+    void showGain(QLabel *value, QLabel *led, const QString &text, const char *picture);
+    void noteShownGain(qint16 &lastShown, qint16 gain);
 
     Ui_TYPlusFBLv50MainWidget ui;
     TYPlusFBLv50EasySetupView *setupPage = nullptr;
