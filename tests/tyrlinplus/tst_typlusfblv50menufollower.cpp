@@ -297,11 +297,11 @@ void tst_TYPlusFBLv50MenuFollower::receiverTypeAndEndOfScan_data()
     QTest::newRow("standard receiver found")
             << QByteArray("2101000101") << "lblControlSetup_rxTypeStd" << false
             << QStringList{"exit",
+                           "single line off",
                            "reload 2010 2025 16",
                            "reload 2500 2500 1",
                            "reload 3000 3000 1",
-                           "governor off",
-                           "single line off"}
+                           "governor off"}
             << QStringList{"pbScanRx enabled", "rbSetupGovType_noGov disabled",
                            "rbSetupGovType_E disabled", "rbSetupGovType_N disabled",
                            "lblThrottleFailsafe text "}

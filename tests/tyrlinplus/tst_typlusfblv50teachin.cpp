@@ -233,6 +233,9 @@ void tst_TYPlusFBLv50TeachIn::standardReceiverEndsTheScan()
          {"rbSetupGovType_noGov", "rbSetupGovType_E", "rbSetupGovType_N"})
         QVERIFY2(!widget(governorType)->isEnabled(), governorType);
     QCOMPARE(widget<QLabel>("lblThrottleFailsafe")->text(), QString());
+    // A standard receiver's functions have no channel numbers to show.
+    QCOMPARE(widget<QLabel>("lblControlPitchChannel")->text(), QString());
+    QCOMPARE(widget<QLabel>("lblControlAttitudeChannel")->text(), QString());
     QVERIFY(m_page->findChildren<QDialog *>().isEmpty());
 }
 

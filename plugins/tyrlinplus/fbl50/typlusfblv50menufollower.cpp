@@ -161,6 +161,8 @@ void TYPlusFBLv50MenuFollowerPrivate::finishReceiverScan(bool standardReceiver)
             = widgets({"rbSetupGovType_noGov", "rbSetupGovType_E", "rbSetupGovType_N"});
     if (standardReceiver) {
         unit->exitCurrentMenu();
+        // Before the reloads, so that the rows of a standard receiver stay empty.
+        unit->setSingleLineReceiver(false);
         unit->reloadQuietly(ChannelMapFirst, ChannelMapLast, ChannelMapBlock);
         unit->reloadQuietly(FunctionSkipped, FunctionSkipped);
         unit->reloadQuietly(GovernorType, GovernorType);
@@ -168,7 +170,6 @@ void TYPlusFBLv50MenuFollowerPrivate::finishReceiverScan(bool standardReceiver)
             button->setEnabled(false);
         unit->setGovernorEnabled(false);
         widget<QLabel>("lblThrottleFailsafe")->clear();
-        unit->setSingleLineReceiver(false);
         return;
     }
     unit->reloadQuietly(ChannelMapFirst, ChannelMapLast, ChannelMapBlock);
