@@ -89,7 +89,7 @@ SimOutcome SimApplicationV5::menu(const QByteArray &data)
     case ResetMenuPoint:
         if (data.size() != 3)
             return std::nullopt;
-        return status(m_state.resetPreset(point) ? 0 : 1);
+        return status(m_state.resetMenuPoint(point) ? 0 : 1);
     default:
         return std::nullopt;
     }
@@ -99,16 +99,15 @@ SimOutcome SimApplicationV5::menu(const QByteArray &data)
 SimOutcome SimApplicationV5::enterMenuPoint(quint8 menu, quint8 point)
 {
     if (menu == 0 && point == 0) {
-        m_state.setOpenMenuPoint(std::nullopt);
+        m_state.leaveMenu();
         return status(0);
     }
     if (menu < ReceiverMenu || menu > ParameterMenu)
         return status(1);
-    m_state.setOpenMenuPoint(SimMenuPoint{menu, point});
-    return status(0);
+    return status(m_state.enterMenuPoint(SimMenuPoint{menu, point}) ? 0 : 1);
 }
 
-QByteArray SimApplicationV5::statusPacket() const
+QByteArray SimApplicationV5::statusPacket()
 {
     const SimApplicationImage &app = m_state.application();
     const SimUnitState::StatusState state = m_state.statusState();
@@ -120,7 +119,7 @@ QByteArray SimApplicationV5::statusPacket() const
         const SimMenuPoint point = *m_state.openMenuPoint();
         packet.append(char(point.menu));
         packet.append(char(point.point));
-        packet.append(app.menuPointData.value(point.key(), app.defaultMenuPointData));
+        packet.append(m_state.nextMenuPacket());
     }
     return packet;
 }

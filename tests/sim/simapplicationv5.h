@@ -19,7 +19,7 @@ protected:
 private:
     SimOutcome menu(const QByteArray &data);
     SimOutcome enterMenuPoint(quint8 menu, quint8 point);
-    QByteArray statusPacket() const;
+    QByteArray statusPacket();
     SimOutcome spectrum(const QByteArray &data);
     SimOutcome debug();
 };

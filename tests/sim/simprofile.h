@@ -37,6 +37,28 @@ struct SimMenuPoint
     bool operator==(const SimMenuPoint &other) const { return key() == other.key(); }
 };
 
+// Parameter changes a unit makes by itself, at one step of a menu point.
+struct SimParameterEffect
+{
+    QMap<quint16, int> set;  // new values by id
+    QMap<quint16, int> bits; // masks ORed into the values by id
+
+    bool isEmpty() const { return set.isEmpty() && bits.isEmpty(); }
+};
+
+// What an open menu point of generation 5 reports and does. Successive status polls walk
+// through its packets (the point's data after menu and point), the last one repeating.
+struct SimMenuScript
+{
+    QList<QByteArray> packets;
+    QList<QByteArray> stickPackets; // walked instead from a stick command on, when given
+    SimParameterEffect stick;       // a stick command while the point is open
+    SimParameterEffect reported;    // the walk's last packet went out
+    SimParameterEffect left;        // another point was entered or the menu left
+    SimParameterEffect reset;       // a reset command for the point
+    bool refused = false;           // the unit will not enter it
+};
+
 // The application firmware a unit runs: identity, parameters and, from
 // protocol generation 5 on, menus, status and spectra.
 struct SimApplicationImage
@@ -54,8 +76,8 @@ struct SimApplicationImage
     QList<int> statusDwellMs = {0, 0, 0}; // power-up, sensors, radio
     qint16 gain = 0;
     qint16 attitude = 0;
-    QMap<quint16, QByteArray> menuPointData; // by SimMenuPoint::key()
-    QByteArray defaultMenuPointData;
+    QMap<quint16, SimMenuScript> menuScripts; // by SimMenuPoint::key()
+    QByteArray defaultMenuPointData;          // of a point without a script
     int spectrumSamples = 128;
     QByteArray log;
     quint32 debug = 0;

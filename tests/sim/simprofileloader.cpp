@@ -38,6 +38,9 @@ private:
     void parameters(const QJsonArray &array, SimApplicationImage &image);
     void presets(const QJsonObject &object, SimApplicationImage &image);
     void menuPointData(const QJsonObject &object, SimApplicationImage &image);
+    void menuScripts(const QJsonObject &object, SimApplicationImage &image);
+    QList<QByteArray> packets(const QJsonValue &value);
+    SimParameterEffect effect(const QJsonValue &value);
     std::optional<SimMenuPoint> menuPoint(const QString &text);
 
     QString m_error;
@@ -153,6 +156,7 @@ SimApplicationImage ProfileReader::application(const QJsonObject &object)
     parameters(object.value(QStringLiteral("parameters")).toArray(), image);
     presets(object.value(QStringLiteral("presets")).toObject(), image);
     menuPointData(object.value(QStringLiteral("menuPointData")).toObject(), image);
+    menuScripts(object.value(QStringLiteral("menuScripts")).toObject(), image);
 
     const QJsonObject status = object.value(QStringLiteral("status")).toObject();
     const QJsonArray dwell = status.value(QStringLiteral("dwellMs")).toArray();
@@ -244,10 +248,61 @@ void ProfileReader::menuPointData(const QJsonObject &object, SimApplicationImage
         }
         const std::optional<SimMenuPoint> point = menuPoint(it.key());
         if (point)
-            image.menuPointData.insert(point->key(), data);
+            image.menuScripts[point->key()].packets = {data};
         else
             fail(QStringLiteral("menu points are named \"menu.point\""));
     }
+}
+
+// A script replaces the point's "menuPointData".
+void ProfileReader::menuScripts(const QJsonObject &object, SimApplicationImage &image)
+{
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const std::optional<SimMenuPoint> point = menuPoint(it.key());
+        if (!point) {
+            fail(QStringLiteral("menu points are named \"menu.point\""));
+            return;
+        }
+        const QJsonObject entry = it.value().toObject();
+        SimMenuScript script;
+        script.packets = packets(entry.value(QStringLiteral("packets")));
+        script.stickPackets = packets(entry.value(QStringLiteral("stickPackets")));
+        script.stick = effect(entry.value(QStringLiteral("stick")));
+        script.reported = effect(entry.value(QStringLiteral("reported")));
+        script.left = effect(entry.value(QStringLiteral("left")));
+        script.reset = effect(entry.value(QStringLiteral("reset")));
+        script.refused = entry.value(QStringLiteral("refused")).toBool();
+        image.menuScripts.insert(point->key(), script);
+    }
+}
+
+QList<QByteArray> ProfileReader::packets(const QJsonValue &value)
+{
+    QList<QByteArray> list;
+    for (const QJsonValue &packet : value.toArray())
+        list << hex(packet, QStringLiteral("a menu packet"));
+    return list;
+}
+
+// {"set": {"id": value, ...}, "bits": {"id": mask, ...}}
+SimParameterEffect ProfileReader::effect(const QJsonValue &value)
+{
+    SimParameterEffect effect;
+    const QJsonObject object = value.toObject();
+    for (const QString &kind : {QStringLiteral("set"), QStringLiteral("bits")}) {
+        const QJsonObject values = object.value(kind).toObject();
+        for (auto it = values.begin(); it != values.end(); ++it) {
+            bool ok = false;
+            const uint id = it.key().toUInt(&ok);
+            const int number = integer(values, it.key(), -32768, 0xFFFF, 0);
+            if (!ok || id > 0xFFFF) {
+                fail(QStringLiteral("a menu effect names parameters by id"));
+                return effect;
+            }
+            (kind == QLatin1String("set") ? effect.set : effect.bits).insert(quint16(id), number);
+        }
+    }
+    return effect;
 }
 
 std::optional<SimMenuPoint> ProfileReader::menuPoint(const QString &text)

@@ -19,6 +19,11 @@
 //       generation 5: "presets" {"2": [point 0, point 1, ...], "3": [...]},
 //                     "status" {"dwellMs": [power-up, sensors, radio], "gain", "attitude"},
 //                     "menuPointData" {"default": "FF", "2.9": "FF00000000"} (hex),
+//                     "menuScripts" {"1.0": {"packets": [hex, ...] (walked poll by poll, the
+//                                    last repeating), "stickPackets": [...] (walked after a
+//                                    stick command), "refused": true, effects "stick",
+//                                    "reported" (the last packet went out), "left", "reset":
+//                                    {"set": {"2010": 0, ...}, "bits": {"2500": 8}}}},
 //                     "spectrumSamples" (32 to 256, a power of two), "log" (hex), "debug";
 //   "bootloader"   "generation" 1 or 2, "hardware" "2.1", "id", "intermediateBytes"
 //                  (sent before a chunk's acknowledgement), "idleMs" (quiet time after

@@ -101,6 +101,81 @@ bool SimUnitState::resetPreset(SimMenuPoint point)
     return it != m_application->presets.constEnd() && setPreset(point, it.value());
 }
 
+bool SimUnitState::enterMenuPoint(SimMenuPoint point)
+{
+    const SimMenuScript *entered = script(point);
+    if (entered && entered->refused)
+        return false;
+    leaveMenu();
+    m_openMenuPoint = point;
+    m_walk = entered && !entered->packets.isEmpty()
+            ? entered->packets
+            : QList<QByteArray>{m_application->defaultMenuPointData};
+    m_walkIndex = 0;
+    return true;
+}
+
+void SimUnitState::leaveMenu()
+{
+    if (!m_openMenuPoint)
+        return;
+    if (const SimMenuScript *left = script(*m_openMenuPoint))
+        apply(left->left);
+    m_openMenuPoint.reset();
+}
+
+QByteArray SimUnitState::nextMenuPacket()
+{
+    // The walk is never empty; its last packet repeats, and has its effect once.
+    const int last = m_walk.size() - 1;
+    const QByteArray packet = m_walk.at(qMin(m_walkIndex, last));
+    if (m_walkIndex == last) {
+        if (const SimMenuScript *open = script(*m_openMenuPoint))
+            apply(open->reported);
+    }
+    if (m_walkIndex <= last)
+        ++m_walkIndex;
+    return packet;
+}
+
+bool SimUnitState::resetMenuPoint(SimMenuPoint point)
+{
+    const SimMenuScript *reset = script(point);
+    const bool preset = resetPreset(point);
+    if (!reset || reset->reset.isEmpty())
+        return preset;
+    apply(reset->reset);
+    return true;
+}
+
+void SimUnitState::setStick(quint8 channel, qint16 value)
+{
+    m_sticks.insert(channel, value);
+    const SimMenuScript *open = m_openMenuPoint ? script(*m_openMenuPoint) : nullptr;
+    if (!open)
+        return;
+    apply(open->stick);
+    if (!open->stickPackets.isEmpty()) {
+        m_walk = open->stickPackets;
+        m_walkIndex = 0;
+    }
+}
+
+const SimMenuScript *SimUnitState::script(SimMenuPoint point) const
+{
+    const auto it = m_application->menuScripts.constFind(point.key());
+    return it == m_application->menuScripts.constEnd() ? nullptr : &it.value();
+}
+
+// Generation 5 addresses a parameter by its id.
+void SimUnitState::apply(const SimParameterEffect &effect)
+{
+    for (auto it = effect.set.cbegin(); it != effect.set.cend(); ++it)
+        m_parameters.setValue(it.key(), quint16(it.value()));
+    for (auto it = effect.bits.cbegin(); it != effect.bits.cend(); ++it)
+        m_parameters.setValue(it.key(), m_parameters.value(it.key()) | quint16(it.value()));
+}
+
 void SimUnitState::install(const SimApplicationImage &image)
 {
     m_application = image;

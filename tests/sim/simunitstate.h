@@ -56,19 +56,28 @@ public:
     quint16 initCode() const { return m_initCode; }
     StatusState statusState() const;
     std::optional<SimMenuPoint> openMenuPoint() const { return m_openMenuPoint; }
-    void setOpenMenuPoint(std::optional<SimMenuPoint> point) { m_openMenuPoint = point; }
+    // False, changing nothing, for a point whose script refuses it.
+    bool enterMenuPoint(SimMenuPoint point);
+    void leaveMenu();
+    // The open point's data for one status poll: the next packet of its walk.
+    QByteArray nextMenuPacket();
+    // False when the point has neither a preset nor a reset effect.
+    bool resetMenuPoint(SimMenuPoint point);
 
     std::optional<quint8> preset(SimMenuPoint point) const;
     bool setPreset(SimMenuPoint point, quint8 value);
     bool resetPreset(SimMenuPoint point);
 
     qint16 stick(quint8 channel) const { return m_sticks.value(channel); }
-    void setStick(quint8 channel, qint16 value) { m_sticks.insert(channel, value); }
+    // Also walks the open point's stick packets, where its script has them.
+    void setStick(quint8 channel, qint16 value);
 
     SimSpectrum &spectrum() { return m_spectrum; }
 
 private:
     void install(const SimApplicationImage &image);
+    const SimMenuScript *script(SimMenuPoint point) const;
+    void apply(const SimParameterEffect &effect);
 
     qint64 m_now = 0;
     qint64 m_lastFrame = 0;
@@ -81,6 +90,8 @@ private:
     SimUpdateReceiver m_update;
     quint16 m_initCode = 0;
     std::optional<SimMenuPoint> m_openMenuPoint;
+    QList<QByteArray> m_walk; // of the open point
+    int m_walkIndex = 0;
     QMap<quint16, quint8> m_presets;
     QHash<quint8, qint16> m_sticks;
     SimSpectrum m_spectrum;

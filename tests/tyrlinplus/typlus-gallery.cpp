@@ -14,6 +14,8 @@
 #include <typluspersonalizeview.h>
 #include <typlusrecoveryview.h>
 
+#include <QAbstractButton>
+#include <QDialog>
 #include <QDir>
 #include <QTabWidget>
 #include <QTranslator>
@@ -120,5 +122,27 @@ int main(int argc, char *argv[])
         const QString name = QStringLiteral("fbl50-tab%1").arg(tab, 2, 10, QLatin1Char('0'));
         saved &= save(fbl50Main, QSize(1300, 900), folder.filePath(name + suffix));
     }
+
+    // The receiver teach-in's dialogs: a scan that finds a single-line receiver, then Cancel.
+    const auto shownDialog = [fbl50Main] {
+        for (QDialog *dialog : fbl50Main->findChildren<QDialog *>()) {
+            if (dialog->isVisible())
+                return dialog;
+        }
+        return static_cast<QDialog *>(nullptr);
+    };
+    fbl50Main->show();
+    fbl50Main->findChild<QAbstractButton *>(QStringLiteral("pbScanRx"))->click();
+    QByteArray scanEnd = QByteArray::fromHex("2101000301");
+    emit fbl50.device()->systemStatusUpdated(scanEnd);
+    QCoreApplication::processEvents();
+    QDialog *scanDialog = shownDialog();
+    saved &= scanDialog && scanDialog->grab().save(folder.filePath("fbl50-rxscan" + suffix));
+    if (scanDialog)
+        scanDialog->findChild<QAbstractButton *>(QStringLiteral("cancelButton"))->click();
+    QCoreApplication::processEvents();
+    QDialog *failsafeDialog = shownDialog();
+    saved &= failsafeDialog
+            && failsafeDialog->grab().save(folder.filePath("fbl50-failsafe" + suffix));
     return saved ? 0 : 1;
 }

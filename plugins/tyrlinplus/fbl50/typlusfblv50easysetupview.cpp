@@ -2,6 +2,7 @@
 
 #include "typlusfbl50form.h"
 #include "typlusfblv50easysetupview_p.h"
+#include "typlusfblv50menutexts.h"
 #include "typlusfblv50presetrows.h"
 #include "typlusfblv50systemstatus.h"
 
@@ -46,9 +47,13 @@ const VibrationAnalysis::Texts FftTexts = {
 };
 } // namespace
 
-TYPlusFBLv50EasySetupViewPrivate::TYPlusFBLv50EasySetupViewPrivate(ZVDevice *device)
+TYPlusFBLv50EasySetupViewPrivate::TYPlusFBLv50EasySetupViewPrivate(ZVDevice *device,
+                                                                   TYPlusFBLv50EasySetupView *page)
     : DeviceIdentityViewPrivate(QString::fromLatin1(C_DeviceDefaultImage), true)
     , personalizeView(device, nullptr)
+    , unitMenu(page)
+    , menuFollower(page, &unitMenu, TYPlusFBLv50MenuTexts::tyrlinPlus())
+    , receiverTeachIn(page, &unitMenu, &menuFollower, TYPlusFBLv50MenuTexts::tyrlinPlus())
 { }
 
 QList<QLabel *> TYPlusFBLv50EasySetupViewPrivate::channelLabels() const
@@ -176,7 +181,7 @@ void TYPlusFBLv50EasySetupViewPrivate::showReceiverEntry(const ZVDataEntry &entr
 }
 
 TYPlusFBLv50EasySetupView::TYPlusFBLv50EasySetupView(ZVDevice *device, ZVDeviceView *parentView)
-    : DeviceIdentityView(*new TYPlusFBLv50EasySetupViewPrivate(device), device, parentView)
+    : DeviceIdentityView(*new TYPlusFBLv50EasySetupViewPrivate(device, this), device, parentView)
 {
     Q_D(TYPlusFBLv50EasySetupView);
     TYPlusForms::initResources();
@@ -244,13 +249,14 @@ TYPlusFBLv50EasySetupView::TYPlusFBLv50EasySetupView(ZVDevice *device, ZVDeviceV
     connect(d->vibrationAnalysis, &VibrationAnalysis::stopRequested, this,
             &TYPlusFBLv50EasySetupView::stopFft);
     connect(device, SIGNAL(fftUpdated(QByteArray &)), this, SLOT(updateFftWidget(QByteArray &)));
+    d->menuFollower.hideAdjustmentPointLabels();
 }
 
 TYPlusFBLv50EasySetupView::~TYPlusFBLv50EasySetupView() = default;
 
 void TYPlusFBLv50EasySetupView::menuStatusUpdated(QByteArray &status)
 {
-    Q_UNUSED(status)
+    d_func()->menuFollower.menuStatusUpdated(&status);
 }
 
 void TYPlusFBLv50EasySetupView::changeEvent(QEvent *event)
@@ -394,4 +400,34 @@ void TYPlusFBLv50EasySetupView::on_pb_startFft_clicked(bool checked)
     Q_UNUSED(checked)
     Q_D(TYPlusFBLv50EasySetupView);
     d->vibrationAnalysis->toggle();
+}
+
+void TYPlusFBLv50EasySetupView::on_pbScanRx_clicked()
+{
+    d_func()->receiverTeachIn.scan();
+}
+
+void TYPlusFBLv50EasySetupView::on_pbSetFailsafe_clicked()
+{
+    d_func()->receiverTeachIn.setFailsafe();
+}
+
+void TYPlusFBLv50EasySetupView::on_pb_skipAuxChannel_clicked()
+{
+    d_func()->receiverTeachIn.skipAuxChannel();
+}
+
+void TYPlusFBLv50EasySetupView::on_pb_skipGovChannel_clicked()
+{
+    d_func()->receiverTeachIn.skipGovernorChannel();
+}
+
+void TYPlusFBLv50EasySetupView::on_pb_skipAttChannel_clicked()
+{
+    d_func()->receiverTeachIn.skipAttitudeChannel();
+}
+
+void TYPlusFBLv50EasySetupView::on_pb_setupwizard_clicked()
+{
+    d_func()->menuFollower.toggleSetupWizard();
 }

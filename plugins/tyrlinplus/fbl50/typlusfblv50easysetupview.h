@@ -51,8 +51,18 @@ private slots:
     void on_btnRnDResetToApplicationWithFactoryDefaults_clicked();
     void on_btnRnDReloadEeprom_clicked();
     void on_pb_startFft_clicked(bool checked);
+    // One slot per signal: a click sends one command.
+    void on_pbScanRx_clicked();
+    void on_pbSetFailsafe_clicked();
+    void on_pb_skipAuxChannel_clicked();
+    void on_pb_skipGovChannel_clicked();
+    void on_pb_skipAttChannel_clicked();
+    void on_pb_setupwizard_clicked();
 
 private:
+    // The menu following and the teach-in reach the unit through the page.
+    template<class>
+    friend class TYPlusFBLv50PageUnitMenu;
     Q_DECLARE_PRIVATE(TYPlusFBLv50EasySetupView)
 };
 

@@ -2,7 +2,10 @@
 #define TYPLUSFBLV50EASYSETUPVIEW_P_H
 
 #include "typlusfblv50easysetupview.h"
+#include "typlusfblv50menufollower.h"
 #include "typlusfblv50presetrows.h"
+#include "typlusfblv50receiverteachin.h"
+#include "typlusfblv50unitmenu.h"
 #include "ui_TYPlusFBLv50EasySetupWidget.h"
 
 #include <deviceidentityview_p.h>
@@ -20,7 +23,7 @@ class TYPlusFBLv50EasySetupViewPrivate : public DeviceIdentityViewPrivate
     Q_DECLARE_PUBLIC(TYPlusFBLv50EasySetupView)
 
 public:
-    explicit TYPlusFBLv50EasySetupViewPrivate(ZVDevice *device);
+    TYPlusFBLv50EasySetupViewPrivate(ZVDevice *device, TYPlusFBLv50EasySetupView *page);
 
     // A receiver function that may go without a channel of its own.
     struct OptionalChannel
@@ -47,15 +50,10 @@ public:
     TYPlusPersonalizeView personalizeView;
     std::unique_ptr<FBLv50PresetRows> presetRows;
 
-    // Widgets the menu following switched on, put back when the menu point closes.
-    QList<QWidget *> activeMenuItems;
-    bool receiverScanActive = false;
-    bool failsafeDialogShown = false;
-    bool setupWizardActive = false;
-    qint16 lastMenuValue = 0;
-    // The device menu point the page believes open: menu 1 receiver, 2 setup; 0 none.
-    int currentMenu = 0;
-    int currentPoint = 0;
+    // The unit's menu points followed live, and the receiver teach-in.
+    TYPlusFBLv50PageUnitMenu<TYPlusFBLv50EasySetupView> unitMenu;
+    TYPlusFBLv50MenuFollower menuFollower;
+    TYPlusFBLv50ReceiverTeachIn receiverTeachIn;
     // False for a standard receiver, whose functions have no channel numbers to show.
     bool singleLineReceiver = true;
     VibrationAnalysis *vibrationAnalysis = nullptr;

@@ -3618,8 +3618,28 @@ Wenn Sie dennoch vom Zorvan-Support eine Update-Datei erhalten haben, können Si
         <translation>Stopp</translation>
     </message>
     <message>
+        <source>Move stick!</source>
+        <translation>Knüppel bewegen!</translation>
+    </message>
+    <message>
         <source>not used</source>
         <translation>nicht verwendet</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Messen</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Nullen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -5840,6 +5860,68 @@ Wenn Sie dennoch vom Zorvan-Support eine Update-Datei erhalten haben, können Si
     <message>
         <source>Update from file...</source>
         <translation>Aus Datei aktualisieren...</translation>
+    </message>
+</context>
+<context>
+    <name>ZVFailsafeDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Setting throttle failsafe position</source>
+        <translation>Gas-Failsafe-Position einstellen</translation>
+    </message>
+    <message>
+        <source>Do you want to teach the throttle failsafe position now?</source>
+        <translation>Möchten Sie die Gas-Failsafe-Position jetzt einlernen?</translation>
+    </message>
+    <message>
+        <source>WARNING!</source>
+        <translation>WARNUNG!</translation>
+    </message>
+    <message>
+        <source>The throttle output will unlock for teaching the failsafe position.&lt;br /&gt;
+On electric helicopters remove the motor from the main gear&lt;br /&gt;
+and keep out of reach of the motor as it may start to run.</source>
+        <translation>Der Gasausgang wird zum Einlernen der Failsafe-Position freigegeben.&lt;br /&gt;
+Bei Elektrohubschraubern das Motorritzel vom Hauptzahnrad trennen&lt;br /&gt;
+und vom Motor fernhalten, da er anlaufen kann.</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>Fortfahren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ZVRxScanDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>New receiver detected!</source>
+        <translation>Neuer Empfänger erkannt!</translation>
+    </message>
+    <message>
+        <source>Do you want to teach the control functions of your radio now or load the default function assignment?</source>
+        <translation>Möchten Sie die Steuerfunktionen Ihres Senders jetzt einlernen oder die Standard-Funktionszuordnung laden?</translation>
+    </message>
+    <message>
+        <source>Teach</source>
+        <translation>Einlernen</translation>
+    </message>
+    <message>
+        <source>Load defaults</source>
+        <translation>Standard laden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,57 @@
+#ifndef TYPLUSFBLV50MENUFOLLOWER_H
+#define TYPLUSFBLV50MENUFOLLOWER_H
+
+#include <QList>
+#include <QObject>
+#include <QScopedPointer>
+
+class QWidget;
+class TYPlusFBLv50MenuFollowerPrivate;
+class TYPlusFBLv50UnitMenu;
+struct TYPlusFBLv50MenuTexts;
+
+// Mirrors the unit's open menu point on a setup page's widgets while the user works in it,
+// keeps the widgets an adjust step switched on, and runs the setup wizard's toggle. It finds
+// the widgets by their object names in the page's form, which every family's form shares.
+class TYPlusFBLv50MenuFollower : public QObject
+{
+    Q_OBJECT
+
+public:
+    TYPlusFBLv50MenuFollower(QWidget *form, TYPlusFBLv50UnitMenu *unit,
+                             const TYPlusFBLv50MenuTexts &texts, QObject *parent = nullptr);
+    ~TYPlusFBLv50MenuFollower() override;
+
+    // A status packet with a menu open: state, menu, point and the point's data.
+    void menuStatusUpdated(const QByteArray *packet);
+    // Puts the widgets of the last adjust step back and forgets them.
+    void clearActiveMenuItemsList();
+    void addActiveMenuItem(QWidget *widget);
+    QList<QWidget *> activeMenuItems() const;
+    // Hides or disables every point indicator; the page's last construction step.
+    void hideAdjustmentPointLabels();
+    // Starts the setup wizard, or cancels it while it runs.
+    void toggleSetupWizard();
+
+    int currentMenu() const;
+    int currentPoint() const;
+    void setCurrentMenuPoint(int menu, int point);
+    void setCurrentMenu(int menu);
+    bool receiverScanActive() const;
+    void setReceiverScanActive(bool active);
+    bool failsafeDialogShown() const;
+    void setFailsafeDialogShown(bool shown);
+    bool setupWizardActive() const;
+
+signals:
+    // A scan ended with a receiver that is not a standard one.
+    void receiverScanDialogRequested();
+    // The teach-in passed the AttitudeControl point with a channel.
+    void failsafeDialogRequested();
+
+private:
+    QScopedPointer<TYPlusFBLv50MenuFollowerPrivate> d_ptr;
+    Q_DECLARE_PRIVATE(TYPlusFBLv50MenuFollower)
+};
+
+#endif // TYPLUSFBLV50MENUFOLLOWER_H

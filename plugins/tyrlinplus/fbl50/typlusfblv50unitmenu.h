@@ -1,0 +1,69 @@
+#ifndef TYPLUSFBLV50UNITMENU_H
+#define TYPLUSFBLV50UNITMENU_H
+
+#include <QtGlobal>
+
+// What the menu following and the receiver teach-in ask of the unit: its own menu points and
+// the parameters they read or reload. A setup page supplies it (TYPlusFBLv50PageUnitMenu).
+class TYPlusFBLv50UnitMenu
+{
+public:
+    virtual ~TYPlusFBLv50UnitMenu() = default;
+
+    virtual bool enterMenuPoint(uchar menu, uchar point) = 0;
+    virtual bool exitCurrentMenu() = 0;
+    virtual bool resetMenuPoint(uchar menu, uchar point) = 0;
+    virtual bool startReceiverScan() = 0;
+    // Without the progress panel.
+    virtual void reloadQuietly(quint16 idFrom, quint16 idTo, int idIncrement = 1) = 0;
+    virtual qint32 currentValue(quint16 id) const = 0;
+    virtual void setValue(quint16 id, qint32 value) = 0;
+    virtual void setGovernorEnabled(bool enabled) = 0;
+    // False while the receiver is a standard one, whose rows show no channels.
+    virtual void setSingleLineReceiver(bool singleLine) = 0;
+};
+
+// The unit menu of a setup page (a ZVDeviceView with `setGovernorEnabled` and a private class
+// with `singleLineReceiver`). The page grants
+// access with `template <class> friend class TYPlusFBLv50PageUnitMenu;`.
+template<class Page>
+class TYPlusFBLv50PageUnitMenu final : public TYPlusFBLv50UnitMenu
+{
+public:
+    explicit TYPlusFBLv50PageUnitMenu(Page *page)
+        : m_page(page)
+    { }
+
+    bool enterMenuPoint(uchar menu, uchar point) override
+    {
+        return m_page->enterMenuPoint(menu, point);
+    }
+    bool exitCurrentMenu() override { return m_page->exitCurrentMenu(); }
+    bool resetMenuPoint(uchar menu, uchar point) override
+    {
+        return m_page->resetMenuPoint(menu, point);
+    }
+    bool startReceiverScan() override { return m_page->startReceiverScan(); }
+    void reloadQuietly(quint16 idFrom, quint16 idTo, int idIncrement) override
+    {
+        m_page->reloadData(idFrom, idTo, idIncrement, false);
+    }
+    qint32 currentValue(quint16 id) const override
+    {
+        qint32 current = 0;
+        qint32 original = 0;
+        m_page->getValue(id, current, original);
+        return current;
+    }
+    void setValue(quint16 id, qint32 value) override { m_page->setValue(id, value); }
+    void setGovernorEnabled(bool enabled) override { m_page->setGovernorEnabled(enabled); }
+    void setSingleLineReceiver(bool singleLine) override
+    {
+        m_page->d_func()->singleLineReceiver = singleLine;
+    }
+
+private:
+    Page *m_page;
+};
+
+#endif // TYPLUSFBLV50UNITMENU_H

@@ -1,0 +1,54 @@
+#ifndef MENUFORM_H
+#define MENUFORM_H
+
+#include "hexbytes.h"
+#include "recordingunitmenu.h"
+#include "servicefixture.h"
+#include "typlusfbl50form.h"
+#include "widgettestcase.h"
+
+#include <typlusfblv50menufollower.h>
+#include <typlusfblv50menutexts.h>
+#include <typlusfblv50receiverteachin.h>
+
+// The FBL 5.0 setup form on a plain widget with the menu following and the receiver teach-in
+// on it, the unit's answers recorded, and the point indicators hidden as the page hides them.
+struct MenuForm
+{
+    MenuForm()
+        : follower(&form, &unit, TYPlusFBLv50MenuTexts::tyrlinPlus())
+        , teachIn(&form, &unit, &follower, TYPlusFBLv50MenuTexts::tyrlinPlus())
+    {
+        Ui_TYPlusFBLv50EasySetupWidget().setupUi(&form);
+        follower.hideAdjustmentPointLabels();
+    }
+
+    // A status packet in hex reaches the menu following.
+    void follow(const char *digits)
+    {
+        const QByteArray packet = hex(digits);
+        follower.menuStatusUpdated(&packet);
+    }
+
+    QWidget form;
+    RecordingUnitMenu unit;
+    TYPlusFBLv50MenuFollower follower;
+    TYPlusFBLv50ReceiverTeachIn teachIn;
+};
+
+// Base of the tests on the form: its pictures registered before the application exists, and
+// the local service that its online-content widget asks.
+class MenuFormTestCase : public WidgetTestCase
+{
+public:
+    static void initMain()
+    {
+        WidgetTestCase::initMain();
+        TYPlusForms::initResources();
+    }
+
+protected:
+    ServiceFixture m_service;
+};
+
+#endif // MENUFORM_H

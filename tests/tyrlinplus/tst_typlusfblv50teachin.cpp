@@ -1,0 +1,311 @@
+#include "loadeddriver.h"
+#include "serialtestmain.h"
+
+#include <simprofileloader.h>
+#include <simulatedunit.h>
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QLCDNumber>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+constexpr quint8 DiscoveryCommand = 2;
+constexpr quint8 WriteCommand = 4;
+constexpr quint8 MenuCommand = 7;
+// Menu request codes that move the unit: enter (and leave), stick input, reset.
+constexpr char EnterMenuPoint = 0x00;
+constexpr char StickInput = 0x02;
+constexpr char ResetMenuPoint = 0x05;
+
+using ProfileEdit = std::function<void(SimProfile &)>;
+
+// A scan that finds a standard receiver.
+void standardReceiver(SimProfile &profile)
+{
+    profile.application->menuScripts[SimMenuPoint{1, 0}.key()].stickPackets
+            = {QByteArray::fromHex("0100"), QByteArray::fromHex("0101")};
+}
+
+// The menu requests that move the unit (no status polls or preset reads), in hex.
+QStringList menuRequests(const QList<SimRequest> &requests)
+{
+    QStringList found;
+    for (const SimRequest &request : requests) {
+        const QByteArray &data = request.frame.data;
+        if (request.frame.command == MenuCommand && !data.isEmpty()
+            && (data.at(0) == EnterMenuPoint || data.at(0) == StickInput
+                || data.at(0) == ResetMenuPoint))
+            found << QString::fromLatin1(data.toHex());
+    }
+    return found;
+}
+
+QStringList requestsOf(const QList<SimRequest> &requests, quint8 command)
+{
+    QStringList found;
+    for (const SimRequest &request : requests) {
+        if (request.frame.command == command)
+            found << QString::fromLatin1(request.frame.data.toHex());
+    }
+    return found;
+}
+
+} // namespace
+
+// The receiver teach-in and the menu following of the FBL 5.0 setup page, on a unit the
+// plug-in's scan found, as a user clicks through them.
+class tst_TYPlusFBLv50TeachIn : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void teachInWithTwoSkips();
+    void standardReceiverEndsTheScan();
+    void loadDefaults();
+    void menuFollowing_data();
+    void menuFollowing();
+
+private:
+    bool connectUnit(const ProfileEdit &edit = {});
+    template<class T = QWidget>
+    T *widget(const char *name) const
+    {
+        return m_page ? m_page->findChild<T *>(QLatin1String(name)) : nullptr;
+    }
+    QDialog *openDialog(const QString &task) const;
+    void click(const char *name);
+
+    QTemporaryDir m_folder;
+    std::unique_ptr<SimulatedUnit> m_unit;
+    std::unique_ptr<LoadedDriver> m_plugin;
+    RotavisDevice *m_device = nullptr;
+    QWidget *m_page = nullptr;
+};
+
+void tst_TYPlusFBLv50TeachIn::init()
+{
+    m_plugin = std::make_unique<LoadedDriver>();
+    QVERIFY2(m_plugin->load(), qPrintable(m_plugin->errorString()));
+}
+
+void tst_TYPlusFBLv50TeachIn::cleanup()
+{
+    QDir(m_plugin->driver()->storagePath(QString())).removeRecursively();
+    m_plugin.reset();
+    m_unit.reset();
+    LoadedDriver::setExtraPorts({});
+    m_device = nullptr;
+    m_page = nullptr;
+}
+
+bool tst_TYPlusFBLv50TeachIn::connectUnit(const ProfileEdit &edit)
+{
+    SimProfile profile = SimProfileLoader::load(QStringLiteral("tyrlinplus-fbl50"));
+    if (edit)
+        edit(profile);
+    m_unit = std::make_unique<SimulatedUnit>(profile);
+    if (!m_unit->start(m_folder.path()))
+        return false;
+    LoadedDriver::setExtraPorts({m_unit->portPath()});
+    if (!m_plugin->scan() || m_plugin->devices().size() != 1)
+        return false;
+    m_device = m_plugin->devices().first();
+    // After the first read the device shows its main view, the setup page in it.
+    const auto setupPage = [this] {
+        QWidget *shown = m_device->currentWidget();
+        return shown ? shown->findChild<QWidget *>(QStringLiteral("TYPlusFBLv50EasySetupWidget"))
+                     : nullptr;
+    };
+    if (!QTest::qWaitFor([&] { return setupPage() != nullptr; }, 15000))
+        return false;
+    m_page = setupPage();
+    m_page->window()->show();
+    // Once the unit reports itself ready the page is unlocked.
+    return m_page
+            && QTest::qWaitFor([this] { return widget("frmControlOverviewBox")->isEnabled(); });
+}
+
+QDialog *tst_TYPlusFBLv50TeachIn::openDialog(const QString &task) const
+{
+    for (QDialog *dialog : m_page->findChildren<QDialog *>()) {
+        const auto *label = dialog->findChild<QLabel *>(QStringLiteral("lblTask"));
+        if (dialog->isVisible() && label && label->text() == task)
+            return dialog;
+    }
+    return nullptr;
+}
+
+void tst_TYPlusFBLv50TeachIn::click(const char *name)
+{
+    auto *button = widget<QAbstractButton>(name);
+    QVERIFY2(button, name);
+    button->click();
+}
+
+void tst_TYPlusFBLv50TeachIn::teachInWithTwoSkips()
+{
+    QVERIFY(connectUnit());
+    m_unit->clearRequests();
+
+    click("pbScanRx");
+    QVERIFY(!widget("pbScanRx")->isEnabled());
+    // The unit finds an SPPM receiver on one line and ends its scan.
+    QDialog *scanDialog = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(scanDialog = openDialog(QStringLiteral("New receiver detected!")),
+                             10000);
+    QVERIFY(!widget("lblControlSetup_rxTypeAi")->isHidden());
+    QVERIFY(widget("pbScanRx")->isEnabled());
+    QCOMPARE(menuRequests(m_unit->requests()), (QStringList{"000100", "02000640"}));
+    // Quiet reloads of the channel map, the skipped functions and the failsafe position.
+    const QStringList reads = requestsOf(m_unit->requests(), DiscoveryCommand);
+    for (const char *read : {"07da10", "09c401", "080201"})
+        QVERIFY2(reads.contains(QLatin1String(read)), read);
+    QCOMPARE(m_device->currentWidget(), m_page->window());
+
+    scanDialog->findChild<QAbstractButton *>(QStringLiteral("pushButton"))->click();
+    // The unit reports each channel as its stick moves; the page follows to the aux channel.
+    QTRY_VERIFY_WITH_TIMEOUT(!widget("pb_skipAuxChannel")->isHidden(), 10000);
+    QTRY_COMPARE(widget<QLabel>("lblControlThrottleChannel")->text(), QStringLiteral("6"));
+    // The unit has the aux point open and waits for its stick.
+    QTRY_COMPARE(widget<QLabel>("lblControlAuxChannel")->text(), QStringLiteral("Move stick!"));
+    click("pb_skipAuxChannel");
+    QCOMPARE(widget<QLabel>("lblControlAuxChannel")->text(), QStringLiteral("not used"));
+    QTRY_VERIFY(!widget("pb_skipGovChannel")->isHidden());
+    QTRY_COMPARE(widget<QLabel>("lblControlGovernorChannel")->text(),
+                 QStringLiteral("Move stick!"));
+    click("pb_skipGovChannel");
+
+    QDialog *failsafeDialog = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(failsafeDialog
+                             = openDialog(QStringLiteral("Setting throttle failsafe position")),
+                             10000);
+    QCOMPARE(widget<QLabel>("lblControlAttitudeChannel")->text(), QStringLiteral("9"));
+    // Further reports of the AttitudeControl channel open no second dialog.
+    const int polls = m_unit->requestCount();
+    QTRY_VERIFY(m_unit->requestCount() >= polls + 3);
+    QCOMPARE(m_page->findChildren<QDialog *>().size(), 1);
+
+    failsafeDialog->findChild<QAbstractButton *>(QStringLiteral("okButton"))->click();
+    QTRY_VERIFY(!widget("pbSetFailsafe")->isHidden());
+    QTRY_COMPARE(widget<QLabel>("lblThrottleFailsafe")->text(), QStringLiteral("60"));
+    click("pbSetFailsafe");
+    QVERIFY(widget("pbSetFailsafe")->isHidden());
+
+    QCOMPARE(menuRequests(m_unit->requests()),
+             (QStringList{"000100", "02000640", "000101", "000102", "000103", "000104", "000105",
+                          "000106", "000107", "000108", "000109", "00010d", "000000"}));
+    QVERIFY(requestsOf(m_unit->requests(), WriteCommand).isEmpty());
+    // Read back from the unit: its channel map and skip bits.
+    const QStringList channels = {"3", "1", "2", "4", "5", "6", "not used", "not used", "9"};
+    const QStringList labels
+            = {"lblControlPitchChannel",  "lblControlAileronChannel",  "lblControlElevatorChannel",
+               "lblControlRudderChannel", "lblControlGyroChannel",     "lblControlThrottleChannel",
+               "lblControlAuxChannel",    "lblControlGovernorChannel", "lblControlAttitudeChannel"};
+    for (int i = 0; i < labels.size(); ++i)
+        QTRY_COMPARE(widget<QLabel>(qPrintable(labels.at(i)))->text(), channels.at(i));
+    QCOMPARE(widget<QLabel>("lblThrottleFailsafe")->text(), QStringLiteral("60"));
+    QVERIFY(widget("pb_skipAuxChannel")->isHidden());
+    QVERIFY(widget("pb_skipGovChannel")->isHidden());
+    QVERIFY(!widget("pb_skipAttChannel")->isHidden());
+}
+
+void tst_TYPlusFBLv50TeachIn::standardReceiverEndsTheScan()
+{
+    QVERIFY(connectUnit(standardReceiver));
+    m_unit->clearRequests();
+    click("pbScanRx");
+    QTRY_VERIFY_WITH_TIMEOUT(!widget("lblControlSetup_rxTypeStd")->isHidden()
+                                     && widget("pbScanRx")->isEnabled(),
+                             10000);
+    QTRY_COMPARE(menuRequests(m_unit->requests()), (QStringList{"000100", "02000640", "000000"}));
+    const QStringList reads = requestsOf(m_unit->requests(), DiscoveryCommand);
+    for (const char *read : {"07da10", "09c401", "0bb801"})
+        QVERIFY2(reads.contains(QLatin1String(read)), read);
+    for (const char *governorType :
+         {"rbSetupGovType_noGov", "rbSetupGovType_E", "rbSetupGovType_N"})
+        QVERIFY2(!widget(governorType)->isEnabled(), governorType);
+    QCOMPARE(widget<QLabel>("lblThrottleFailsafe")->text(), QString());
+    // A standard receiver's functions have no channel numbers to show.
+    QCOMPARE(widget<QLabel>("lblControlPitchChannel")->text(), QString());
+    QCOMPARE(widget<QLabel>("lblControlAttitudeChannel")->text(), QString());
+    QVERIFY(m_page->findChildren<QDialog *>().isEmpty());
+}
+
+void tst_TYPlusFBLv50TeachIn::loadDefaults()
+{
+    QVERIFY(connectUnit());
+    click("pbScanRx");
+    QDialog *scanDialog = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(scanDialog = openDialog(QStringLiteral("New receiver detected!")),
+                             10000);
+    m_unit->clearRequests();
+    scanDialog->findChild<QAbstractButton *>(QStringLiteral("okButton"))->click();
+    QDialog *failsafeDialog = openDialog(QStringLiteral("Setting throttle failsafe position"));
+    QVERIFY(failsafeDialog);
+    failsafeDialog->findChild<QAbstractButton *>(QStringLiteral("cancelButton"))->click();
+
+    QCOMPARE(menuRequests(m_unit->requests()), (QStringList{"050100", "000000"}));
+    // The unit's default assignment: channels 1 to 9, nothing skipped.
+    const QStringList labels
+            = {"lblControlPitchChannel",  "lblControlAileronChannel",  "lblControlElevatorChannel",
+               "lblControlRudderChannel", "lblControlGyroChannel",     "lblControlThrottleChannel",
+               "lblControlAuxChannel",    "lblControlGovernorChannel", "lblControlAttitudeChannel"};
+    for (int i = 0; i < labels.size(); ++i)
+        QTRY_COMPARE(widget<QLabel>(qPrintable(labels.at(i)))->text(), QString::number(i + 1));
+    QTRY_VERIFY(m_page->findChildren<QDialog *>().isEmpty());
+}
+
+void tst_TYPlusFBLv50TeachIn::menuFollowing_data()
+{
+    QTest::addColumn<int>("point");
+    QTest::addColumn<QByteArrayList>("packets");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("display"); // "name value"
+
+    QTest::newRow("governor sensor speed")
+            << 14 << QByteArrayList{"00", "01", "02000005DC"}
+            << QStringList{"frame_53", "lbl_eGovRpm"} << "lbl_eGovRpm 1500";
+    QTest::newRow("transmitter test set speed")
+            << 17 << QByteArrayList{"000000", "0209C4"}
+            << QStringList{"frame_38", "lbl_GovMenuD_setRpm"} << "lbl_GovMenuD_setRpm 2500";
+    QTest::newRow("servo limit OK")
+            << 11 << QByteArrayList{"01", "02"} << QStringList{"frame_114"} << QString();
+}
+
+void tst_TYPlusFBLv50TeachIn::menuFollowing()
+{
+    QFETCH(int, point);
+    QFETCH(QByteArrayList, packets);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, display);
+
+    QVERIFY(connectUnit([&](SimProfile &profile) {
+        SimMenuScript &script
+                = profile.application->menuScripts[SimMenuPoint{2, quint8(point)}.key()];
+        for (const QByteArray &packet : packets)
+            script.packets << QByteArray::fromHex(packet);
+    }));
+    // The unit opens the point as an adjust step would.
+    bool entered = false;
+    QMetaObject::invokeMethod(m_device, "enterMenuPoint", Qt::DirectConnection,
+                              Q_RETURN_ARG(bool, entered), Q_ARG(uchar, 2), Q_ARG(uchar, point));
+    QVERIFY(entered);
+    for (const QString &name : shown)
+        QTRY_VERIFY2_WITH_TIMEOUT(!widget(qPrintable(name))->isHidden(), qPrintable(name), 10000);
+    if (!display.isEmpty()) {
+        const QStringList words = display.split(QLatin1Char(' '));
+        QCOMPARE(widget<QLCDNumber>(qPrintable(words.at(0)))->intValue(), words.at(1).toInt());
+    }
+    QVERIFY(requestsOf(m_unit->requests(), WriteCommand).isEmpty());
+}
+
+SERIAL_TEST_MAIN(tst_TYPlusFBLv50TeachIn)
+#include "tst_typlusfblv50teachin.moc"
