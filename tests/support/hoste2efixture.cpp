@@ -8,7 +8,9 @@
 #include <dknetmwdriver.h>
 
 #include <QLabel>
+#include <QListView>
 #include <QScrollArea>
+#include <QTcpServer>
 #include <QTest>
 
 #include <functional>
@@ -16,8 +18,24 @@
 
 namespace {
 constexpr int LogonDialogWaitMs = 10000;
+const QString LogonDialogClass = QStringLiteral("LogonDialog");
 // The first show of the process asks the link server and opens the log-on dialog once.
 bool firstShowSeen = false;
+
+void pointAtServices(quint16 linkServerPort, const QString &onlineServiceHostName)
+{
+    setSettingValue(QStringLiteral("linkServer/baseAddress"),
+                    QStringLiteral("http://127.0.0.1:%1/rotavis.php").arg(linkServerPort));
+    setSettingValue(QStringLiteral("onlineService/hostName"), onlineServiceHostName);
+}
+
+// A port of this computer where nothing listens.
+quint16 refusedPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    return server.serverPort();
+}
 } // namespace
 
 HostE2eFixture::HostE2eFixture() = default;
@@ -43,13 +61,15 @@ bool HostE2eFixture::start()
         m_error = m_server.errorString();
         return false;
     }
-    setSettingValue(QStringLiteral("linkServer/baseAddress"),
-                    QStringLiteral("http://127.0.0.1:%1/rotavis.php").arg(m_server.httpPort()));
-    setSettingValue(QStringLiteral("onlineService/hostName"),
-                    QStringLiteral("localhost:%1").arg(m_server.httpsPort()));
+    pointAtServices(m_server.httpPort(), QStringLiteral("localhost:%1").arg(m_server.httpsPort()));
     setSettingValue(QLatin1String(DKNetMWDriver::pinnedDigestsKey),
                     QString::fromLatin1(certificate.sha256().toHex()));
     return true;
+}
+
+void HostE2eFixture::startOffline()
+{
+    pointAtServices(refusedPort(), QStringLiteral("127.0.0.1:%1").arg(refusedPort()));
 }
 
 bool HostE2eFixture::showWindow()
@@ -63,20 +83,21 @@ bool HostE2eFixture::showWindow()
     firstShowSeen = true;
     // The log-on dialog may put a message of the service on top of itself: close each modal
     // widget until the dialog itself has gone.
-    auto logOnClosed = std::make_shared<bool>(false);
+    auto closed = std::make_shared<QStringList>();
     auto closeNext = std::make_shared<std::function<void(QWidget *)>>();
-    *closeNext = [logOnClosed, closeNext](QWidget *modal) {
-        if (modal->inherits("LogonDialog"))
-            *logOnClosed = true;
-        else
+    *closeNext = [closed, closeNext](QWidget *modal) {
+        closed->append(QString::fromLatin1(modal->metaObject()->className()));
+        if (closed->constLast() != LogonDialogClass)
             whenModalShown(*closeNext);
         modal->close();
     };
     whenModalShown(*closeNext);
     m_window->show();
-    const bool closed = QTest::qWaitFor([logOnClosed] { return *logOnClosed; }, LogonDialogWaitMs);
+    const bool logOnClosed = QTest::qWaitFor(
+            [closed] { return closed->contains(LogonDialogClass); }, LogonDialogWaitMs);
     *closeNext = nullptr; // ends the cycle of shared pointers
-    return closed;
+    m_firstShowDialogs = *closed;
+    return logOnClosed;
 }
 
 void HostE2eFixture::closeWindow()
@@ -89,10 +110,17 @@ PluginManager *HostE2eFixture::pluginManager() const
     return m_window ? m_window->findChild<PluginManager *>() : nullptr;
 }
 
-QAbstractItemModel *HostE2eFixture::devices() const
+RotavisDriver *HostE2eFixture::driver(int index) const
 {
     PluginManager *manager = pluginManager();
-    return manager ? manager->deviceView() : nullptr;
+    return manager ? manager->drivers().value(index) : nullptr;
+}
+
+QAbstractItemModel *HostE2eFixture::devices() const
+{
+    auto *list
+            = m_window ? m_window->findChild<QListView *>(QStringLiteral("lstDevices")) : nullptr;
+    return list ? list->model() : nullptr;
 }
 
 RotavisDevice *HostE2eFixture::device(int row) const

@@ -1,5 +1,5 @@
 #include "formcheck.h"
-#include "hostsettings.h"
+#include "hoste2efixture.h"
 #include "hosttest.h"
 #include "pluginmanager.h"
 #include "rotavis.h"
@@ -15,25 +15,12 @@
 #include <QAction>
 #include <QDialog>
 #include <QFileDialog>
-#include <QLabel>
-#include <QListView>
 #include <QLoggingCategory>
 #include <QRadioButton>
-#include <QScrollArea>
-#include <QTcpServer>
-
-#include <memory>
 
 namespace {
 
 const int ScanTimeout = 15000;
-
-quint16 refusedPort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost);
-    return server.serverPort();
-}
 
 QString description(const QString &kind, const SimProfile &profile)
 {
@@ -94,60 +81,40 @@ private slots:
     void unitFallingSilentIsNotListedAndTheScanGoesOn();
 
 private:
-    PluginManager *manager() const { return m_window->findChild<PluginManager *>(); }
-    QAbstractItemModel *deviceList() const
-    {
-        return m_window->findChild<QListView *>(QStringLiteral("lstDevices"))->model();
-    }
-    QWidget *shownPage() const
-    {
-        return m_window->findChild<QScrollArea *>(QStringLiteral("m_scrollArea"))->widget();
-    }
-    QString deviceLabel() const
-    {
-        return m_window->findChild<QLabel *>(QStringLiteral("lblDeviceName"))->text();
-    }
-    RotavisDriver *driver() const { return manager()->drivers().value(0); }
-
     SimulatedUnits m_units;
-    std::unique_ptr<Rotavis> m_window;
+    HostE2eFixture m_host;
 };
 
 void tst_TYPlusHost::initTestCase()
 {
     QLoggingCategory::setFilterRules(
             QStringLiteral("rotavis.scan.debug=true\nrotavis.device.debug=true"));
-    // Neither the link server nor the online service is in reach.
-    setSettingValue(QStringLiteral("linkServer/baseAddress"),
-                    QStringLiteral("http://127.0.0.1:%1/rotavis.php").arg(refusedPort()));
-    setSettingValue(QStringLiteral("onlineService/hostName"),
-                    QStringLiteral("127.0.0.1:%1").arg(refusedPort()));
+    m_host.startOffline();
 
     // The first show of the process offers the log-on, which reports the unreachable service
-    // in a box of its own: both are closed here, so that no test meets them.
-    Rotavis window;
-    QStringList dialogs;
-    closeNextModals(2, &dialogs);
-    window.show();
-    QTRY_COMPARE(dialogs.size(), 2);
+    // in a box of its own: the window's first show closes both, so that no test meets them.
+    QVERIFY(m_host.showWindow());
+    const QStringList dialogs = m_host.firstShowDialogs();
+    QCOMPARE(dialogs.size(), 2);
+    QVERIFY2(dialogs.contains(QStringLiteral("LogonDialog")), qPrintable(dialogs.join(' ')));
 
-    const QList<RotavisDriver *> drivers = window.findChild<PluginManager *>()->drivers();
+    const QList<RotavisDriver *> drivers = m_host.pluginManager()->drivers();
     QCOMPARE(drivers.size(), 1);
     QCOMPARE(drivers.first()->name(), QStringLiteral("Tyrlin Plus"));
+    m_host.closeWindow();
 }
 
 void tst_TYPlusHost::init()
 {
-    m_window = std::make_unique<Rotavis>();
-    m_window->show();
-    QVERIFY(manager()->isStarted());
+    QVERIFY(m_host.showWindow());
+    QVERIFY(m_host.pluginManager()->isStarted());
 }
 
 void tst_TYPlusHost::cleanup()
 {
     // Every test starts from the driver's defaults.
-    QDir(driver()->storagePath(QString())).removeRecursively();
-    m_window.reset();
+    QDir(m_host.driver(0)->storagePath(QString())).removeRecursively();
+    m_host.closeWindow();
     m_units.clear();
 }
 
@@ -182,16 +149,16 @@ void tst_TYPlusHost::unitIsListedWithItsPageAndRead()
     const SimProfile unit = SimProfileLoader::load(kind);
     QVERIFY(m_units.start(unit));
 
-    QTRY_COMPARE_WITH_TIMEOUT(deviceList()->rowCount(), 1, ScanTimeout);
-    const QModelIndex row = deviceList()->index(0, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_host.devices()->rowCount(), 1, ScanTimeout);
+    const QModelIndex row = m_host.devices()->index(0, 0);
     QCOMPARE(row.data().toString(), QStringLiteral("Tyrlin Plus"));
     QCOMPARE(row.data(Qt::UserRole).toString(), description(kind, unit));
     QVERIFY(!row.data(Qt::DecorationRole).value<QIcon>().isNull());
     // Alone in the list, it is selected: its page is shown under its name and description.
-    QCOMPARE(deviceLabel(), QStringLiteral("Tyrlin Plus (%1)").arg(description(kind, unit)));
-    RotavisDevice *device = manager()->devices().value(0);
+    QCOMPARE(m_host.deviceLabel(), QStringLiteral("Tyrlin Plus (%1)").arg(description(kind, unit)));
+    RotavisDevice *device = m_host.device(0);
     QVERIFY(device);
-    QCOMPARE(shownPage(), device->currentWidget());
+    QCOMPARE(m_host.shownPage(), device->currentWidget());
 
     if (parameters > 0) {
         QTRY_COMPARE_WITH_TIMEOUT(device->currentState(), RotavisDevice::Ready, ScanTimeout);
@@ -202,7 +169,7 @@ void tst_TYPlusHost::unitIsListedWithItsPageAndRead()
         QVERIFY(parameterNames(device).isEmpty());
     }
     if (!page.isEmpty()) {
-        QWidget *view = pageOfClass(shownPage(), page);
+        QWidget *view = pageOfClass(m_host.shownPage(), page);
         QVERIFY2(view, qPrintable(page));
         QTRY_VERIFY(view->isVisible());
     }
@@ -215,10 +182,10 @@ void tst_TYPlusHost::twoUnitsAreBothListed()
     QVERIFY(m_units.start(fbl40));
     QVERIFY(m_units.start(recovery));
 
-    QTRY_COMPARE_WITH_TIMEOUT(deviceList()->rowCount(), 2, ScanTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(m_host.devices()->rowCount(), 2, ScanTimeout);
     QStringList descriptions;
     for (int row = 0; row < 2; ++row)
-        descriptions << deviceList()->index(row, 0).data(Qt::UserRole).toString();
+        descriptions << m_host.devices()->index(row, 0).data(Qt::UserRole).toString();
     descriptions.sort();
     QCOMPARE(descriptions,
              QStringList({description(QStringLiteral("tyrlinplus-fbl40"), fbl40),
@@ -229,13 +196,13 @@ void tst_TYPlusHost::unpluggingRemovesTheRow()
 {
     SimulatedUnit *unit = m_units.start(QStringLiteral("tyrlinplus-fbl41"));
     QVERIFY(unit);
-    QTRY_COMPARE_WITH_TIMEOUT(deviceList()->rowCount(), 1, ScanTimeout);
-    QVERIFY(!qobject_cast<TitleWidget *>(shownPage()));
+    QTRY_COMPARE_WITH_TIMEOUT(m_host.devices()->rowCount(), 1, ScanTimeout);
+    QVERIFY(!qobject_cast<TitleWidget *>(m_host.shownPage()));
 
     unit->unplug();
-    QTRY_COMPARE_WITH_TIMEOUT(deviceList()->rowCount(), 0, ScanTimeout);
-    QVERIFY(qobject_cast<TitleWidget *>(shownPage()));
-    QVERIFY(deviceLabel().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(m_host.devices()->rowCount(), 0, ScanTimeout);
+    QVERIFY(qobject_cast<TitleWidget *>(m_host.shownPage()));
+    QVERIFY(m_host.deviceLabel().isEmpty());
 }
 
 void tst_TYPlusHost::recoveryPageUpdatesTheUnitBackToItsApplication()
@@ -243,8 +210,8 @@ void tst_TYPlusHost::recoveryPageUpdatesTheUnitBackToItsApplication()
     const QString file = m_units.filePath(QStringLiteral("fbl42.upd"));
     QVERIFY(writeUpdateFile(file, QStringLiteral("tyrlinplus-fbl42")));
     QVERIFY(m_units.start(QStringLiteral("tyrlinplus-recovery")));
-    QTRY_COMPARE_WITH_TIMEOUT(deviceList()->rowCount(), 1, ScanTimeout);
-    QWidget *page = pageOfClass(shownPage(), QStringLiteral("TYPlusRecoveryView"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_host.devices()->rowCount(), 1, ScanTimeout);
+    QWidget *page = pageOfClass(m_host.shownPage(), QStringLiteral("TYPlusRecoveryView"));
     QVERIFY(page);
     QTRY_VERIFY(page->isVisible());
 
@@ -261,29 +228,31 @@ void tst_TYPlusHost::recoveryPageUpdatesTheUnitBackToItsApplication()
     QTRY_COMPARE(caption, QStringLiteral("Open update file..."));
 
     // Updated, the recovery device goes, and the next scans find the unit's application.
-    QTRY_VERIFY_WITH_TIMEOUT(pageOfClass(shownPage(), QStringLiteral("TYPlusFBLv42MainView")),
-                             2 * ScanTimeout);
-    QCOMPARE(deviceList()->rowCount(), 1);
-    QCOMPARE(manager()->devices().value(0)->metaObject()->className(), "TYPlusFBLv42");
+    QTRY_VERIFY_WITH_TIMEOUT(
+            pageOfClass(m_host.shownPage(), QStringLiteral("TYPlusFBLv42MainView")),
+            2 * ScanTimeout);
+    QCOMPARE(m_host.devices()->rowCount(), 1);
+    QCOMPARE(m_host.device(0)->metaObject()->className(), "TYPlusFBLv42");
 }
 
 void tst_TYPlusHost::onlySelectedPortsWithAnEmptyListProbesNothing()
 {
     // Chosen in the program's driver-settings dialog, before any unit is there.
     whenModalShown([this](QWidget *dialog) {
-        driver()->configurationWidget()
+        m_host.driver(0)
+                ->configurationWidget()
                 ->findChild<QRadioButton *>(QStringLiteral("rbConnectOnNoPort"))
                 ->click();
         static_cast<QDialog *>(dialog)->accept();
     });
-    m_window->findChild<QAction *>(QStringLiteral("actionConfigurePlugins"))->trigger();
+    m_host.window()->findChild<QAction *>(QStringLiteral("actionConfigurePlugins"))->trigger();
 
-    ScanCounter scans(driver());
+    ScanCounter scans(m_host.driver(0));
     SimulatedUnit *unit = m_units.start(QStringLiteral("tyrlinplus-fbl40"));
     QVERIFY(unit);
     // The second scan that ends started after the unit was there.
     QTRY_VERIFY_WITH_TIMEOUT(scans.count() >= 2, ScanTimeout);
-    QCOMPARE(deviceList()->rowCount(), 0);
+    QCOMPARE(m_host.devices()->rowCount(), 0);
     QVERIFY(unit->requests().isEmpty());
 }
 
@@ -297,8 +266,12 @@ void tst_TYPlusHost::unitFallingSilentIsNotListedAndTheScanGoesOn()
     MessageCapture log;
     QVERIFY(m_units.start(SimProfileLoader::load(QStringLiteral("tyrlinplus-fbl42")), "b-good"));
 
-    QTRY_COMPARE_WITH_TIMEOUT(deviceList()->rowCount(), 1, ScanTimeout);
-    QVERIFY(deviceList()->index(0, 0).data(Qt::UserRole).toString().contains(" on cu.b-good - "));
+    QTRY_COMPARE_WITH_TIMEOUT(m_host.devices()->rowCount(), 1, ScanTimeout);
+    QVERIFY(m_host.devices()
+                    ->index(0, 0)
+                    .data(Qt::UserRole)
+                    .toString()
+                    .contains(" on cu.b-good - "));
     const QStringList lines
             = log.lines().filter(QStringLiteral("cu.a-bad")).filter(QStringLiteral("ejected"));
     QVERIFY2(!lines.isEmpty(), qPrintable(log.lines().join('\n')));
