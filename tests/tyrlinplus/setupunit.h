@@ -5,7 +5,7 @@
 
 #include <simprofile.h>
 #include <simulatedunit.h>
-#include <typlusmainview.h>
+#include <typlusfblmainviews.h>
 #include <zvdata.h>
 #include <zvdevice.h>
 

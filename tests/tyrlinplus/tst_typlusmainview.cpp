@@ -8,7 +8,7 @@
 
 #include <rotavisdeviceconfig.h>
 #include <typluscustomcontrolbehaveview.h>
-#include <typlusmainview.h>
+#include <typlusfblmainviews.h>
 
 #include <QCheckBox>
 #include <QLabel>

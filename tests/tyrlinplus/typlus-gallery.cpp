@@ -10,7 +10,7 @@
 #include <rotavisdeviceconfig.h>
 #include <typluscompatibilityview.h>
 #include <typlusfblv50mainview.h>
-#include <typlusmainview.h>
+#include <typlusfblmainviews.h>
 #include <typluspersonalizeview.h>
 #include <typlusrecoveryview.h>
 

@@ -2,7 +2,7 @@
 
 #include <typluscompatibilityview.h>
 #include <typlusfblv50mainview.h>
-#include <typlusmainview.h>
+#include <typlusfblmainviews.h>
 #include <typlusrecoveryview.h>
 
 namespace TYPlusViews {

@@ -3,21 +3,12 @@
 #include "typluscustomcontrolbehaveview.h"
 #include "typlusresources.h"
 
-#include <typlusfblv41easysetupview.h>
-#include <typlusfblv42easysetupview.h>
-
 #include <zvdevice.h>
 
 namespace {
 QString undefinedIndexText(const QString &className)
 {
     return QStringLiteral("Warning: %1::switchSubview undefined index").arg(className);
-}
-
-template<class SetupPage>
-ZVDeviceView *setupPage(ZVDevice *device, ZVDeviceView *mainView)
-{
-    return new SetupPage(device, mainView);
 }
 } // namespace
 
@@ -45,23 +36,3 @@ void TYPlusMainView::changeEvent(QEvent *event)
         ui.retranslateUi(this);
     SubviewMainView::changeEvent(event);
 }
-
-// Firmware 3.2.0 and later need no update; an older 3.x does.
-TYPlusFBLv32MainView::TYPlusFBLv32MainView(ZVDevice *device, ZVDeviceView *parentView)
-    : TYPlusMainView(device, parentView, QStringLiteral("TYPlusFBLv32MainView"),
-                     qint32(device->firmwareVersionMinor()) < 2)
-{ }
-
-TYPlusFBLv40MainView::TYPlusFBLv40MainView(ZVDevice *device, ZVDeviceView *parentView)
-    : TYPlusMainView(device, parentView, QStringLiteral("TYPlusFBLv40MainView"), false)
-{ }
-
-TYPlusFBLv41MainView::TYPlusFBLv41MainView(ZVDevice *device, ZVDeviceView *parentView)
-    : TYPlusMainView(device, parentView, QStringLiteral("TYPlusFBLv41MainView"), false,
-                     &setupPage<TYPlusFBLv41EasySetupView>)
-{ }
-
-TYPlusFBLv42MainView::TYPlusFBLv42MainView(ZVDevice *device, ZVDeviceView *parentView)
-    : TYPlusMainView(device, parentView, QStringLiteral("TYPlusFBLv42MainView"), false,
-                     &setupPage<TYPlusFBLv42EasySetupView>)
-{ }

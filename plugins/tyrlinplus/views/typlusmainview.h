@@ -6,7 +6,8 @@
 #include <subviewmainview.h>
 
 // The main view of a Tyrlin Plus unit of the FBL 3.2-4.2 generations: its setup page and
-// custom pages, one at a time, above the pending-changes bar.
+// custom pages, one at a time, above the pending-changes bar. Each generation names its
+// class and setup page (typlusfblmainviews.h).
 class TYPlusMainView : public SubviewMainView
 {
     Q_OBJECT
@@ -32,38 +33,6 @@ protected:
 
 private:
     Ui_TYPlusMainWidget ui;
-};
-
-class TYPlusFBLv32MainView : public TYPlusMainView
-{
-    Q_OBJECT
-
-public:
-    TYPlusFBLv32MainView(ZVDevice *device, ZVDeviceView *parentView);
-};
-
-class TYPlusFBLv40MainView : public TYPlusMainView
-{
-    Q_OBJECT
-
-public:
-    TYPlusFBLv40MainView(ZVDevice *device, ZVDeviceView *parentView);
-};
-
-class TYPlusFBLv41MainView : public TYPlusMainView
-{
-    Q_OBJECT
-
-public:
-    TYPlusFBLv41MainView(ZVDevice *device, ZVDeviceView *parentView);
-};
-
-class TYPlusFBLv42MainView : public TYPlusMainView
-{
-    Q_OBJECT
-
-public:
-    TYPlusFBLv42MainView(ZVDevice *device, ZVDeviceView *parentView);
 };
 
 #endif // TYPLUSMAINVIEW_H

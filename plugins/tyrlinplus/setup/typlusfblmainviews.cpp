@@ -1,0 +1,34 @@
+#include "typlusfblmainviews.h"
+
+#include "typlusfblv41easysetupview.h"
+#include "typlusfblv42easysetupview.h"
+
+#include <zvdevice.h>
+
+namespace {
+template<class SetupPage>
+ZVDeviceView *setupPage(ZVDevice *device, ZVDeviceView *mainView)
+{
+    return new SetupPage(device, mainView);
+}
+} // namespace
+
+// Firmware 3.2.0 and later need no update; an older 3.x does.
+TYPlusFBLv32MainView::TYPlusFBLv32MainView(ZVDevice *device, ZVDeviceView *parentView)
+    : TYPlusMainView(device, parentView, QStringLiteral("TYPlusFBLv32MainView"),
+                     qint32(device->firmwareVersionMinor()) < 2)
+{ }
+
+TYPlusFBLv40MainView::TYPlusFBLv40MainView(ZVDevice *device, ZVDeviceView *parentView)
+    : TYPlusMainView(device, parentView, QStringLiteral("TYPlusFBLv40MainView"), false)
+{ }
+
+TYPlusFBLv41MainView::TYPlusFBLv41MainView(ZVDevice *device, ZVDeviceView *parentView)
+    : TYPlusMainView(device, parentView, QStringLiteral("TYPlusFBLv41MainView"), false,
+                     &setupPage<TYPlusFBLv41EasySetupView>)
+{ }
+
+TYPlusFBLv42MainView::TYPlusFBLv42MainView(ZVDevice *device, ZVDeviceView *parentView)
+    : TYPlusMainView(device, parentView, QStringLiteral("TYPlusFBLv42MainView"), false,
+                     &setupPage<TYPlusFBLv42EasySetupView>)
+{ }
