@@ -20,6 +20,8 @@ class tst_ZVDeviceFaults : public QObject
 private slots:
     void faults_data();
     void faults();
+    void unitLostDuringTheFirstRead_data();
+    void unitLostDuringTheFirstRead();
 };
 
 void tst_ZVDeviceFaults::faults_data()
@@ -116,6 +118,41 @@ void tst_ZVDeviceFaults::faults()
         QVERIFY(unit.sim.reconnect());
     else
         QTRY_VERIFY_WITH_TIMEOUT(unit.sim.device->verify(), giveUpMs);
+}
+
+void tst_ZVDeviceFaults::unitLostDuringTheFirstRead_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("blocksBefore");
+    QTest::newRow("unplugged as the read opens") << int(SimFault::Unplug) << 0;
+    QTest::newRow("keep-alive unanswered between blocks") << int(SimFault::NoAnswer) << 1;
+}
+
+// The progress panel lets the keep-alive run inside the read: when it ejects the device, the
+// device and its data set may be freed before the read returns.
+void tst_ZVDeviceFaults::unitLostDuringTheFirstRead()
+{
+    QFETCH(int, fault);
+    QFETCH(int, blocksBefore);
+    RunningDevice unit(fourParameterUnit(4), 1);
+    QVERIFY(unit.start());
+    unit.sim.unit.addFault(SimFault(SimFault::Kind(fault)).onCommand(IdentityCommand));
+    auto keepAlive = [&] {
+        QMetaObject::invokeMethod(unit.sim.device, "ping", Qt::QueuedConnection);
+    };
+    QSignalSpy finished(unit.data, &ZVData::dataUpdateFinished);
+    int blocks = 0;
+    connect(unit.data, &ZVData::progressViewUpdated, unit.data, [&] {
+        if (++blocks == blocksBefore)
+            keepAlive();
+    });
+
+    // Blocks of 16 ids: the read asks for four.
+    unit.sim.device->setData(unit.data, 110, 173);
+    if (blocksBefore == 0)
+        keepAlive();
+    QTRY_VERIFY_WITH_TIMEOUT(unit.sim.ejected(), 5000);
+    QCOMPARE(finished.count(), 0);
 }
 
 SERIAL_TEST_MAIN(tst_ZVDeviceFaults)
