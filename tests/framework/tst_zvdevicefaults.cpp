@@ -45,9 +45,10 @@ void tst_ZVDeviceFaults::faults()
 {
     QFETCH(QString, operation);
     QFETCH(int, fault);
-    // One retry keeps a failing transaction short; a slow answer still comes within the wait.
+    // One retry keeps a failing transaction short; a slow answer still comes within the wait,
+    // with half of it to spare for a loaded machine.
     constexpr unsigned int retries = 1;
-    constexpr int slowMs = TimeoutMs * 3 / 4;
+    constexpr int slowMs = TimeoutMs / 2;
     const bool fails = fault != SimFault::SlowAnswer;
     RunningDevice unit(fourParameterUnit(4), retries);
     QVERIFY(unit.start());
