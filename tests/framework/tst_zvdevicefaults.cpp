@@ -22,6 +22,7 @@ private slots:
     void faults();
     void unitLostDuringTheFirstRead_data();
     void unitLostDuringTheFirstRead();
+    void unitLostWhileAFailedWriteIsReported();
 };
 
 void tst_ZVDeviceFaults::faults_data()
@@ -154,6 +155,21 @@ void tst_ZVDeviceFaults::unitLostDuringTheFirstRead()
         keepAlive();
     QTRY_VERIFY_WITH_TIMEOUT(unit.sim.ejected(), 5000);
     QCOMPARE(finished.count(), 0);
+}
+
+// The error panel of a failed write lets the keep-alive run, which finds the unit gone.
+void tst_ZVDeviceFaults::unitLostWhileAFailedWriteIsReported()
+{
+    RunningDevice unit(fourParameterUnit(4), 1);
+    QVERIFY(unit.start());
+    QVERIFY(unit.readFirst());
+    unit.data->setAutostore(false);
+    QVERIFY(unit.data->setValues({{110, 1}}));
+    unit.sim.unit.addFault(SimFault(SimFault::Unplug).onCommand(WriteCommand));
+    QMetaObject::invokeMethod(unit.sim.device, "ping", Qt::QueuedConnection);
+
+    unit.data->writePendingEntries();
+    QTRY_VERIFY(unit.sim.ejected());
 }
 
 SERIAL_TEST_MAIN(tst_ZVDeviceFaults)
