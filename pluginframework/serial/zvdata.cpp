@@ -7,6 +7,9 @@
 
 #include <tycommandv5.h>
 
+#include <QPointer>
+#include <QScopedPointer>
+
 #include <iterator>
 
 namespace {
@@ -212,21 +215,29 @@ void ZVData::reload(quint16 idFrom, quint16 idTo, int idIncrement, bool showProg
     Q_D(ZVData);
     // A step below one would never get past idTo.
     const int step = qMax(1, idIncrement);
+    // The progress panel and the signals below let events run: one of them may eject the
+    // device and free it with this data set. The read then ends where it stands.
+    const QPointer<ZVData> alive(this);
+    auto ejected = [&] {
+        return !alive || d->device->currentState() == RotavisDevice::Ejected;
+    };
 
-    ZVMessageView *panel = nullptr;
+    QScopedPointer<ZVMessageView, QScopedPointerDeleteLater> panel;
     if (showProgress) {
-        panel = new ZVMessageView(d->device, ZVMessageView::Progress);
+        panel.reset(new ZVMessageView(d->device, ZVMessageView::Progress));
         panel->setHeader(tr("Collecting Information"));
         panel->setCurrentTask(tr("Reading data from device..."));
         panel->setDescription(tr("Reading setup data - please wait.\nThis Window will be closed "
                                  "automatically when finished."));
         panel->resetProgress();
+        if (ejected())
+            return;
     }
     d->loaded = false;
     if (showProgress) {
         d->model->beginResetModel();
         d->entries.clear();
-        d->device->overrideView(panel);
+        d->device->overrideView(panel.data());
     }
 
     bool complete = true;
@@ -238,36 +249,47 @@ void ZVData::reload(quint16 idFrom, quint16 idTo, int idIncrement, bool showProg
             complete = false;
             break;
         }
+        if (d->command == CommandV5 && !block.isEmpty())
+            next = block.last().id() + 1;
+        else
+            next += step;
         for (const ZVDataEntry &entry : qAsConst(block)) {
             d->storeReadEntry(entry, showProgress);
             emit entryDefinitionChanged(entry);
             emit entryChanged(entry);
             emit entryPendingChanged(entry);
         }
-        if (d->command == CommandV5 && !block.isEmpty())
-            next = block.last().id() + 1;
-        else
-            next += step;
 
         const int level = progressLevel(idFrom, idTo, next);
         if (panel)
             panel->setProgress(qMin(level, 100));
         emit progressViewUpdated(quint8(level));
+        if (ejected()) {
+            if (!alive)
+                return;
+            complete = false;
+            break;
+        }
     } while (next <= idTo);
 
-    d->device->setState(RotavisDevice::Ready);
+    // An ejected device stays ejected.
+    if (d->device->currentState() != RotavisDevice::Ejected)
+        d->device->setState(RotavisDevice::Ready);
     if (complete) {
         emit pendingEntryCountChanged(pendingEntryCount());
         emit dataUpdateFinished();
+        if (!alive)
+            return;
         d->loaded = true;
     }
     // Also after a failed read: the model and the page stack must not stay on a read that
     // has ended.
     if (showProgress) {
         d->model->endResetModel();
-        if (d->device->currentWidget() == panel)
+        if (d->device->currentWidget() == panel.data())
             d->device->restoreView();
-        panel->deleteLater();
+        if (!alive)
+            return;
     }
     if (!complete)
         d->device->ejectDevice();

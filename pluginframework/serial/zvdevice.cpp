@@ -7,6 +7,7 @@
 #include "zvpreset.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
 
 ZVDevicePrivate::ZVDevicePrivate(RotavisDriver *driver, const QString &uniqueIdentifier,
@@ -45,9 +46,13 @@ void ZVDevicePrivate::showAlone(ZVDeviceView *view)
 void ZVDevicePrivate::showPanel(ZVMessageView *panel, const QString &header,
                                 const QString &description)
 {
+    // The panel's updates let events run: a keep-alive among them may eject the device,
+    // and a later update free it.
+    const QPointer<ZVDevice> alive(q_func());
     panel->setHeader(header);
     panel->setDescription(description);
-    showAlone(panel);
+    if (alive)
+        showAlone(panel);
 }
 
 ZVDevice::ZVDevice(RotavisDriver *driver, const SYSPort &port, const QString &uniqueIdentifier)

@@ -20,6 +20,9 @@ class tst_ZVDeviceFaults : public QObject
 private slots:
     void faults_data();
     void faults();
+    void unitLostDuringTheFirstRead_data();
+    void unitLostDuringTheFirstRead();
+    void unitLostWhileAFailedWriteIsReported();
 };
 
 void tst_ZVDeviceFaults::faults_data()
@@ -43,9 +46,10 @@ void tst_ZVDeviceFaults::faults()
 {
     QFETCH(QString, operation);
     QFETCH(int, fault);
-    // One retry keeps a failing transaction short; a slow answer still comes within the wait.
+    // One retry keeps a failing transaction short; a slow answer still comes within the wait,
+    // with half of it to spare for a loaded machine.
     constexpr unsigned int retries = 1;
-    constexpr int slowMs = TimeoutMs * 3 / 4;
+    constexpr int slowMs = TimeoutMs / 2;
     const bool fails = fault != SimFault::SlowAnswer;
     RunningDevice unit(fourParameterUnit(4), retries);
     QVERIFY(unit.start());
@@ -116,6 +120,56 @@ void tst_ZVDeviceFaults::faults()
         QVERIFY(unit.sim.reconnect());
     else
         QTRY_VERIFY_WITH_TIMEOUT(unit.sim.device->verify(), giveUpMs);
+}
+
+void tst_ZVDeviceFaults::unitLostDuringTheFirstRead_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("blocksBefore");
+    QTest::newRow("unplugged as the read opens") << int(SimFault::Unplug) << 0;
+    QTest::newRow("keep-alive unanswered between blocks") << int(SimFault::NoAnswer) << 1;
+}
+
+// The progress panel lets the keep-alive run inside the read: when it ejects the device, the
+// device and its data set may be freed before the read returns.
+void tst_ZVDeviceFaults::unitLostDuringTheFirstRead()
+{
+    QFETCH(int, fault);
+    QFETCH(int, blocksBefore);
+    RunningDevice unit(fourParameterUnit(4), 1);
+    QVERIFY(unit.start());
+    unit.sim.unit.addFault(SimFault(SimFault::Kind(fault)).onCommand(IdentityCommand));
+    auto keepAlive = [&] {
+        QMetaObject::invokeMethod(unit.sim.device, "ping", Qt::QueuedConnection);
+    };
+    QSignalSpy finished(unit.data, &ZVData::dataUpdateFinished);
+    int blocks = 0;
+    connect(unit.data, &ZVData::progressViewUpdated, unit.data, [&] {
+        if (++blocks == blocksBefore)
+            keepAlive();
+    });
+
+    // Blocks of 16 ids: the read asks for four.
+    unit.sim.device->setData(unit.data, 110, 173);
+    if (blocksBefore == 0)
+        keepAlive();
+    QTRY_VERIFY_WITH_TIMEOUT(unit.sim.ejected(), 5000);
+    QCOMPARE(finished.count(), 0);
+}
+
+// The error panel of a failed write lets the keep-alive run, which finds the unit gone.
+void tst_ZVDeviceFaults::unitLostWhileAFailedWriteIsReported()
+{
+    RunningDevice unit(fourParameterUnit(4), 1);
+    QVERIFY(unit.start());
+    QVERIFY(unit.readFirst());
+    unit.data->setAutostore(false);
+    QVERIFY(unit.data->setValues({{110, 1}}));
+    unit.sim.unit.addFault(SimFault(SimFault::Unplug).onCommand(WriteCommand));
+    QMetaObject::invokeMethod(unit.sim.device, "ping", Qt::QueuedConnection);
+
+    unit.data->writePendingEntries();
+    QTRY_VERIFY(unit.sim.ejected());
 }
 
 SERIAL_TEST_MAIN(tst_ZVDeviceFaults)

@@ -92,16 +92,25 @@ void tst_PlexoCommand::requestGoesOutInPacedPieces()
 {
     const QByteArray request = hex("CA0000") + QByteArray(42, '\x55');
     QByteArray reply;
+    const qint64 sentAtMs = m_adapter->elapsedMs();
     QVERIFY(m_command->transmit(request, reply, 3, 1000));
     QCOMPARE(reply, hex("0A0001"));
 
     const QList<SimPlexoRequest> log = m_adapter->requests();
     QCOMPARE(log.size(), 1);
     QCOMPARE(log.first().bytes, request);
-    // Two pauses of 5 ms lie before the last piece.
-    const QList<qint64> times = log.first().pieceTimesMs;
-    QVERIFY2(times.last() - times.first() >= 10,
-             qPrintable(QString::number(times.last() - times.first())));
+    // Two pauses of 5 ms lie before the last piece. Measured from the start of the sending:
+    // a late reader makes the first arrival late, but never the last one early.
+    const qint64 lastArrivalMs = log.first().pieceTimesMs.last() - sentAtMs;
+    QVERIFY2(lastArrivalMs >= 10, qPrintable(QString::number(lastArrivalMs)));
+    // A late reader may find pieces together, but never a piece cut: every arrival ends
+    // where a piece of 20, 20 and 5 bytes ends.
+    int arrived = 0;
+    for (int size : log.first().pieceSizes) {
+        arrived += size;
+        QVERIFY2(arrived == 20 || arrived == 40 || arrived == 45,
+                 qPrintable(QString::number(arrived)));
+    }
 }
 
 void tst_PlexoCommand::closedPortTouchesNothing()

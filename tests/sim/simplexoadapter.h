@@ -60,6 +60,8 @@ public:
 
     SimFaultPlan &faults() { return m_faults; }
     const QList<SimPlexoRequest> &requests() const { return m_requests; }
+    // What arrived of the request the line's quiet has not ended yet.
+    QByteArray pendingBytes() const { return m_pending.bytes; }
     void clearRequests() { m_requests.clear(); }
 
     QByteArray serial() const { return m_serial; }

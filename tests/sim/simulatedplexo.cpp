@@ -73,6 +73,17 @@ bool SimulatedPlexo::start(const QString &linkFolder, const QString &name)
     });
 }
 
+QByteArray SimulatedPlexo::pendingBytes() const
+{
+    QMutexLocker lock(&d->mutex);
+    return d->adapter.pendingBytes();
+}
+
+qint64 SimulatedPlexo::elapsedMs() const
+{
+    return d->clock.elapsed();
+}
+
 void SimulatedPlexo::stop()
 {
     d->line.stop();

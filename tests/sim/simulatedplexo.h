@@ -45,6 +45,10 @@ public:
     bool isPluggedIn() const;
 
     QList<SimPlexoRequest> requests() const;
+    // What arrived of the request still open.
+    QByteArray pendingBytes() const;
+    // The clock of the log's times: milliseconds since the adapter was made.
+    qint64 elapsedMs() const;
     // The recognised requests of the command.
     QList<SimPlexoRequest> requests(quint8 command) const;
     void clearRequests();

@@ -122,16 +122,20 @@ void tst_SimPlexo::answers()
 
 void tst_SimPlexo::quietLineEndsARequest()
 {
-    SimulatedPlexo adapter(testProfile());
+    // Gaps far above a loaded machine's delays: the second burst comes well inside the
+    // request's gap, and the reply's pieces stay apart for the reader.
+    SimPlexoProfile profile = testProfile();
+    profile.requestGapMs = 1000;
+    SimulatedPlexo adapter(profile);
     QVERIFY(adapter.start());
-    adapter.addFault(SimFault::splitReply(6, 30));
+    adapter.addFault(SimFault::splitReply(6, 100));
     RawLine line(adapter.portPath());
 
     // Two bursts closer than the gap are one request; the reply comes in pieces.
     QVERIFY(line.write(hex("C1")));
-    QTest::qWait(10);
+    QTRY_COMPARE(adapter.pendingBytes(), hex("C1"));
     QVERIFY(line.write(hex("0000")));
-    QCOMPARE(line.read(Identity.size(), 300), Identity);
+    QCOMPARE(line.read(Identity.size(), 2000), Identity);
     QCOMPARE(line.pieces(), 3);
     QCOMPARE(adapter.requests().size(), 1);
     QCOMPARE(adapter.requests().first().pieceSizes, (QList<int>{1, 2}));

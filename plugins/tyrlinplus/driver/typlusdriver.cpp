@@ -53,6 +53,27 @@ SerialPortFilter scanFilter(const RotavisDriverConfig &settings)
     return filter;
 }
 
+// The probe that accepts the unit on the port, or null. The port is closed again when this
+// returns: the device made from the result opens it on the main thread, and finds it locked
+// while the probes still hold it.
+const Probe *acceptingProbe(const SerialPortRecord &port, QString &uniqueIdentifier)
+{
+    const ProbeSession session(port, ProbeTiming());
+    if (!session.isOpen())
+        return nullptr;
+    const auto accepting
+            = std::find_if(std::begin(ProbeChain), std::end(ProbeChain), [&](const Probe &probe) {
+                  return session.probe<SYSPort>(probe.name, [&](SYSPort &line) {
+                      return probe.accepts(line, uniqueIdentifier);
+                  });
+              });
+    if (accepting == std::end(ProbeChain)) {
+        qCDebug(rotavisScan).noquote() << "No Tyrlin Plus unit on" << port.systemLocation;
+        return nullptr;
+    }
+    return accepting;
+}
+
 RotavisDevice *createDevice(TYPlusDriver *driver, int kind, const QString &port,
                             const QString &uniqueIdentifier)
 {
@@ -129,20 +150,10 @@ void TYPlusDriver::scan()
     startScan();
     const QList<SerialPortRecord> ports = availableSerialPorts(scanFilter(configSnapshot()));
     for (const SerialPortRecord &port : ports) {
-        const ProbeSession session(port, ProbeTiming());
-        if (!session.isOpen())
-            continue;
         QString uniqueIdentifier;
-        const auto accepting = std::find_if(
-                std::begin(ProbeChain), std::end(ProbeChain), [&](const Probe &probe) {
-                    return session.probe<SYSPort>(probe.name, [&](SYSPort &line) {
-                        return probe.accepts(line, uniqueIdentifier);
-                    });
-                });
-        if (accepting == std::end(ProbeChain)) {
-            qCDebug(rotavisScan).noquote() << "No Tyrlin Plus unit on" << port.systemLocation;
+        const Probe *accepting = acceptingProbe(port, uniqueIdentifier);
+        if (!accepting)
             continue;
-        }
         QMetaObject::invokeMethod(this, "scanSuccess", Qt::QueuedConnection,
                                   Q_ARG(int, accepting->kind), Q_ARG(QString, port.systemLocation),
                                   Q_ARG(QString, uniqueIdentifier));
