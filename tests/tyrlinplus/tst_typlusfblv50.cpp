@@ -47,6 +47,7 @@ private slots:
     void firstReadShowsOneProgressPanel();
     void progressOfBothPhases_data();
     void progressOfBothPhases();
+    void progressGoesOnWithoutAFreedPanel();
     void pollsTheStatusOrTheSpectrum();
     void leavesAMenuOnlyWhenTheUnitReportsItOpen();
     void receiverScanMovesTheThrottleChannel();
@@ -157,6 +158,21 @@ void tst_TYPlusFBLv50::progressOfBothPhases()
     QMetaObject::invokeMethod(m_device, "updateProgressWindow");
     for (int i = 0; i < presetLevels.size(); ++i)
         QCOMPARE(shownFor(presetLevels.at(i)), presetShown.at(i));
+    QMetaObject::invokeMethod(m_device, "updateProgressWindow");
+    QCOMPARE(m_device->currentWidget(), m_mainView.data());
+}
+
+void tst_TYPlusFBLv50::progressGoesOnWithoutAFreedPanel()
+{
+    QVERIFY(createRead());
+    QMetaObject::invokeMethod(m_device, "showDeviceStatusUpdate", Q_ARG(uchar, uchar(10)));
+    QWidget *panel = m_device->currentWidget();
+    QVERIFY(panel != m_mainView);
+    delete panel;
+
+    QMetaObject::invokeMethod(m_device, "showDeviceStatusUpdate", Q_ARG(uchar, uchar(60)));
+    QMetaObject::invokeMethod(m_device, "updateProgressWindow");
+    QMetaObject::invokeMethod(m_device, "showDeviceStatusUpdate", Q_ARG(uchar, uchar(60)));
     QMetaObject::invokeMethod(m_device, "updateProgressWindow");
     QCOMPARE(m_device->currentWidget(), m_mainView.data());
 }

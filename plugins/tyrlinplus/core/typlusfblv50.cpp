@@ -116,6 +116,9 @@ void TYPlusFBLv50::showDeviceStatusUpdate(uchar Level)
         d->progressBase = 50;
         d->progressShown = true;
     }
+    // The page area may have freed the panel; the read goes on without it.
+    if (!d->progressPanel)
+        return;
     // A read may report a little past 100 on its last block.
     const int level = qMin<int>(Level, 100);
     d->progressPanel->setProgress(d->progressBase - (100 - level) / 2);
