@@ -3,11 +3,11 @@
 #include "zvdata_p.h"
 #include "zvdatamodel.h"
 #include "zvdevice.h"
+#include "zvdevicewatch_p.h"
 #include "zvmessageview.h"
 
 #include <tycommandv5.h>
 
-#include <QPointer>
 #include <QScopedPointer>
 
 #include <iterator>
@@ -215,12 +215,9 @@ void ZVData::reload(quint16 idFrom, quint16 idTo, int idIncrement, bool showProg
     Q_D(ZVData);
     // A step below one would never get past idTo.
     const int step = qMax(1, idIncrement);
-    // The progress panel and the signals below let events run: one of them may eject the
-    // device and free it with this data set. The read then ends where it stands.
-    const QPointer<ZVData> alive(this);
-    auto ejected = [&] {
-        return !alive || d->device->currentState() == RotavisDevice::Ejected;
-    };
+    // The progress panel and the signals below let events run: when the device is ejected
+    // among them, the read ends where it stands.
+    const ZVDeviceWatch watch(this, d->device);
 
     QScopedPointer<ZVMessageView, QScopedPointerDeleteLater> panel;
     if (showProgress) {
@@ -230,7 +227,7 @@ void ZVData::reload(quint16 idFrom, quint16 idTo, int idIncrement, bool showProg
         panel->setDescription(tr("Reading setup data - please wait.\nThis Window will be closed "
                                  "automatically when finished."));
         panel->resetProgress();
-        if (ejected())
+        if (watch.ejected())
             return;
     }
     d->loaded = false;
@@ -264,8 +261,8 @@ void ZVData::reload(quint16 idFrom, quint16 idTo, int idIncrement, bool showProg
         if (panel)
             panel->setProgress(qMin(level, 100));
         emit progressViewUpdated(quint8(level));
-        if (ejected()) {
-            if (!alive)
+        if (watch.ejected()) {
+            if (watch.freed())
                 return;
             complete = false;
             break;
@@ -278,7 +275,7 @@ void ZVData::reload(quint16 idFrom, quint16 idTo, int idIncrement, bool showProg
     if (complete) {
         emit pendingEntryCountChanged(pendingEntryCount());
         emit dataUpdateFinished();
-        if (!alive)
+        if (watch.freed())
             return;
         d->loaded = true;
     }
@@ -288,7 +285,7 @@ void ZVData::reload(quint16 idFrom, quint16 idTo, int idIncrement, bool showProg
         d->model->endResetModel();
         if (d->device->currentWidget() == panel.data())
             d->device->restoreView();
-        if (!alive)
+        if (watch.freed())
             return;
     }
     if (!complete)
