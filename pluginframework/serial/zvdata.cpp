@@ -176,6 +176,9 @@ bool ZVData::setValues(const QMap<quint16, qint32> &values)
     if (!d->loaded)
         return false;
 
+    // The error panel lets events run: when the device is ejected meanwhile, nothing more
+    // is taken.
+    const ZVDeviceWatch watch(this, d->device);
     QList<ZVDataEntry> changed;
     for (auto value = values.cbegin(); value != values.cend(); ++value) {
         const auto entry = d->entries.find(value.key());
@@ -184,6 +187,8 @@ bool ZVData::setValues(const QMap<quint16, qint32> &values)
                                  tr("An error occured when trying to write a setting to the "
                                     "device.\n Parameter with Id %1 does not exist!")
                                          .arg(value.key()));
+            if (watch.ejected())
+                return false;
             continue;
         }
         if (entry->value(ZVDataEntry::CurrentValue) == value.value())

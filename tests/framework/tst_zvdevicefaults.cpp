@@ -39,6 +39,7 @@ private slots:
     void unitLostDuringTheFirstRead_data();
     void unitLostDuringTheFirstRead();
     void unitLostWhileAFailedWriteIsReported();
+    void unitLostWhileAnUnknownParameterIsReported();
     void unitLostDuringThePresetRead_data();
     void unitLostDuringThePresetRead();
 };
@@ -187,6 +188,20 @@ void tst_ZVDeviceFaults::unitLostWhileAFailedWriteIsReported()
     QMetaObject::invokeMethod(unit.sim.device, "ping", Qt::QueuedConnection);
 
     unit.data->writePendingEntries();
+    QTRY_VERIFY(unit.sim.ejected());
+}
+
+// The error panel for an id the data set lacks lets the keep-alive run, which finds the unit
+// gone; the values after it are not taken.
+void tst_ZVDeviceFaults::unitLostWhileAnUnknownParameterIsReported()
+{
+    RunningDevice unit(fourParameterUnit(4), 1);
+    QVERIFY(unit.start());
+    QVERIFY(unit.readFirst());
+    unit.sim.unit.addFault(SimFault(SimFault::NoAnswer).onCommand(IdentityCommand));
+    QMetaObject::invokeMethod(unit.sim.device, "ping", Qt::QueuedConnection);
+
+    QVERIFY(!unit.data->setValues({{100, 1}, {110, 1}}));
     QTRY_VERIFY(unit.sim.ejected());
 }
 
