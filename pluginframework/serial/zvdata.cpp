@@ -3,11 +3,11 @@
 #include "zvdata_p.h"
 #include "zvdatamodel.h"
 #include "zvdevice.h"
+#include "zvdevicewatch_p.h"
 #include "zvmessageview.h"
 
 #include <tycommandv5.h>
 
-#include <QPointer>
 #include <QScopedPointer>
 
 #include <iterator>
@@ -176,6 +176,9 @@ bool ZVData::setValues(const QMap<quint16, qint32> &values)
     if (!d->loaded)
         return false;
 
+    // The error panel lets events run: when the device is ejected meanwhile, nothing more
+    // is taken.
+    const ZVDeviceWatch watch(this, d->device);
     QList<ZVDataEntry> changed;
     for (auto value = values.cbegin(); value != values.cend(); ++value) {
         const auto entry = d->entries.find(value.key());
@@ -184,6 +187,8 @@ bool ZVData::setValues(const QMap<quint16, qint32> &values)
                                  tr("An error occured when trying to write a setting to the "
                                     "device.\n Parameter with Id %1 does not exist!")
                                          .arg(value.key()));
+            if (watch.ejected())
+                return false;
             continue;
         }
         if (entry->value(ZVDataEntry::CurrentValue) == value.value())
@@ -215,12 +220,9 @@ void ZVData::reload(quint16 idFrom, quint16 idTo, int idIncrement, bool showProg
     Q_D(ZVData);
     // A step below one would never get past idTo.
     const int step = qMax(1, idIncrement);
-    // The progress panel and the signals below let events run: one of them may eject the
-    // device and free it with this data set. The read then ends where it stands.
-    const QPointer<ZVData> alive(this);
-    auto ejected = [&] {
-        return !alive || d->device->currentState() == RotavisDevice::Ejected;
-    };
+    // The progress panel and the signals below let events run: when the device is ejected
+    // among them, the read ends where it stands.
+    const ZVDeviceWatch watch(this, d->device);
 
     QScopedPointer<ZVMessageView, QScopedPointerDeleteLater> panel;
     if (showProgress) {
@@ -230,7 +232,7 @@ void ZVData::reload(quint16 idFrom, quint16 idTo, int idIncrement, bool showProg
         panel->setDescription(tr("Reading setup data - please wait.\nThis Window will be closed "
                                  "automatically when finished."));
         panel->resetProgress();
-        if (ejected())
+        if (watch.ejected())
             return;
     }
     d->loaded = false;
@@ -264,8 +266,8 @@ void ZVData::reload(quint16 idFrom, quint16 idTo, int idIncrement, bool showProg
         if (panel)
             panel->setProgress(qMin(level, 100));
         emit progressViewUpdated(quint8(level));
-        if (ejected()) {
-            if (!alive)
+        if (watch.ejected()) {
+            if (watch.freed())
                 return;
             complete = false;
             break;
@@ -278,7 +280,7 @@ void ZVData::reload(quint16 idFrom, quint16 idTo, int idIncrement, bool showProg
     if (complete) {
         emit pendingEntryCountChanged(pendingEntryCount());
         emit dataUpdateFinished();
-        if (!alive)
+        if (watch.freed())
             return;
         d->loaded = true;
     }
@@ -288,7 +290,7 @@ void ZVData::reload(quint16 idFrom, quint16 idTo, int idIncrement, bool showProg
         d->model->endResetModel();
         if (d->device->currentWidget() == panel.data())
             d->device->restoreView();
-        if (!alive)
+        if (watch.freed())
             return;
     }
     if (!complete)

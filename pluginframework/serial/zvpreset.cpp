@@ -1,6 +1,7 @@
 #include "zvpreset.h"
 
 #include "zvdevice.h"
+#include "zvdevicewatch_p.h"
 #include "zvpreset_p.h"
 
 #include <tycommandv5.h>
@@ -57,16 +58,24 @@ bool ZVPreset::reload(MenuType menu, Point point)
 void ZVPreset::reload()
 {
     Q_D(ZVPreset);
+    // The progress shown for the signals below lets events run: when the device is ejected
+    // among them, the read ends where it stands and the device stays ejected.
+    const ZVDeviceWatch watch(this, d->device);
     d->values.clear();
     const QList<QPair<MenuType, int>> halves = {{SetupMenu, 50}, {ParameterMenu, 100}};
     for (const auto &half : halves) {
         for (Point point = 0; point < PointsPerMenu; ++point) {
-            if (!reload(half.first, point)) {
+            const bool read = reload(half.first, point);
+            if (watch.ejected())
+                return;
+            if (!read) {
                 d->device->setState(RotavisDevice::Ready);
                 d->device->ejectDevice();
                 return;
             }
             emit progressViewUpdated(quint8(progressLevel(half.second, point)));
+            if (watch.ejected())
+                return;
         }
     }
     d->device->setState(RotavisDevice::Ready);

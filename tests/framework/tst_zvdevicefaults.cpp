@@ -7,11 +7,27 @@
 #include <hexbytes.h>
 #include <zvdata.h>
 #include <zvdatamodel.h>
+#include <zvpreset.h>
 
 #include <QElapsedTimer>
 #include <QtTest>
 
 using namespace DeviceScenario;
+
+namespace {
+
+// A fifth-generation unit that answers every point of both preset menus.
+SimProfile presetUnit()
+{
+    SimProfile profile = fourParameterUnit(5);
+    for (quint8 menu : {2, 3}) {
+        for (quint8 point = 0; point < 28; ++point)
+            profile.application->presets.insert(SimMenuPoint{menu, point}.key(), point);
+    }
+    return profile;
+}
+
+} // namespace
 
 class tst_ZVDeviceFaults : public QObject
 {
@@ -23,6 +39,9 @@ private slots:
     void unitLostDuringTheFirstRead_data();
     void unitLostDuringTheFirstRead();
     void unitLostWhileAFailedWriteIsReported();
+    void unitLostWhileAnUnknownParameterIsReported();
+    void unitLostDuringThePresetRead_data();
+    void unitLostDuringThePresetRead();
 };
 
 void tst_ZVDeviceFaults::faults_data()
@@ -170,6 +189,56 @@ void tst_ZVDeviceFaults::unitLostWhileAFailedWriteIsReported()
 
     unit.data->writePendingEntries();
     QTRY_VERIFY(unit.sim.ejected());
+}
+
+// The error panel for an id the data set lacks lets the keep-alive run, which finds the unit
+// gone; the values after it are not taken.
+void tst_ZVDeviceFaults::unitLostWhileAnUnknownParameterIsReported()
+{
+    RunningDevice unit(fourParameterUnit(4), 1);
+    QVERIFY(unit.start());
+    QVERIFY(unit.readFirst());
+    unit.sim.unit.addFault(SimFault(SimFault::NoAnswer).onCommand(IdentityCommand));
+    QMetaObject::invokeMethod(unit.sim.device, "ping", Qt::QueuedConnection);
+
+    QVERIFY(!unit.data->setValues({{100, 1}, {110, 1}}));
+    QTRY_VERIFY(unit.sim.ejected());
+}
+
+void tst_ZVDeviceFaults::unitLostDuringThePresetRead_data()
+{
+    QTest::addColumn<int>("updatesBefore");
+    QTest::newRow("keep-alive unanswered in the setup menu") << 1;
+    QTest::newRow("keep-alive unanswered in the parameter menu") << 30;
+}
+
+// The preset read's progress goes to a panel that lets the keep-alive run: when it ejects the
+// device, the device and its preset store may be freed before the read returns.
+void tst_ZVDeviceFaults::unitLostDuringThePresetRead()
+{
+    QFETCH(int, updatesBefore);
+    RunningDevice unit(presetUnit(), 1);
+    QVERIFY(unit.start());
+    auto *presets = new ZVPreset(unit.sim.device);
+    unit.sim.device->setPreset(presets);
+    QSignalSpy finished(presets, &ZVPreset::dataUpdateFinished);
+    // The unit stops answering the keep-alive only now, so that the running keep-alive
+    // cannot find it gone earlier.
+    int updates = 0;
+    connect(presets, &ZVPreset::progressViewUpdated, presets, [&] {
+        if (++updates != updatesBefore)
+            return;
+        unit.sim.unit.addFault(SimFault(SimFault::NoAnswer).onCommand(IdentityCommand));
+        QMetaObject::invokeMethod(unit.sim.device, "ping", Qt::QueuedConnection);
+    });
+    auto *panel = new ZVMessageView(unit.sim.device, ZVMessageView::Progress);
+    connect(presets, &ZVPreset::progressViewUpdated, panel, &ZVMessageView::setProgress);
+
+    // Queued, as a device family starts it after the data set's read.
+    QMetaObject::invokeMethod(presets, "reload", Qt::QueuedConnection);
+    QTRY_VERIFY_WITH_TIMEOUT(unit.sim.ejected(), 5000);
+    QCOMPARE(updates, updatesBefore);
+    QCOMPARE(finished.count(), 0);
 }
 
 SERIAL_TEST_MAIN(tst_ZVDeviceFaults)
