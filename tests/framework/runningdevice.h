@@ -1,6 +1,7 @@
 #ifndef RUNNINGDEVICE_H
 #define RUNNINGDEVICE_H
 
+#include "simapplication.h"
 #include "simulateddevice.h"
 
 #include <simulatedunitfixture.h>
@@ -13,9 +14,6 @@
 
 namespace DeviceScenario {
 
-constexpr quint8 IdentityCommand = 1;
-constexpr quint8 DiscoveryCommand = 2;
-constexpr quint8 WriteCommand = 4;
 // The port's retries as a device opens it, and its wait per attempt.
 constexpr unsigned int Retries = 3;
 constexpr int TimeoutMs = 200;

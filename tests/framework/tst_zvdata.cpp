@@ -1,5 +1,6 @@
 #include "runningdevice.h"
 #include "serialtestmain.h"
+#include "simapplication.h"
 
 #include <simulatedunitfixture.h>
 
@@ -25,7 +26,7 @@ QList<int> discoveryStarts(const QList<SimRequest> &requests)
 {
     QList<int> starts;
     for (const SimRequest &request : requests) {
-        if (request.frame.command == DiscoveryCommand)
+        if (request.frame.command == SimAppCommand::Discovery)
             starts.append((quint8(request.frame.data.at(0)) << 8)
                           | quint8(request.frame.data.at(1)));
     }
@@ -46,7 +47,7 @@ Writes writes(const QList<SimRequest> &requests)
 {
     Writes result;
     for (const SimRequest &request : requests) {
-        if (request.frame.command != WriteCommand)
+        if (request.frame.command != SimAppCommand::WriteWorking)
             continue;
         ++result.requests;
         const QByteArray data = request.frame.data;
@@ -239,7 +240,7 @@ void tst_ZVData::failedReadEndsTheResetAndEjects()
     connect(data, &ZVData::progressViewUpdated, data, [&] {
         if (++blocks == 2)
             fixture.unit.addFault(
-                    SimFault::replyData(hex("FF")).onCommand(DiscoveryCommand).times(1));
+                    SimFault::replyData(hex("FF")).onCommand(SimAppCommand::Discovery).times(1));
     });
 
     data->reload(110, 310);
@@ -436,7 +437,8 @@ void tst_ZVData::failedWriteKeepsTheChangesPending()
     data.setAutostore(false);
     data.reload(110, 125, 16, false);
     QVERIFY(data.setValues({{110, 1}, {112, 2}}));
-    fixture.unit.addFault(SimFault::replyData(hex("01")).onCommand(WriteCommand).times(1));
+    fixture.unit.addFault(
+            SimFault::replyData(hex("01")).onCommand(SimAppCommand::WriteWorking).times(1));
     QSignalSpy pendingCount(&data, &ZVData::pendingEntryCountChanged);
     QSignalSpy changed(&data, &ZVData::entryChanged);
     QSignalSpy pendingEntries(&data, &ZVData::entryPendingChanged);
@@ -602,7 +604,8 @@ void tst_ZVData::failedReadReleasesThePanel()
     QPointer<QWidget> panel;
     connect(data, &ZVData::progressViewUpdated, data, [&] {
         panel = fixture.device->currentWidget();
-        fixture.unit.addFault(SimFault::replyData(hex("FF")).onCommand(DiscoveryCommand).times(1));
+        fixture.unit.addFault(
+                SimFault::replyData(hex("FF")).onCommand(SimAppCommand::Discovery).times(1));
     });
 
     data->reload(110, 310);
@@ -640,7 +643,8 @@ void tst_ZVData::failedWriteShowsThePermanentErrorOnce()
     fixture.device->setMainView(new TestPage(fixture.device));
     ZVData data(fixture.device, ZVData::CommandV4, nullptr);
     data.reload(110, 125, 16, false);
-    fixture.unit.addFault(SimFault::replyData(hex("01")).onCommand(WriteCommand).times(1));
+    fixture.unit.addFault(
+            SimFault::replyData(hex("01")).onCommand(SimAppCommand::WriteWorking).times(1));
     QSignalSpy widgetChanges(fixture.device, &RotavisDevice::deviceChanged);
     QSignalSpy changed(&data, &ZVData::entryChanged);
 

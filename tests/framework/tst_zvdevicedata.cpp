@@ -3,6 +3,7 @@
 
 #include "runningdevice.h"
 #include "serialtestmain.h"
+#include "simapplication.h"
 
 #include <hexbytes.h>
 #include <zvdata.h>
@@ -91,7 +92,8 @@ void tst_ZVDeviceData::threeChangesGoOutInOneAutostoreWrite()
     QVERIFY(changed.wait(3000));
 
     // One write call: one request per value before the third generation, one batch after.
-    QCOMPARE(countCommand(unit.sim.takeRequests(), WriteCommand), generation < 3 ? 3 : 1);
+    QCOMPARE(countCommand(unit.sim.takeRequests(), SimAppCommand::WriteWorking),
+             generation < 3 ? 3 : 1);
     QCOMPARE(changed.count(), 3);
     QCOMPARE(pendingEntries.count(), 6);
     QCOMPARE(unit.data->pendingEntryCount(), 0);
@@ -120,7 +122,7 @@ void tst_ZVDeviceData::undoLeavesNothingToWrite()
     QCOMPARE(unit.page->pendingCounts.last(), 0);
     QCOMPARE(unit.data->entryById(113).value(), 1);
     QVERIFY(!changed.wait(1300));
-    QCOMPARE(countCommand(unit.sim.takeRequests(), WriteCommand), 0);
+    QCOMPARE(countCommand(unit.sim.takeRequests(), SimAppCommand::WriteWorking), 0);
 }
 
 void tst_ZVDeviceData::failedWriteKeepsTheChangesAndShowsTheError()
@@ -129,7 +131,7 @@ void tst_ZVDeviceData::failedWriteKeepsTheChangesAndShowsTheError()
     RunningDevice unit(fourParameterUnit(generation));
     QVERIFY(unit.start());
     QVERIFY(unit.readFirst());
-    unit.sim.unit.addFault(SimFault::replyData(hex("01")).onCommand(WriteCommand));
+    unit.sim.unit.addFault(SimFault::replyData(hex("01")).onCommand(SimAppCommand::WriteWorking));
     QSignalSpy widgets(unit.sim.device, &RotavisDevice::deviceChanged);
 
     QVERIFY(unit.data->setValues({{110, 1}, {112, 2}}));

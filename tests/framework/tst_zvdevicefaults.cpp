@@ -3,6 +3,7 @@
 
 #include "runningdevice.h"
 #include "serialtestmain.h"
+#include "simapplication.h"
 
 #include <hexbytes.h>
 #include <zvdata.h>
@@ -85,7 +86,7 @@ void tst_ZVDeviceFaults::faults()
 
     if (operation == "verification") {
         const int polls = unit.sim.device->verifyCalls();
-        unit.sim.unit.addFault(makeFault(IdentityCommand));
+        unit.sim.unit.addFault(makeFault(SimAppCommand::Information));
         clock.start();
         if (fails)
             QTRY_VERIFY_WITH_TIMEOUT(unit.sim.ejected(), 2 * giveUpMs);
@@ -94,7 +95,7 @@ void tst_ZVDeviceFaults::faults()
         QCOMPARE(unit.sim.ejected(), fails);
     } else if (operation == "first read") {
         unit.sim.device->disablePinging();
-        unit.sim.unit.addFault(makeFault(DiscoveryCommand));
+        unit.sim.unit.addFault(makeFault(SimAppCommand::Discovery));
         QSignalSpy finished(unit.data, &ZVData::dataUpdateFinished);
         clock.start();
         unit.sim.device->setData(unit.data, 110, 125);
@@ -110,7 +111,7 @@ void tst_ZVDeviceFaults::faults()
         unit.sim.device->disablePinging();
         QVERIFY(unit.data->setValues({{110, 1}, {112, 2}}));
         unit.sim.unit.clearRequests();
-        unit.sim.unit.addFault(makeFault(WriteCommand));
+        unit.sim.unit.addFault(makeFault(SimAppCommand::WriteWorking));
         QSignalSpy widgets(unit.sim.device, &RotavisDevice::deviceChanged);
         QSignalSpy changed(unit.sim.device, &ZVDevice::entryChanged);
         clock.start();
@@ -121,7 +122,7 @@ void tst_ZVDeviceFaults::faults()
         } else {
             QVERIFY(changed.wait(2 * giveUpMs));
             QCOMPARE(unit.data->pendingEntryCount(), 0);
-            QCOMPARE(countCommand(unit.sim.takeRequests(), WriteCommand), 1);
+            QCOMPARE(countCommand(unit.sim.takeRequests(), SimAppCommand::WriteWorking), 1);
         }
     }
     QVERIFY2(clock.elapsed() < giveUpMs, qPrintable(QString::number(clock.elapsed())));
@@ -157,7 +158,7 @@ void tst_ZVDeviceFaults::unitLostDuringTheFirstRead()
     QFETCH(int, blocksBefore);
     RunningDevice unit(fourParameterUnit(4), 1);
     QVERIFY(unit.start());
-    unit.sim.unit.addFault(SimFault(SimFault::Kind(fault)).onCommand(IdentityCommand));
+    unit.sim.unit.addFault(SimFault(SimFault::Kind(fault)).onCommand(SimAppCommand::Information));
     auto keepAlive = [&] {
         QMetaObject::invokeMethod(unit.sim.device, "ping", Qt::QueuedConnection);
     };
@@ -184,7 +185,7 @@ void tst_ZVDeviceFaults::unitLostWhileAFailedWriteIsReported()
     QVERIFY(unit.readFirst());
     unit.data->setAutostore(false);
     QVERIFY(unit.data->setValues({{110, 1}}));
-    unit.sim.unit.addFault(SimFault(SimFault::Unplug).onCommand(WriteCommand));
+    unit.sim.unit.addFault(SimFault(SimFault::Unplug).onCommand(SimAppCommand::WriteWorking));
     QMetaObject::invokeMethod(unit.sim.device, "ping", Qt::QueuedConnection);
 
     unit.data->writePendingEntries();
@@ -198,7 +199,7 @@ void tst_ZVDeviceFaults::unitLostWhileAnUnknownParameterIsReported()
     RunningDevice unit(fourParameterUnit(4), 1);
     QVERIFY(unit.start());
     QVERIFY(unit.readFirst());
-    unit.sim.unit.addFault(SimFault(SimFault::NoAnswer).onCommand(IdentityCommand));
+    unit.sim.unit.addFault(SimFault(SimFault::NoAnswer).onCommand(SimAppCommand::Information));
     QMetaObject::invokeMethod(unit.sim.device, "ping", Qt::QueuedConnection);
 
     QVERIFY(!unit.data->setValues({{100, 1}, {110, 1}}));
@@ -228,7 +229,7 @@ void tst_ZVDeviceFaults::unitLostDuringThePresetRead()
     connect(presets, &ZVPreset::progressViewUpdated, presets, [&] {
         if (++updates != updatesBefore)
             return;
-        unit.sim.unit.addFault(SimFault(SimFault::NoAnswer).onCommand(IdentityCommand));
+        unit.sim.unit.addFault(SimFault(SimFault::NoAnswer).onCommand(SimAppCommand::Information));
         QMetaObject::invokeMethod(unit.sim.device, "ping", Qt::QueuedConnection);
     });
     auto *panel = new ZVMessageView(unit.sim.device, ZVMessageView::Progress);

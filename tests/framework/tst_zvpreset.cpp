@@ -1,4 +1,5 @@
 #include "serialtestmain.h"
+#include "simapplication.h"
 #include "simulateddevice.h"
 
 #include <simulatedunitfixture.h>
@@ -10,8 +11,6 @@
 #include <QtTest>
 
 namespace {
-
-constexpr quint8 MenuCommand = 7;
 
 using MenuPoint = QPair<int, int>;
 
@@ -108,7 +107,7 @@ void tst_ZVPreset::fullReadAnnouncesEveryPointInOrder()
     QCOMPARE(fixture.driver.removeCalls(), 0);
     const QList<SimRequest> requests = fixture.takeRequests();
     QCOMPARE(requests.size(), 56);
-    QCOMPARE(requests.first().frame.command, MenuCommand);
+    QCOMPARE(requests.first().frame.command, SimAppCommand::Menu);
     QCOMPARE(requests.first().frame.data, hex("030200"));
     QCOMPARE(requests.last().frame.data, hex("03031B"));
 }
@@ -203,7 +202,7 @@ void tst_ZVPreset::failedWriteEjects()
     QVERIFY(fixture.start());
     ZVPreset presets(fixture.device);
     QSignalSpy updated(&presets, &ZVPreset::presetUpdated);
-    fixture.unit.addFault(SimFault::replyData(hex("01")).onCommand(MenuCommand));
+    fixture.unit.addFault(SimFault::replyData(hex("01")).onCommand(SimAppCommand::Menu));
 
     presets.setValueForMenuPoint(2, 5, 9);
 

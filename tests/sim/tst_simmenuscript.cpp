@@ -1,4 +1,5 @@
 #include "hexbytes.h"
+#include "simapplication.h"
 #include "simfirmware.h"
 #include "simprofileloader.h"
 #include "simunitstate.h"
@@ -6,8 +7,6 @@
 #include <QtTest>
 
 namespace {
-
-constexpr quint8 MenuCommand = 7;
 
 // A generation-5 unit, ready at once, with a small receiver menu script.
 const QByteArray Profile = R"({
@@ -49,7 +48,7 @@ QStringList exchange(const QStringList &requests)
             replies << QString::number(state.parameters().value(id));
             continue;
         }
-        const SimOutcome outcome = firmware->handle(MenuCommand, hex(qPrintable(request)));
+        const SimOutcome outcome = firmware->handle(SimAppCommand::Menu, hex(qPrintable(request)));
         replies << (outcome ? QString::fromLatin1(outcome->data.toHex()) : QStringLiteral("-"));
     }
     return replies;
@@ -154,7 +153,7 @@ void tst_SimMenuScript::profileTeachInWalksEveryPoint()
     SimUnitState state(SimProfileLoader::load(QStringLiteral("tyrlinplus-fbl50")));
     const std::unique_ptr<SimFirmware> firmware = SimFirmware::running(state);
     const auto menu = [&](const char *request) {
-        const SimOutcome outcome = firmware->handle(MenuCommand, hex(request));
+        const SimOutcome outcome = firmware->handle(SimAppCommand::Menu, hex(request));
         return outcome ? outcome->data : QByteArray();
     };
     // Polls until the point reports a channel (or a finished scan) and gives that packet.

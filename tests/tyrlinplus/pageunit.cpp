@@ -1,4 +1,5 @@
 #include "pageunit.h"
+#include "simapplication.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -6,8 +7,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr quint8 WriteCommand = 4;
 
 SimProfile controlBehaviourUnit(int controlBehaviour)
 {
@@ -51,6 +50,6 @@ int PageUnit::takeWrites()
 {
     const QList<SimRequest> requests = sim.takeRequests();
     return int(std::count_if(requests.cbegin(), requests.cend(), [](const SimRequest &request) {
-        return request.frame.command == WriteCommand;
+        return request.frame.command == SimAppCommand::WriteWorking;
     }));
 }

@@ -1,4 +1,5 @@
 #include "setupunit.h"
+#include "simapplication.h"
 
 #include <cortexserial.h>
 #include <simprofileloader.h>
@@ -89,7 +90,7 @@ int SetupUnit::writes() const
 {
     const QList<SimRequest> requests = sim->requests();
     return int(std::count_if(requests.cbegin(), requests.cend(), [](const SimRequest &request) {
-        return request.frame.command == WriteCommand;
+        return request.frame.command == SimAppCommand::WriteWorking;
     }));
 }
 

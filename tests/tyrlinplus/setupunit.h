@@ -1,6 +1,7 @@
 #ifndef SETUPUNIT_H
 #define SETUPUNIT_H
 
+#include "simapplication.h"
 #include "testdriver.h"
 
 #include <simprofile.h>
@@ -16,7 +17,6 @@
 #include <memory>
 
 // The write request of the unit's command set.
-constexpr quint8 WriteCommand = 4;
 // The highlight of a pending change: bare, and on an option cell.
 extern const QString Tint;
 extern const QString CellTint;

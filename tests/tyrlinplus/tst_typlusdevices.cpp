@@ -1,4 +1,5 @@
 #include "serialtestmain.h"
+#include "simapplication.h"
 #include "testdriver.h"
 
 #include <cortexserial.h>
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr quint8 IdentityCommand = 1;
 constexpr quint8 BootloaderInformation = 3;
 
 using Constructor = std::function<ZVDevice *(RotavisDriver *, const QString &, const QString &)>;
@@ -154,7 +154,7 @@ void tst_TYPlusDevices::deviceReadsItsIdentity()
     QCOMPARE(device->description(),
              QStringLiteral("Tyrlin Plus on %1 - %2")
                      .arg(QFileInfo(m_unit->portPath()).fileName(), device->serialNumber()));
-    QCOMPARE(countOf(m_unit->requests(), IdentityCommand, 1), featureReads);
+    QCOMPARE(countOf(m_unit->requests(), SimAppCommand::Information, 1), featureReads);
 }
 
 void tst_TYPlusDevices::otherUnitOnThePortEjectsTheDevice_data()
@@ -188,7 +188,7 @@ void tst_TYPlusDevices::failedFeatureReadStillGivesADevice()
     // Request 1 is the identity read; every attempt of the feature-bit read after it is
     // answered with the wrong command.
     m_unit->addFault(SimFault(SimFault::WrongCommand)
-                             .onCommand(IdentityCommand)
+                             .onCommand(SimAppCommand::Information)
                              .fromRequest(2)
                              .times(TYPlusDevice::PortRetries + 1));
 

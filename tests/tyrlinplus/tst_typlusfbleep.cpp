@@ -1,4 +1,5 @@
 #include "serialtestmain.h"
+#include "simapplication.h"
 #include "simulateddevice.h"
 
 #include <simulatedunitfixture.h>
@@ -15,7 +16,6 @@ enum TailServoId : quint16 {
     CenterPulse = 148,
     CenterPulseCustom = 149
 };
-constexpr quint8 WriteCommand = 4;
 
 using Values = QMap<quint16, qint32>;
 
@@ -158,7 +158,7 @@ void tst_TYPlusFBLEEP::changeAndCorrectionAreWrittenTogether()
     QTRY_COMPARE_WITH_TIMEOUT(m_data->pendingEntryCount(), 0, 5000);
     QList<QByteArray> writes;
     for (const SimRequest &request : sim.takeRequests()) {
-        if (request.frame.command == WriteCommand)
+        if (request.frame.command == SimAppCommand::WriteWorking)
             writes << request.frame.data;
     }
     // One request of two address-value pairs: 0x402 = 3 and 0x400 = 1, in either order.

@@ -6,6 +6,7 @@
 #include "scriptedprompts.h"
 #include "serialtestmain.h"
 #include "setupunit.h"
+#include "simapplication.h"
 
 #include <restorepointlistwidget.h>
 
@@ -174,7 +175,8 @@ void tst_TYPlusFBLv4xPages::unansweredWriteStaysPending()
     SetupUnit unit;
     QVERIFY(unit.start());
     unit.click("rbSetupSwashMixer5");
-    unit.sim->addFault(SimFault(SimFault::NoAnswer).onCommand(WriteCommand).times(100));
+    unit.sim->addFault(
+            SimFault(SimFault::NoAnswer).onCommand(SimAppCommand::WriteWorking).times(100));
     unit.data->writePendingEntries();
     QTRY_VERIFY_WITH_TIMEOUT(unit.device->currentWidget() != unit.view, 10000);
     QCOMPARE(unit.data->pendingEntryCount(), 1);
@@ -408,7 +410,7 @@ void tst_TYPlusFBLv4xPages::unplugMidWriteLosesTheDevice()
     QPointer<QWidget> page = unit.page();
     QPointer<ZVDevice> device = unit.device;
     unit.click("rbSetupSwashMixer5");
-    unit.sim->addFault(SimFault(SimFault::Unplug).onCommand(WriteCommand));
+    unit.sim->addFault(SimFault(SimFault::Unplug).onCommand(SimAppCommand::WriteWorking));
     unit.data->writePendingEntries();
     QTRY_COMPARE_WITH_TIMEOUT(unit.driver.removeCalls(), 1, 10000);
     // The driver frees the lost device, and the device its views.

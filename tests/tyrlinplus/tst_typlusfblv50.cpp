@@ -1,4 +1,5 @@
 #include "serialtestmain.h"
+#include "simapplication.h"
 #include "testdriver.h"
 
 #include <cortexserial.h>
@@ -16,9 +17,6 @@
 #include <QtTest>
 
 namespace {
-
-constexpr quint8 MenuCommand = 7;
-constexpr quint8 SpectrumCommand = 8;
 
 QString unitIdentifier()
 {
@@ -191,7 +189,7 @@ void tst_TYPlusFBLv50::pollsTheStatusOrTheSpectrum()
     const int statusBefore = statusPolls + 1; // one poll may be on its way
     QTRY_VERIFY(spectrumPolls >= 2);
     QVERIFY(statusPolls <= statusBefore);
-    const QList<QByteArray> spectra = m_unit->requestData(SpectrumCommand);
+    const QList<QByteArray> spectra = m_unit->requestData(SimAppCommand::Spectrum);
     QVERIFY(!spectra.isEmpty());
     QVERIFY(std::all_of(spectra.cbegin(), spectra.cend(),
                         [](const QByteArray &data) { return data == QByteArray(1, '\x02'); }));
@@ -214,16 +212,16 @@ void tst_TYPlusFBLv50::leavesAMenuOnlyWhenTheUnitReportsItOpen()
     };
     m_unit->clearRequests();
     QVERIFY(!exitMenu());
-    QVERIFY(!m_unit->requestData(MenuCommand).contains(leave));
+    QVERIFY(!m_unit->requestData(SimAppCommand::Menu).contains(leave));
 
     bool entered = false;
     QMetaObject::invokeMethod(m_device, "enterMenuPoint", Q_RETURN_ARG(bool, entered),
                               Q_ARG(uchar, 2), Q_ARG(uchar, 3));
     QVERIFY(entered);
-    QVERIFY(m_unit->requestData(MenuCommand).contains(QByteArray::fromHex("000203")));
+    QVERIFY(m_unit->requestData(SimAppCommand::Menu).contains(QByteArray::fromHex("000203")));
     // The next status poll reports the open menu.
     QTRY_VERIFY(exitMenu());
-    QVERIFY(m_unit->requestData(MenuCommand).contains(leave));
+    QVERIFY(m_unit->requestData(SimAppCommand::Menu).contains(leave));
 }
 
 void tst_TYPlusFBLv50::receiverScanMovesTheThrottleChannel()
@@ -233,7 +231,7 @@ void tst_TYPlusFBLv50::receiverScanMovesTheThrottleChannel()
     bool sent = false;
     QMetaObject::invokeMethod(m_device, "startReceiverScan", Q_RETURN_ARG(bool, sent));
     QVERIFY(sent);
-    QVERIFY(m_unit->requestData(MenuCommand).contains(QByteArray::fromHex("02000640")));
+    QVERIFY(m_unit->requestData(SimAppCommand::Menu).contains(QByteArray::fromHex("02000640")));
 }
 
 void tst_TYPlusFBLv50::otherUnitOnThePortEjectsTheDevice()

@@ -1,5 +1,6 @@
 #include "loadeddriver.h"
 #include "serialtestmain.h"
+#include "simapplication.h"
 
 #include <FftWidget.h>
 #include <hexbytes.h>
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr quint8 MenuCommand = 7;
-constexpr quint8 SpectrumCommand = 8;
 const QByteArray StatusPoll = hex("01");
 
 bool showsASpectrum(const FftWidget *spectrum)
@@ -107,8 +106,8 @@ bool tst_TYPlusFBLv50FftStream::connectUnit()
 
 bool tst_TYPlusFBLv50FftStream::waitForSpectrumPolls()
 {
-    return QTest::qWaitFor([this] { return m_unit->requestData(SpectrumCommand).size() >= 2; },
-                           10000);
+    return QTest::qWaitFor(
+            [this] { return m_unit->requestData(SimAppCommand::Spectrum).size() >= 2; }, 10000);
 }
 
 void tst_TYPlusFBLv50FftStream::accZShowsItsSpectrumUntilStop()
@@ -129,7 +128,7 @@ void tst_TYPlusFBLv50FftStream::accZShowsItsSpectrumUntilStop()
     // The simulated sensor n shakes at n + 1 periods per frame of 128 samples.
     QCOMPARE(spectrum->samplingInterval(), 128);
     QCOMPARE(peakBin(spectrum), 6);
-    const QList<QByteArray> spectra = m_unit->requestData(SpectrumCommand);
+    const QList<QByteArray> spectra = m_unit->requestData(SimAppCommand::Spectrum);
     QCOMPARE(spectra.size(), m_unit->requestCount());
     QVERIFY(std::all_of(spectra.cbegin(), spectra.cend(),
                         [](const QByteArray &data) { return data == hex("05"); }));
@@ -138,8 +137,8 @@ void tst_TYPlusFBLv50FftStream::accZShowsItsSpectrumUntilStop()
     QCOMPARE(start->text(), QStringLiteral("Activate"));
     QVERIFY(accZ->isEnabled());
     m_unit->clearRequests();
-    QTRY_VERIFY(m_unit->requestData(MenuCommand).count(StatusPoll) >= 3);
-    QVERIFY(m_unit->requestData(SpectrumCommand).isEmpty());
+    QTRY_VERIFY(m_unit->requestData(SimAppCommand::Menu).count(StatusPoll) >= 3);
+    QVERIFY(m_unit->requestData(SimAppCommand::Spectrum).isEmpty());
 }
 
 void tst_TYPlusFBLv50FftStream::badPacketsFromTheUnitAreDropped()
@@ -157,7 +156,7 @@ void tst_TYPlusFBLv50FftStream::badPacketsFromTheUnitAreDropped()
     m_unit->clearRequests();
     for (int i = 0; i < bad.size(); ++i)
         m_unit->addFault(
-                SimFault::replyData(bad.at(i)).onCommand(SpectrumCommand).atRequest(3 + i));
+                SimFault::replyData(bad.at(i)).onCommand(SimAppCommand::Spectrum).atRequest(3 + i));
     start->click();
     QVERIFY(QTest::qWaitFor([&] { return m_unit->requestCount() >= 3 + bad.size(); }, 10000));
     QVERIFY(!showsASpectrum(spectrum));
@@ -187,8 +186,8 @@ void tst_TYPlusFBLv50FftStream::languageChangeLeavesTheAnalysisRunning()
     start->click();
     QCOMPARE(start->text(), QStringLiteral("Aktivieren"));
     m_unit->clearRequests();
-    QTRY_VERIFY(m_unit->requestData(MenuCommand).count(StatusPoll) >= 2);
-    QVERIFY(m_unit->requestData(SpectrumCommand).isEmpty());
+    QTRY_VERIFY(m_unit->requestData(SimAppCommand::Menu).count(StatusPoll) >= 2);
+    QVERIFY(m_unit->requestData(SimAppCommand::Spectrum).isEmpty());
     QCoreApplication::removeTranslator(&german);
 }
 

@@ -1,5 +1,6 @@
 #include "loadeddriver.h"
 #include "serialtestmain.h"
+#include "simapplication.h"
 
 #include <simprofileloader.h>
 #include <simulatedunit.h>
@@ -14,9 +15,6 @@
 
 namespace {
 
-constexpr quint8 DiscoveryCommand = 2;
-constexpr quint8 WriteCommand = 4;
-constexpr quint8 MenuCommand = 7;
 // Menu request codes that move the unit: enter (and leave), stick input, reset.
 constexpr char EnterMenuPoint = 0x00;
 constexpr char StickInput = 0x02;
@@ -37,7 +35,7 @@ QStringList menuRequests(const QList<SimRequest> &requests)
     QStringList found;
     for (const SimRequest &request : requests) {
         const QByteArray &data = request.frame.data;
-        if (request.frame.command == MenuCommand && !data.isEmpty()
+        if (request.frame.command == SimAppCommand::Menu && !data.isEmpty()
             && (data.at(0) == EnterMenuPoint || data.at(0) == StickInput
                 || data.at(0) == ResetMenuPoint))
             found << QString::fromLatin1(data.toHex());
@@ -165,7 +163,7 @@ void tst_TYPlusFBLv50TeachIn::teachInWithTwoSkips()
     QVERIFY(widget("pbScanRx")->isEnabled());
     QCOMPARE(menuRequests(m_unit->requests()), (QStringList{"000100", "02000640"}));
     // Quiet reloads of the channel map, the skipped functions and the failsafe position.
-    const QStringList reads = requestsOf(m_unit->requests(), DiscoveryCommand);
+    const QStringList reads = requestsOf(m_unit->requests(), SimAppCommand::Discovery);
     for (const char *read : {"07da10", "09c401", "080201"})
         QVERIFY2(reads.contains(QLatin1String(read)), read);
     QCOMPARE(m_device->currentWidget(), m_page->window());
@@ -202,7 +200,7 @@ void tst_TYPlusFBLv50TeachIn::teachInWithTwoSkips()
     QCOMPARE(menuRequests(m_unit->requests()),
              (QStringList{"000100", "02000640", "000101", "000102", "000103", "000104", "000105",
                           "000106", "000107", "000108", "000109", "00010d", "000000"}));
-    QVERIFY(requestsOf(m_unit->requests(), WriteCommand).isEmpty());
+    QVERIFY(requestsOf(m_unit->requests(), SimAppCommand::WriteWorking).isEmpty());
     // Read back from the unit: its channel map and skip bits.
     const QStringList channels = {"3", "1", "2", "4", "5", "6", "not used", "not used", "9"};
     const QStringList labels
@@ -226,7 +224,7 @@ void tst_TYPlusFBLv50TeachIn::standardReceiverEndsTheScan()
                                      && widget("pbScanRx")->isEnabled(),
                              10000);
     QTRY_COMPARE(menuRequests(m_unit->requests()), (QStringList{"000100", "02000640", "000000"}));
-    const QStringList reads = requestsOf(m_unit->requests(), DiscoveryCommand);
+    const QStringList reads = requestsOf(m_unit->requests(), SimAppCommand::Discovery);
     for (const char *read : {"07da10", "09c401", "0bb801"})
         QVERIFY2(reads.contains(QLatin1String(read)), read);
     for (const char *governorType :
@@ -304,7 +302,7 @@ void tst_TYPlusFBLv50TeachIn::menuFollowing()
         const QStringList words = display.split(QLatin1Char(' '));
         QCOMPARE(widget<QLCDNumber>(qPrintable(words.at(0)))->intValue(), words.at(1).toInt());
     }
-    QVERIFY(requestsOf(m_unit->requests(), WriteCommand).isEmpty());
+    QVERIFY(requestsOf(m_unit->requests(), SimAppCommand::WriteWorking).isEmpty());
 }
 
 SERIAL_TEST_MAIN(tst_TYPlusFBLv50TeachIn)
