@@ -1,6 +1,7 @@
 // The program's entry: the identity that fixes where the settings live, a
 // splash screen while the fonts register, then the main window.
 #include "hostresources.h"
+#include "networkwarmup.h"
 #include "rotavis.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ int main(int argc, char *argv[])
     useLayoutFontDpi();
 
     QApplication app(argc, argv);
+    const NetworkWarmUp networkWarmUp;
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     initHostResources();
 
