@@ -1,14 +1,24 @@
 // The program's entry: the identity that fixes where the settings live, a
 // splash screen while the fonts register, then the main window.
 #include "hostresources.h"
-#include "networkwarmup.h"
 #include "rotavis.h"
+#include "startupwarmup.h"
 
 #include <QApplication>
+#include <QImageReader>
 #include <QPixmap>
 #include <QSplashScreen>
 
 namespace {
+// Read as PNG outright: detecting the format would first load every image
+// plug-in, which the warm-up does off the main thread meanwhile.
+QPixmap splashPicture()
+{
+    QImageReader reader(QStringLiteral(":/Rotavis/Resources/png/large/rotavis_logo.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 void showStep(QSplashScreen &splash, const QString &message)
 {
     splash.showMessage(message, Qt::AlignLeft, Qt::black);
@@ -24,11 +34,11 @@ int main(int argc, char *argv[])
     useLayoutFontDpi();
 
     QApplication app(argc, argv);
-    const NetworkWarmUp networkWarmUp;
+    const StartupWarmUp warmUp;
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     initHostResources();
 
-    QSplashScreen splash(QPixmap(QStringLiteral(":/Rotavis/Resources/png/large/rotavis_logo.png")));
+    QSplashScreen splash(splashPicture());
     splash.show();
     showStep(splash, QCoreApplication::translate("QObject", "Loading fonts..."));
     registerEmbeddedFonts();

@@ -1,11 +1,15 @@
-#include "networkwarmup.h"
+#include "startupwarmup.h"
 
+#include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QSslSocket>
 #include <QThread>
 
-NetworkWarmUp::NetworkWarmUp()
+StartupWarmUp::StartupWarmUp()
     : thread(QThread::create([] {
+        // Asking for the formats loads every image plug-in, which the first
+        // picture of a form would otherwise do.
+        QImageReader::supportedImageFormats();
         // A first access manager loads the network back-ends once per process.
         QNetworkAccessManager manager;
         QSslSocket::supportsSsl();
@@ -14,7 +18,7 @@ NetworkWarmUp::NetworkWarmUp()
     thread->start();
 }
 
-NetworkWarmUp::~NetworkWarmUp()
+StartupWarmUp::~StartupWarmUp()
 {
     thread->wait();
 }
