@@ -1,5 +1,6 @@
 #include "bankpageunit.h"
 
+#include "fbl50unit.h"
 #include "formfixture.h"
 
 #include <simapplication.h>
@@ -68,6 +69,35 @@ void giveBankPageParameters(SimProfile &profile)
         parameter.def = definition.def;
         parameter.value = bankPageValue(bank1Id, bank);
     }
+}
+
+BankPageUnit::BankPageUnit()
+    : m_unit(std::make_unique<Fbl50Unit>(&giveBankPageParameters))
+{ }
+
+BankPageUnit::~BankPageUnit() = default;
+
+bool BankPageUnit::start()
+{
+    if (!m_unit->start())
+        return false;
+    data()->setAutostore(true);
+    return true;
+}
+
+TYPlusFBLv50 *BankPageUnit::device() const
+{
+    return m_unit->device();
+}
+
+ZVData *BankPageUnit::data() const
+{
+    return m_unit->device()->findChild<ZVData *>();
+}
+
+SimulatedUnit &BankPageUnit::sim() const
+{
+    return m_unit->sim();
 }
 
 QList<IdValue> valueReads(const QList<SimRequest> &requests)

@@ -8,10 +8,14 @@
 #include <QPair>
 #include <QStringList>
 
+#include <memory>
+
+class Fbl50Unit;
 class QLabel;
 class QSpinBox;
 class QWidget;
 class SimulatedUnit;
+class TYPlusFBLv50;
 class ZVData;
 
 // The stick rates and expo and the torque precompensation of an FBL 5.0 unit as a real unit
@@ -20,6 +24,22 @@ class ZVData;
 // default + 10 × (bank + 1), bank 0 to 2.
 void giveBankPageParameters(SimProfile &profile);
 int bankPageValue(quint16 bank1Id, int bank);
+
+// Such a unit read by its device, with autostore on as the main view keeps it.
+class BankPageUnit
+{
+public:
+    BankPageUnit();
+    ~BankPageUnit();
+
+    bool start();
+    TYPlusFBLv50 *device() const;
+    ZVData *data() const;
+    SimulatedUnit &sim() const;
+
+private:
+    std::unique_ptr<Fbl50Unit> m_unit;
+};
 
 using IdValue = QPair<int, int>;
 

@@ -54,17 +54,15 @@ private slots:
 
 private:
     TYPlusFBLv50 *device() const { return m_unit->device(); }
-    ZVData *data() const { return m_unit->device()->findChild<ZVData *>(); }
+    ZVData *data() const { return m_unit->data(); }
 
-    std::unique_ptr<Fbl50Unit> m_unit;
+    std::unique_ptr<BankPageUnit> m_unit;
 };
 
 void tst_TYPlusFBLv50ZizezodView::initTestCase()
 {
-    m_unit = std::make_unique<Fbl50Unit>(&giveBankPageParameters);
+    m_unit = std::make_unique<BankPageUnit>();
     QVERIFY(m_unit->start());
-    // As the main view keeps it.
-    data()->setAutostore(true);
 }
 
 void tst_TYPlusFBLv50ZizezodView::cleanupTestCase()
