@@ -6,6 +6,7 @@
 #include <simprofile.h>
 #include <simulatedunit.h>
 #include <typlusfblv50.h>
+#include <zvdeviceview.h>
 
 #include <QPointer>
 #include <QTemporaryDir>

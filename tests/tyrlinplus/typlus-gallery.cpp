@@ -2,6 +2,7 @@
 //   xvfb-run -a build/tests/typlus-gallery [--language de] FOLDER
 // (with every tab of the FBL 4.1 and 4.2 setup pages: fbl41-tabNN.png, fbl42-tabNN.png)
 // For looking at the pages; the tests check their behaviour.
+#include "bankpageunit.h"
 #include "fbl50unit.h"
 #include "galleryapplication.h"
 #include "pageunit.h"
@@ -101,6 +102,7 @@ int main(int argc, char *argv[])
     // An FBL 5.0 unit with an SPPM receiver, its gains in the status line.
     Fbl50Unit fbl50(
             [](SimProfile &profile) {
+                giveBankPageParameters(profile);
                 profile.application->gain = 42;
                 profile.application->attitude = 60;
                 for (SimParameter &parameter : profile.application->parameters) {
@@ -122,6 +124,14 @@ int main(int argc, char *argv[])
         const QString name = QStringLiteral("fbl50-tab%1").arg(tab, 2, 10, QLatin1Char('0'));
         saved &= save(fbl50Main, QSize(1300, 900), folder.filePath(name + suffix));
     }
+    // Bank 2's control style and bank 1's torque precompensation, read when shown.
+    fbl50Main->switchSubview(TYPlusFBLv50MainView::ControlStyleBank2);
+    saved &= save(fbl50Main, QSize(1300, 800),
+                  folder.filePath(QStringLiteral("fbl50-controlstyle") + suffix));
+    fbl50Main->switchSubview(TYPlusFBLv50MainView::ZizezodBank1);
+    saved &= save(fbl50Main, QSize(1300, 800),
+                  folder.filePath(QStringLiteral("fbl50-revomix") + suffix));
+    fbl50Main->switchSubview(TYPlusFBLv50MainView::EasySetup);
 
     // The receiver teach-in's dialogs: a scan that finds a single-line receiver, then Cancel.
     const auto shownDialog = [fbl50Main] {

@@ -2,6 +2,7 @@
 
 #include "typlusfbl50form.h"
 #include "typlusfblv50easysetupview_p.h"
+#include "typlusfblv50mainview.h"
 #include "typlusfblv50menutexts.h"
 #include "typlusfblv50presetrows.h"
 #include "typlusfblv50systemstatus.h"
@@ -430,4 +431,43 @@ void TYPlusFBLv50EasySetupView::on_pb_skipAttChannel_clicked()
 void TYPlusFBLv50EasySetupView::on_pb_setupwizard_clicked()
 {
     d_func()->menuFollower.toggleSetupWizard();
+}
+
+// The links to the control-style and torque-precompensation pages of each bank.
+namespace {
+void showSubview(ZVDeviceView *mainView, TYPlusFBLv50MainView::Subview subview)
+{
+    if (mainView)
+        mainView->switchSubview(subview);
+}
+} // namespace
+
+void TYPlusFBLv50EasySetupView::on_lblParameterOverviewBCustom_linkActivated(const QString &)
+{
+    showSubview(parentView(), TYPlusFBLv50MainView::ControlStyleBank1);
+}
+
+void TYPlusFBLv50EasySetupView::on_lblParameterOverviewBCustom_2_linkActivated(const QString &)
+{
+    showSubview(parentView(), TYPlusFBLv50MainView::ControlStyleBank2);
+}
+
+void TYPlusFBLv50EasySetupView::on_lblParameterOverviewBCustom_3_linkActivated(const QString &)
+{
+    showSubview(parentView(), TYPlusFBLv50MainView::ControlStyleBank3);
+}
+
+void TYPlusFBLv50EasySetupView::on_lblParameterOverviewFCustom_linkActivated(const QString &)
+{
+    showSubview(parentView(), TYPlusFBLv50MainView::ZizezodBank1);
+}
+
+void TYPlusFBLv50EasySetupView::on_lblParameterOverviewFCustom_2_linkActivated(const QString &)
+{
+    showSubview(parentView(), TYPlusFBLv50MainView::ZizezodBank2);
+}
+
+void TYPlusFBLv50EasySetupView::on_lblParameterOverviewFCustom_3_linkActivated(const QString &)
+{
+    showSubview(parentView(), TYPlusFBLv50MainView::ZizezodBank3);
 }

@@ -1,9 +1,11 @@
 #include "typlusfblv50mainview.h"
 
 #include "typlusfbl50form.h"
+#include "typlusfblv50controlstyleview.h"
 #include "typlusfblv50easysetupview.h"
 #include "typlusfblv50mainview_p.h"
 #include "typlusfblv50systemstatus.h"
+#include "typlusfblv50zizezodview.h"
 
 #include <typlusresources.h>
 #include <zvdevice.h>
@@ -121,6 +123,10 @@ TYPlusFBLv50MainView::TYPlusFBLv50MainView(ZVDevice *device, ZVDeviceView *paren
     Q_D(TYPlusFBLv50MainView);
     d->setupPage = new TYPlusFBLv50EasySetupView(device, this);
     setSubview(EasySetup, d->setupPage);
+    for (int bank = 0; bank < 3; ++bank)
+        setSubview(ZizezodBank1 + bank, new TYPlusFBLv50ZizezodView(device, this, bank));
+    for (int bank = 0; bank < 3; ++bank)
+        setSubview(ControlStyleBank1 + bank, new TYPlusFBLv50ControlStyleView(device, this, bank));
 
     TYPlusForms::initResources();
     initTYPlusResources();

@@ -3608,6 +3608,80 @@ Wenn Sie dennoch vom Zorvan-Support eine Update-Datei erhalten haben, können Si
     </message>
 </context>
 <context>
+    <name>TYPlusFBLv50ControlStyleView</name>
+    <message>
+        <source>Control Style - Bank %1</source>
+        <translation>Steuercharakteristik - Bank %1</translation>
+    </message>
+    <message>
+        <source>Value: %1 - %2 (default: %3)</source>
+        <translation>Wert: %1 - %2 (Vorgabe: %3)</translation>
+    </message>
+</context>
+<context>
+    <name>TYPlusFBLv50ControlStyleWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;mainView&quot; style=&quot;color:rgb(255,100,80);&quot;&gt;back&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;mainView&quot; style=&quot;color:rgb(255,100,80);&quot;&gt;zurück&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Control Style - Bank 1</source>
+        <translation>Steuercharakteristik - Bank 1</translation>
+    </message>
+    <message>
+        <source>Rates and Expo</source>
+        <translation>Drehraten und Exponential</translation>
+    </message>
+    <message>
+        <source>Aileron</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>Expo</source>
+        <translation>Exponential</translation>
+    </message>
+    <message>
+        <source>Value: 0 - 125 (default: 30)</source>
+        <translation>Wert: 0 - 125 (Vorgabe: 30)</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Drehrate</translation>
+    </message>
+    <message>
+        <source>Value: 10 - 125 (default: 85)</source>
+        <translation>Wert: 10 - 125 (Vorgabe: 85)</translation>
+    </message>
+    <message>
+        <source>Elevator</source>
+        <translation>Nick</translation>
+    </message>
+    <message>
+        <source>Rudder</source>
+        <translation>Heck</translation>
+    </message>
+    <message>
+        <source>Value: 0 - 125 (default: 50)</source>
+        <translation>Wert: 0 - 125 (Vorgabe: 50)</translation>
+    </message>
+    <message>
+        <source>Value: 10 - 125 (default: 80)</source>
+        <translation>Wert: 10 - 125 (Vorgabe: 80)</translation>
+    </message>
+    <message>
+        <source>Collective</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>Value: -50 - 50 (default: 5)</source>
+        <translation>Wert: -50 - 50 (Vorgabe: 5)</translation>
+    </message>
+</context>
+<context>
     <name>TYPlusFBLv50EasySetupView</name>
     <message>
         <source>Activate</source>
@@ -5697,6 +5771,60 @@ leichter. Ist der Wert zu hoch, beschleunigt der Motor bei zyklischen Eingaben z
     <message>
         <source>Unsaved changes</source>
         <translation>Ungespeicherte Änderungen</translation>
+    </message>
+</context>
+<context>
+    <name>TYPlusFBLv50ZizezodView</name>
+    <message>
+        <source>Torque Precompensation (ZizeZOD) - Bank %1</source>
+        <translation>Drehmomentvorsteuerung (ZizeZOD) - Bank %1</translation>
+    </message>
+    <message>
+        <source>Value: %1 - %2 (default: %3)</source>
+        <translation>Wert: %1 - %2 (Vorgabe: %3)</translation>
+    </message>
+</context>
+<context>
+    <name>TYPlusFBLv50ZizezodWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;mainView&quot; style=&quot;color:rgb(255,100,80);&quot;&gt;back&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;mainView&quot; style=&quot;color:rgb(255,100,80);&quot;&gt;zurück&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>ZizeZOD - Bank 1</source>
+        <translation>ZizeZOD - Bank 1</translation>
+    </message>
+    <message>
+        <source>Torque precompensation</source>
+        <translation>Drehmomentvorsteuerung</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Drehrichtung</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>reverse</source>
+        <translation>umgekehrt</translation>
+    </message>
+    <message>
+        <source>Reaction to cyclic input</source>
+        <translation>Reaktion auf Zyklikeingaben</translation>
+    </message>
+    <message>
+        <source>Reaction to collective input</source>
+        <translation>Reaktion auf Pitcheingaben</translation>
+    </message>
+    <message>
+        <source>Gain asymmetry</source>
+        <translation>Asymmetrie der Verstärkung</translation>
     </message>
 </context>
 <context>
