@@ -3,10 +3,13 @@
 
 #include <cortexserial.h>
 #include <simprofileloader.h>
+#include <typlusfblv32.h>
+#include <typlusfblv40.h>
 #include <typlusfblv41.h>
 #include <typlusfblv42.h>
 
 #include <QLabel>
+#include <QMap>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -34,12 +37,28 @@ ProfileChange withValue(quint16 id, int value)
     };
 }
 
+namespace {
+// The generation's device, whose main view the unit keeps.
+template<class Device, class MainView>
+ZVDevice *makeDevice(SetupUnit &unit, const QString &identifier)
+{
+    return new Device(&unit.driver, unit.sim->portPath(), identifier,
+                      [&unit](ZVDevice *device) -> ZVDeviceView * {
+                          unit.view = new MainView(device, nullptr);
+                          return unit.view;
+                      });
+}
+} // namespace
+
 SetupUnit::SetupUnit(Generation generation, const ProfileChange &change)
     : generation(generation)
 {
-    profile = SimProfileLoader::load(generation == Generation::FBLv41
-                                             ? QStringLiteral("tyrlinplus-fbl41")
-                                             : QStringLiteral("tyrlinplus-fbl42"));
+    static const QMap<Generation, QString> profiles
+            = {{Generation::FBLv32, QStringLiteral("tyrlinplus-fbl32")},
+               {Generation::FBLv40, QStringLiteral("tyrlinplus-fbl40")},
+               {Generation::FBLv41, QStringLiteral("tyrlinplus-fbl41")},
+               {Generation::FBLv42, QStringLiteral("tyrlinplus-fbl42")}};
+    profile = SimProfileLoader::load(profiles.value(generation));
     if (change)
         change(*profile.application);
     sim = std::make_unique<SimulatedUnit>(profile);
@@ -57,17 +76,20 @@ bool SetupUnit::start()
         return false;
     const QString identifier
             = CortexSerial::fromData(profile.serial).toString(CortexSerial::UniqueIdentifier);
-    const TYPlusViewFactory mainView = [this](ZVDevice *unitDevice) -> ZVDeviceView * {
-        if (generation == Generation::FBLv41)
-            view = new TYPlusFBLv41MainView(unitDevice, nullptr);
-        else
-            view = new TYPlusFBLv42MainView(unitDevice, nullptr);
-        return view;
-    };
-    if (generation == Generation::FBLv41)
-        device = new TYPlusFBLv41(&driver, sim->portPath(), identifier, mainView);
-    else
-        device = new TYPlusFBLv42(&driver, sim->portPath(), identifier, mainView);
+    switch (generation) {
+    case Generation::FBLv32:
+        device = makeDevice<TYPlusFBLv32, TYPlusFBLv32MainView>(*this, identifier);
+        break;
+    case Generation::FBLv40:
+        device = makeDevice<TYPlusFBLv40, TYPlusFBLv40MainView>(*this, identifier);
+        break;
+    case Generation::FBLv41:
+        device = makeDevice<TYPlusFBLv41, TYPlusFBLv41MainView>(*this, identifier);
+        break;
+    case Generation::FBLv42:
+        device = makeDevice<TYPlusFBLv42, TYPlusFBLv42MainView>(*this, identifier);
+        break;
+    }
     data = device->findChild<ZVData *>();
     if (!data || !view)
         return false;
@@ -80,7 +102,7 @@ bool SetupUnit::start()
 qint16 SetupUnit::unitValue(quint16 id)
 {
     // The FBL 4.2 unit keeps its parameters at addresses of their own.
-    const quint16 address = generation == Generation::FBLv41 ? id : quint16(id + 768);
+    const quint16 address = generation == Generation::FBLv42 ? quint16(id + 768) : id;
     qint16 value = 0;
     sim->withState([&](SimUnitState &state) { value = qint16(state.parameters().value(address)); });
     return value;

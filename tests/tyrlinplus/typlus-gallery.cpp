@@ -1,6 +1,7 @@
 // Saves a screenshot of every Tyrlin Plus shared page, filled from a simulated unit:
 //   xvfb-run -a build/tests/typlus-gallery [--language de] FOLDER
-// (with every tab of the FBL 4.1 and 4.2 setup pages: fbl41-tabNN.png, fbl42-tabNN.png)
+// (with every tab of the FBL 4.1 and 4.2 setup pages: fbl41-tabNN.png, fbl42-tabNN.png, and
+// their custom pages: custom-zizezod.png, custom-swashmix.png, custom-swashmix-expert.png)
 // For looking at the pages; the tests check their behaviour.
 #include "bankpageunit.h"
 #include "fbl50unit.h"
@@ -10,14 +11,15 @@
 
 #include <rotavisdeviceconfig.h>
 #include <typluscompatibilityview.h>
-#include <typlusfblv50mainview.h>
 #include <typlusfblmainviews.h>
+#include <typlusfblv50mainview.h>
 #include <typluspersonalizeview.h>
 #include <typlusrecoveryview.h>
 
 #include <QAbstractButton>
 #include <QDialog>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QTabWidget>
 #include <QTranslator>
 
@@ -51,6 +53,28 @@ bool saveSetupTabs(Generation generation, const QDir &folder, const QString &suf
                                       + QStringLiteral("%1").arg(tab, 2, 10, QLatin1Char('0'))
                                       + suffix));
     }
+    return saved;
+}
+
+// The custom ZizeZod and swash-plate mixer pages of an FBL 4.2 unit; in expert mode one
+// ratio waits to be written.
+bool saveCustomPages(const QDir &folder, const QString &suffix)
+{
+    SetupUnit unit(Generation::FBLv42);
+    if (!unit.start())
+        return false;
+    unit.view->switchSubview(TYPlusMainView::CustomZizezod);
+    bool saved = save(unit.view, QSize(1116, 700),
+                      folder.filePath(QStringLiteral("custom-zizezod") + suffix));
+    unit.view->switchSubview(TYPlusMainView::CustomSwashplateMixer);
+    saved &= save(unit.view, QSize(1116, 760),
+                  folder.filePath(QStringLiteral("custom-swashmix") + suffix));
+    QWidget *mixer = unit.view->subview(TYPlusMainView::CustomSwashplateMixer);
+    mixer->findChild<QAbstractButton *>(QStringLiteral("chkExpertSetting"))->click();
+    mixer->findChild<QDoubleSpinBox *>(QStringLiteral("sbCustomSwashplateMixerServo2Ratio"))
+            ->setValue(141.4);
+    saved &= save(unit.view, QSize(1116, 760),
+                  folder.filePath(QStringLiteral("custom-swashmix-expert") + suffix));
     return saved;
 }
 
@@ -99,6 +123,7 @@ int main(int argc, char *argv[])
 
     saved &= saveSetupTabs(Generation::FBLv41, folder, suffix);
     saved &= saveSetupTabs(Generation::FBLv42, folder, suffix);
+    saved &= saveCustomPages(folder, suffix);
     // An FBL 5.0 unit with an SPPM receiver, its gains in the status line.
     Fbl50Unit fbl50(
             [](SimProfile &profile) {

@@ -2,22 +2,13 @@
 
 #include "controlbehaveview_p.h"
 
-#include <QAbstractButton>
-#include <QCoreApplication>
-#include <QLabel>
 #include <QSpinBox>
 
 void ControlBehaveViewPrivate::showEntry(const ZVDataEntry &entry)
 {
     Q_Q(ControlBehaveView);
-    if (entry.id() == statusId && status) {
-        const int stored = entry.value(ZVDataEntry::OriginalValue);
-        const int current = entry.value(ZVDataEntry::CurrentValue);
-        if (stored == 0)
-            shownStatus = Status::Active;
-        else
-            shownStatus = current == 0 ? Status::Pending : Status::Inactive;
-        showStatus();
+    if (entry.id() == statusId) {
+        status.show(entry);
         return;
     }
     QSpinBox *spinBox = values.value(entry.id());
@@ -26,31 +17,6 @@ void ControlBehaveViewPrivate::showEntry(const ZVDataEntry &entry)
     ZVDeviceView::ShowingDeviceValues showing(q);
     spinBox->setValue(entry.value(ZVDataEntry::CurrentValue));
     spinBox->setStyleSheet(ZVDeviceView::createHighlightStylesheet(entry.isModified()));
-}
-
-void ControlBehaveViewPrivate::showStatus()
-{
-    const char *word = nullptr;
-    const char *style = nullptr;
-    switch (shownStatus) {
-    case Status::Unknown:
-        return;
-    case Status::Inactive:
-        word = texts.inactive;
-        style = "color: rgb(255, 0, 0);";
-        break;
-    case Status::Pending:
-        word = texts.pending;
-        style = "color: rgb(255, 128, 0);";
-        break;
-    case Status::Active:
-        word = texts.active;
-        style = "color: rgb(0, 192, 0);";
-        break;
-    }
-    status->setText(QCoreApplication::translate(texts.context, word));
-    status->setStyleSheet(QLatin1String(style));
-    activate->setVisible(shownStatus == Status::Inactive);
 }
 
 ControlBehaveView::ControlBehaveView(ZVDevice *device, ZVDeviceView *parentView,
@@ -65,8 +31,7 @@ void ControlBehaveView::bindControls(quint16 statusId, QLabel *status, QAbstract
 {
     Q_D(ControlBehaveView);
     d->statusId = statusId;
-    d->status = status;
-    d->activate = activate;
+    d->status.bind(status, activate);
     for (const ValueControl &value : values) {
         d->values.insert(value.id, value.spinBox);
         const quint16 id = value.id;
@@ -80,7 +45,7 @@ void ControlBehaveView::bindControls(quint16 statusId, QLabel *status, QAbstract
 
 void ControlBehaveView::retranslateStatus()
 {
-    d_func()->showStatus();
+    d_func()->status.retranslate();
 }
 
 // The form fixes the ranges; the unit's limits are not applied.

@@ -1,6 +1,8 @@
 #ifndef CONTROLBEHAVEVIEW_H
 #define CONTROLBEHAVEVIEW_H
 
+#include "customstatus.h"
+
 #include <zvdeviceview.h>
 
 #include <QList>
@@ -19,13 +21,7 @@ class ControlBehaveView : public ZVDeviceView
 
 public:
     // The status words, translated in the family page's context.
-    struct StatusTexts
-    {
-        const char *context;
-        const char *inactive;
-        const char *pending;
-        const char *active;
-    };
+    using StatusTexts = CustomStatus::Texts;
     struct ValueControl
     {
         quint16 id;

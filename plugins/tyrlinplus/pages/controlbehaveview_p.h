@@ -12,21 +12,15 @@ class ControlBehaveViewPrivate : public ZVDeviceViewPrivate
     Q_DECLARE_PUBLIC(ControlBehaveView)
 
 public:
-    enum class Status { Unknown, Inactive, Pending, Active };
-
     explicit ControlBehaveViewPrivate(const ControlBehaveView::StatusTexts &texts)
-        : texts(texts)
+        : status(texts)
     { }
 
     void showEntry(const ZVDataEntry &entry);
-    void showStatus();
 
-    ControlBehaveView::StatusTexts texts;
     quint16 statusId = 0;
-    QLabel *status = nullptr;
-    QAbstractButton *activate = nullptr;
+    CustomStatus status;
     QMap<quint16, QSpinBox *> values;
-    Status shownStatus = Status::Unknown;
 };
 
 #endif // CONTROLBEHAVEVIEW_P_H

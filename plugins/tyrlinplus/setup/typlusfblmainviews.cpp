@@ -1,5 +1,7 @@
 #include "typlusfblmainviews.h"
 
+#include "typlusfblcustomswashplatemixerview.h"
+#include "typlusfblcustomzizezodview.h"
 #include "typlusfblv41easysetupview.h"
 #include "typlusfblv42easysetupview.h"
 
@@ -13,22 +15,31 @@ ZVDeviceView *setupPage(ZVDevice *device, ZVDeviceView *mainView)
 }
 } // namespace
 
+TYPlusFBLMainView::TYPlusFBLMainView(ZVDevice *device, ZVDeviceView *parentView,
+                                     const QString &className, bool showUpdateNotice,
+                                     SetupPageFactory createSetupPage)
+    : TYPlusMainView(device, parentView, className, showUpdateNotice, createSetupPage)
+{
+    setSubview(CustomSwashplateMixer, new TYPlusFBLCustomSwashplateMixerView(device, this));
+    setSubview(CustomZizezod, new TYPlusFBLCustomZizezodView(device, this));
+}
+
 // Firmware 3.2.0 and later need no update; an older 3.x does.
 TYPlusFBLv32MainView::TYPlusFBLv32MainView(ZVDevice *device, ZVDeviceView *parentView)
-    : TYPlusMainView(device, parentView, QStringLiteral("TYPlusFBLv32MainView"),
-                     qint32(device->firmwareVersionMinor()) < 2)
+    : TYPlusFBLMainView(device, parentView, QStringLiteral("TYPlusFBLv32MainView"),
+                        qint32(device->firmwareVersionMinor()) < 2)
 { }
 
 TYPlusFBLv40MainView::TYPlusFBLv40MainView(ZVDevice *device, ZVDeviceView *parentView)
-    : TYPlusMainView(device, parentView, QStringLiteral("TYPlusFBLv40MainView"), false)
+    : TYPlusFBLMainView(device, parentView, QStringLiteral("TYPlusFBLv40MainView"), false)
 { }
 
 TYPlusFBLv41MainView::TYPlusFBLv41MainView(ZVDevice *device, ZVDeviceView *parentView)
-    : TYPlusMainView(device, parentView, QStringLiteral("TYPlusFBLv41MainView"), false,
-                     &setupPage<TYPlusFBLv41EasySetupView>)
+    : TYPlusFBLMainView(device, parentView, QStringLiteral("TYPlusFBLv41MainView"), false,
+                        &setupPage<TYPlusFBLv41EasySetupView>)
 { }
 
 TYPlusFBLv42MainView::TYPlusFBLv42MainView(ZVDevice *device, ZVDeviceView *parentView)
-    : TYPlusMainView(device, parentView, QStringLiteral("TYPlusFBLv42MainView"), false,
-                     &setupPage<TYPlusFBLv42EasySetupView>)
+    : TYPlusFBLMainView(device, parentView, QStringLiteral("TYPlusFBLv42MainView"), false,
+                        &setupPage<TYPlusFBLv42EasySetupView>)
 { }

@@ -3,8 +3,19 @@
 
 #include <typlusmainview.h>
 
+// The main view of an FBL 3.2-4.2 generation: its setup page, and the custom swash-plate
+// mixer and ZizeZod pages that every generation shares.
+class TYPlusFBLMainView : public TYPlusMainView
+{
+    Q_OBJECT
+
+protected:
+    TYPlusFBLMainView(ZVDevice *device, ZVDeviceView *parentView, const QString &className,
+                      bool showUpdateNotice, SetupPageFactory createSetupPage = nullptr);
+};
+
 // The main view of each FBL 3.2-4.2 generation, with that generation's setup page.
-class TYPlusFBLv32MainView : public TYPlusMainView
+class TYPlusFBLv32MainView : public TYPlusFBLMainView
 {
     Q_OBJECT
 
@@ -12,7 +23,7 @@ public:
     TYPlusFBLv32MainView(ZVDevice *device, ZVDeviceView *parentView);
 };
 
-class TYPlusFBLv40MainView : public TYPlusMainView
+class TYPlusFBLv40MainView : public TYPlusFBLMainView
 {
     Q_OBJECT
 
@@ -20,7 +31,7 @@ public:
     TYPlusFBLv40MainView(ZVDevice *device, ZVDeviceView *parentView);
 };
 
-class TYPlusFBLv41MainView : public TYPlusMainView
+class TYPlusFBLv41MainView : public TYPlusFBLMainView
 {
     Q_OBJECT
 
@@ -28,7 +39,7 @@ public:
     TYPlusFBLv41MainView(ZVDevice *device, ZVDeviceView *parentView);
 };
 
-class TYPlusFBLv42MainView : public TYPlusMainView
+class TYPlusFBLv42MainView : public TYPlusFBLMainView
 {
     Q_OBJECT
 

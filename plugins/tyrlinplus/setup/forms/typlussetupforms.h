@@ -1,6 +1,8 @@
 #ifndef TYPLUSSETUPFORMS_H
 #define TYPLUSSETUPFORMS_H
 
+#include "ui_TYPlusFBLCustomSwashMixWidget.h"
+#include "ui_TYPlusFBLCustomZizezodWidget.h"
 #include "ui_TYPlusFBLv41EasySetupWidget.h"
 #include "ui_TYPlusFBLv42EasySetupWidget.h"
 

@@ -1,0 +1,28 @@
+#include "customzizezodview.h"
+
+void CustomZizezodView::bindForm(const Ids &ids, QLabel *status, QAbstractButton *activate)
+{
+    SetupRows::Table rows;
+    rows.options = {{{ids.direction},
+                     {"value"},
+                     QStringLiteral("btnGrpZizeZodDirection"),
+                     {{QStringLiteral("frmCustomZizeZodDirectionNor"), {1}},
+                      {QStringLiteral("frmCustomZizeZodDirectionRev"), {-1}}},
+                     {}}};
+    rows.values = {{ids.cyclic,
+                    QStringLiteral("sbCustomZizeZodCyclic"),
+                    1,
+                    {},
+                    QStringLiteral("pbCustomZizeZodCyclic")},
+                   {ids.collective,
+                    QStringLiteral("sbCustomZizeZodCollective"),
+                    1,
+                    {},
+                    QStringLiteral("pbCustomZizeZodCollective")},
+                   {ids.asymmetry,
+                    QStringLiteral("sbCustomZizeZodAsymmetry"),
+                    1,
+                    {},
+                    QStringLiteral("pbCustomZizeZodAsymmetry")}};
+    bindPage(ids.selection, status, activate, rows);
+}

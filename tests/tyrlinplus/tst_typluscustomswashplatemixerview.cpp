@@ -1,0 +1,464 @@
+// The custom swash-plate mixer page on a simulated FBL 4.2 unit whose mixer is a 120 degree
+// layout at phase 30: recognising the unit's preset without writing, presets and the phase
+// angle, expert mode, the read-back with its highlight and clamping, the status of id 135,
+// the picture, and a language change.
+#include "formcheck.h"
+#include "serialtestmain.h"
+#include "setupunit.h"
+#include "typlusforms.h"
+
+#include <typlusfblcustomswashplatemixerview.h>
+#include <zvswashplate.h>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+
+Q_DECLARE_METATYPE(ProfileChange)
+
+namespace {
+
+using Values = QList<QPair<quint16, qint32>>;
+
+// The unit's mixer: 136 mixing type, 137-139 angles, 140-142 ratios.
+ProfileChange layout(int mixingType, int a1, int a2, int a3, int r1, int r2, int r3)
+{
+    return [=](SimApplicationImage &image) {
+        const QMap<quint16, int> values{{136, mixingType}, {137, a1}, {138, a2}, {139, a3},
+                                        {140, r1},         {141, r2}, {142, r3}};
+        for (SimParameter &parameter : image.parameters) {
+            if (values.contains(parameter.id))
+                parameter.value = values.value(parameter.id);
+        }
+    };
+}
+
+// A unit without the mixer's values: the page reads 0 for each, as before the first read.
+ProfileChange withoutMixer()
+{
+    return [](SimApplicationImage &image) {
+        for (quint16 id = 136; id <= 142; ++id)
+            without(id)(image);
+    };
+}
+
+struct MixerPage : SetupUnit
+{
+    explicit MixerPage(const ProfileChange &change = nullptr)
+        : SetupUnit(Generation::FBLv42, change)
+    { }
+
+    // The unit read, then the page shown for the first time.
+    bool open()
+    {
+        if (!start())
+            return false;
+        view->show();
+        view->switchSubview(TYPlusMainView::CustomSwashplateMixer);
+        return page()->isVisible();
+    }
+    QWidget *page() const { return view->subview(TYPlusMainView::CustomSwashplateMixer); }
+    template<class T>
+    T *get(const char *name) const
+    {
+        T *found = page()->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qWarning("The page has no %s", name);
+        return found;
+    }
+    QComboBox *presets() const { return get<QComboBox>("cmbCustomSwashplateMixerPreset"); }
+    QSpinBox *phase() const { return get<QSpinBox>("sbCustomSwashplateMixerPhaseAngle"); }
+    QCheckBox *expert() const { return get<QCheckBox>("chkExpertSetting"); }
+    QSpinBox *angle(int servo) const
+    {
+        return page()->findChild<QSpinBox *>(
+                QStringLiteral("sbCustomSwashplateMixerServo%1Angle").arg(servo));
+    }
+    QDoubleSpinBox *ratio(int servo) const
+    {
+        return page()->findChild<QDoubleSpinBox *>(
+                QStringLiteral("sbCustomSwashplateMixerServo%1Ratio").arg(servo));
+    }
+    QList<int> currents(quint16 first, quint16 last) const
+    {
+        QList<int> values;
+        for (quint16 id = first; id <= last; ++id)
+            values << current(id);
+        return values;
+    }
+    // The unit's stored values changed behind the page's back, and read again.
+    bool reread(const Values &values)
+    {
+        sim->withState([&](SimUnitState &state) {
+            for (const auto &value : values)
+                state.parameters().setValue(quint16(value.first + 768), quint16(value.second));
+        });
+        QSignalSpy finished(data, &ZVData::dataUpdateFinished);
+        data->reload(135, 142, 16, false);
+        return !finished.isEmpty() || finished.wait(5000);
+    }
+};
+
+} // namespace
+
+class tst_TYPlusCustomSwashplateMixerView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensOnTheUnitsPresetWritingNothing();
+    void identification_data();
+    void identification();
+    void identificationRunsOnce();
+    void presetIsLaidOutAroundThePhase();
+    void phaseTurnsTheAnglesOnly();
+    void presetIndexOutsideTheListIsIgnored();
+    void expertModeUnlocksTheServos();
+    void expertEditsWriteAtOnce();
+    void expertEditsAreForgottenByThePhase();
+    void readBackOfServo1MovesThePhaseOnly_data();
+    void readBackOfServo1MovesThePhaseOnly();
+    void restorePointKeepsItsLayout();
+    void clampedReadBackIsShownNotWritten();
+    void pendingValuesAreHighlighted();
+    void mixingTypeButtonWritesItsValue();
+    void status_data();
+    void status();
+    void activateTwiceIsOneChange();
+    void pictureFollowsTheSpinBoxes();
+    void languageChangeShowsTheStatusAgain();
+    void backLinkShowsTheSetupPage();
+};
+
+void tst_TYPlusCustomSwashplateMixerView::opensOnTheUnitsPresetWritingNothing()
+{
+    MixerPage page;
+    QVERIFY(page.open());
+    QCOMPARE(page.presets()->currentText(), QStringLiteral("120°"));
+    QCOMPARE(page.phase()->value(), 30);
+    QVERIFY(page.phase()->isEnabled());
+    QVERIFY(!page.expert()->isChecked());
+    QVERIFY(!page.get<QWidget>("frmExpertSettings")->isEnabled());
+    QCOMPARE(page.angle(1)->value(), 30);
+    QCOMPARE(page.angle(2)->value(), 150);
+    QCOMPARE(page.angle(3)->value(), 270);
+    QCOMPARE(page.ratio(2)->value(), 100.0);
+    QVERIFY(page.get<QRadioButton>("rbCustomSwashplateMixerMixingtypeECCPM")->isChecked());
+    QCOMPARE(page.data->pendingEntryCount(), 0);
+    QCOMPARE(page.writes(), 0);
+}
+
+void tst_TYPlusCustomSwashplateMixerView::identification_data()
+{
+    QTest::addColumn<ProfileChange>("unit");
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<int>("phase");
+    QTest::addColumn<bool>("expert");
+    QTest::newRow("120 at 30") << layout(7, 30, 150, 270, 1000, 1000, 1000) << 2 << 30 << false;
+    // The list shows index 0 from the start.
+    QTest::newRow("mCCPM at 10") << layout(4, 10, 100, 10, 1000, 1000, 0) << 0 << 10 << false;
+    QTest::newRow("120, servo 3 at 90 %")
+            << layout(7, 0, 120, 240, 1000, 1000, 900) << 2 << 0 << false;
+    QTest::newRow("135 with servo 2 at 100 %")
+            << layout(7, 0, 135, 225, 1000, 1000, 1000) << -1 << 0 << true;
+    QTest::newRow("no mixer values") << withoutMixer() << -1 << 0 << true;
+}
+
+// Opening the page shows what the unit holds: no preset is applied, so nothing is pending.
+void tst_TYPlusCustomSwashplateMixerView::identification()
+{
+    QFETCH(ProfileChange, unit);
+    MixerPage page(unit);
+    QVERIFY(page.open());
+    QTEST(page.presets()->currentIndex(), "preset");
+    QTEST(page.phase()->value(), "phase");
+    QTEST(page.expert()->isChecked(), "expert");
+    QCOMPARE(page.phase()->isEnabled(), !page.expert()->isChecked());
+    QCOMPARE(page.get<QWidget>("frmExpertSettings")->isEnabled(), page.expert()->isChecked());
+    QCOMPARE(page.data->pendingEntryCount(), 0);
+    QCOMPARE(page.writes(), 0);
+}
+
+void tst_TYPlusCustomSwashplateMixerView::identificationRunsOnce()
+{
+    MixerPage page;
+    QVERIFY(page.open());
+    QVERIFY(page.reread({{137, 0}, {138, 135}, {139, 225}}));
+    page.view->switchSubview(TYPlusMainView::EasySetup);
+    page.view->switchSubview(TYPlusMainView::CustomSwashplateMixer);
+    QCOMPARE(page.presets()->currentText(), QStringLiteral("120°"));
+    QVERIFY(!page.expert()->isChecked());
+}
+
+void tst_TYPlusCustomSwashplateMixerView::presetIsLaidOutAroundThePhase()
+{
+    MixerPage page;
+    QVERIFY(page.open());
+    QSignalSpy count(page.data, &ZVData::pendingEntryCountChanged);
+    page.presets()->setCurrentIndex(3); // "140°" at phase 30
+    QCOMPARE(page.currents(136, 142), QList<int>({7, 30, 170, 250, 1000, 1000, 1000}));
+    QCOMPARE(page.data->pendingEntryCount(), 2);
+    QCOMPARE(count.count(), 1);
+
+    page.presets()->setCurrentIndex(0); // "mCCPM"
+    QCOMPARE(page.currents(136, 142), QList<int>({4, 30, 120, 30, 1000, 1000, 0}));
+    QVERIFY(!page.expert()->isChecked());
+}
+
+void tst_TYPlusCustomSwashplateMixerView::phaseTurnsTheAnglesOnly()
+{
+    MixerPage page;
+    QVERIFY(page.open());
+    page.presets()->setCurrentIndex(3); // "140°"
+    QVERIFY(page.writeAll());
+    page.sim->clearRequests();
+
+    page.phase()->setValue(10);
+    QCOMPARE(page.currents(136, 142), QList<int>({7, 10, 150, 230, 1000, 1000, 1000}));
+    QCOMPARE(page.data->pendingEntryCount(), 3);
+    page.phase()->setValue(350);
+    QCOMPARE(page.currents(137, 139), QList<int>({350, 130, 210}));
+}
+
+void tst_TYPlusCustomSwashplateMixerView::presetIndexOutsideTheListIsIgnored()
+{
+    MixerPage page;
+    QVERIFY(page.open());
+    page.presets()->setCurrentIndex(-1);
+    QVERIFY(!page.expert()->isChecked());
+    QCOMPARE(page.data->pendingEntryCount(), 0);
+}
+
+void tst_TYPlusCustomSwashplateMixerView::expertModeUnlocksTheServos()
+{
+    MixerPage page;
+    QVERIFY(page.open());
+    page.expert()->click();
+    QCOMPARE(page.presets()->currentIndex(), -1);
+    QVERIFY(!page.phase()->isEnabled());
+    QVERIFY(page.get<QWidget>("frmExpertSettings")->isEnabled());
+    QCOMPARE(page.data->pendingEntryCount(), 0);
+
+    page.expert()->click();
+    QCOMPARE(page.presets()->currentIndex(), -1);
+    QVERIFY(page.phase()->isEnabled());
+    QVERIFY(!page.get<QWidget>("frmExpertSettings")->isEnabled());
+
+    // A preset leaves expert mode.
+    page.expert()->click();
+    page.presets()->setCurrentIndex(2);
+    QVERIFY(!page.expert()->isChecked());
+    QVERIFY(page.phase()->isEnabled());
+}
+
+void tst_TYPlusCustomSwashplateMixerView::expertEditsWriteAtOnce()
+{
+    MixerPage page;
+    QVERIFY(page.open());
+    page.expert()->click();
+    page.angle(2)->setValue(200);
+    page.ratio(2)->setValue(141.4);
+    page.ratio(3)->setValue(0.0);
+    QCOMPARE(page.currents(136, 142), QList<int>({7, 30, 200, 270, 1000, 1414, 0}));
+    QCOMPARE(page.ratio(2)->value(), 141.4);
+    QVERIFY(page.writeAll());
+    QCOMPARE(page.unitValue(141), qint16(1414));
+}
+
+// Turning the phase after expert edits lays out the last preset again (the user's action).
+void tst_TYPlusCustomSwashplateMixerView::expertEditsAreForgottenByThePhase()
+{
+    MixerPage page;
+    QVERIFY(page.open());
+    page.expert()->click();
+    page.angle(2)->setValue(200);
+    page.expert()->click();
+    page.phase()->setValue(40);
+    QCOMPARE(page.currents(137, 139), QList<int>({40, 160, 280}));
+}
+
+void tst_TYPlusCustomSwashplateMixerView::readBackOfServo1MovesThePhaseOnly_data()
+{
+    QTest::addColumn<bool>("expert");
+    QTest::newRow("preset mode") << false;
+    QTest::newRow("expert mode") << true;
+}
+
+void tst_TYPlusCustomSwashplateMixerView::readBackOfServo1MovesThePhaseOnly()
+{
+    QFETCH(bool, expert);
+    MixerPage page;
+    QVERIFY(page.open());
+    page.expert()->setChecked(expert);
+    QVERIFY(page.reread({{137, 100}, {138, 10}, {139, 20}}));
+    QCOMPARE(page.phase()->value(), 100);
+    QCOMPARE(page.currents(137, 139), QList<int>({100, 10, 20}));
+    QCOMPARE(page.data->pendingEntryCount(), 0);
+    QCOMPARE(page.writes(), 0);
+
+    // The phase the unit's servo 1 set is the one the next preset starts from.
+    page.presets()->setCurrentIndex(3); // "140°"
+    QCOMPARE(page.currents(137, 139), QList<int>({100, 240, 320}));
+}
+
+// A restore point loaded while the page is open keeps its servo 2 and 3 angles.
+void tst_TYPlusCustomSwashplateMixerView::restorePointKeepsItsLayout()
+{
+    MixerPage page;
+    QVERIFY(page.open());
+    page.data->setValues(QMap<quint16, qint32>{
+            {136, 7}, {137, 0}, {138, 135}, {139, 225}, {140, 1000}, {141, 1414}});
+    QCOMPARE(page.phase()->value(), 0);
+    QCOMPARE(page.angle(2)->value(), 135);
+    QCOMPARE(page.currents(137, 141), QList<int>({0, 135, 225, 1000, 1414}));
+    QVERIFY(page.writeAll());
+    QCOMPARE(page.writes(), 1);
+    QCOMPARE(page.unitValue(138), qint16(135));
+    QCOMPARE(page.unitValue(139), qint16(225));
+}
+
+void tst_TYPlusCustomSwashplateMixerView::clampedReadBackIsShownNotWritten()
+{
+    MixerPage page;
+    QVERIFY(page.open());
+    QVERIFY(page.reread({{137, 400}, {140, 0}, {141, 1600}}));
+    QCOMPARE(page.angle(1)->value(), 359);
+    QCOMPARE(page.ratio(1)->value(), 1.0);
+    QCOMPARE(page.ratio(2)->value(), 150.0);
+    QCOMPARE(page.data->pendingEntryCount(), 0);
+    QCOMPARE(page.writes(), 0);
+
+    // A value set elsewhere, as a restore point's, stays as it was set.
+    page.data->setValue(138, -5);
+    QCOMPARE(page.angle(2)->value(), 0);
+    QCOMPARE(page.current(138), -5);
+    QCOMPARE(page.data->pendingEntryCount(), 1);
+}
+
+void tst_TYPlusCustomSwashplateMixerView::pendingValuesAreHighlighted()
+{
+    MixerPage page;
+    QVERIFY(page.open());
+    page.data->setValues(QMap<quint16, qint32>{{136, 4}, {138, 100}, {141, 900}});
+    QVERIFY(page.get<QRadioButton>("rbCustomSwashplateMixerMixingtypeMechanic")->isChecked());
+    QCOMPARE(page.get<QWidget>("frmCustomSwashplateMixerMixingtypeECCPM")->styleSheet(), CellTint);
+    QCOMPARE(page.get<QWidget>("frmCustomSwashplateMixerMixingtypeMechanic")->styleSheet(),
+             QString());
+    QCOMPARE(page.angle(2)->value(), 100);
+    QCOMPARE(page.angle(2)->styleSheet(), Tint);
+    QCOMPARE(page.ratio(2)->value(), 90.0);
+    QCOMPARE(page.ratio(2)->styleSheet(), Tint);
+    QCOMPARE(page.angle(3)->styleSheet(), QString());
+
+    QVERIFY(page.writeAll());
+    QCOMPARE(page.get<QWidget>("frmCustomSwashplateMixerMixingtypeECCPM")->styleSheet(), QString());
+    QCOMPARE(page.angle(2)->styleSheet(), QString());
+    QCOMPARE(page.ratio(2)->styleSheet(), QString());
+}
+
+void tst_TYPlusCustomSwashplateMixerView::mixingTypeButtonWritesItsValue()
+{
+    MixerPage page;
+    QVERIFY(page.open());
+    page.expert()->click();
+    QSignalSpy changes(page.data, &ZVData::entryPendingChanged);
+    page.get<QRadioButton>("rbCustomSwashplateMixerMixingtypeMechanic")->click();
+    QCOMPARE(page.current(136), 4);
+    QCOMPARE(changes.count(), 1);
+}
+
+void tst_TYPlusCustomSwashplateMixerView::status_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("activateShown");
+    QTest::newRow("preset stored") << 2 << 2 << "Inactive"
+                                   << "color: rgb(255, 0, 0);" << true;
+    QTest::newRow("custom chosen") << 2 << 0 << "Pending"
+                                   << "color: rgb(255, 128, 0);" << false;
+    QTest::newRow("custom stored") << 0 << 0 << "Active"
+                                   << "color: rgb(0, 192, 0);" << false;
+    QTest::newRow("custom stored, preset chosen") << 0 << 4 << "Active"
+                                                  << "color: rgb(0, 192, 0);" << false;
+}
+
+void tst_TYPlusCustomSwashplateMixerView::status()
+{
+    QFETCH(int, stored);
+    QFETCH(int, chosen);
+    MixerPage page(withValue(135, stored));
+    QVERIFY(page.open());
+    page.data->setValue(135, chosen);
+    auto *status = page.get<QLabel>("lblCustomSwashplateMixerStatus");
+    QTEST(status->text(), "word");
+    QTEST(status->styleSheet(), "style");
+    QTEST(!page.get<QPushButton>("btnCustomSwashplateMixerActivate")->isHidden(), "activateShown");
+}
+
+void tst_TYPlusCustomSwashplateMixerView::activateTwiceIsOneChange()
+{
+    MixerPage page;
+    QVERIFY(page.open());
+    auto *activate = page.get<QPushButton>("btnCustomSwashplateMixerActivate");
+    QSignalSpy changes(page.data, &ZVData::entryPendingChanged);
+    activate->click();
+    activate->click();
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(page.current(135), 0);
+    QCOMPARE(page.data->pendingEntryCount(), 1);
+}
+
+void tst_TYPlusCustomSwashplateMixerView::pictureFollowsTheSpinBoxes()
+{
+    MixerPage page;
+    QVERIFY(page.open());
+    auto *picture = page.get<ZVSwashplate>("zvCustomSwashplateMixerSwashplate");
+    QCOMPARE(picture->angle(0), 30);
+    QCOMPARE(picture->angle(1), 150);
+    QCOMPARE(picture->angle(2), 270);
+    QCOMPARE(picture->ratio(1), 1000);
+    QCOMPARE(picture->value(), 30);
+
+    // A preset reaches the picture once the data set has it.
+    page.presets()->setCurrentIndex(0);
+    QCOMPARE(picture->angle(1), 120);
+    QCOMPARE(picture->ratio(2), 0);
+}
+
+void tst_TYPlusCustomSwashplateMixerView::languageChangeShowsTheStatusAgain()
+{
+    MixerPage page;
+    QVERIFY(page.open());
+    auto *status = page.get<QLabel>("lblCustomSwashplateMixerStatus");
+    QCOMPARE(status->text(), QStringLiteral("Inactive"));
+    {
+        GermanCatalogues german(TYPlusForms::cataloguePrefixes());
+        QCOMPARE(status->text(), QStringLiteral("Inaktiv"));
+        QCOMPARE(page.get<QCheckBox>("chkExpertSetting")->text(),
+                 QStringLiteral("Experteneinstellungen"));
+        QCOMPARE(page.presets()->currentText(), QStringLiteral("120°"));
+    }
+    QCOMPARE(status->text(), QStringLiteral("Inactive"));
+    QCOMPARE(status->styleSheet(), QStringLiteral("color: rgb(255, 0, 0);"));
+    QCOMPARE(page.data->pendingEntryCount(), 0);
+    QCOMPARE(page.writes(), 0);
+}
+
+void tst_TYPlusCustomSwashplateMixerView::backLinkShowsTheSetupPage()
+{
+    MixerPage page;
+    QVERIFY(page.open());
+    emit page.get<QLabel>("lblBack")->linkActivated(QStringLiteral("elsewhere"));
+    QCOMPARE(page.view->shownSubview(), page.view->subview(TYPlusMainView::EasySetup));
+}
+
+SERIAL_TEST_MAIN(tst_TYPlusCustomSwashplateMixerView)
+#include "tst_typluscustomswashplatemixerview.moc"

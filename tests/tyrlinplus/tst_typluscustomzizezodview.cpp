@@ -1,0 +1,236 @@
+// The custom ZizeZod page on a simulated FBL 4.2 unit: the direction with its highlight, the
+// three values with their bars and ranges, the status of id 225, and a language change.
+#include "formcheck.h"
+#include "serialtestmain.h"
+#include "setupunit.h"
+#include "typlusforms.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+
+namespace {
+
+struct ZizezodPage : SetupUnit
+{
+    explicit ZizezodPage(const ProfileChange &change = nullptr)
+        : SetupUnit(Generation::FBLv42, change)
+    { }
+
+    bool open()
+    {
+        if (!start())
+            return false;
+        view->show();
+        view->switchSubview(TYPlusMainView::CustomZizezod);
+        return page()->isVisible();
+    }
+    QWidget *page() const { return view->subview(TYPlusMainView::CustomZizezod); }
+    template<class T>
+    T *get(const char *name) const
+    {
+        T *found = page()->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qWarning("The page has no %s", name);
+        return found;
+    }
+    bool reread(quint16 id, qint16 value)
+    {
+        sim->withState([&](SimUnitState &state) {
+            state.parameters().setValue(quint16(id + 768), quint16(value));
+        });
+        QSignalSpy finished(data, &ZVData::dataUpdateFinished);
+        data->reload(id, id, 16, false);
+        return !finished.isEmpty() || finished.wait(5000);
+    }
+};
+
+// The collective value's definition: -100 to 100, default 20.
+void collectiveDefaultsTo20(SimApplicationImage &image)
+{
+    for (SimParameter &parameter : image.parameters) {
+        if (parameter.id == 227)
+            parameter.def = 20;
+    }
+}
+
+} // namespace
+
+class tst_TYPlusCustomZizezodView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsTheUnitsValuesWritingNothing();
+    void definitionGivesRangeAndToolTip();
+    void valueEditsWriteAtOnce_data();
+    void valueEditsWriteAtOnce();
+    void directionClickIsPendingUntilWritten();
+    void directionOfNoButtonKeepsTheCheck();
+    void status_data();
+    void status();
+    void activateThenWriteMakesItActive();
+    void languageChangeShowsTheStatusAgain();
+    void backLinkShowsTheSetupPage();
+};
+
+void tst_TYPlusCustomZizezodView::showsTheUnitsValuesWritingNothing()
+{
+    ZizezodPage page;
+    QVERIFY(page.open());
+    QVERIFY(page.get<QRadioButton>("rbCustomZizeZodDirectionNor")->isChecked());
+    QCOMPARE(page.get<QSpinBox>("sbCustomZizeZodCyclic")->value(), -15);
+    QCOMPARE(page.get<QProgressBar>("pbCustomZizeZodCyclic")->value(), -15);
+    QCOMPARE(page.get<QSpinBox>("sbCustomZizeZodCollective")->value(), 20);
+    QCOMPARE(page.get<QProgressBar>("pbCustomZizeZodCollective")->value(), 20);
+    QCOMPARE(page.get<QSpinBox>("sbCustomZizeZodAsymmetry")->value(), 5);
+    QCOMPARE(page.get<QProgressBar>("pbCustomZizeZodAsymmetry")->minimum(), -100);
+    QCOMPARE(page.get<QLabel>("lblCustomZizeZodStatus")->text(), QStringLiteral("Inactive"));
+    QCOMPARE(page.data->pendingEntryCount(), 0);
+    QCOMPARE(page.writes(), 0);
+}
+
+void tst_TYPlusCustomZizezodView::definitionGivesRangeAndToolTip()
+{
+    ZizezodPage page(collectiveDefaultsTo20);
+    QVERIFY(page.start());
+    auto *collective = page.get<QSpinBox>("sbCustomZizeZodCollective");
+    auto *bar = page.get<QProgressBar>("pbCustomZizeZodCollective");
+    QCOMPARE(collective->minimum(), -100);
+    QCOMPARE(collective->maximum(), 100);
+    QCOMPARE(bar->minimum(), -100);
+    QCOMPARE(bar->maximum(), 100);
+    QCOMPARE(collective->toolTip(), QStringLiteral("Value: -100 - 100 (default: 20)"));
+}
+
+void tst_TYPlusCustomZizezodView::valueEditsWriteAtOnce_data()
+{
+    QTest::addColumn<QString>("spinBox");
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<int>("id");
+    QTest::newRow("cyclic") << "sbCustomZizeZodCyclic"
+                            << "pbCustomZizeZodCyclic" << 228;
+    QTest::newRow("collective") << "sbCustomZizeZodCollective"
+                                << "pbCustomZizeZodCollective" << 227;
+    QTest::newRow("asymmetry") << "sbCustomZizeZodAsymmetry"
+                               << "pbCustomZizeZodAsymmetry" << 229;
+}
+
+void tst_TYPlusCustomZizezodView::valueEditsWriteAtOnce()
+{
+    QFETCH(QString, spinBox);
+    QFETCH(QString, bar);
+    QFETCH(int, id);
+    ZizezodPage page;
+    QVERIFY(page.open());
+    auto *box = page.page()->findChild<QSpinBox *>(spinBox);
+    box->setValue(-42);
+    QCOMPARE(page.current(quint16(id)), -42);
+    QCOMPARE(page.page()->findChild<QProgressBar *>(bar)->value(), -42);
+    QCOMPARE(box->styleSheet(), Tint);
+    QCOMPARE(page.data->pendingEntryCount(), 1);
+    QVERIFY(page.writeAll());
+    QCOMPARE(page.unitValue(quint16(id)), qint16(-42));
+    QCOMPARE(box->styleSheet(), QString());
+}
+
+void tst_TYPlusCustomZizezodView::directionClickIsPendingUntilWritten()
+{
+    ZizezodPage page;
+    QVERIFY(page.open());
+    page.get<QRadioButton>("rbCustomZizeZodDirectionRev")->click();
+    QCOMPARE(page.current(226), -1);
+    QVERIFY(page.get<QRadioButton>("rbCustomZizeZodDirectionRev")->isChecked());
+    QCOMPARE(page.get<QWidget>("frmCustomZizeZodDirectionNor")->styleSheet(), CellTint);
+    QCOMPARE(page.get<QWidget>("frmCustomZizeZodDirectionRev")->styleSheet(), QString());
+    QVERIFY(page.writeAll());
+    QCOMPARE(page.unitValue(226), qint16(-1));
+    QCOMPARE(page.get<QWidget>("frmCustomZizeZodDirectionNor")->styleSheet(), QString());
+}
+
+void tst_TYPlusCustomZizezodView::directionOfNoButtonKeepsTheCheck()
+{
+    ZizezodPage page;
+    QVERIFY(page.open());
+    QVERIFY(page.reread(226, 0));
+    QVERIFY(page.get<QRadioButton>("rbCustomZizeZodDirectionNor")->isChecked());
+    QVERIFY(!page.get<QRadioButton>("rbCustomZizeZodDirectionRev")->isChecked());
+    QCOMPARE(page.data->pendingEntryCount(), 0);
+    QCOMPARE(page.writes(), 0);
+}
+
+void tst_TYPlusCustomZizezodView::status_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("activateShown");
+    QTest::newRow("preset stored") << 3 << 3 << "Inactive"
+                                   << "color: rgb(255, 0, 0);" << true;
+    QTest::newRow("custom chosen") << 3 << 0 << "Pending"
+                                   << "color: rgb(255, 128, 0);" << false;
+    QTest::newRow("custom stored, preset chosen") << 0 << 3 << "Active"
+                                                  << "color: rgb(0, 192, 0);" << false;
+}
+
+void tst_TYPlusCustomZizezodView::status()
+{
+    QFETCH(int, stored);
+    QFETCH(int, chosen);
+    ZizezodPage page(withValue(225, stored));
+    QVERIFY(page.open());
+    page.data->setValue(225, chosen);
+    auto *status = page.get<QLabel>("lblCustomZizeZodStatus");
+    QTEST(status->text(), "word");
+    QTEST(status->styleSheet(), "style");
+    QTEST(!page.get<QPushButton>("btnCustomZizeZodActivate")->isHidden(), "activateShown");
+}
+
+void tst_TYPlusCustomZizezodView::activateThenWriteMakesItActive()
+{
+    ZizezodPage page;
+    QVERIFY(page.open());
+    auto *activate = page.get<QPushButton>("btnCustomZizeZodActivate");
+    QSignalSpy changes(page.data, &ZVData::entryPendingChanged);
+    activate->click();
+    activate->click();
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(page.get<QLabel>("lblCustomZizeZodStatus")->text(), QStringLiteral("Pending"));
+    QVERIFY(page.writeAll());
+    QCOMPARE(page.unitValue(225), qint16(0));
+    QCOMPARE(page.get<QLabel>("lblCustomZizeZodStatus")->text(), QStringLiteral("Active"));
+    QVERIFY(activate->isHidden());
+}
+
+void tst_TYPlusCustomZizezodView::languageChangeShowsTheStatusAgain()
+{
+    ZizezodPage page;
+    QVERIFY(page.open());
+    auto *status = page.get<QLabel>("lblCustomZizeZodStatus");
+    auto *cyclic = page.get<QSpinBox>("sbCustomZizeZodCyclic");
+    {
+        GermanCatalogues german(TYPlusForms::cataloguePrefixes());
+        QCOMPARE(status->text(), QStringLiteral("Inaktiv"));
+        QCOMPARE(cyclic->toolTip(), QStringLiteral("Wert: -100 - 100 (Vorgabe: 0)"));
+        QCOMPARE(cyclic->value(), -15);
+    }
+    QCOMPARE(status->text(), QStringLiteral("Inactive"));
+    QCOMPARE(cyclic->toolTip(), QStringLiteral("Value: -100 - 100 (default: 0)"));
+    QCOMPARE(page.data->pendingEntryCount(), 0);
+    QCOMPARE(page.writes(), 0);
+}
+
+void tst_TYPlusCustomZizezodView::backLinkShowsTheSetupPage()
+{
+    ZizezodPage page;
+    QVERIFY(page.open());
+    emit page.get<QLabel>("lblBack")->linkActivated(QStringLiteral("mainView"));
+    QCOMPARE(page.view->shownSubview(), page.view->subview(TYPlusMainView::EasySetup));
+}
+
+SERIAL_TEST_MAIN(tst_TYPlusCustomZizezodView)
+#include "tst_typluscustomzizezodview.moc"
