@@ -26,6 +26,7 @@ import governor  # noqa: E402
 import parametermenu  # noqa: E402
 import service  # noqa: E402
 import setupmenu  # noqa: E402
+import parametermenu3240  # noqa: E402
 import setupmenu3240  # noqa: E402
 import wording42  # noqa: E402
 
@@ -90,6 +91,7 @@ def pages_32():
          functools.partial(device.build, header_layout="gridLayout_10", features=False,
                            content_layout="gridLayout_9")),
         ("tabSetupOverview", "Setup Overview", setupmenu3240.FBL32.build),
+        ("tabParameterOverview", "Parameter Overview", parametermenu3240.FBL32.build),
         ("tabBackupAndRestore", "Backup and Restore",
          functools.partial(service.build_backup, points_row=1, list_rows=2,
                            hidden_columns=("ProfileColumn",))),
