@@ -24,7 +24,7 @@ INSTRUCTIONS = {
     "D": ("frame_20", "label_81", TRANSMITTER),
 }
 POLES = "{} pole electric motor"
-PICKUPS = MAGNETS.rstrip(" ")
+PICKUPS = MAGNETS.rstrip()
 # divider: text, layout, tool tip
 DIVIDERS = {
     1: ("none", PICKUPS.format(1, "", 2)),

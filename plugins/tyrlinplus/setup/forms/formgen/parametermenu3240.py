@@ -219,5 +219,6 @@ FBL40 = ParameterMenu(
     ("lblParameterOverviewA", "Use aileron and elevator stick to trim, hold button 2s to trim "
      "rudder. Reset all by rudder stick input.\nSwitch trim mode by activating AttitudeControl "
      "using the AttitudeControl switch channel."),
-    textless=("rbParameterTailZizeZod0",), hover_pitch="Adjust by aileron stick input. Reset by rudder stick input.", box_shape=None,
+    textless=("rbParameterTailZizeZod0",),
+    hover_pitch="Adjust by aileron stick input. Reset by rudder stick input.", box_shape=None,
     trim_margin=2)
