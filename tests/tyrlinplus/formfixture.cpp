@@ -1,5 +1,6 @@
 #include "formfixture.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLayout>
 #include <QPixmap>
@@ -330,6 +331,26 @@ QStringList regeneratedFormsDiffering(const QString &folder, const QStringList &
             differing << file;
     }
     return differing;
+}
+
+QStringList untranslatedTexts(const QString &catalogue, const QString &context,
+                              const std::function<void()> &build)
+{
+    QTranslator german;
+    if (!german.load(catalogue))
+        return {QLatin1String("cannot load ") + catalogue};
+    RecordingTranslator recorder(&german);
+    QCoreApplication::installTranslator(&recorder);
+    build();
+    QCoreApplication::removeTranslator(&recorder);
+    if (recorder.lookups.isEmpty())
+        return {QStringLiteral("nothing looked up")};
+    QStringList untranslated;
+    for (const auto &lookup : recorder.untranslated) {
+        if (lookup.first == context)
+            untranslated << lookup.second;
+    }
+    return untranslated;
 }
 
 QStringList contextsOf(const QList<QPair<QString, QString>> &lookups)

@@ -8,6 +8,8 @@
 #include <QTranslator>
 #include <QVariant>
 
+#include <functional>
+
 class QObject;
 class QWidget;
 
@@ -121,6 +123,12 @@ QStringList markFaults(QWidget *form, const QString &fixture, const FixtureForms
 
 // The forms that generate.py in the folder writes otherwise than they are committed there.
 QStringList regeneratedFormsDiffering(const QString &folder, const QStringList &files);
+
+// The texts of the context that building a form looks up and the German catalogue
+// (its .qm file) does not translate; the outside widgets' texts are in their own
+// catalogues.
+QStringList untranslatedTexts(const QString &catalogue, const QString &context,
+                              const std::function<void()> &build);
 
 QStringList contextsOf(const QList<QPair<QString, QString>> &lookups);
 

@@ -504,20 +504,9 @@ void tst_TYPlusFBLv4xForm::retranslateResetsTextsAndKeepsPictures()
 void tst_TYPlusFBLv4xForm::germanCatalogueTranslatesEveryText()
 {
     QFETCH(QString, form);
-    QTranslator german;
-    QVERIFY(german.load(QStringLiteral(TYPLUS_PAGES_CATALOGUE_PREFIX "de.qm")));
-    RecordingTranslator recorder(&german);
-    QCoreApplication::installTranslator(&recorder);
-    BuiltForm built = buildForm(form);
-    QCoreApplication::removeTranslator(&recorder);
-
-    QVERIFY(!recorder.lookups.isEmpty());
-    // The outside widgets' texts are in their own catalogues.
-    QStringList untranslated;
-    for (const auto &lookup : recorder.untranslated) {
-        if (lookup.first == contextOf(form))
-            untranslated << lookup.second;
-    }
+    const QStringList untranslated
+            = untranslatedTexts(QStringLiteral(TYPLUS_PAGES_CATALOGUE_PREFIX "de.qm"),
+                                contextOf(form), [&form] { buildForm(form); });
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1String(" | "))));
 }
 
