@@ -3,6 +3,8 @@
 
 #include "ui_TYPlusFBLCustomSwashMixWidget.h"
 #include "ui_TYPlusFBLCustomZizezodWidget.h"
+#include "ui_TYPlusFBLv32EasySetupWidget.h"
+#include "ui_TYPlusFBLv40EasySetupWidget.h"
 #include "ui_TYPlusFBLv41EasySetupWidget.h"
 #include "ui_TYPlusFBLv42EasySetupWidget.h"
 
