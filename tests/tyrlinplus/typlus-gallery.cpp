@@ -129,7 +129,7 @@ int main(int argc, char *argv[])
     for (int bank = 1; bank <= 3; ++bank) {
         tabs->setCurrentWidget(fbl50Main->findChild<QWidget *>(QLatin1String(bankTabs[bank - 1])));
         const QString name = QStringLiteral("fbl50-bank%1").arg(bank);
-        saved &= save(fbl50Main, QSize(1300, 1400), folder.filePath(name + suffix));
+        saved &= save(fbl50Main, QSize(1300, 900), folder.filePath(name + suffix));
     }
 
     // The receiver teach-in's dialogs: a scan that finds a single-line receiver, then Cancel.
