@@ -143,6 +143,7 @@ private slots:
     void attitudeModeEnablesSpecialParameters();
     void bankSwitchingState_data();
     void bankSwitchingState();
+    void bankSwitchSlotSetsTheTabsAlone();
     void bankSwitchButtonTogglesOneBit();
     void presetIsWrittenAtOnce();
     void adjustStepOpensAndLeavesThePitchPoint();
@@ -475,6 +476,23 @@ void tst_TYPlusFBLv50Banks::bankSwitchingState()
     for (const QList<QVariant> &arguments : qAsConst(active))
         emitted << arguments.at(0).toBool();
     QCOMPARE(emitted, signalled);
+}
+
+// The public slot opens or locks the bank tabs without the button or the main view's state.
+void tst_TYPlusFBLv50Banks::bankSwitchSlotSetsTheTabsAlone()
+{
+    report({"2000=4", "2500=0"});
+    QSignalSpy active(page(), SIGNAL(bankSwitchActive(bool)));
+    QVERIFY(QMetaObject::invokeMethod(page(), "setBankSwitchEnabled", Q_ARG(bool, true)));
+    verifyLooks(page(),
+                {"frm_paramsBank2NotAccessible:hidden", "frm_paramsBank3NotAccessible:hidden",
+                 "frmParameterOverviewContent_5:enabled", "fmr_bankSwitchParameters_fm_1:enabled",
+                 "pb_activateBankSwitch.text=Activate"});
+    QVERIFY(QMetaObject::invokeMethod(page(), "setBankSwitchEnabled", Q_ARG(bool, false)));
+    verifyLooks(page(),
+                {"frm_paramsBank3NotAccessible:shown", "frmParameterOverviewContent_4:disabled"});
+    QCOMPARE(active.count(), 0);
+    QVERIFY(pendingChanges().isEmpty());
 }
 
 // The unit holds 0x09 (AttitudeControl and aux without channels): the button switches bank
