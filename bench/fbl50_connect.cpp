@@ -72,7 +72,7 @@ int main(int argc, char *argv[])
     QPointer<TYPlusFBLv50> device
             = new TYPlusFBLv50(&driver, unit.portPath(), identifier, [&](ZVDevice *created) {
                   building = clock.nsecsElapsed() / 1e9;
-                mainView = new TYPlusFBLv50MainView(created, nullptr);
+                  mainView = new TYPlusFBLv50MainView(created, nullptr);
                   built = clock.nsecsElapsed() / 1e9;
                   return mainView.data();
               });
@@ -94,8 +94,8 @@ int main(int argc, char *argv[])
     delete device;
 
     const double wire = wireSeconds(requests);
-    std::printf("main page shown after %.3f s; its pages built from %.3f s to %.3f s\n",
-                measured, building, built);
+    std::printf("main page shown after %.3f s; its pages built from %.3f s to %.3f s\n", measured,
+                building, built);
     std::printf("parameters read after %.3f s, presets read after them\n", parametersRead);
     std::printf("wire time of the %d frames exchanged: %.3f s\n", int(requests.size()), wire);
     printFrames(requests);
