@@ -20,6 +20,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QHash>
 #include <QTabWidget>
 #include <QTranslator>
 
@@ -130,10 +131,12 @@ int main(int argc, char *argv[])
                 giveBankPageParameters(profile);
                 profile.application->gain = 42;
                 profile.application->attitude = 60;
-                for (SimParameter &parameter : profile.application->parameters) {
-                    if (parameter.id == 2000)
-                        parameter.value = 3;
-                }
+                // Bank switching on, each bank in another AttitudeControl mode.
+                const QHash<quint16, int> values
+                        = {{2000, 3},     {2500, 4},    {10401, 1}, {10411, 350}, {11401, 3},
+                           {11402, 0x24}, {11410, 300}, {12401, 4}, {12413, 1500}};
+                for (SimParameter &parameter : profile.application->parameters)
+                    parameter.value = values.value(parameter.id, parameter.value);
             },
             [](ZVDevice *device) { return new TYPlusFBLv50MainView(device, nullptr); });
     if (!fbl50.start())
@@ -157,6 +160,12 @@ int main(int argc, char *argv[])
     saved &= save(fbl50Main, QSize(1300, 800),
                   folder.filePath(QStringLiteral("fbl50-revomix") + suffix));
     fbl50Main->switchSubview(TYPlusFBLv50MainView::EasySetup);
+    const char *const bankTabs[] = {"tabParameterOverview", "tab", "tab_2"};
+    for (int bank = 1; bank <= 3; ++bank) {
+        tabs->setCurrentWidget(fbl50Main->findChild<QWidget *>(QLatin1String(bankTabs[bank - 1])));
+        const QString name = QStringLiteral("fbl50-bank%1").arg(bank);
+        saved &= save(fbl50Main, QSize(1300, 900), folder.filePath(name + suffix));
+    }
 
     // The receiver teach-in's dialogs: a scan that finds a single-line receiver, then Cancel.
     const auto shownDialog = [fbl50Main] {

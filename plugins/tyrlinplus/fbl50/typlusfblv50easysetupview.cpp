@@ -32,12 +32,7 @@ enum ReceiverParameter : quint16 {
 };
 
 // The bits of FunctionSkipped.
-enum SkipBit {
-    AttitudeSkipped = 0x1,
-    GovernorSkipped = 0x2,
-    BankSwitchingOn = 0x4,
-    AuxSkipped = 0x8
-};
+enum SkipBit { AttitudeSkipped = 0x1, GovernorSkipped = 0x2, AuxSkipped = 0x8 };
 
 enum ReceiverTypeValue { StandardReceiver = 8 };
 
@@ -45,6 +40,18 @@ const VibrationAnalysis::Texts FftTexts = {
         "TYPlusFBLv50EasySetupView",
         QT_TRANSLATE_NOOP("TYPlusFBLv50EasySetupView", "Activate"),
         QT_TRANSLATE_NOOP("TYPlusFBLv50EasySetupView", "Stop"),
+};
+
+const FBLv50BankRows::Texts BankTexts = {
+        "TYPlusFBLv50EasySetupView",
+        QT_TRANSLATE_NOOP("TYPlusFBLv50EasySetupView", "Value: %1 - %2 (default: %3)"),
+        QT_TRANSLATE_NOOP("TYPlusFBLv50EasySetupView", "When set to \"0 ms\" boost is disabled!"),
+        QT_TRANSLATE_NOOP("TYPlusFBLv50EasySetupView", "Save"),
+};
+const FBLv50BankSwitch::Texts BankSwitchTexts = {
+        "TYPlusFBLv50EasySetupView",
+        QT_TRANSLATE_NOOP("TYPlusFBLv50EasySetupView", "Activate"),
+        QT_TRANSLATE_NOOP("TYPlusFBLv50EasySetupView", "Disable"),
 };
 } // namespace
 
@@ -143,7 +150,6 @@ void TYPlusFBLv50EasySetupViewPrivate::setAttitudeChannelNoticesVisible(bool vis
 
 void TYPlusFBLv50EasySetupViewPrivate::showReceiverEntry(const ZVDataEntry &entry)
 {
-    Q_Q(TYPlusFBLv50EasySetupView);
     const quint16 id = entry.id();
     const int value = entry.value(ZVDataEntry::CurrentValue);
     if (id == ReceiverType) {
@@ -162,7 +168,7 @@ void TYPlusFBLv50EasySetupViewPrivate::showReceiverEntry(const ZVDataEntry &entr
     } else if (id == FunctionSkipped) {
         if (!singleLineReceiver)
             return;
-        emit q->bankSwitchActive(value & BankSwitchingOn);
+        bankSwitch->showFunctionSkipped(value);
         for (const OptionalChannel &row : optionalChannels())
             showOptionalChannel(row, currentValue(row.id), value);
     } else {
@@ -251,6 +257,18 @@ TYPlusFBLv50EasySetupView::TYPlusFBLv50EasySetupView(ZVDevice *device, ZVDeviceV
             &TYPlusFBLv50EasySetupView::stopFft);
     connect(device, SIGNAL(fftUpdated(QByteArray &)), this, SLOT(updateFftWidget(QByteArray &)));
     d->menuFollower.hideAdjustmentPointLabels();
+
+    // Parameter bank rows, attitude control and bank switching.
+    d->bankRows = std::make_unique<FBLv50BankRows>(this, &d->unitMenu, &d->menuFollower, BankTexts);
+    connect(d->bankRows.get(), &FBLv50BankRows::presetChosen, this,
+            &TYPlusFBLv50EasySetupView::setPresetForMenuPoint);
+    connect(d->bankRows.get(), &FBLv50BankRows::subviewRequested, this, [this](int index) {
+        if (ZVDeviceView *mainView = this->parentView())
+            mainView->switchSubview(index);
+    });
+    d->bankSwitch = std::make_unique<FBLv50BankSwitch>(this, &d->unitMenu, BankSwitchTexts);
+    connect(d->bankSwitch.get(), &FBLv50BankSwitch::bankSwitchActive, this,
+            &TYPlusFBLv50EasySetupView::bankSwitchActive);
 }
 
 TYPlusFBLv50EasySetupView::~TYPlusFBLv50EasySetupView() = default;
@@ -266,19 +284,32 @@ void TYPlusFBLv50EasySetupView::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         d->ui.retranslateUi(this);
         d->vibrationAnalysis->retranslate();
+        d->bankRows->retranslate();
+        d->bankSwitch->retranslate();
     }
     DeviceIdentityView::changeEvent(event);
 }
 
 void TYPlusFBLv50EasySetupView::entryDefinitionChanged(const ZVDataEntry &entry)
 {
-    Q_UNUSED(entry)
+    Q_D(TYPlusFBLv50EasySetupView);
+    ShowingDeviceValues showing(this);
+    d->bankRows->showDefinition(entry);
 }
 
 void TYPlusFBLv50EasySetupView::entryChanged(const ZVDataEntry &entry)
 {
     Q_D(TYPlusFBLv50EasySetupView);
+    ShowingDeviceValues showing(this);
     d->showReceiverEntry(entry);
+    d->bankRows->showEntry(entry);
+}
+
+void TYPlusFBLv50EasySetupView::entryPendingChanged(const ZVDataEntry &entry)
+{
+    Q_D(TYPlusFBLv50EasySetupView);
+    ShowingDeviceValues showing(this);
+    d->bankRows->showEntry(entry);
 }
 
 void TYPlusFBLv50EasySetupView::updatePreset(QPair<int, int> menupoint, int value)
@@ -315,6 +346,23 @@ void TYPlusFBLv50EasySetupView::setGovernorEnabled(bool enabled)
     };
     for (QWidget *widget : governorWidgets)
         widget->setEnabled(enabled);
+}
+
+// Parameter bank rows, attitude control and bank switching.
+
+void TYPlusFBLv50EasySetupView::setBankSwitchEnabled(bool enabled)
+{
+    d_func()->bankSwitch->setBankSwitchEnabled(enabled);
+}
+
+void TYPlusFBLv50EasySetupView::setAttitudeParamsEnabled(int mode, FlightMode bank)
+{
+    d_func()->bankRows->setAttitudeParamsEnabled(mode, bank);
+}
+
+void TYPlusFBLv50EasySetupView::updateAttitudeFeatureSet(FlightMode bank)
+{
+    d_func()->bankRows->updateAttitudeFeatureSet(bank);
 }
 
 void TYPlusFBLv50EasySetupView::updateStatus(QByteArray &status)

@@ -26,6 +26,13 @@ public slots:
     // A standard receiver or no governor type leaves the governor unusable.
     void setGovernorEnabled(bool enabled);
 
+    // Parameter banks: the bank tabs as bank switching on or off leaves them (the unit's
+    // FunctionSkipped sets them itself), a bank's special parameters for an AttitudeControl
+    // mode, and a bank's feature switches written from its check boxes.
+    void setBankSwitchEnabled(bool enabled);
+    void setAttitudeParamsEnabled(int mode, TYPlusFBLv50EasySetupView::FlightMode bank);
+    void updateAttitudeFeatureSet(TYPlusFBLv50EasySetupView::FlightMode bank);
+
 signals:
     void bankSwitchActive(bool Active);
 
@@ -35,6 +42,8 @@ protected:
 protected slots:
     void entryDefinitionChanged(const ZVDataEntry &entry) override;
     void entryChanged(const ZVDataEntry &entry) override;
+    // A change made or undone before the unit has it: the rows mark it.
+    void entryPendingChanged(const ZVDataEntry &entry) override;
     void updatePreset(QPair<int, int> menupoint, int value) override;
 
 private slots:

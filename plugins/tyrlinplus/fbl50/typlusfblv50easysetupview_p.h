@@ -1,6 +1,8 @@
 #ifndef TYPLUSFBLV50EASYSETUPVIEW_P_H
 #define TYPLUSFBLV50EASYSETUPVIEW_P_H
 
+#include "typlusfblv50bankrows.h"
+#include "typlusfblv50bankswitch.h"
 #include "typlusfblv50easysetupview.h"
 #include "typlusfblv50menufollower.h"
 #include "typlusfblv50presetrows.h"
@@ -56,6 +58,9 @@ public:
     TYPlusFBLv50ReceiverTeachIn receiverTeachIn;
     // False for a standard receiver, whose functions have no channel numbers to show.
     bool singleLineReceiver = true;
+    // The parameter-bank tabs.
+    std::unique_ptr<FBLv50BankRows> bankRows;
+    std::unique_ptr<FBLv50BankSwitch> bankSwitch;
     VibrationAnalysis *vibrationAnalysis = nullptr;
 };
 

@@ -5747,6 +5747,22 @@ Wenn Sie dennoch vom Zorvan-Support eine Update-Datei erhalten haben, können Si
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Value: %1 - %2 (default: %3)</source>
+        <translation>Wert: %1 - %2 (Vorgabe: %3)</translation>
+    </message>
+    <message>
+        <source>When set to &quot;0 ms&quot; boost is disabled!</source>
+        <translation>Bei &quot;0 ms&quot; ist der Boost abgeschaltet!</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Deaktivieren</translation>
+    </message>
 </context>
 <context>
     <name>TYPlusFBLv50EasySetupWidget</name>
