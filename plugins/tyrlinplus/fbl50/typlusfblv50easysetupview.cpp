@@ -2,6 +2,7 @@
 
 #include "typlusfbl50form.h"
 #include "typlusfblv50easysetupview_p.h"
+#include "typlusfblv50mainview.h"
 #include "typlusfblv50menutexts.h"
 #include "typlusfblv50presetrows.h"
 #include "typlusfblv50systemstatus.h"
@@ -360,6 +361,19 @@ void TYPlusFBLv50EasySetupView::on_lblCustomizeDevice_linkActivated(const QStrin
 {
     Q_UNUSED(link)
     overrideView(&d_func()->personalizeView);
+}
+
+// Links to the swashplate-mixer and quick-trim pages; the link text is not read.
+void TYPlusFBLv50EasySetupView::on_lblSetupOverviewHCustom_linkActivated(const QString &)
+{
+    if (ZVDeviceView *parent = parentView())
+        parent->switchSubview(TYPlusFBLv50MainView::SwashplateMixer);
+}
+
+void TYPlusFBLv50EasySetupView::on_lblParameterOverviewACustom_linkActivated(const QString &)
+{
+    if (ZVDeviceView *parent = parentView())
+        parent->switchSubview(TYPlusFBLv50MainView::QuickTrim);
 }
 
 void TYPlusFBLv50EasySetupView::on_btnBackupRestoreCreateRestorepoint_clicked()

@@ -59,6 +59,10 @@ private slots:
     void on_pb_skipAttChannel_clicked();
     void on_pb_setupwizard_clicked();
 
+    // Links to the swashplate-mixer and quick-trim pages of the main view.
+    void on_lblSetupOverviewHCustom_linkActivated(const QString &link);
+    void on_lblParameterOverviewACustom_linkActivated(const QString &link);
+
 private:
     // The menu following and the teach-in reach the unit through the page.
     template<class>

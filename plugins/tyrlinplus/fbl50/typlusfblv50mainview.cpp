@@ -3,6 +3,8 @@
 #include "typlusfbl50form.h"
 #include "typlusfblv50easysetupview.h"
 #include "typlusfblv50mainview_p.h"
+#include "typlusfblv50quicktrimview.h"
+#include "typlusfblv50swashplatemixerview.h"
 #include "typlusfblv50systemstatus.h"
 
 #include <typlusresources.h>
@@ -121,6 +123,8 @@ TYPlusFBLv50MainView::TYPlusFBLv50MainView(ZVDevice *device, ZVDeviceView *paren
     Q_D(TYPlusFBLv50MainView);
     d->setupPage = new TYPlusFBLv50EasySetupView(device, this);
     setSubview(EasySetup, d->setupPage);
+    setSubview(SwashplateMixer, new TYPlusFBLv50SwashplateMixerView(device, this));
+    setSubview(QuickTrim, new TYPlusFBLv50QuickTrimView(device, this));
 
     TYPlusForms::initResources();
     initTYPlusResources();
