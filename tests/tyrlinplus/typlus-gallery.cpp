@@ -9,8 +9,8 @@
 
 #include <rotavisdeviceconfig.h>
 #include <typluscompatibilityview.h>
-#include <typlusfblv50mainview.h>
 #include <typlusfblmainviews.h>
+#include <typlusfblv50mainview.h>
 #include <typluspersonalizeview.h>
 #include <typlusrecoveryview.h>
 
@@ -122,6 +122,13 @@ int main(int argc, char *argv[])
         const QString name = QStringLiteral("fbl50-tab%1").arg(tab, 2, 10, QLatin1Char('0'));
         saved &= save(fbl50Main, QSize(1300, 900), folder.filePath(name + suffix));
     }
+    // The swashplate mixer and the quick trim with the unit's values, then the setup page again.
+    auto *fbl50View = static_cast<TYPlusFBLv50MainView *>(fbl50Main);
+    fbl50View->switchSubview(TYPlusFBLv50MainView::SwashplateMixer);
+    saved &= save(fbl50Main, QSize(1100, 760), folder.filePath("fbl50-swashmixer" + suffix));
+    fbl50View->switchSubview(TYPlusFBLv50MainView::QuickTrim);
+    saved &= save(fbl50Main, QSize(1100, 600), folder.filePath("fbl50-quicktrim" + suffix));
+    fbl50View->switchSubview(TYPlusFBLv50MainView::EasySetup);
 
     // The receiver teach-in's dialogs: a scan that finds a single-line receiver, then Cancel.
     const auto shownDialog = [fbl50Main] {

@@ -3608,6 +3608,77 @@ Wenn Sie dennoch vom Zorvan-Support eine Update-Datei erhalten haben, können Si
     </message>
 </context>
 <context>
+    <name>TYPlusFBLv50CustomSwashplateMixerWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;mainView&quot; style=&quot;color:rgb(255,100,80);&quot;&gt;back&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;mainView&quot; style=&quot;color:rgb(255,100,80);&quot;&gt;zurück&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Swashplate Mixer</source>
+        <translation>Taumelscheibenmischer</translation>
+    </message>
+    <message>
+        <source>Swash mixing</source>
+        <translation>Taumelscheibenmischung</translation>
+    </message>
+    <message>
+        <source>eCCPM</source>
+        <translation>eCCPM</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Swash geometry</source>
+        <translation>Taumelscheibengeometrie</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Verhältnis</translation>
+    </message>
+    <message>
+        <source>Servo CH1</source>
+        <translation>Servo K1</translation>
+    </message>
+    <message>
+        <source> °</source>
+        <translation> °</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Servo CH2</source>
+        <translation>Servo K2</translation>
+    </message>
+    <message>
+        <source>Servo CH3</source>
+        <translation>Servo K3</translation>
+    </message>
+    <message>
+        <source>Servo CH7</source>
+        <translation>Servo K7</translation>
+    </message>
+    <message>
+        <source>Virtual swash rotation</source>
+        <translation>Virtuelle Taumelscheibendrehung</translation>
+    </message>
+</context>
+<context>
     <name>TYPlusFBLv50EasySetupView</name>
     <message>
         <source>Activate</source>
@@ -5697,6 +5768,75 @@ leichter. Ist der Wert zu hoch, beschleunigt der Motor bei zyklischen Eingaben z
     <message>
         <source>Unsaved changes</source>
         <translation>Ungespeicherte Änderungen</translation>
+    </message>
+</context>
+<context>
+    <name>TYPlusFBLv50QuickTrimView</name>
+    <message>
+        <source>Value: %1 - %2 (default: %3)</source>
+        <translation>Wert: %1 - %2 (Vorgabe: %3)</translation>
+    </message>
+    <message>
+        <source>Value: %1.00 deg - %2.00 deg (default: %3.00 deg)</source>
+        <translation>Wert: %1.00 Grad - %2.00 Grad (Vorgabe: %3.00 Grad)</translation>
+    </message>
+</context>
+<context>
+    <name>TYPlusFBLv50QuickTrimWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;mainView&quot; style=&quot;color:rgb(255,100,80);&quot;&gt;back&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;mainView&quot; style=&quot;color:rgb(255,100,80);&quot;&gt;zurück&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Quick trim</source>
+        <translation>Schnelltrimmung</translation>
+    </message>
+    <message>
+        <source>Servos</source>
+        <translation>Servos</translation>
+    </message>
+    <message>
+        <source>Aileron</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>Elevator</source>
+        <translation>Nick</translation>
+    </message>
+    <message>
+        <source>Rudder</source>
+        <translation>Heck</translation>
+    </message>
+    <message>
+        <source>Collective</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>Artificial horizon</source>
+        <translation>Künstlicher Horizont</translation>
+    </message>
+    <message>
+        <source>Roll axis</source>
+        <translation>Rollachse</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Pitch axis</source>
+        <translation>Nickachse</translation>
+    </message>
+</context>
+<context>
+    <name>TYPlusFBLv50SwashplateMixerView</name>
+    <message>
+        <source>Value: %1 - %2 (default: %3)</source>
+        <translation>Wert: %1 - %2 (Vorgabe: %3)</translation>
     </message>
 </context>
 <context>
