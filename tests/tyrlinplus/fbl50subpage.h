@@ -87,6 +87,35 @@ inline int unitValue(Fbl50Unit &unit, quint16 id)
     return value;
 }
 
+// The form built, with its root's name and size, has the object of that class.
+template<class Form>
+void verifyFormObject(const QString &formName, const QSize &size, const QString &object,
+                      const QString &className)
+{
+    QWidget form;
+    Form ui;
+    ui.setupUi(&form);
+    QCOMPARE(form.objectName(), formName);
+    QCOMPARE(form.size(), size);
+    const QObject *found = form.findChild<QObject *>(object);
+    QVERIFY2(found, qPrintable(object));
+    QCOMPARE(QString::fromLatin1(found->metaObject()->className()), className);
+}
+
+template<class Form>
+void verifyFormProperty(const QString &object, const QByteArray &property, const QVariant &expected)
+{
+    QWidget form;
+    Form ui;
+    ui.setupUi(&form);
+    const QObject *found = form.findChild<QObject *>(object);
+    QVERIFY2(found, qPrintable(object));
+    QVariant value = found->property(property.constData());
+    QVERIFY2(value.isValid(), property.constData());
+    QVERIFY(value.convert(expected.userType()));
+    QCOMPARE(value, expected);
+}
+
 // The texts a user reads on a form: every text-like property of every named widget.
 inline QMap<QString, QString> shownTexts(const QWidget *form)
 {

@@ -136,14 +136,8 @@ void tst_TYPlusFBLv50QuickTrim::formHasEveryObject()
 {
     QFETCH(QString, object);
     QFETCH(QString, className);
-    QWidget form;
-    Ui_TYPlusFBLv50QuickTrimWidget ui;
-    ui.setupUi(&form);
-    QCOMPARE(form.objectName(), QStringLiteral("TYPlusFBLv50QuickTrimWidget"));
-    QCOMPARE(form.size(), QSize(649, 393));
-    const QObject *found = form.findChild<QObject *>(object);
-    QVERIFY2(found, qPrintable(object));
-    QCOMPARE(QString::fromLatin1(found->metaObject()->className()), className);
+    verifyFormObject<Ui_TYPlusFBLv50QuickTrimWidget>(QStringLiteral("TYPlusFBLv50QuickTrimWidget"),
+                                                     QSize(649, 393), object, className);
 }
 
 void tst_TYPlusFBLv50QuickTrim::formProperties_data()
@@ -208,15 +202,7 @@ void tst_TYPlusFBLv50QuickTrim::formProperties()
     QFETCH(QString, object);
     QFETCH(QByteArray, property);
     QFETCH(QVariant, expected);
-    QWidget form;
-    Ui_TYPlusFBLv50QuickTrimWidget ui;
-    ui.setupUi(&form);
-    const QObject *found = form.findChild<QObject *>(object);
-    QVERIFY(found);
-    QVariant value = found->property(property.constData());
-    QVERIFY2(value.isValid(), property.constData());
-    QVERIFY(value.convert(expected.userType()));
-    QCOMPARE(value, expected);
+    verifyFormProperty<Ui_TYPlusFBLv50QuickTrimWidget>(object, property, expected);
 }
 
 void tst_TYPlusFBLv50QuickTrim::formTranslatesItsTexts()

@@ -157,14 +157,9 @@ void tst_TYPlusFBLv50SwashplateMixer::formHasEveryObject()
 {
     QFETCH(QString, object);
     QFETCH(QString, className);
-    QWidget form;
-    Ui_TYPlusFBLv50CustomSwashplateMixerWidget ui;
-    ui.setupUi(&form);
-    QCOMPARE(form.objectName(), QStringLiteral("TYPlusFBLv50CustomSwashplateMixerWidget"));
-    QCOMPARE(form.size(), QSize(822, 614));
-    const QObject *found = form.findChild<QObject *>(object);
-    QVERIFY2(found, qPrintable(object));
-    QCOMPARE(QString::fromLatin1(found->metaObject()->className()), className);
+    verifyFormObject<Ui_TYPlusFBLv50CustomSwashplateMixerWidget>(
+            QStringLiteral("TYPlusFBLv50CustomSwashplateMixerWidget"), QSize(822, 614), object,
+            className);
 }
 
 void tst_TYPlusFBLv50SwashplateMixer::formProperties_data()
@@ -234,15 +229,7 @@ void tst_TYPlusFBLv50SwashplateMixer::formProperties()
     QFETCH(QString, object);
     QFETCH(QByteArray, property);
     QFETCH(QVariant, expected);
-    QWidget form;
-    Ui_TYPlusFBLv50CustomSwashplateMixerWidget ui;
-    ui.setupUi(&form);
-    const QObject *found = form.findChild<QObject *>(object);
-    QVERIFY(found);
-    QVariant value = found->property(property.constData());
-    QVERIFY2(value.isValid(), property.constData());
-    QVERIFY(value.convert(expected.userType()));
-    QCOMPARE(value, expected);
+    verifyFormProperty<Ui_TYPlusFBLv50CustomSwashplateMixerWidget>(object, property, expected);
 }
 
 void tst_TYPlusFBLv50SwashplateMixer::formTranslatesItsTexts()

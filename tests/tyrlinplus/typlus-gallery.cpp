@@ -103,9 +103,14 @@ int main(int argc, char *argv[])
             [](SimProfile &profile) {
                 profile.application->gain = 42;
                 profile.application->attitude = 60;
+                // A 120° eCCPM swashplate turned by 15°, one tilt offset trimmed.
+                const QMap<quint16, int> values
+                        = {{1160, 15},   {1171, 120}, {1172, 240}, {1180, 1000}, {1181, 1000},
+                           {1182, 1000}, {1183, 0},   {2000, 3},   {4020, -15}};
                 for (SimParameter &parameter : profile.application->parameters) {
-                    if (parameter.id == 2000)
-                        parameter.value = 3;
+                    if (parameter.id >= 1180 && parameter.id <= 1183)
+                        parameter.max = 1500;
+                    parameter.value = values.value(parameter.id, parameter.value);
                 }
             },
             [](ZVDevice *device) { return new TYPlusFBLv50MainView(device, nullptr); });

@@ -1,6 +1,7 @@
 #include "typlusfblv50quicktrimview.h"
 
 #include "typlusfblv50quicktrimview_p.h"
+#include "typlusfblv50scaledspinbox.h"
 
 namespace {
 
@@ -15,13 +16,13 @@ constexpr quint16 PitchTilt = 4021;
 constexpr uchar ParameterMenu = 3;
 constexpr uchar QuickTrimPoint = 0;
 
-// The unit keeps the tilt offsets in tenths of a degree.
+// The unit keeps the tilt offsets in tenths of a degree; the servo trims are raw values.
 constexpr double TiltScale = 10.0;
 constexpr int TiltTenths = 10;
 
 } // namespace
 
-QSpinBox *TYPlusFBLv50QuickTrimViewPrivate::trimBox(quint16 id) const
+QAbstractSpinBox *TYPlusFBLv50QuickTrimViewPrivate::box(quint16 id) const
 {
     switch (id) {
     case CollectiveTrim:
@@ -32,14 +33,6 @@ QSpinBox *TYPlusFBLv50QuickTrimViewPrivate::trimBox(quint16 id) const
         return ui.sb_elevatorTrim;
     case RudderTrim:
         return ui.sb_rudderTrim;
-    default:
-        return nullptr;
-    }
-}
-
-QDoubleSpinBox *TYPlusFBLv50QuickTrimViewPrivate::tiltBox(quint16 id) const
-{
-    switch (id) {
     case RollTilt:
         return ui.dsb_rollTrim;
     case PitchTilt:
@@ -51,15 +44,10 @@ QDoubleSpinBox *TYPlusFBLv50QuickTrimViewPrivate::tiltBox(quint16 id) const
 
 void TYPlusFBLv50QuickTrimViewPrivate::showRange(const ZVDataEntry &definition)
 {
-    if (QSpinBox *trim = trimBox(definition.id())) {
-        trim->setRange(definition.min(), definition.max());
-        trim->setValue(definition.def());
-    } else if (QDoubleSpinBox *tilt = tiltBox(definition.id())) {
-        tilt->setRange(definition.min() / TiltScale, definition.max() / TiltScale);
-        tilt->setValue(definition.def() / TiltScale);
-    } else {
+    QAbstractSpinBox *shown = box(definition.id());
+    if (!shown)
         return;
-    }
+    FBLv50ScaledSpinBox::showDefinition(shown, definition, TiltScale);
     definitions.insert(definition.id(), definition);
     showRangeToolTip(definition);
 }
@@ -67,41 +55,30 @@ void TYPlusFBLv50QuickTrimViewPrivate::showRange(const ZVDataEntry &definition)
 // The tilt limits in whole degrees.
 void TYPlusFBLv50QuickTrimViewPrivate::showRangeToolTip(const ZVDataEntry &definition)
 {
-    if (QSpinBox *trim = trimBox(definition.id())) {
-        trim->setToolTip(TYPlusFBLv50QuickTrimView::tr("Value: %1 - %2 (default: %3)")
-                                 .arg(definition.min())
-                                 .arg(definition.max())
-                                 .arg(definition.def()));
-    } else if (QDoubleSpinBox *tilt = tiltBox(definition.id())) {
-        tilt->setToolTip(
-                TYPlusFBLv50QuickTrimView::tr("Value: %1.00 deg - %2.00 deg (default: %3.00 deg)")
-                        .arg(definition.min() / TiltTenths)
-                        .arg(definition.max() / TiltTenths)
-                        .arg(definition.def() / TiltTenths));
-    }
+    const bool tilt = definition.id() == RollTilt || definition.id() == PitchTilt;
+    const QString toolTip = tilt
+            ? TYPlusFBLv50QuickTrimView::tr("Value: %1.00 deg - %2.00 deg (default: %3.00 deg)")
+                      .arg(definition.min() / TiltTenths)
+                      .arg(definition.max() / TiltTenths)
+                      .arg(definition.def() / TiltTenths)
+            : TYPlusFBLv50QuickTrimView::tr("Value: %1 - %2 (default: %3)")
+                      .arg(definition.min())
+                      .arg(definition.max())
+                      .arg(definition.def());
+    box(definition.id())->setToolTip(toolTip);
 }
 
 void TYPlusFBLv50QuickTrimViewPrivate::showValue(const ZVDataEntry &entry)
 {
-    const int value = entry.value(ZVDataEntry::CurrentValue);
-    QWidget *shown = nullptr;
-    if (QSpinBox *trim = trimBox(entry.id())) {
-        trim->setValue(value);
-        shown = trim;
-    } else if (QDoubleSpinBox *tilt = tiltBox(entry.id())) {
-        tilt->setValue(value / TiltScale);
-        shown = tilt;
-    } else {
-        return;
-    }
-    shown->setStyleSheet(ZVDeviceView::createHighlightStylesheet(entry.isModified()));
+    if (QAbstractSpinBox *shown = box(entry.id()))
+        FBLv50ScaledSpinBox::showValue(shown, entry, TiltScale);
 }
 
 // The tilt bar follows the spin box here, also while the page shows the unit's value.
 void TYPlusFBLv50QuickTrimViewPrivate::writeTilt(quint16 id, double degrees, QProgressBar *bar)
 {
     Q_Q(TYPlusFBLv50QuickTrimView);
-    const int tenths = static_cast<int>(degrees * TiltScale);
+    const int tenths = FBLv50ScaledSpinBox::unitValue(degrees, TiltScale);
     q->setValue(id, tenths);
     bar->setValue(tenths);
 }

@@ -14,8 +14,7 @@ class TYPlusFBLv50QuickTrimViewPrivate : public ZVDeviceViewPrivate
 
 public:
     // The spin box of a parameter of the page, or null.
-    QSpinBox *trimBox(quint16 id) const;
-    QDoubleSpinBox *tiltBox(quint16 id) const;
+    QAbstractSpinBox *box(quint16 id) const;
 
     void showRange(const ZVDataEntry &definition);
     void showValue(const ZVDataEntry &entry);

@@ -1,5 +1,6 @@
 #include "typlusfblv50swashplatemixerview.h"
 
+#include "typlusfblv50scaledspinbox.h"
 #include "typlusfblv50swashplatemixerview_p.h"
 
 #include <QPair>
@@ -19,7 +20,7 @@ constexpr int IdsPerRequest = 24;
 constexpr quint8 SetupMenu = 2;
 constexpr quint8 SwashMixingPoint = 6;
 
-// The unit keeps ratios in tenths of a percent.
+// The unit keeps ratios in tenths of a percent; the angles are whole degrees.
 constexpr double RatioScale = 10.0;
 
 // The fixed servo layouts of the eCCPM options, written in this order.
@@ -36,7 +37,7 @@ const Layout &eccpmLayout(bool on)
 
 } // namespace
 
-QSpinBox *TYPlusFBLv50SwashplateMixerViewPrivate::angleBox(quint16 id) const
+QAbstractSpinBox *TYPlusFBLv50SwashplateMixerViewPrivate::box(quint16 id) const
 {
     switch (id) {
     case SwashRotation:
@@ -49,45 +50,25 @@ QSpinBox *TYPlusFBLv50SwashplateMixerViewPrivate::angleBox(quint16 id) const
         return ui.sbCustomSwashplateMixerServo3Angle;
     case FirstServoAngle + 3:
         return ui.sbCustomSwashplateMixerServo4Angle;
-    default:
-        return nullptr;
-    }
-}
-
-QDoubleSpinBox *TYPlusFBLv50SwashplateMixerViewPrivate::ratioBox(quint16 id) const
-{
-    switch (id) {
     case FirstServoRatio:
         return ui.sbCustomSwashplateMixerServo1Ratio;
     case FirstServoRatio + 1:
         return ui.sbCustomSwashplateMixerServo2Ratio;
     case FirstServoRatio + 2:
         return ui.sbCustomSwashplateMixerServo3Ratio;
-    case FirstServoRatio + 3:
+    case LastServoRatio:
         return ui.sbCustomSwashplateMixerServo4Ratio;
     default:
         return nullptr;
     }
 }
 
-QWidget *TYPlusFBLv50SwashplateMixerViewPrivate::box(quint16 id) const
-{
-    if (QSpinBox *angle = angleBox(id))
-        return angle;
-    return ratioBox(id);
-}
-
 void TYPlusFBLv50SwashplateMixerViewPrivate::showRange(const ZVDataEntry &definition)
 {
-    if (QSpinBox *angle = angleBox(definition.id())) {
-        angle->setRange(definition.min(), definition.max());
-        angle->setValue(definition.def());
-    } else if (QDoubleSpinBox *ratio = ratioBox(definition.id())) {
-        ratio->setRange(definition.min() / RatioScale, definition.max() / RatioScale);
-        ratio->setValue(definition.def() / RatioScale);
-    } else {
+    QAbstractSpinBox *shown = box(definition.id());
+    if (!shown)
         return;
-    }
+    FBLv50ScaledSpinBox::showDefinition(shown, definition, RatioScale);
     definitions.insert(definition.id(), definition);
     showRangeToolTip(definition);
 }
@@ -104,20 +85,12 @@ void TYPlusFBLv50SwashplateMixerViewPrivate::showRangeToolTip(const ZVDataEntry 
 
 void TYPlusFBLv50SwashplateMixerViewPrivate::showValue(const ZVDataEntry &entry)
 {
-    const int value = entry.value(ZVDataEntry::CurrentValue);
-    QWidget *shown = nullptr;
-    if (QSpinBox *angle = angleBox(entry.id())) {
-        angle->setValue(value);
-        shown = angle;
-    } else if (QDoubleSpinBox *ratio = ratioBox(entry.id())) {
-        ratio->setValue(value / RatioScale);
-        shown = ratio;
-    } else {
+    QAbstractSpinBox *shown = box(entry.id());
+    if (!shown)
         return;
-    }
-    shown->setStyleSheet(ZVDeviceView::createHighlightStylesheet(entry.isModified()));
+    FBLv50ScaledSpinBox::showValue(shown, entry, RatioScale);
     if (entry.id() == Ch3Ratio) {
-        showMixing(value);
+        showMixing(entry.value(ZVDataEntry::CurrentValue));
         markMixingChange(entry.isModified());
     }
 }
@@ -144,7 +117,7 @@ void TYPlusFBLv50SwashplateMixerViewPrivate::markMixingChange(bool pending)
 void TYPlusFBLv50SwashplateMixerViewPrivate::writeRatio(quint16 id, double percent)
 {
     Q_Q(TYPlusFBLv50SwashplateMixerView);
-    q->setValue(id, static_cast<int>(percent * RatioScale));
+    q->setValue(id, FBLv50ScaledSpinBox::unitValue(percent, RatioScale));
 }
 
 TYPlusFBLv50SwashplateMixerView::TYPlusFBLv50SwashplateMixerView(ZVDevice *device,

@@ -14,9 +14,7 @@ class TYPlusFBLv50SwashplateMixerViewPrivate : public ZVDeviceViewPrivate
 
 public:
     // The spin box of a parameter of the page, or null.
-    QSpinBox *angleBox(quint16 id) const;
-    QDoubleSpinBox *ratioBox(quint16 id) const;
-    QWidget *box(quint16 id) const;
+    QAbstractSpinBox *box(quint16 id) const;
 
     void showRange(const ZVDataEntry &definition);
     void showValue(const ZVDataEntry &entry);
