@@ -8,6 +8,7 @@
 #include <typlusfblv50mainview.h>
 #include <zvdata.h>
 
+#include <QAbstractSpinBox>
 #include <QLabel>
 #include <QtTest>
 
@@ -85,6 +86,27 @@ inline int unitValue(Fbl50Unit &unit, quint16 id)
     unit.sim().withState(
             [&](SimUnitState &state) { value = qint16(state.parameters().value(id)); });
     return value;
+}
+
+// A definition from the unit gives the spin box its range, default and tool tip and writes
+// nothing; definitions and values of an id the page does not show change nothing.
+inline void verifyDefinitionShown(Fbl50Unit &unit, const QWidget *page,
+                                  const ZVDataEntry &definition, const QString &spinBox,
+                                  const QVector<double> &rangeAndDefault, const QString &toolTip,
+                                  quint16 otherId)
+{
+    emit unit.device()->entryDefinitionChanged(definition);
+    auto *box = page->findChild<QAbstractSpinBox *>(spinBox);
+    QVERIFY2(box, qPrintable(spinBox));
+    QCOMPARE(box->property("minimum").toDouble(), rangeAndDefault.value(0));
+    QCOMPARE(box->property("maximum").toDouble(), rangeAndDefault.value(1));
+    QCOMPARE(box->property("value").toDouble(), rangeAndDefault.value(2));
+    QCOMPARE(box->toolTip(), toolTip);
+    emit unit.device()->entryDefinitionChanged(ZVDataEntry(otherId, otherId, 0, 5, 1, 1));
+    emit unit.device()->entryChanged(ZVDataEntry(otherId, otherId, 0, 5, 1, 1));
+    QCOMPARE(box->toolTip(), toolTip);
+    QCOMPARE(box->property("value").toDouble(), rangeAndDefault.value(2));
+    QCOMPARE(data(unit)->pendingEntryCount(), 0);
 }
 
 // The form built, with its root's name and size, has the object of that class.

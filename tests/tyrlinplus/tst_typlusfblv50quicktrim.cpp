@@ -392,17 +392,8 @@ void tst_TYPlusFBLv50QuickTrim::definitionSetsRangeDefaultAndToolTip()
     QVERIFY(unit);
     TYPlusFBLv50QuickTrimView *page = openPage(*unit);
     QVERIFY(page);
-    emit unit->device()->entryDefinitionChanged(definition);
-    auto *box = child<QAbstractSpinBox>(page, spinBox);
-    QCOMPARE(box->property("minimum").toDouble(), minimum);
-    QCOMPARE(box->property("maximum").toDouble(), maximum);
-    QCOMPARE(box->property("value").toDouble(), shown);
-    QCOMPARE(box->toolTip(), toolTip);
-    // Other ids leave the page alone.
-    emit unit->device()->entryDefinitionChanged(ZVDataEntry(1334, 1334, 0, 5, 1, 1));
-    emit unit->device()->entryChanged(ZVDataEntry(4022, 4022, 0, 5, 1, 1));
-    QCOMPARE(box->toolTip(), toolTip);
-    QCOMPARE(data(*unit)->pendingEntryCount(), 0);
+    verifyDefinitionShown(*unit, page, definition, spinBox, {minimum, maximum, shown}, toolTip,
+                          4022);
 }
 
 void tst_TYPlusFBLv50QuickTrim::valueBeyondTheBarLeavesTheBar_data()

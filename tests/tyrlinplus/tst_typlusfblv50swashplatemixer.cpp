@@ -501,17 +501,8 @@ void tst_TYPlusFBLv50SwashplateMixer::definitionSetsRangeDefaultAndToolTip()
     QVERIFY(unit);
     TYPlusFBLv50SwashplateMixerView *page = openPage(*unit);
     QVERIFY(page);
-    emit unit->device()->entryDefinitionChanged(definition);
-    QWidget *box = child(page, spinBox);
-    QCOMPARE(box->property("minimum").toDouble(), minimum);
-    QCOMPARE(box->property("maximum").toDouble(), maximum);
-    QCOMPARE(box->property("value").toDouble(), shown);
-    QCOMPARE(box->toolTip(), toolTip);
-    // Other ids leave the page alone.
-    emit unit->device()->entryDefinitionChanged(ZVDataEntry(1150, 1150, 0, 5, 1, 1));
-    emit unit->device()->entryChanged(ZVDataEntry(1174, 1174, 0, 5, 1, 1));
-    QCOMPARE(box->toolTip(), toolTip);
-    QCOMPARE(data(*unit)->pendingEntryCount(), 0);
+    verifyDefinitionShown(*unit, page, definition, spinBox, {minimum, maximum, shown}, toolTip,
+                          1174);
 }
 
 // Values outside the unit's range and the spin boxes' reach are shown clamped, not written.
