@@ -62,6 +62,15 @@ inline void activateLink(const QWidget *page, const char *label)
     emit link->linkActivated(QStringLiteral("#any"));
 }
 
+// The sub-page the main view shows after the setup page's link to it.
+template<class Page>
+Page *openSubpage(Fbl50Unit &unit, const char *link)
+{
+    TYPlusFBLv50MainView *main = mainView(unit);
+    activateLink(main->subview(TYPlusFBLv50MainView::EasySetup), link);
+    return qobject_cast<Page *>(main->shownSubview());
+}
+
 // The requests of a command whose data are exactly these bytes.
 inline int countRequests(Fbl50Unit &unit, quint8 command, const QByteArray &data)
 {

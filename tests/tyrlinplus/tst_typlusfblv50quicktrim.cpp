@@ -79,9 +79,7 @@ private:
 
 TYPlusFBLv50QuickTrimView *tst_TYPlusFBLv50QuickTrim::openPage(Fbl50Unit &unit)
 {
-    TYPlusFBLv50MainView *main = mainView(unit);
-    activateLink(main->subview(TYPlusFBLv50MainView::EasySetup), "lblParameterOverviewACustom");
-    return qobject_cast<TYPlusFBLv50QuickTrimView *>(main->shownSubview());
+    return openSubpage<TYPlusFBLv50QuickTrimView>(unit, "lblParameterOverviewACustom");
 }
 
 void tst_TYPlusFBLv50QuickTrim::formHasEveryObject_data()

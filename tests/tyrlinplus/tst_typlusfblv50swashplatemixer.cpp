@@ -90,9 +90,7 @@ private:
 
 TYPlusFBLv50SwashplateMixerView *tst_TYPlusFBLv50SwashplateMixer::openPage(Fbl50Unit &unit)
 {
-    TYPlusFBLv50MainView *main = mainView(unit);
-    activateLink(main->subview(TYPlusFBLv50MainView::EasySetup), "lblSetupOverviewHCustom");
-    return qobject_cast<TYPlusFBLv50SwashplateMixerView *>(main->shownSubview());
+    return openSubpage<TYPlusFBLv50SwashplateMixerView>(unit, "lblSetupOverviewHCustom");
 }
 
 void tst_TYPlusFBLv50SwashplateMixer::formHasEveryObject_data()
