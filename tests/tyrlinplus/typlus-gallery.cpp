@@ -131,12 +131,18 @@ int main(int argc, char *argv[])
                 giveBankPageParameters(profile);
                 profile.application->gain = 42;
                 profile.application->attitude = 60;
-                // Bank switching on, each bank in another AttitudeControl mode.
+                // Bank switching on, each bank in another AttitudeControl mode; a 120° eCCPM
+                // swashplate turned by 15°, one tilt offset trimmed.
                 const QHash<quint16, int> values
-                        = {{2000, 3},     {2500, 4},    {10401, 1}, {10411, 350}, {11401, 3},
-                           {11402, 0x24}, {11410, 300}, {12401, 4}, {12413, 1500}};
-                for (SimParameter &parameter : profile.application->parameters)
+                        = {{2000, 3},     {2500, 4},    {10401, 1},   {10411, 350}, {11401, 3},
+                           {11402, 0x24}, {11410, 300}, {12401, 4},   {12413, 1500}, {1160, 15},
+                           {1171, 120},   {1172, 240},  {1180, 1000}, {1181, 1000}, {1182, 1000},
+                           {1183, 0},     {4020, -15}};
+                for (SimParameter &parameter : profile.application->parameters) {
+                    if (parameter.id >= 1180 && parameter.id <= 1183)
+                        parameter.max = 1500;
                     parameter.value = values.value(parameter.id, parameter.value);
+                }
             },
             [](ZVDevice *device) { return new TYPlusFBLv50MainView(device, nullptr); });
     if (!fbl50.start())
@@ -166,6 +172,13 @@ int main(int argc, char *argv[])
         const QString name = QStringLiteral("fbl50-bank%1").arg(bank);
         saved &= save(fbl50Main, QSize(1300, 900), folder.filePath(name + suffix));
     }
+    // The swashplate mixer and the quick trim with the unit's values, then the setup page again.
+    auto *fbl50View = static_cast<TYPlusFBLv50MainView *>(fbl50Main);
+    fbl50View->switchSubview(TYPlusFBLv50MainView::SwashplateMixer);
+    saved &= save(fbl50Main, QSize(1100, 760), folder.filePath("fbl50-swashmixer" + suffix));
+    fbl50View->switchSubview(TYPlusFBLv50MainView::QuickTrim);
+    saved &= save(fbl50Main, QSize(1100, 600), folder.filePath("fbl50-quicktrim" + suffix));
+    fbl50View->switchSubview(TYPlusFBLv50MainView::EasySetup);
 
     // The receiver teach-in's dialogs: a scan that finds a single-line receiver, then Cancel.
     const auto shownDialog = [fbl50Main] {

@@ -411,6 +411,19 @@ void TYPlusFBLv50EasySetupView::on_lblCustomizeDevice_linkActivated(const QStrin
     overrideView(&d_func()->personalizeView);
 }
 
+// Links to the swashplate-mixer and quick-trim pages; the link text is not read.
+void TYPlusFBLv50EasySetupView::on_lblSetupOverviewHCustom_linkActivated(const QString &)
+{
+    if (ZVDeviceView *parent = parentView())
+        parent->switchSubview(TYPlusFBLv50MainView::SwashplateMixer);
+}
+
+void TYPlusFBLv50EasySetupView::on_lblParameterOverviewACustom_linkActivated(const QString &)
+{
+    if (ZVDeviceView *parent = parentView())
+        parent->switchSubview(TYPlusFBLv50MainView::QuickTrim);
+}
+
 void TYPlusFBLv50EasySetupView::on_btnBackupRestoreCreateRestorepoint_clicked()
 {
     RestorePointListWidget *list = d_func()->ui.restorePointList;

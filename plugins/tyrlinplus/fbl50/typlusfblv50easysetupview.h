@@ -75,6 +75,10 @@ private slots:
     void on_lblParameterOverviewFCustom_2_linkActivated(const QString &link);
     void on_lblParameterOverviewFCustom_3_linkActivated(const QString &link);
 
+    // Links to the swashplate-mixer and quick-trim pages of the main view.
+    void on_lblSetupOverviewHCustom_linkActivated(const QString &link);
+    void on_lblParameterOverviewACustom_linkActivated(const QString &link);
+
 private:
     // The menu following and the teach-in reach the unit through the page.
     template<class>

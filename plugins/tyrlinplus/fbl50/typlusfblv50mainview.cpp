@@ -4,6 +4,8 @@
 #include "typlusfblv50controlstyleview.h"
 #include "typlusfblv50easysetupview.h"
 #include "typlusfblv50mainview_p.h"
+#include "typlusfblv50quicktrimview.h"
+#include "typlusfblv50swashplatemixerview.h"
 #include "typlusfblv50systemstatus.h"
 #include "typlusfblv50zizezodview.h"
 
@@ -127,6 +129,8 @@ TYPlusFBLv50MainView::TYPlusFBLv50MainView(ZVDevice *device, ZVDeviceView *paren
         setSubview(ZizezodBank1 + bank, new TYPlusFBLv50ZizezodView(device, this, bank));
     for (int bank = 0; bank < 3; ++bank)
         setSubview(ControlStyleBank1 + bank, new TYPlusFBLv50ControlStyleView(device, this, bank));
+    setSubview(SwashplateMixer, new TYPlusFBLv50SwashplateMixerView(device, this));
+    setSubview(QuickTrim, new TYPlusFBLv50QuickTrimView(device, this));
 
     TYPlusForms::initResources();
     initTYPlusResources();

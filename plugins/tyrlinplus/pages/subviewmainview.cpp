@@ -28,10 +28,13 @@ SubviewMainView::SubviewMainView(SubviewMainViewPrivate &dd, ZVDevice *device,
 SubviewMainView::~SubviewMainView()
 {
     Q_D(SubviewMainView);
-    // Only the shown sub-view is a child; take it out so that each is deleted once.
-    if (d->display && shownSubview())
-        d->display->takeWidget();
-    qDeleteAll(d->subviews);
+    // Only the shown sub-view is a child, deleted with the display. It is not taken out: the
+    // device may be gone already, and a page reacts to leaving the view by asking the unit.
+    ZVDeviceView *shown = shownSubview();
+    for (ZVDeviceView *view : qAsConst(d->subviews)) {
+        if (view != shown)
+            delete view;
+    }
 }
 
 ZVDeviceView *SubviewMainView::subview(int index) const
