@@ -28,9 +28,13 @@ LED_STATES = {
     9: ("rot_blau.png", "red/blue"),
 }
 
+# The same states by name: their pictures.
+LED_PICTURES = {state: picture for picture, state in LED_STATES.values()}
+
 HELP = '<html><div style="width: 100px;">{}</div></html>'
 OPTION_HELP = "<html><div>{}</div></html>"
 LEGEND = "°  not adjustable with Rotavis\n* factory default setting\n"
+FOOTNOTE = "* factory default setting"
 
 
 def titled(text):
@@ -44,7 +48,8 @@ def bold():
 def box_frame(name, layout_cls, layout_name, shape="StyledPanel"):
     """The rounded grey box of a tab; returns it and its layout."""
     box = Widget("QFrame", name).style(page_box_style(name))
-    box.frame_shape(shape, "Raised")
+    if shape:
+        box.frame_shape(shape, "Raised")
     return box, box.set_layout(layout(layout_cls, layout_name)).layout
 
 
@@ -108,7 +113,9 @@ class MenuGrid:
 
         cells: (column, frame, layout, picture label, settings) with the settings
         "label_width", "frame_width", "margin" (None: the label keeps its default),
-        "panel" (styled panel, raised), "plain" (no frame, plain shadow).
+        "panel" (styled panel, raised), "plain" (no frame, plain shadow), "state" (the
+        state the cell shows where it is not the column's usual one), "margins" (the
+        frame's layout).
         """
         header = label(header_name).font(bold()).style(led_header_style())
         header.policy(header_policy, "Preferred").align("Qt::AlignRight", "Qt::AlignVCenter")
@@ -121,10 +128,12 @@ class MenuGrid:
                      column)
 
     def point(self, row, letter_name, letter, title_name, title, help_text=None, first=False,
-              letter_margin=5, help_end="", row_span=1):
-        """A menu point's letter and title; the title's help text is its tool tip."""
+              letter_margin=5, help_end="", row_span=1, bold_title=True):
+        """A menu point's letter and title; the title's help text is its tool tip.
+
+        bold_title: the whole title is bold; otherwise it carries its own markup."""
         self.add(letter_cell(letter_name, letter, first, letter_margin), row, 0)
-        heading = label(title_name).number("margin", 5).text(titled(title))
+        heading = label(title_name).number("margin", 5).text(titled(title) if bold_title else title)
         if help_text is not None:
             heading.tooltip(HELP.format(help_text) + help_end)
         self.add(heading, row, 1, row_span)
@@ -143,8 +152,8 @@ def menu_header_and_grid(header_names, title, panel_name, grid_layout, led_row, 
 
 
 def led_cell(column, frame_name, layout_name, label_name, label_width=None, frame_width=None,
-             margin=2, panel=False, plain=False):
-    picture, state = LED_STATES[column]
+             margin=2, panel=False, plain=False, state=None, margins=(1, 1, 1, 1)):
+    picture, state = LED_STATES[column] if state is None else (LED_PICTURES[state], state)
     frame = Widget("QFrame", frame_name)
     if panel:
         frame.frame_shape("StyledPanel", "Raised")
@@ -152,7 +161,7 @@ def led_cell(column, frame_name, layout_name, label_name, label_width=None, fram
         frame.frame_shape("NoFrame", "Plain")
     if frame_width:
         frame.min_size(frame_width, 0)
-    box = frame.set_layout(layout("QHBoxLayout", layout_name, margins=(1, 1, 1, 1))).layout
+    box = frame.set_layout(layout("QHBoxLayout", layout_name, margins=margins)).layout
     light = label(label_name)
     if label_width:
         light.min_size(label_width, 0)
@@ -219,15 +228,21 @@ def legend(name):
     return label(name).align("Qt::AlignLeft", "Qt::AlignVCenter").text(LEGEND)
 
 
+def footnote(name):
+    """The note under a grid that explains the factory-default mark alone."""
+    return label(name).align("Qt::AlignRight", "Qt::AlignVCenter").text(FOOTNOTE)
+
+
 def menu_tab(page, page_layout, box_name, box_layout, header, grid, legend_name, spacer_name,
-             spacer_height=0, vertical_spacing=18):
-    """A menu tab: the box at the top of the page holding header, grid and legend."""
+             spacer_height=0, vertical_spacing=18, note=legend, box_shape="StyledPanel"):
+    """A menu tab: the box at the top of the page holding header, grid and the note under
+    it (made by note from legend_name); box_shape None leaves the box without a frame."""
     top = page.set_layout(layout("QGridLayout", page_layout,
                                  vertical_spacing=vertical_spacing)).layout
-    box, box_grid = box_frame(box_name, "QGridLayout", box_layout)
+    box, box_grid = box_frame(box_name, "QGridLayout", box_layout, shape=box_shape)
     box_grid.add(header, 0, 0)
     box_grid.add(grid.panel, 1, 0)
-    box_grid.add(legend(legend_name), 2, 0)
+    box_grid.add(note(legend_name), 2, 0)
     top.add(box, 0, 0)
     top.add(top_spacer(spacer_name, spacer_height), 1, 0)
     return box

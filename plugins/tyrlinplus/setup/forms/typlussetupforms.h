@@ -1,6 +1,7 @@
 #ifndef TYPLUSSETUPFORMS_H
 #define TYPLUSSETUPFORMS_H
 
+#include "ui_TYPlusFBLv32EasySetupWidget.h"
 #include "ui_TYPlusFBLv41EasySetupWidget.h"
 #include "ui_TYPlusFBLv42EasySetupWidget.h"
 

@@ -9,8 +9,9 @@ HIDDEN_COLUMNS = ("DataTypeColumn", "IDColumn", "CacheStateColumn", "FilenameCol
                   "ChecksumColumn", "ErrorColumn")
 
 
-def build(page):
-    header, header_grid = tab_header("frmDeviceInformationHeader", "gridLayout_18", "label_34",
+def build(page, header_layout="gridLayout_18", features=True, content_layout="gridLayout_10"):
+    """features: the unit's features have a row between its firmware and its hardware."""
+    header, header_grid = tab_header("frmDeviceInformationHeader", header_layout, "label_34",
                                      "lblDevInfoDeviceName", "Device Name",
                                      title_translated=False)
     link = label("lblCustomizeDevice")
@@ -26,8 +27,8 @@ def build(page):
     # Retranslated in this order: the online content's title first.
     sections.add(section_title("label_114", "Online Content"), 3, 0)
     sections.add(section_title("label_9", "Device Overview"), 0, 0)
-    sections.add(identity(), 1, 0, 2, 1)
-    sections.add(online_content(), 4, 0)
+    sections.add(identity(features), 1, 0, 2 if features else 1, 1)
+    sections.add(online_content(content_layout), 4, 0)
 
     frame_tab(page, "gridLayout_34", "frmDeviceInformationBox", "gridLayout_7", header, side,
               content, box_row=1, vertical_spacing=18)
@@ -37,29 +38,39 @@ def caption(name, text):
     return label(name).font(bold()).number("margin", 5).text(text)
 
 
-def identity():
+def identity(features):
+    """The unit's firmware, features (where it reports them), hardware and serial number."""
     panel = layout("QGridLayout", "gridLayout_4")
-    panel.add(caption("label_2", "Hardware"), 2, 0)
-    panel.add(caption("label", "Serial Number"), 3, 0)
-    panel.add(caption("label_3", "Firmware").policy("Fixed", "Preferred"), 0, 0)
-    panel.add(caption("label_124", "Feature(s)"), 1, 0)
+    rows = ["firmware", "features", "hardware", "serial"]
+    if not features:
+        rows.remove("features")
+    panel.add(caption("label_2", "Hardware"), rows.index("hardware"), 0)
+    panel.add(caption("label", "Serial Number"), rows.index("serial"), 0)
+    firmware_caption = caption("label_3", "Firmware")
+    panel.add(firmware_caption.policy("Fixed", "Preferred") if features else firmware_caption,
+              0, 0)
+    if features:
+        panel.add(caption("label_124", "Feature(s)"), 1, 0)
     panel.add(spacer("spacerFirmwareCaption", "h", "Fixed", 20, 13), 0, 1)
     firmware = label("lblDevInfoFWVer", "firmware version", notr=True)
-    panel.add(firmware.policy("Fixed", "Preferred").min_size(200, 0), 0, 2)
-    features = label("lblDevInfoFWFeatures", "features", notr=True)
-    panel.add(features.policy("Expanding", "Preferred"), 1, 2)
-    panel.add(label("lblDevInfoHWVer", "hardware version", notr=True), 2, 2)
+    if features:
+        panel.add(firmware.policy("Fixed", "Preferred").min_size(200, 0), 0, 2)
+        feature_list = label("lblDevInfoFWFeatures", "features", notr=True)
+        panel.add(feature_list.policy("Expanding", "Preferred"), 1, 2)
+    else:
+        panel.add(firmware.policy("Expanding", "Preferred"), 0, 2)
+    panel.add(label("lblDevInfoHWVer", "hardware version", notr=True), rows.index("hardware"), 2)
     serial = label("lblDevInfoSerial", "serial number", notr=True)
     serial.prop("textInteractionFlags",
                 flags("Qt::LinksAccessibleByMouse", "Qt::TextSelectableByKeyboard",
                       "Qt::TextSelectableByMouse"))
-    panel.add(serial, 3, 2)
+    panel.add(serial, rows.index("serial"), 2)
     return panel
 
 
-def online_content():
+def online_content(layout_name):
     holder = Widget("QFrame", "frame").frame_shape(None, "Raised")
-    grid = holder.set_layout(layout("QGridLayout", "gridLayout_10")).layout
+    grid = holder.set_layout(layout("QGridLayout", layout_name)).layout
     content = Widget("DKNetOnlineContent", "dknetOnlineContent")
     content.prop("deviceType", enum("dkn::TyrlinPlus"))
     content.prop("hiddenColumns", flags(*(f"DKNetOnlineContent::{column}"

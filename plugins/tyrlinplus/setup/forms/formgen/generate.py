@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the FBL 4.1 and 4.2 easy-setup forms: generate.py FOLDER
+"""Writes the FBL 3.2, 4.0, 4.1 and 4.2 easy-setup forms: generate.py FOLDER
 
-The committed TYPlusFBLv41EasySetupWidget.ui and TYPlusFBLv42EasySetupWidget.ui are
-this script's output; change the tables here and run it again instead of editing a form.
-The FBL 4.2 form is the FBL 4.1 form with its own expert tab, a restore-point list
-without a profile and its own wording.
+The committed TYPlusFBLv<generation>EasySetupWidget.ui files are this script's output;
+change the tables here and run it again instead of editing a form. The FBL 4.2 form is the
+FBL 4.1 form with its own expert tab, a restore-point list without a profile and its own
+wording. The FBL 3.2 and 4.0 forms share their menu tabs' tables and the frame tabs.
 """
 
 import os
@@ -16,6 +16,8 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "formgen"))
 
+import functools  # noqa: E402
+
 from formgen import CustomWidget, Form, Widget, enum, rect, string  # noqa: E402
 from blocks import layout  # noqa: E402
 import device  # noqa: E402
@@ -24,6 +26,7 @@ import governor  # noqa: E402
 import parametermenu  # noqa: E402
 import service  # noqa: E402
 import setupmenu  # noqa: E402
+import setupmenu3240  # noqa: E402
 import wording42  # noqa: E402
 
 CUSTOM_WIDGETS = {
@@ -42,13 +45,18 @@ GAIN_BARS = [
 
 
 class Generation:
-    """What sets one form apart: its name, size, tab builders and wording."""
+    """What sets one form apart: its name, size, tab builders and wording; whether its
+    window is modal, the window title it sets and the connections it makes."""
 
-    def __init__(self, name, width, height, pages, wording=None):
+    def __init__(self, name, width, height, pages, wording=None, modal=True, title=None,
+                 connections=GAIN_BARS):
         self.name = name
         self.width, self.height = width, height
         self.pages = pages
         self.wording = wording or {}
+        self.modal = modal
+        self.title = title
+        self.connections = connections
 
 
 def pages_41():
@@ -76,7 +84,30 @@ def pages_42():
     return [(name, title, CHANGED_42.get(build, build)) for name, title, build in pages_41()]
 
 
+def pages_32():
+    return [
+        ("tabDeviceInformation", "Device Overview",
+         functools.partial(device.build, header_layout="gridLayout_10", features=False,
+                           content_layout="gridLayout_9")),
+        ("tabSetupOverview", "Setup Overview", setupmenu3240.FBL32.build),
+        ("tabBackupAndRestore", "Backup and Restore",
+         functools.partial(service.build_backup, points_row=1, list_rows=2,
+                           hidden_columns=("ProfileColumn",))),
+        ("tabUpdateFirmware", "Update Firmware", service.build_firmware),
+        ("tabRnD", "RnD",
+         functools.partial(service.build_service, revision=False, sized_headers=False)),
+    ]
+
+
+# Texts of the FBL 3.2 and 4.0 forms that the shared tabs word otherwise.
+WORDING_3240 = {"btnBackupRestoreCreateRestorepoint": {"text": "Create New Restore Point"}}
+WORDING_32 = dict(WORDING_3240, label_53={"text": service.UPDATE_NOTICE.replace(
+    "ZORVAN Support", "Zorvan Support")})
+WORDING_40 = dict(WORDING_3240, label_124={"text": "Features"})
+
 GENERATIONS = {
+    "32": Generation("TYPlusFBLv32EasySetupWidget", 840, 1161, pages_32(), WORDING_32,
+                     modal=False, title="Form", connections=[]),
     "41": Generation("TYPlusFBLv41EasySetupWidget", 1172, 912, pages_41()),
     "42": Generation("TYPlusFBLv42EasySetupWidget", 1067, 551, pages_42(), wording42.WORDING),
 }
@@ -92,9 +123,13 @@ def reword(root, wording):
 
 def build_form(generation):
     root = Widget("QWidget", generation.name)
-    root.prop("windowModality", enum("Qt::WindowModal"))
+    if generation.modal:
+        root.prop("windowModality", enum("Qt::WindowModal"))
     root.prop("geometry", rect(0, 0, generation.width, generation.height))
-    root.policy("Preferred", "Preferred")
+    if generation.modal:
+        root.policy("Preferred", "Preferred")
+    if generation.title is not None:
+        root.prop("windowTitle", string(generation.title))
     grid = root.set_layout(layout("QGridLayout", "gridLayout_8", margins=(0, 0, 0, 0))).layout
 
     tabs = Widget("QTabWidget", "tabWidget").flag("enabled", True)
@@ -109,7 +144,7 @@ def build_form(generation):
     form = Form(generation.name, root)
     used = {node.cls for node in root.walk()}
     form.custom_widgets = [custom for cls, custom in CUSTOM_WIDGETS.items() if cls in used]
-    for spin_box, bar in GAIN_BARS:
+    for spin_box, bar in generation.connections:
         form.connect(spin_box, "valueChanged(int)", bar, "setValue(int)")
     return form
 

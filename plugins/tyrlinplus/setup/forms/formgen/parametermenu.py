@@ -210,15 +210,19 @@ INSTRUCTION_A = ("Use aileron and elevator stick to trim, hold button 2s to trim
 INSTRUCTION_M = "Adjust by giving aileron stick input. Reset with rudder stick input."
 
 
+def spin_box(name, limits):
+    """A custom value's spin box; limits: minimum, maximum, step and value, or None."""
+    spin = Widget("QSpinBox", name)
+    if limits:
+        minimum, maximum, step, value = limits
+        spin.number("minimum", minimum).number("maximum", maximum)
+        spin.number("singleStep", step).number("value", value)
+    return spin
+
+
 def companion(letter):
     if letter in SPIN_BOXES:
-        name, limits = SPIN_BOXES[letter]
-        spin = Widget("QSpinBox", name)
-        if limits:
-            minimum, maximum, step, value = limits
-            spin.number("minimum", minimum).number("maximum", maximum)
-            spin.number("singleStep", step).number("value", value)
-        return spin
+        return spin_box(*SPIN_BOXES[letter])
     if letter in LINKS:
         name, target = LINKS[letter]
         return label(name).tooltip(LINK_TIP).text(f'<a href="{target}">Custom</a>')
@@ -279,11 +283,11 @@ def option_frames(letter):
         yield column_of(letter, index), frame
 
 
-def pitch_instruction():
+def pitch_instruction(text=INSTRUCTION_M):
     holder = Widget("QFrame", "frame_51").frame_shape("NoFrame", "Plain")
     box = holder.set_layout(layout("QHBoxLayout", "horizontalLayout_119",
                                    margins=(None, 0, None, 0))).layout
-    box.add(instruction("lblParameterOverviewM", INSTRUCTION_M))
+    box.add(instruction("lblParameterOverviewM", text))
     return holder
 
 

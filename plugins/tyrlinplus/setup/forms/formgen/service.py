@@ -2,7 +2,7 @@
 
 from blocks import label, layout, spacer
 from easysetup import MID, frame_tab, section_title, side_column, tab_header, top_spacer, white_panel
-from formgen import Widget, enum, number
+from formgen import Widget, boolean, enum, flags, number
 
 UPDATE_NOTICE = ("Since availability of the Online Update functionality, file based updates are "
                  "deprecated.\nIf you, nevertheless, received an update file from ZORVAN Support, "
@@ -16,30 +16,35 @@ def wide_button(name, text, policy=("Fixed", "Fixed")):
     return button.min_size(200, 0).text(text)
 
 
-def padded_frame(name, layout_name):
+def padded_frame(name, layout_name, margins=(5, 5, 5, 5)):
     frame = Widget("QFrame", name)
-    return frame, frame.set_layout(layout("QGridLayout", layout_name,
-                                          margins=(5, 5, 5, 5))).layout
+    return frame, frame.set_layout(layout("QGridLayout", layout_name, margins=margins)).layout
 
 
-def build_backup(page, profile="RestorePoint::TyrlinPlus_FBL"):
-    """profile: None leaves the restore-point list at the profile it starts with."""
+def build_backup(page, profile="RestorePoint::TyrlinPlus_FBL", points_row=4,
+                 points_layout="gridLayout_22", points_margins=(5, 5, 5, 5), spacer_width=40,
+                 list_rows=1, hidden_columns=()):
+    """profile: None leaves the restore-point list at the profile it starts with;
+    points_margins: None keeps the style's margins around the button and the list."""
     header, _ = tab_header("frmBackupRestoreHeader", "gridLayout_11", "label_84",
                            "lblBackupRestoreHeader", "Backup & Restore", icon_translated=True)
     side = side_column("verticalLayout_7", "spacerArchive", "label_85", MID + "archive.png")
     content, grid = white_panel("frmBackupRestoreContent", "QGridLayout", "gridLayout_16",
                                 type_qualified=True)
     grid.add(section_title("label_104", "Restore Points"), 0, 0)
-    points, points_grid = padded_frame("frame_8", "gridLayout_22")
+    points, points_grid = padded_frame("frame_8", points_layout, points_margins)
     points.policy("Preferred", "Expanding")
     points_grid.add(wide_button("btnBackupRestoreCreateRestorepoint",
                                 "Create New Restore Point..."), 0, 0)
-    points_grid.add(spacer("spacerCreateRestorePoint", "h", "Expanding", 40, 20), 0, 1)
+    points_grid.add(spacer("spacerCreateRestorePoint", "h", "Expanding", spacer_width, 20), 0, 1)
     restore_points = Widget("RestorePointListWidget", "restorePointList")
     if profile:
         restore_points.prop("profile", enum(profile))
-    points_grid.add(restore_points, 1, 0, 1, 2)
-    grid.add(points, 4, 0)
+    if hidden_columns:
+        restore_points.prop("hiddenColumns", flags(*(f"RestorePointListWidget::{column}"
+                                                     for column in hidden_columns)))
+    points_grid.add(restore_points, 1, 0, list_rows, 2)
+    grid.add(points, points_row, 0)
     frame_tab(page, "gridLayout_12", "frmBackupRestoreBox", "gridLayout_17", header, side,
               content, vertical_spacing=18)
 
@@ -66,10 +71,14 @@ def build_firmware(page):
     top.add(top_spacer("spacerUpdateFirmware"), 1, 0)
 
 
-def parameter_table():
+def parameter_table(sized_headers):
+    """sized_headers: the table's rows and columns have sizes of their own; otherwise its
+    rows alternate in colour."""
     frame, grid = padded_frame("frame_19", "gridLayout_45")
     table = Widget("QTableView", "tableViewRnDEEPROM")
-    for header, size in (("horizontal", 80), ("vertical", 30)):
+    if not sized_headers:
+        table.prop("alternatingRowColors", boolean(True))
+    for header, size in (("horizontal", 80), ("vertical", 30)) if sized_headers else ():
         table.attr(f"{header}HeaderDefaultSectionSize", number(size))
         table.attr(f"{header}HeaderMinimumSectionSize", number(size))
     grid.add(table, 1, 0, 1, 2)
@@ -88,7 +97,8 @@ def resets():
     return frame
 
 
-def build_service(page):
+def build_service(page, revision=True, sized_headers=True):
+    """revision: a row shows the firmware's revision below the init code."""
     header, _ = tab_header("frmRnDHeader", "gridLayout_15", "label_103", "lblRndHeader",
                            "Research & Development", icon_translated=True)
     side = side_column("verticalLayout_8", "spacerDiagnostic", "label_107",
@@ -96,19 +106,21 @@ def build_service(page):
     content, grid = white_panel("frmRnDContent", "QGridLayout", "gridLayout_20",
                                 type_qualified=True)
     content.policy("Expanding", "Preferred")
-    revision = grid.add(layout("QHBoxLayout", "horizontalLayout_140"), 2, 0)
-    revision_caption = label("label_130").policy("Fixed", "Preferred").min_size(89, 0)
-    revision.add(revision_caption.number("margin", 5).text("SVN Revision"))
-    revision.add(label("lblRnDInfoSVNRevision").policy("MinimumExpanding", "Preferred")
-                 .text("Revision-Number"))
+    below = 1 if revision else 0
+    if revision:
+        revision_row = grid.add(layout("QHBoxLayout", "horizontalLayout_140"), 2, 0)
+        revision_caption = label("label_130").policy("Fixed", "Preferred").min_size(89, 0)
+        revision_row.add(revision_caption.number("margin", 5).text("SVN Revision"))
+        revision_row.add(label("lblRnDInfoSVNRevision").policy("MinimumExpanding", "Preferred")
+                         .text("Revision-Number"))
     grid.add(section_title("label_108", "Development Usage Only"), 0, 0)
-    grid.add(section_title("label_110", "EEPROM"), 5, 0)
-    grid.add(section_title("label_111", "Reset"), 3, 0)
+    grid.add(section_title("label_110", "EEPROM"), 4 + below, 0)
+    grid.add(section_title("label_111", "Reset"), 2 + below, 0)
     init_code = grid.add(layout("QHBoxLayout", "horizontalLayout_81"), 1, 0)
     init_code.add(label("label_22").number("margin", 5).text("Device Init Code"))
     init_code.add(label("lblRnDInfoInitCode").policy("Expanding", "Preferred")
                   .text("Init-Code", notr=True))
-    grid.add(parameter_table(), 6, 0)
-    grid.add(resets(), 4, 0)
+    grid.add(parameter_table(sized_headers), 5 + below, 0)
+    grid.add(resets(), 3 + below, 0)
     frame_tab(page, "gridLayout_37", "frmRnDBox", "gridLayout_21", header, side, content,
               vertical_spacing=18)
