@@ -2,6 +2,7 @@
 #define TYPLUSSETUPFORMS_H
 
 #include "ui_TYPlusFBLv32EasySetupWidget.h"
+#include "ui_TYPlusFBLv40EasySetupWidget.h"
 #include "ui_TYPlusFBLv41EasySetupWidget.h"
 #include "ui_TYPlusFBLv42EasySetupWidget.h"
 

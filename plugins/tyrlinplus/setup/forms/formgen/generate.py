@@ -23,9 +23,11 @@ from blocks import layout  # noqa: E402
 import device  # noqa: E402
 import expert  # noqa: E402
 import governor  # noqa: E402
+import governor40  # noqa: E402
 import parametermenu  # noqa: E402
 import service  # noqa: E402
 import setupmenu  # noqa: E402
+import parametermenu3240  # noqa: E402
 import setupmenu3240  # noqa: E402
 import wording42  # noqa: E402
 
@@ -90,12 +92,28 @@ def pages_32():
          functools.partial(device.build, header_layout="gridLayout_10", features=False,
                            content_layout="gridLayout_9")),
         ("tabSetupOverview", "Setup Overview", setupmenu3240.FBL32.build),
+        ("tabParameterOverview", "Parameter Overview", parametermenu3240.FBL32.build),
         ("tabBackupAndRestore", "Backup and Restore",
          functools.partial(service.build_backup, points_row=1, list_rows=2,
                            hidden_columns=("ProfileColumn",))),
         ("tabUpdateFirmware", "Update Firmware", service.build_firmware),
         ("tabRnD", "RnD",
          functools.partial(service.build_service, revision=False, sized_headers=False)),
+    ]
+
+
+def pages_40():
+    return [
+        ("tabDeviceInformation", "Device Overview",
+         functools.partial(device.build, header_layout="gridLayout_19")),
+        ("tabSetupOverview", "Setup Overview", setupmenu3240.FBL40.build),
+        ("tabParameterOverview", "Parameter Overview", parametermenu3240.FBL40.build),
+        ("tab", "Governor Setup", governor40.build),
+        ("tabBackupAndRestore", "Backup and Restore",
+         functools.partial(service.build_backup, points_row=1, points_layout="gridLayout_18",
+                           points_margins=None, spacer_width=715)),
+        ("tabUpdateFirmware", "Update Firmware", service.build_firmware),
+        ("tabRnD", "RnD", functools.partial(service.build_service, sized_headers=False)),
     ]
 
 
@@ -108,6 +126,8 @@ WORDING_40 = dict(WORDING_3240, label_124={"text": "Features"})
 GENERATIONS = {
     "32": Generation("TYPlusFBLv32EasySetupWidget", 840, 1161, pages_32(), WORDING_32,
                      modal=False, title="Form", connections=[]),
+    "40": Generation("TYPlusFBLv40EasySetupWidget", 1368, 908, pages_40(), WORDING_40,
+                     modal=False, connections=[]),
     "41": Generation("TYPlusFBLv41EasySetupWidget", 1172, 912, pages_41()),
     "42": Generation("TYPlusFBLv42EasySetupWidget", 1067, 551, pages_42(), wording42.WORDING),
 }

@@ -60,8 +60,8 @@ RATIO_INTEGERS = [str(value) for value in range(8, 15)]
 RATIO_HUNDREDTHS = [f"{value:02d}" for value in range(0, 100, 5)]
 
 
-def divider_cell(divider):
-    text, layout_name, tip = DIVIDERS[divider]
+def divider_cell(divider, dividers=DIVIDERS):
+    text, layout_name, tip = dividers[divider]
     button = option(f"rbGovernorRPMPrescaler{divider}", text, [("ZVValue", divider)],
                     "btnGrpGovernorOverviewE", tip)
     frame = option_cell(f"frmGovernorOverviewE{divider - 1}", layout_name, button, right=5,
@@ -71,28 +71,37 @@ def divider_cell(divider):
     return 1 + divider, frame
 
 
-def custom_ratio_cell():
+def custom_ratio_cell(frame_tip=GEAR_RATIO_TIP, custom_tip=CUSTOM_RATIO_TIP, fixed_text=False):
+    """frame_tip: None leaves the cell without a tool tip; fixed_text: the field's first
+    text is set once and never translated."""
     cell = Widget("QFrame", "frmGovernorOverviewF0").dynamic("value", number(7))
-    cell.tooltip(GEAR_RATIO_TIP)
+    if frame_tip:
+        cell.tooltip(frame_tip)
     grid = cell.set_layout(layout("QGridLayout", "gridLayout_25", margins=(5, 5, 5, 5))).layout
     field = grid.add(layout("QHBoxLayout", "horizontalLayout_138"), 1, 0, 1, 2)
     ratio = Widget("QLineEdit", "lineEditCustomGearRatio").prop("inputMask", string("00.00", notr=True))
     ratio.align("Qt::AlignRight", "Qt::AlignVCenter").policy("Maximum", "Fixed").max_size(50)
-    ratio.prop("clearButtonEnabled", boolean(False))
-    field.add(ratio.text("9.50").prop("placeholderText", string("")))
+    if fixed_text:
+        field.add(ratio.text("9.50", notr=True))
+    else:
+        ratio.prop("clearButtonEnabled", boolean(False))
+        field.add(ratio.text("9.50").prop("placeholderText", string("")))
     field.add(label("label_82", ":1"))
     custom = option("rbGearRatioCustom", "Custom", [("ZVValue", 0)], "btnGrpGovernorOverviewF",
-                    CUSTOM_RATIO_TIP)
+                    custom_tip)
     grid.add(custom, 0, 0)
     grid.add(spacer("spacerCustomGearRatio", "v", "Expanding", 20, 0), 2, 0)
     return cell
 
 
-def preset_ratio_cell():
-    cell = Widget("QFrame", "frmGovernorOverviewF1").tooltip(GEAR_RATIO_TIP)
+def preset_ratio_cell(tip=GEAR_RATIO_TIP):
+    """tip: None leaves the cell and its button without a tool tip."""
+    cell = Widget("QFrame", "frmGovernorOverviewF1")
+    if tip:
+        cell.tooltip(tip)
     grid = cell.set_layout(layout("QGridLayout", "gridLayout_26", margins=(6, 5, 5, 5))).layout
-    preset = option("rbGearRatioPreset", "", [("ZVValue", 1)], "btnGrpGovernorOverviewF",
-                    GEAR_RATIO_TIP, policy=("Preferred", "Preferred"))
+    preset = option("rbGearRatioPreset", "", [("ZVValue", 1)], "btnGrpGovernorOverviewF", tip,
+                    policy=("Preferred", "Preferred") if tip else None)
     grid.add(preset, 0, 0)
     grid.add(Widget("QComboBox", "cmbGovernorGH").add_items(*RATIO_HUNDREDTHS, notr=True), 0, 4)
     grid.add(Widget("QComboBox", "cmbGovernorF").add_items(*RATIO_INTEGERS, notr=True), 0, 1)
