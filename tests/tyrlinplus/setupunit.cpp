@@ -3,6 +3,8 @@
 
 #include <cortexserial.h>
 #include <simprofileloader.h>
+#include <typlusfblv32.h>
+#include <typlusfblv40.h>
 #include <typlusfblv41.h>
 #include <typlusfblv42.h>
 
@@ -34,12 +36,39 @@ ProfileChange withValue(quint16 id, int value)
     };
 }
 
+namespace {
+
+const char *profileName(Generation generation)
+{
+    switch (generation) {
+    case Generation::FBLv32:
+        return "tyrlinplus-fbl32";
+    case Generation::FBLv40:
+        return "tyrlinplus-fbl40";
+    case Generation::FBLv41:
+        return "tyrlinplus-fbl41";
+    case Generation::FBLv42:
+        break;
+    }
+    return "tyrlinplus-fbl42";
+}
+
+template<class Device, class MainView>
+ZVDevice *makeDevice(TestDriver *driver, const QString &port, const QString &identifier,
+                     TYPlusMainView **view)
+{
+    return new Device(driver, port, identifier, [view](ZVDevice *unitDevice) -> ZVDeviceView * {
+        *view = new MainView(unitDevice, nullptr);
+        return *view;
+    });
+}
+
+} // namespace
+
 SetupUnit::SetupUnit(Generation generation, const ProfileChange &change)
     : generation(generation)
 {
-    profile = SimProfileLoader::load(generation == Generation::FBLv41
-                                             ? QStringLiteral("tyrlinplus-fbl41")
-                                             : QStringLiteral("tyrlinplus-fbl42"));
+    profile = SimProfileLoader::load(QLatin1String(profileName(generation)));
     if (change)
         change(*profile.application);
     sim = std::make_unique<SimulatedUnit>(profile);
@@ -57,17 +86,21 @@ bool SetupUnit::start()
         return false;
     const QString identifier
             = CortexSerial::fromData(profile.serial).toString(CortexSerial::UniqueIdentifier);
-    const TYPlusViewFactory mainView = [this](ZVDevice *unitDevice) -> ZVDeviceView * {
-        if (generation == Generation::FBLv41)
-            view = new TYPlusFBLv41MainView(unitDevice, nullptr);
-        else
-            view = new TYPlusFBLv42MainView(unitDevice, nullptr);
-        return view;
-    };
-    if (generation == Generation::FBLv41)
-        device = new TYPlusFBLv41(&driver, sim->portPath(), identifier, mainView);
-    else
-        device = new TYPlusFBLv42(&driver, sim->portPath(), identifier, mainView);
+    const QString port = sim->portPath();
+    switch (generation) {
+    case Generation::FBLv32:
+        device = makeDevice<TYPlusFBLv32, TYPlusFBLv32MainView>(&driver, port, identifier, &view);
+        break;
+    case Generation::FBLv40:
+        device = makeDevice<TYPlusFBLv40, TYPlusFBLv40MainView>(&driver, port, identifier, &view);
+        break;
+    case Generation::FBLv41:
+        device = makeDevice<TYPlusFBLv41, TYPlusFBLv41MainView>(&driver, port, identifier, &view);
+        break;
+    case Generation::FBLv42:
+        device = makeDevice<TYPlusFBLv42, TYPlusFBLv42MainView>(&driver, port, identifier, &view);
+        break;
+    }
     data = device->findChild<ZVData *>();
     if (!data || !view)
         return false;
@@ -80,7 +113,7 @@ bool SetupUnit::start()
 qint16 SetupUnit::unitValue(quint16 id)
 {
     // The FBL 4.2 unit keeps its parameters at addresses of their own.
-    const quint16 address = generation == Generation::FBLv41 ? id : quint16(id + 768);
+    const quint16 address = generation == Generation::FBLv42 ? quint16(id + 768) : id;
     qint16 value = 0;
     sim->withState([&](SimUnitState &state) { value = qint16(state.parameters().value(address)); });
     return value;

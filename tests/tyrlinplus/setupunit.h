@@ -21,14 +21,14 @@
 extern const QString Tint;
 extern const QString CellTint;
 
-enum class Generation { FBLv41, FBLv42 };
+enum class Generation { FBLv32, FBLv40, FBLv41, FBLv42 };
 
 using ProfileChange = std::function<void(SimApplicationImage &)>;
 // The parameter removed from the unit's table, or given another value.
 ProfileChange without(quint16 id);
 ProfileChange withValue(quint16 id, int value);
 
-// A simulated FBL 4.1 or 4.2 unit, its device as the driver makes it, and the device's
+// A simulated FBL 3.2 to 4.2 unit, its device as the driver makes it, and the device's
 // main view with the setup page as its sub-view 0.
 struct SetupUnit
 {

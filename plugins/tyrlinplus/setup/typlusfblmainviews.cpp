@@ -1,5 +1,7 @@
 #include "typlusfblmainviews.h"
 
+#include "typlusfblv32easysetupview.h"
+#include "typlusfblv40easysetupview.h"
 #include "typlusfblv41easysetupview.h"
 #include "typlusfblv42easysetupview.h"
 
@@ -16,11 +18,13 @@ ZVDeviceView *setupPage(ZVDevice *device, ZVDeviceView *mainView)
 // Firmware 3.2.0 and later need no update; an older 3.x does.
 TYPlusFBLv32MainView::TYPlusFBLv32MainView(ZVDevice *device, ZVDeviceView *parentView)
     : TYPlusMainView(device, parentView, QStringLiteral("TYPlusFBLv32MainView"),
-                     qint32(device->firmwareVersionMinor()) < 2)
+                     qint32(device->firmwareVersionMinor()) < 2,
+                     &setupPage<TYPlusFBLv32EasySetupView>)
 { }
 
 TYPlusFBLv40MainView::TYPlusFBLv40MainView(ZVDevice *device, ZVDeviceView *parentView)
-    : TYPlusMainView(device, parentView, QStringLiteral("TYPlusFBLv40MainView"), false)
+    : TYPlusMainView(device, parentView, QStringLiteral("TYPlusFBLv40MainView"), false,
+                     &setupPage<TYPlusFBLv40EasySetupView>)
 { }
 
 TYPlusFBLv41MainView::TYPlusFBLv41MainView(ZVDevice *device, ZVDeviceView *parentView)
