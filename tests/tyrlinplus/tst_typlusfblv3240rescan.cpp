@@ -5,6 +5,7 @@
 #include "simapplication.h"
 
 #include <rotavisdevice.h>
+#include <simfault.h>
 #include <simprofileloader.h>
 #include <simulatedunit.h>
 
@@ -50,9 +51,11 @@ void tst_TYPlusFBLv3240Rescan::resetUnitIsFoundAgain()
     // The guard, then the action's letter complemented and plain.
     QCOMPARE(resets, QStringList{QStringLiteral("52564953ad52")});
 
+    // The unit is silent while it restarts: its device is lost.
+    unit.addFault(SimFault(SimFault::NoAnswer).times(10));
     QTRY_VERIFY_WITH_TIMEOUT(plugin.devices().isEmpty(), 15000);
-    QVERIFY(plugin.scan());
-    QCOMPARE(plugin.devices().size(), 1);
+    // Once it answers again, a scan finds it.
+    QTRY_VERIFY_WITH_TIMEOUT(plugin.scan() && plugin.devices().size() == 1, 30000);
     QCOMPARE(plugin.devices().first()->uniqueIdentifier(), identifier);
     LoadedDriver::setExtraPorts({});
 }
