@@ -42,10 +42,12 @@ bool saveSetupTabs(Generation generation, const QDir &folder, const QString &suf
     const char *const prefixes[] = {"fbl32-tab", "fbl40-tab", "fbl41-tab", "fbl42-tab"};
     const QString prefix = QLatin1String(prefixes[int(generation)]);
     auto *tabs = unit.child<QTabWidget>("tabWidget");
+    // The FBL 4.0 governor's seven columns need more than the others.
+    const QSize size(qMax(1300, unit.page()->minimumSizeHint().width() + 40), 900);
     bool saved = true;
     for (int tab = 0; tab < tabs->count(); ++tab) {
         tabs->setCurrentIndex(tab);
-        saved &= save(unit.view, QSize(1300, 900),
+        saved &= save(unit.view, size,
                       folder.filePath(prefix
                                       + QStringLiteral("%1").arg(tab, 2, 10, QLatin1Char('0'))
                                       + suffix));
