@@ -1,6 +1,7 @@
 // The frame of the Tyrlin Plus FBL 3.2 and 4.0 setup pages against simulated units: the
 // device overview, the links to the custom pages, restore points, firmware from the online
-// service, the hidden RnD tab and the pages' own texts in German.
+// service, the hidden RnD tab and the pages' own texts in German (the German round trip of
+// the FBL 4.0 page runs with the 4.x frame's).
 #include "recordingparent.h"
 #include "scriptedprompts.h"
 #include "serialtestmain.h"
@@ -12,11 +13,8 @@
 #include <typlusfblv32easysetupview.h>
 #include <typlusfblv40easysetupview.h>
 
-#include <QComboBox>
 #include <QDateTime>
 #include <QLabel>
-#include <QLineEdit>
-#include <QSpinBox>
 #include <QTableView>
 #include <QTranslator>
 #include <QtTest>
@@ -68,7 +66,6 @@ private slots:
     void rndResetSendsOneReset_data();
     void rndResetSendsOneReset();
     void rndTableHidesNoParameter();
-    void germanAndBack();
     void everyTextOfThePagesIsInGerman();
 
 private:
@@ -210,9 +207,16 @@ void tst_TYPlusFBLv3240Frame::firmwareFromTheService_data()
     QTest::addColumn<int>("contentType");
     QTest::addColumn<int>("notices");
     QTest::addColumn<int>("confirmations");
-    QTest::newRow("3.2 firmware") << int(Generation::FBLv32) << int(dkn::Firmware) << 1 << 1;
-    QTest::newRow("3.2 document") << int(Generation::FBLv32) << int(dkn::PDFDocument) << 0 << 0;
-    QTest::newRow("4.0 firmware") << int(Generation::FBLv40) << int(dkn::Firmware) << 0 << 1;
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("3.2 firmware") << int(Generation::FBLv32) << int(dkn::Firmware) << 1 << 1
+                                  << false;
+    QTest::newRow("3.2 document") << int(Generation::FBLv32) << int(dkn::PDFDocument) << 0 << 0
+                                  << true;
+    QTest::newRow("4.0 firmware") << int(Generation::FBLv40) << int(dkn::Firmware) << 0 << 1
+                                  << false;
+    // The notice, then the framework's checks.
+    QTest::newRow("3.2 firmware, confirmed")
+            << int(Generation::FBLv32) << int(dkn::Firmware) << 1 << 1 << true;
 }
 
 // The 3.2 page tells about the major version before the framework asks; a refused
@@ -221,8 +225,10 @@ void tst_TYPlusFBLv3240Frame::firmwareFromTheService()
 {
     QFETCH(int, generation);
     QFETCH(int, contentType);
+    QFETCH(bool, confirmed);
     SetupUnit unit{Generation(generation)};
     QVERIFY(unit.start());
+    m_prompts->answer = confirmed;
     int askedBeforeNotice = -1;
     m_prompts->whilePrompting = [&] {
         if (askedBeforeNotice < 0 && !m_prompts->notices.isEmpty())
@@ -239,7 +245,13 @@ void tst_TYPlusFBLv3240Frame::firmwareFromTheService()
         QCOMPARE(m_prompts->notices.first().title, QStringLiteral("Notice"));
         QCOMPARE(m_prompts->notices.first().text, Notice);
     }
-    QCOMPARE(unit.device->currentWidget(), static_cast<QWidget *>(unit.view));
+    // Bytes that are no update are refused with the framework's error panel; the unit is
+    // not reset.
+    const bool refused = confirmed && contentType == dkn::Firmware;
+    QCOMPARE(unit.device->currentWidget() != static_cast<QWidget *>(unit.view), refused);
+    for (const SimRequest &request : unit.sim->requests())
+        QVERIFY(request.frame.command != SimAppCommand::Reset);
+    QCOMPARE(unit.writes(), 0);
 }
 
 void tst_TYPlusFBLv3240Frame::rndResetSendsOneReset_data()
@@ -298,35 +310,6 @@ void tst_TYPlusFBLv3240Frame::rndTableHidesNoParameter()
     QTRY_COMPARE(finished.count(), 1);
     QCOMPARE(unit.writes(), 0);
     QVERIFY(unit.checked("rbGearRatioPreset"));
-}
-
-// The pages' own texts in German; the unit's values stay and nothing is written.
-void tst_TYPlusFBLv3240Frame::germanAndBack()
-{
-    SetupUnit unit(Generation::FBLv40, [](SimApplicationImage &image) { image.features = 0x82; });
-    QVERIFY(unit.start());
-    unit.view->show();
-    auto *pulse = unit.child<QSpinBox>("sbSetupTailPulseCustomVal");
-    auto *ratio = unit.child<QLineEdit>("lineEditCustomGearRatio");
-
-    QTranslator german;
-    QVERIFY(german.load(QStringLiteral(TYPLUS_PAGES_CATALOGUE_PREFIX "de")));
-    QCoreApplication::installTranslator(&german);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    QCOMPARE(labelText(unit, "lblDevInfoFWFeatures"),
-             QStringLiteral("Governor, AttitudeControl, KM900-SRXL-Kompatibilität (!)"));
-    QCOMPARE(pulse->toolTip(), QStringLiteral("Wert: 500 - 1600 (Vorgabe: 1520)"));
-    QCOMPARE(unit.child<QComboBox>("cmbGovernorF")->toolTip(), QStringLiteral("Vorgabe: 9.50"));
-    QCOMPARE(ratio->text(), QStringLiteral("9.05"));
-
-    QCoreApplication::removeTranslator(&german);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    QCOMPARE(labelText(unit, "lblDevInfoFWFeatures"),
-             QStringLiteral("Governor, AttitudeControl, KM900 SRXL compatibility (!)"));
-    QCOMPARE(pulse->toolTip(), QStringLiteral("Value: 500 - 1600 (default: 1520)"));
-    QCOMPARE(labelText(unit, "lblDevInfoFWVer"), QStringLiteral("4.0.0"));
-    QCOMPARE(unit.data->pendingEntryCount(), 0);
-    QCOMPARE(unit.writes(), 0);
 }
 
 void tst_TYPlusFBLv3240Frame::everyTextOfThePagesIsInGerman()
