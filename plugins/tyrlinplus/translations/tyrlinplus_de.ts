@@ -232,20 +232,6 @@ Sie können dieses Verhalten für jedes Gerät einzeln in dessen Ansicht ändern
     </message>
 </context>
 <context>
-    <name>TYPlusFBLv40</name>
-    <message>
-        <source>%1 on %2 - %3</source>
-        <translation>%1 an %2 - %3</translation>
-    </message>
-</context>
-<context>
-    <name>TYPlusFBLv41</name>
-    <message>
-        <source>%1 on %2 - %3</source>
-        <translation>%1 an %2 - %3</translation>
-    </message>
-</context>
-<context>
     <name>TYPlusFBLv32EasySetupView</name>
     <message>
         <source>Notice</source>
@@ -266,6 +252,13 @@ ohne das Setup zu prüfen!</translation>
     <message>
         <source>Value: %1 - %2 (default: %3)</source>
         <translation>Wert: %1 - %2 (Vorgabe: %3)</translation>
+    </message>
+</context>
+<context>
+    <name>TYPlusFBLv40</name>
+    <message>
+        <source>%1 on %2 - %3</source>
+        <translation>%1 an %2 - %3</translation>
     </message>
 </context>
 <context>
@@ -301,6 +294,13 @@ ohne das Setup zu prüfen!</translation>
     <message>
         <source>Value: %1.%2 - %3.%4 (default: %5.%6)</source>
         <translation>Wert: %1.%2 - %3.%4 (Vorgabe: %5.%6)</translation>
+    </message>
+</context>
+<context>
+    <name>TYPlusFBLv41</name>
+    <message>
+        <source>%1 on %2 - %3</source>
+        <translation>%1 an %2 - %3</translation>
     </message>
 </context>
 <context>
