@@ -7,22 +7,20 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCoreApplication>
-#include <QFile>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QProcess>
 #include <QProgressBar>
-#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
 #include <map>
 #include <memory>
+
+using namespace FormCheck;
 
 namespace {
 
@@ -149,119 +147,9 @@ QString contextOf(const QString &form)
     return QStringLiteral("TYPlusFBLv%1EasySetupWidget").arg(form);
 }
 
-// "name{2..5}" stands for name2 to name5.
-QStringList expanded(const QString &pattern)
+FixtureForms fixtureForms(const QString &form)
 {
-    static const QRegularExpression range(QStringLiteral("^(.*)\\{(-?\\d+)\\.\\.(-?\\d+)\\}$"));
-    const QRegularExpressionMatch match = range.match(pattern);
-    if (!match.hasMatch())
-        return {pattern};
-    QStringList names;
-    for (int index = match.captured(2).toInt(); index <= match.captured(3).toInt(); ++index)
-        names << match.captured(1) + QString::number(index);
-    return names;
-}
-
-bool forForm(const QString &forms, const QString &form)
-{
-    return forms == QLatin1String("4x") || forms == form;
-}
-
-// Lines "key forms name..." of a fixture, for one form: (key, name) pairs.
-QList<QPair<QString, QString>> namesByKey(const QString &fixture, const QString &form)
-{
-    QList<QPair<QString, QString>> names;
-    for (const QStringList &line : readFixture(fixture, 3, ' ')) {
-        if (!forForm(line.value(1), form))
-            continue;
-        for (const QString &pattern : line.value(2).split(' ', Qt::SkipEmptyParts)) {
-            for (const QString &name : expanded(pattern))
-                names << qMakePair(line.value(0), name);
-        }
-    }
-    return names;
-}
-
-bool insideOutsideWidget(QObject *object, QObject *form)
-{
-    for (QObject *parent = object->parent(); parent && parent != form; parent = parent->parent()) {
-        if (parent->objectName() == QLatin1String("dknetOnlineContent")
-            || parent->objectName() == QLatin1String("restorePointList")) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The objects the set-up made: named, neither the toolkit's own parts nor
-// inside the outside widgets.
-QList<QObject *> formObjects(QWidget *form)
-{
-    QList<QObject *> objects;
-    for (QObject *object : form->findChildren<QObject *>()) {
-        if (object->objectName().isEmpty() || object->objectName().startsWith(QLatin1String("qt_"))
-            || insideOutsideWidget(object, form) || qobject_cast<QTabBar *>(object->parent())) {
-            continue;
-        }
-        objects << object;
-    }
-    return objects;
-}
-
-QObject *formObject(QWidget *form, const QString &name)
-{
-    for (QObject *object : formObjects(form)) {
-        if (object->objectName() == name)
-            return object;
-    }
-    return nullptr;
-}
-
-QString tabTitle(QWidget *form, const QString &page)
-{
-    auto *tabs = form->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
-    return tabs->tabText(tabs->indexOf(form->findChild<QWidget *>(page)));
-}
-
-QString shownText(QWidget *form, const QString &object, const QString &property)
-{
-    if (property == QLatin1String("title"))
-        return tabTitle(form, object);
-    QObject *found = formObject(form, object);
-    return found ? found->property(property.toLatin1().constData()).toString()
-                 : QStringLiteral("<no object %1>").arg(object);
-}
-
-const QStringList TextProperties = {QStringLiteral("text"), QStringLiteral("toolTip"),
-                                    QStringLiteral("suffix"), QStringLiteral("placeholderText")};
-
-// "object property" of every text the form shows that carries the marks.
-QSet<QString> markedTexts(QWidget *form)
-{
-    QSet<QString> marked;
-    const QString mark = MarkingTranslator::marked(QString()).left(2);
-    for (QObject *object : formObjects(form)) {
-        for (const QString &property : TextProperties) {
-            if (object->property(property.toLatin1().constData()).toString().startsWith(mark))
-                marked << object->objectName() + ' ' + property;
-        }
-    }
-    auto *tabs = form->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
-    for (int index = 0; index < tabs->count(); ++index) {
-        if (tabs->tabText(index).startsWith(mark))
-            marked << tabs->widget(index)->objectName() + QLatin1String(" title");
-    }
-    return marked;
-}
-
-QStringList contextsOf(const QList<QPair<QString, QString>> &lookups)
-{
-    QStringList contexts;
-    for (const auto &lookup : lookups) {
-        if (!contexts.contains(lookup.first))
-            contexts << lookup.first;
-    }
-    return contexts;
+    return {form, QStringLiteral("4x")};
 }
 
 QStringList focusChain(QWidget *first, int count)
@@ -274,14 +162,6 @@ QStringList focusChain(QWidget *first, int count)
             chain << widget->objectName();
     }
     return chain;
-}
-
-bool sameBytes(const QString &first, const QString &second)
-{
-    QFile one(first);
-    QFile other(second);
-    return one.open(QIODevice::ReadOnly) && other.open(QIODevice::ReadOnly)
-            && one.readAll() == other.readAll();
 }
 
 const QStringList Forms = {QStringLiteral("41"), QStringLiteral("42")};
@@ -382,22 +262,8 @@ void tst_TYPlusFBLv4xForm::formNameOnlyForAnUnnamedPage()
 void tst_TYPlusFBLv4xForm::inventory()
 {
     QFETCH(QString, form);
-    QWidget *page = readOnlyForm(form);
-    QSet<QString> listed;
-    QStringList wrong;
-    for (const auto &entry : namesByKey(QStringLiteral("fbl4x-inventory.txt"), form)) {
-        listed << entry.second;
-        QObject *object = formObject(page, entry.second);
-        if (!object)
-            wrong << entry.second + QLatin1String(" missing");
-        else if (QLatin1String(object->metaObject()->className()) != entry.first)
-            wrong << entry.second + QLatin1String(" is ") + object->metaObject()->className();
-    }
-    for (QObject *object : formObjects(page)) {
-        if (!listed.contains(object->objectName()))
-            wrong << object->objectName() + QLatin1String(" not expected");
-    }
-    wrong.sort();
+    const QStringList wrong = inventoryFaults(
+            readOnlyForm(form), QStringLiteral("fbl4x-inventory.txt"), fixtureForms(form));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String(", "))));
 }
 
@@ -419,7 +285,7 @@ void tst_TYPlusFBLv4xForm::buttonGroups()
         QVERIFY2(group, qPrintable(line.value(0)));
         QStringList expected;
         for (const QString &pattern : line.value(1).split(' '))
-            expected << expanded(pattern);
+            expected << expandedNames(pattern);
         QStringList members;
         for (QAbstractButton *button : group->buttons()) {
             members << button->objectName();
@@ -434,65 +300,20 @@ void tst_TYPlusFBLv4xForm::buttonGroups()
 
 void tst_TYPlusFBLv4xForm::contract_data()
 {
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<FormContract>("entry");
-    for (const QString &form : Forms) {
-        for (const QStringList &line : readFixture(QStringLiteral("fbl4x-contract.txt"), 5, ' ')) {
-            if (!forForm(line.value(0), form))
-                continue;
-            for (const QString &object : expanded(line.value(1))) {
-                QString value = line.value(4);
-                if (value == QLatin1String("="))
-                    value = object.right(1);
-                const FormContract entry{object, line.value(2), line.value(3), value};
-                QTest::addRow("%s %s %s", qPrintable(form), qPrintable(object),
-                              qPrintable(entry.property))
-                        << form << entry;
-            }
-        }
-    }
+    addContractRows(QStringLiteral("fbl4x-contract.txt"), Forms, QStringLiteral("4x"));
 }
 
 void tst_TYPlusFBLv4xForm::contract()
 {
     QFETCH(QString, form);
     QFETCH(FormContract, entry);
-    QObject *object = formObject(readOnlyForm(form), entry.object);
-    QVERIFY2(object, qPrintable(entry.object));
-    const QVariant value = object->property(entry.property.toLatin1().constData());
-    if (entry.type == QLatin1String("path")) {
-        const QPixmap expected(entry.value);
-        QVERIFY2(!expected.isNull(), qPrintable(entry.value));
-        QCOMPARE(value.value<QPixmap>().toImage(), expected.toImage());
-    } else if (entry.type == QLatin1String("enum")) {
-        QVERIFY(value.isValid());
-        // A flags property comes as its own type, which holds the int.
-        const int number = value.canConvert<int>() && value.toInt() != 0
-                ? value.toInt()
-                : *static_cast<const int *>(value.constData());
-        QCOMPARE(number, entry.value.toInt());
-    } else {
-        QVERIFY2(value.isValid(), "property not set");
-        QCOMPARE(value, entry.expected());
-    }
+    const QString fault = contractFault(readOnlyForm(form), entry);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void tst_TYPlusFBLv4xForm::texts_data()
 {
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<FormText>("entry");
-    for (const QString &form : Forms) {
-        for (const QStringList &line : readFixture(QStringLiteral("fbl4x-texts.txt"), 4, '\t')) {
-            if (!forForm(line.value(0), form))
-                continue;
-            QString text = line.value(3);
-            text.replace(QLatin1String("\\n"), QLatin1String("\n"))
-                    .replace(QLatin1String("\\t"), QLatin1String("\t"));
-            QTest::addRow("%s %s %s", qPrintable(form), qPrintable(line.value(1)),
-                          qPrintable(line.value(2)))
-                    << form << FormText{line.value(1), line.value(2), text};
-        }
-    }
+    addTextRows(QStringLiteral("fbl4x-texts.txt"), Forms, QStringLiteral("4x"));
 }
 
 void tst_TYPlusFBLv4xForm::texts()
@@ -515,16 +336,9 @@ void tst_TYPlusFBLv4xForm::markingTranslatorChangesExactlyTheTranslatableTexts()
     QCoreApplication::removeTranslator(&recorder);
     QCoreApplication::removeTranslator(&marker);
 
-    QSet<QString> expected;
-    for (const auto &entry : namesByKey(QStringLiteral("fbl4x-translated.txt"), form))
-        expected << entry.second + ' ' + entry.first;
-    const QSet<QString> marked = markedTexts(built.page.get());
-    QStringList missing = (expected - marked).values();
-    QStringList extra = (marked - expected).values();
-    missing.sort();
-    extra.sort();
-    QVERIFY2(missing.isEmpty(), qPrintable(QLatin1String("not translated: ") + missing.join(", ")));
-    QVERIFY2(extra.isEmpty(), qPrintable(QLatin1String("translated: ") + extra.join(", ")));
+    const QStringList faults = markFaults(built.page.get(), QStringLiteral("fbl4x-translated.txt"),
+                                          fixtureForms(form));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
     // The outside widgets look their own texts up; the form's are all in its context.
     for (const QString &context : contextsOf(recorder.lookups)) {
         if (context.startsWith(QLatin1String("TYPlus")))
@@ -690,20 +504,9 @@ void tst_TYPlusFBLv4xForm::retranslateResetsTextsAndKeepsPictures()
 void tst_TYPlusFBLv4xForm::germanCatalogueTranslatesEveryText()
 {
     QFETCH(QString, form);
-    QTranslator german;
-    QVERIFY(german.load(QStringLiteral(TYPLUS_PAGES_CATALOGUE_PREFIX "de.qm")));
-    RecordingTranslator recorder(&german);
-    QCoreApplication::installTranslator(&recorder);
-    BuiltForm built = buildForm(form);
-    QCoreApplication::removeTranslator(&recorder);
-
-    QVERIFY(!recorder.lookups.isEmpty());
-    // The outside widgets' texts are in their own catalogues.
-    QStringList untranslated;
-    for (const auto &lookup : recorder.untranslated) {
-        if (lookup.first == contextOf(form))
-            untranslated << lookup.second;
-    }
+    const QStringList untranslated
+            = untranslatedTexts(QStringLiteral(TYPLUS_PAGES_CATALOGUE_PREFIX "de.qm"),
+                                contextOf(form), [&form] { buildForm(form); });
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1String(" | "))));
 }
 
@@ -798,18 +601,11 @@ void tst_TYPlusFBLv4xForm::fbl42HelpTextsKeepTheirQuotedSentences()
 
 void tst_TYPlusFBLv4xForm::regeneratedFormsAreTheCommittedOnes()
 {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QProcess generator;
-    generator.start(QStringLiteral(PYTHON3),
-                    {QStringLiteral(SETUP_FORMS "/formgen/generate.py"), folder.path()});
-    QVERIFY(generator.waitForFinished(20000));
-    QCOMPARE(generator.exitCode(), 0);
-    for (const char *form : {"TYPlusFBLv41EasySetupWidget.ui", "TYPlusFBLv42EasySetupWidget.ui"}) {
-        QVERIFY2(sameBytes(folder.filePath(QLatin1String(form)),
-                           QStringLiteral(SETUP_FORMS "/") + QLatin1String(form)),
-                 "a committed form differs from the generator's output: run generate.py again");
-    }
+    const QStringList differing = regeneratedFormsDiffering(
+            QStringLiteral(SETUP_FORMS),
+            {"TYPlusFBLv41EasySetupWidget.ui", "TYPlusFBLv42EasySetupWidget.ui"});
+    QVERIFY2(differing.isEmpty(),
+             qPrintable(QLatin1String("run generate.py again: ") + differing.join(", ")));
 }
 
 QTEST_MAIN(tst_TYPlusFBLv4xForm)

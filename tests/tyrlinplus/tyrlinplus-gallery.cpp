@@ -1,4 +1,4 @@
-// Sets the FBL 4.1, 4.2 and 5.0 setup forms up on plain widgets against the
+// Sets the FBL 3.2, 4.0, 4.1, 4.2 and 5.0 setup forms up on plain widgets against the
 // local online service and saves a screenshot of every page into a folder:
 //   xvfb-run -a build/tests/tyrlinplus-gallery build/screenshots/tyrlinplus
 // For looking at them; the tests check what the form holds.
@@ -57,11 +57,15 @@ int main(int argc, char *argv[])
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
 
+    const bool fbl32
+            = saveTabs<Ui_TYPlusFBLv32EasySetupWidget>(folder, QStringLiteral("fbl32-form"));
+    const bool fbl40
+            = saveTabs<Ui_TYPlusFBLv40EasySetupWidget>(folder, QStringLiteral("fbl40-form"));
     const bool fbl41
             = saveTabs<Ui_TYPlusFBLv41EasySetupWidget>(folder, QStringLiteral("fbl41-form"));
     const bool fbl42
             = saveTabs<Ui_TYPlusFBLv42EasySetupWidget>(folder, QStringLiteral("fbl42-form"));
     const bool fbl50
             = saveTabs<Ui_TYPlusFBLv50EasySetupWidget>(folder, QStringLiteral("fbl50-form"));
-    return fbl41 && fbl42 && fbl50 ? 0 : 1;
+    return fbl32 && fbl40 && fbl41 && fbl42 && fbl50 ? 0 : 1;
 }

@@ -133,7 +133,8 @@ class MenuGrid:
 
         bold_title: the whole title is bold; otherwise it carries its own markup."""
         self.add(letter_cell(letter_name, letter, first, letter_margin), row, 0)
-        heading = label(title_name).number("margin", 5).text(titled(title) if bold_title else title)
+        heading = label(title_name).number("margin", 5)
+        heading.text(titled(title) if bold_title else title)
         if help_text is not None:
             heading.tooltip(HELP.format(help_text) + help_end)
         self.add(heading, row, 1, row_span)

@@ -112,23 +112,31 @@ def preset_ratio_cell(tip=GEAR_RATIO_TIP):
     return cell
 
 
+def place_points(grid, points, instructions, bold_title=True):
+    """The points with their titles, F's over the rows of F to H, the letters of G and H and
+    the instructions of A to D; returns the titles by letter."""
+    headings = {}
+    for letter, (row, letter_name, title_name, title) in points.items():
+        span = 3 if letter == "F" else 1
+        headings[letter] = grid.point(row, letter_name, letter, title_name, title,
+                                      first=letter == "A", row_span=span, bold_title=bold_title)
+    for row, letter_name, letter in LETTERS_ONLY:
+        grid.add(letter_cell(letter_name, letter), row, 0)
+    for letter, (frame_name, layout_name, label_name, text) in instructions.items():
+        cell = text_cell(frame_name, layout_name, label(label_name, text), plain=letter == "A")
+        grid.add(cell, points[letter][0], 2, 1, 7)
+    return headings
+
+
 def build(page):
     header, grid = menu_header_and_grid(
         ("frmParameterOverviewHeader_2", "gridLayout_28", "label_73",
          "lblParameterOverviewHeader_2"), "Governor Setup", "frmParameterOverviewContent_2",
         "gridLayout_9", 0, "label_112", LED_CELLS)
-    for letter, (row, letter_name, title_name, title) in POINTS.items():
-        span = 3 if letter == "F" else 1
-        heading = grid.point(row, letter_name, letter, title_name, title, first=letter == "A",
-                             row_span=span)
+    for letter, heading in place_points(grid, POINTS, INSTRUCTIONS).items():
         auto_fill_off(heading)
         if letter == "F":
             heading.policy("Preferred", "Preferred").align("Qt::AlignLeft", "Qt::AlignTop")
-    for row, letter_name, letter in LETTERS_ONLY:
-        grid.add(letter_cell(letter_name, letter), row, 0)
-    for letter, (frame_name, layout_name, label_name, text) in INSTRUCTIONS.items():
-        cell = text_cell(frame_name, layout_name, label(label_name, text), plain=letter == "A")
-        grid.add(cell, POINTS[letter][0], 2, 1, 7)
 
     # Set-up creates the controls in this order, which is also their focus order.
     row_e, row_f = POINTS["E"][0], POINTS["F"][0]

@@ -1,10 +1,9 @@
 """Governor Setup tab of the FBL 4.0 form: the unit's governor menu, points A to H, with the
 main gear ratio."""
 
-from blocks import label
-from easysetup import footnote, letter_cell, menu_header_and_grid, menu_tab, text_cell
-from governor import (LED_CELLS, LETTERS_ONLY, MAGNETS, SOLID_BLUE, TEST_MODE, TRANSMITTER,
-                      custom_ratio_cell, divider_cell, preset_ratio_cell)
+from easysetup import footnote, menu_header_and_grid, menu_tab
+from governor import (LED_CELLS, MAGNETS, SOLID_BLUE, TEST_MODE, TRANSMITTER, custom_ratio_cell,
+                      divider_cell, place_points, preset_ratio_cell)
 from menus3240 import span_title
 
 # letter: grid row, letter label, title label, title
@@ -16,15 +15,15 @@ POINTS = {
     "E": (5, "label_121", "label_129", span_title("", "RPM Prescaler")),
     "F": (6, "label_128", "label_127", span_title("", "Gear Ratio")),
 }
-# letter: frame, label, instruction
+# letter: frame, layout, label, instruction
 INSTRUCTIONS = {
-    "A": ("frame_59", "label_74", TEST_MODE),
-    "B": ("frame_15", "label_75", SOLID_BLUE.format("low")),
-    "C": ("frame_16", "label_79", SOLID_BLUE.format("high")),
-    "D": ("frame_20", "label_81", TRANSMITTER),
+    "A": ("frame_59", "horizontalLayout_frame_59", "label_74", TEST_MODE),
+    "B": ("frame_15", "horizontalLayout_frame_15", "label_75", SOLID_BLUE.format("low")),
+    "C": ("frame_16", "horizontalLayout_frame_16", "label_79", SOLID_BLUE.format("high")),
+    "D": ("frame_20", "horizontalLayout_frame_20", "label_81", TRANSMITTER),
 }
 POLES = "{} pole electric motor"
-PICKUPS = MAGNETS.rstrip(" ")
+PICKUPS = MAGNETS.rstrip()
 # divider: text, layout, tool tip
 DIVIDERS = {
     1: ("none", PICKUPS.format(1, "", 2)),
@@ -44,18 +43,8 @@ def build(page):
         ("frmParameterOverviewHeader_2", "gridLayout_28", "label_73",
          "lblParameterOverviewHeader_2"), "Governor Setup", "frmGovernoSetupOverviewContent",
         "gridLayout_9", 0, "label_112", LED_CELLS)
-    for letter, (row, letter_name, title_name, title) in POINTS.items():
-        span = 3 if letter == "F" else 1
-        heading = grid.point(row, letter_name, letter, title_name, title, first=letter == "A",
-                             row_span=span, bold_title=False)
-        if letter == "F":
-            heading.align("Qt::AlignLeft", "Qt::AlignTop")
-    for row, letter_name, letter in LETTERS_ONLY:
-        grid.add(letter_cell(letter_name, letter), row, 0)
-    for letter, (frame_name, label_name, text) in INSTRUCTIONS.items():
-        cell = text_cell(frame_name, f"horizontalLayout_{frame_name}", label(label_name, text),
-                         plain=letter == "A")
-        grid.add(cell, POINTS[letter][0], 2, 1, 7)
+    headings = place_points(grid, POINTS, INSTRUCTIONS, bold_title=False)
+    headings["F"].align("Qt::AlignLeft", "Qt::AlignTop")
     for divider in DIVIDERS:
         column, frame = divider_cell(divider, DIVIDER_CELLS)
         grid.add(frame, POINTS["E"][0], column)

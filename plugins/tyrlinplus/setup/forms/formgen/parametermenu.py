@@ -127,8 +127,10 @@ LINK_TIP = "Define your own preset!"
 EMPTY = ("", False)
 
 def numbered(texts, numbers):
-    """Options whose tool tip, set once by set-up, is the number they stand for."""
-    return [(text, (str(value), False)) for text, value in zip(texts, numbers)]
+    """Options whose tool tip, set once by set-up, is the number they stand for (None: no
+    tool tip)."""
+    return [(text, (str(value), False) if value is not None else None)
+            for text, value in zip(texts, numbers)]
 
 
 # A row's options 1 to 5: (text, tool tip); a tool tip is a translated text, (text, False)

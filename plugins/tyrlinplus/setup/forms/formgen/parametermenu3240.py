@@ -10,7 +10,7 @@ from formgen import Widget
 from menus3240 import (BLUE, BLUE_FLASHING, COLUMNS_32, COLUMNS_40_PLAIN, OFF, PURPLE,
                        PURPLE_FLASHING, RED, RED_FLASHING, first_column, last_column, led_cells,
                        span_title)
-from parametermenu import companion, pitch_instruction, spin_box, torque_table
+from parametermenu import companion, numbered, pitch_instruction, spin_box, torque_table
 
 STEPS = [OFF, PURPLE, RED_FLASHING, RED, BLUE_FLASHING, BLUE]
 
@@ -56,12 +56,6 @@ def expo_rate_table(cyclic_expo, cyclic_rate, rudder_expo, rudder_rate):
             "    <th>Rate</th>\n  </tr>\n  <tr>\n    <th>Cyclic</th>\n"
             + cells(cyclic_expo, cyclic_rate) + "  </tr>\n  <tr>\n    <th>Rudder</th>\n"
             + cells(rudder_expo, rudder_rate) + "  </tr>\n</table>")
-
-
-def numbered(texts, numbers):
-    """Options whose tool tip, set once by set-up, is a number of the unit's."""
-    return [(text, (str(value), False) if value is not None else None)
-            for text, value in zip(texts, numbers)]
 
 
 GRADES = ["very low", "low", "medium*", "high", "very high"]
@@ -219,5 +213,6 @@ FBL40 = ParameterMenu(
     ("lblParameterOverviewA", "Use aileron and elevator stick to trim, hold button 2s to trim "
      "rudder. Reset all by rudder stick input.\nSwitch trim mode by activating AttitudeControl "
      "using the AttitudeControl switch channel."),
-    textless=("rbParameterTailZizeZod0",), hover_pitch="Adjust by aileron stick input. Reset by rudder stick input.", box_shape=None,
+    textless=("rbParameterTailZizeZod0",),
+    hover_pitch="Adjust by aileron stick input. Reset by rudder stick input.", box_shape=None,
     trim_margin=2)

@@ -72,7 +72,8 @@ CUSTOM_MIXER_LINK = '<a href="customSwashplateMixer">Custom</A>'
 
 STEERING = {
     "E": "tail stick - move to right endpoint and wait / left endpoint and wait",
-    "J": "aileron stick – adjust 6° cyclic pitch on the roll axis (blades aligned with fuselage)",
+    "J": "aileron stick – adjust 6° cyclic pitch on the roll axis "
+         "(blades aligned with fuselage)",
     "L": "move aileron, elevator and pitch sticks – adjust max limits with tail stick",
 }
 # Point G's steps: the state, its label and what the user centres there.
