@@ -32,6 +32,11 @@ void ZVDevicePrompts::tellFailure(QWidget *parent, const QString &title, const Q
     QMessageBox::critical(parent, title, text, QMessageBox::Ok);
 }
 
+void ZVDevicePrompts::tellNotice(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox::information(parent, title, text, QMessageBox::Ok);
+}
+
 QString ZVDevicePrompts::openFileName(QWidget *parent, const QString &caption,
                                       const QString &filter)
 {

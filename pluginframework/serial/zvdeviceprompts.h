@@ -19,6 +19,8 @@ public:
     virtual bool ask(QWidget *parent, Severity severity, const QString &title, const QString &text);
     // A critical box with an OK button.
     virtual void tellFailure(QWidget *parent, const QString &title, const QString &text);
+    // An information box with an OK button.
+    virtual void tellNotice(QWidget *parent, const QString &title, const QString &text);
     // An empty text when the user cancels.
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &filter);
 

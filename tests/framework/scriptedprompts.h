@@ -29,6 +29,11 @@ public:
         failures.append({Critical, title, text});
         whilePrompting();
     }
+    void tellNotice(QWidget *, const QString &title, const QString &text) override
+    {
+        notices.append({Question, title, text});
+        whilePrompting();
+    }
     QString openFileName(QWidget *, const QString &caption, const QString &filter) override
     {
         fileDialogs.append({Question, caption, filter});
@@ -44,6 +49,7 @@ public:
 
     QList<Prompt> asked;
     QList<Prompt> failures;
+    QList<Prompt> notices;
     QList<Prompt> fileDialogs; // caption in title, filter in text
 };
 

@@ -38,27 +38,38 @@ ProfileChange withValue(quint16 id, int value)
 }
 
 namespace {
-// The generation's device, whose main view the unit keeps.
-template<class Device, class MainView>
-ZVDevice *makeDevice(SetupUnit &unit, const QString &identifier)
+
+const char *profileName(Generation generation)
 {
-    return new Device(&unit.driver, unit.sim->portPath(), identifier,
-                      [&unit](ZVDevice *device) -> ZVDeviceView * {
-                          unit.view = new MainView(device, nullptr);
-                          return unit.view;
-                      });
+    switch (generation) {
+    case Generation::FBLv32:
+        return "tyrlinplus-fbl32";
+    case Generation::FBLv40:
+        return "tyrlinplus-fbl40";
+    case Generation::FBLv41:
+        return "tyrlinplus-fbl41";
+    case Generation::FBLv42:
+        break;
+    }
+    return "tyrlinplus-fbl42";
 }
+
+template<class Device, class MainView>
+ZVDevice *makeDevice(TestDriver *driver, const QString &port, const QString &identifier,
+                     TYPlusMainView **view)
+{
+    return new Device(driver, port, identifier, [view](ZVDevice *unitDevice) -> ZVDeviceView * {
+        *view = new MainView(unitDevice, nullptr);
+        return *view;
+    });
+}
+
 } // namespace
 
 SetupUnit::SetupUnit(Generation generation, const ProfileChange &change)
     : generation(generation)
 {
-    static const QMap<Generation, QString> profiles
-            = {{Generation::FBLv32, QStringLiteral("tyrlinplus-fbl32")},
-               {Generation::FBLv40, QStringLiteral("tyrlinplus-fbl40")},
-               {Generation::FBLv41, QStringLiteral("tyrlinplus-fbl41")},
-               {Generation::FBLv42, QStringLiteral("tyrlinplus-fbl42")}};
-    profile = SimProfileLoader::load(profiles.value(generation));
+    profile = SimProfileLoader::load(QLatin1String(profileName(generation)));
     if (change)
         change(*profile.application);
     sim = std::make_unique<SimulatedUnit>(profile);
@@ -76,18 +87,19 @@ bool SetupUnit::start()
         return false;
     const QString identifier
             = CortexSerial::fromData(profile.serial).toString(CortexSerial::UniqueIdentifier);
+    const QString port = sim->portPath();
     switch (generation) {
     case Generation::FBLv32:
-        device = makeDevice<TYPlusFBLv32, TYPlusFBLv32MainView>(*this, identifier);
+        device = makeDevice<TYPlusFBLv32, TYPlusFBLv32MainView>(&driver, port, identifier, &view);
         break;
     case Generation::FBLv40:
-        device = makeDevice<TYPlusFBLv40, TYPlusFBLv40MainView>(*this, identifier);
+        device = makeDevice<TYPlusFBLv40, TYPlusFBLv40MainView>(&driver, port, identifier, &view);
         break;
     case Generation::FBLv41:
-        device = makeDevice<TYPlusFBLv41, TYPlusFBLv41MainView>(*this, identifier);
+        device = makeDevice<TYPlusFBLv41, TYPlusFBLv41MainView>(&driver, port, identifier, &view);
         break;
     case Generation::FBLv42:
-        device = makeDevice<TYPlusFBLv42, TYPlusFBLv42MainView>(*this, identifier);
+        device = makeDevice<TYPlusFBLv42, TYPlusFBLv42MainView>(&driver, port, identifier, &view);
         break;
     }
     data = device->findChild<ZVData *>();

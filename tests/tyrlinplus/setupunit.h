@@ -28,8 +28,8 @@ using ProfileChange = std::function<void(SimApplicationImage &)>;
 ProfileChange without(quint16 id);
 ProfileChange withValue(quint16 id, int value);
 
-// A simulated FBL 3.2-4.2 unit, its device as the driver makes it, and the device's
-// main view with the setup page as its sub-view 0 (where the generation has one).
+// A simulated FBL 3.2 to 4.2 unit, its device as the driver makes it, and the device's
+// main view with the setup page as its sub-view 0.
 struct SetupUnit
 {
     explicit SetupUnit(Generation generation = Generation::FBLv42,

@@ -1,6 +1,6 @@
 // The frame of the Tyrlin Plus FBL 4.1 and 4.2 setup pages against simulated units: the
 // device overview, the links to the custom pages and the personalisation page, restore
-// points, and the hidden RnD tab's table and reload.
+// points, the hidden RnD tab's table and reload, and the texts in German (FBL 4.0 too).
 #include "recordingparent.h"
 #include "scriptedprompts.h"
 #include "serialtestmain.h"
@@ -45,6 +45,7 @@ private slots:
     void restorePointIsRefusedWhileChangesPend();
     void rndTableListsNamedParametersOnly();
     void rndReloadReadsEveryParameter();
+    void germanAndBack_data();
     void germanAndBack();
 
 private:
@@ -224,10 +225,20 @@ void tst_TYPlusFBLv4xFrame::rndReloadReadsEveryParameter()
     QCOMPARE(unit.checked("rbGearRatioCustom"), true);
 }
 
+void tst_TYPlusFBLv4xFrame::germanAndBack_data()
+{
+    QTest::addColumn<int>("generation");
+    QTest::addColumn<QString>("firmware");
+    QTest::newRow("FBL 4.0") << int(Generation::FBLv40) << "4.0.0";
+    QTest::newRow("FBL 4.2") << int(Generation::FBLv42) << "4.2.3";
+}
+
 // The page's own texts in its language; the unit's values stay, and nothing is written.
 void tst_TYPlusFBLv4xFrame::germanAndBack()
 {
-    SetupUnit unit(Generation::FBLv42, [](SimApplicationImage &image) { image.features = 0x82; });
+    QFETCH(int, generation);
+    SetupUnit unit(Generation(generation),
+                   [](SimApplicationImage &image) { image.features = 0x82; });
     QVERIFY(unit.start());
     unit.view->show();
     auto *ratio = unit.child<QLineEdit>("lineEditCustomGearRatio");
@@ -250,7 +261,7 @@ void tst_TYPlusFBLv4xFrame::germanAndBack()
              QStringLiteral("Governor, AttitudeControl, KM900 SRXL compatibility (!)"));
     QCOMPARE(pulse->toolTip(), QStringLiteral("Value: 500 - 1600 (default: 1520)"));
     QCOMPARE(ratio->text(), QStringLiteral("9.05"));
-    QCOMPARE(labelText(unit, "lblDevInfoFWVer"), QStringLiteral("4.2.3"));
+    QTEST(labelText(unit, "lblDevInfoFWVer"), "firmware");
     QCOMPARE(unit.data->pendingEntryCount(), 0);
     QCOMPARE(unit.writes(), 0);
 }

@@ -5,6 +5,7 @@
 #include "messagecapture.h"
 #include "scriptedprompts.h"
 #include "serialtestmain.h"
+#include "setupclicks.h"
 #include "setupunit.h"
 #include "simapplication.h"
 
@@ -131,13 +132,8 @@ void tst_TYPlusFBLv4xPages::clickIsWrittenOnceByAutostore()
 
 void tst_TYPlusFBLv4xPages::rowsOfSeveralParametersAreOneWrite_data()
 {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QList<quint16>>("ids");
-    QTest::addColumn<QList<qint16>>("values");
-    QTest::newRow("servo directions")
-            << "rbSetupSwashServoDir1" << QList<quint16>{114, 115, 116} << QList<qint16>{1, 1, -1};
-    QTest::newRow("deadband, cyclic and rudder")
-            << "rbParameterStickDeadband4" << QList<quint16>{161, 163} << QList<qint16>{4, 4};
+    addSetupClickColumns();
+    addSharedSetupClicks();
 }
 
 void tst_TYPlusFBLv4xPages::rowsOfSeveralParametersAreOneWrite()

@@ -1,6 +1,6 @@
 // Saves a screenshot of every Tyrlin Plus shared page, filled from a simulated unit:
 //   xvfb-run -a build/tests/typlus-gallery [--language de] FOLDER
-// (with every tab of the FBL 4.1 and 4.2 setup pages: fbl41-tabNN.png, fbl42-tabNN.png, and
+// (with every tab of the FBL 3.2 to 4.2 setup pages: fbl32-tabNN.png ... fbl42-tabNN.png, and
 // their custom pages: custom-zizezod.png, custom-swashmix.png, custom-swashmix-expert.png)
 // For looking at the pages; the tests check their behaviour.
 #include "bankpageunit.h"
@@ -36,20 +36,22 @@ bool save(QWidget *page, const QSize &size, const QString &path)
     return saved;
 }
 
-// Every tab of an FBL 4.1 or 4.2 setup page, one change pending ("165 Hz").
+// Every tab of an FBL 3.2 to 4.2 setup page, one change pending ("165 Hz").
 bool saveSetupTabs(Generation generation, const QDir &folder, const QString &suffix)
 {
     SetupUnit unit(generation);
     if (!unit.start())
         return false;
     unit.click("rbSetupSwashFrequ4");
-    const QString prefix = generation == Generation::FBLv41 ? QStringLiteral("fbl41-tab")
-                                                            : QStringLiteral("fbl42-tab");
+    const char *const prefixes[] = {"fbl32-tab", "fbl40-tab", "fbl41-tab", "fbl42-tab"};
+    const QString prefix = QLatin1String(prefixes[int(generation)]);
     auto *tabs = unit.child<QTabWidget>("tabWidget");
+    // The FBL 4.0 governor's seven columns need more than the others.
+    const QSize size(qMax(1300, unit.page()->minimumSizeHint().width() + 40), 900);
     bool saved = true;
     for (int tab = 0; tab < tabs->count(); ++tab) {
         tabs->setCurrentIndex(tab);
-        saved &= save(unit.view, QSize(1300, 900),
+        saved &= save(unit.view, size,
                       folder.filePath(prefix
                                       + QStringLiteral("%1").arg(tab, 2, 10, QLatin1Char('0'))
                                       + suffix));
@@ -122,6 +124,8 @@ int main(int argc, char *argv[])
     TYPlusRecoveryView recovery(unit.device(), nullptr);
     saved &= save(&recovery, QSize(878, 760), folder.filePath(QStringLiteral("recovery") + suffix));
 
+    saved &= saveSetupTabs(Generation::FBLv32, folder, suffix);
+    saved &= saveSetupTabs(Generation::FBLv40, folder, suffix);
     saved &= saveSetupTabs(Generation::FBLv41, folder, suffix);
     saved &= saveSetupTabs(Generation::FBLv42, folder, suffix);
     saved &= saveCustomPages(folder, suffix);

@@ -35,19 +35,19 @@ void EasySetupViewPrivate::bindFrame()
     deviceName = findSetupWidget<QLabel>(q, QStringLiteral("lblDevInfoDeviceName"));
     deviceImage = findSetupWidget<QLabel>(q, QStringLiteral("lblDeviceImage"));
     firmwareVersion = findSetupWidget<QLabel>(q, QStringLiteral("lblDevInfoFWVer"));
-    features = findSetupWidget<QLabel>(q, QStringLiteral("lblDevInfoFWFeatures"));
     hardwareVersion = findSetupWidget<QLabel>(q, QStringLiteral("lblDevInfoHWVer"));
     serialNumber = findSetupWidget<QLabel>(q, QStringLiteral("lblDevInfoSerial"));
     initCode = findSetupWidget<QLabel>(q, QStringLiteral("lblRnDInfoInitCode"));
-    revision = findSetupWidget<QLabel>(q, QStringLiteral("lblRnDInfoSVNRevision"));
+    // The FBL 3.2 form lists no features and no source revision.
+    features = q->findChild<QLabel *>(QStringLiteral("lblDevInfoFWFeatures"));
+    revision = q->findChild<QLabel *>(QStringLiteral("lblRnDInfoSVNRevision"));
     tabs = findSetupWidget<QTabWidget>(q, QStringLiteral("tabWidget"));
     parameterTable = findSetupWidget<QTableView>(q, QStringLiteral("tableViewRnDEEPROM"));
     restorePoints = findSetupWidget<RestorePointListWidget>(q, QStringLiteral("restorePointList"));
     auto *onlineContent
             = findSetupWidget<DKNetOnlineContent>(q, QStringLiteral("dknetOnlineContent"));
-    if (!deviceName || !deviceImage || !firmwareVersion || !features || !hardwareVersion
-        || !serialNumber || !initCode || !revision || !tabs || !parameterTable || !restorePoints
-        || !onlineContent)
+    if (!deviceName || !deviceImage || !firmwareVersion || !hardwareVersion || !serialNumber
+        || !initCode || !tabs || !parameterTable || !restorePoints || !onlineContent)
         qFatal("The setup page's form lacks its frame");
 
     // The name is the user's text, shown as it is.
@@ -70,8 +70,12 @@ void EasySetupViewPrivate::bindFrame()
                      &EasySetupView::loadRestorePoint);
 
     parameterTable->setModel(q->dataModel());
-    parameterTable->setColumnWidth(NameColumn, 200);
-    parameterTable->setColumnWidth(DescriptionColumn, 300);
+    if (namedParametersOnly) {
+        parameterTable->setColumnWidth(NameColumn, 200);
+        parameterTable->setColumnWidth(DescriptionColumn, 300);
+    } else {
+        parameterTable->resizeColumnsToContents();
+    }
 }
 
 // What the unit reported about itself; the form's retranslation overwrites these labels.
@@ -80,14 +84,16 @@ void EasySetupViewPrivate::showIdentity()
     Q_Q(EasySetupView);
     ZVDevice *device = q->device();
     QString version = device->firmwareVersion();
-    if (device->features() & BetaFeature)
+    if (marksBetaFirmware && (device->features() & BetaFeature))
         version += QStringLiteral(" beta");
     firmwareVersion->setText(version);
-    features->setText(featureList());
+    if (features)
+        features->setText(featureList());
     hardwareVersion->setText(device->hardwareVersion());
     serialNumber->setText(device->serialNumber());
     initCode->setText(QStringLiteral("0x%1").arg(device->initCode(), 4, 16, QLatin1Char('0')));
-    revision->setText(QString::number(device->svnRevision()));
+    if (revision)
+        revision->setText(QString::number(device->svnRevision()));
 }
 
 QString EasySetupViewPrivate::featureList() const
@@ -111,21 +117,29 @@ void EasySetupViewPrivate::showEntry(const ZVDataEntry &entry)
         return;
     EasySetupView::ShowingDeviceValues showing(q);
     rows->showEntry(entry);
-    gearRatio->showEntry(entry);
+    if (gearRatio)
+        gearRatio->showEntry(entry);
 
     const qint32 current = entry.value(ZVDataEntry::CurrentValue);
     qint32 other = 0;
     qint32 stored = 0;
     switch (entry.id()) {
     case EasySetupView::ReceiverId:
+        if (!governorNeedsReceiver)
+            break;
         setEnabled(receiverWidgets, current != 0);
         q->readValue(EasySetupView::GovernorTypeId, other, stored);
         q->setGovernorEnabled(current != 0 && other != 0);
         break;
-    case EasySetupView::GovernorTypeId:
-        q->readValue(EasySetupView::ReceiverId, other, stored);
-        q->setGovernorEnabled(current != 0 && other != 0);
+    case EasySetupView::GovernorTypeId: {
+        bool receiverReady = true;
+        if (governorNeedsReceiver) {
+            q->readValue(EasySetupView::ReceiverId, other, stored);
+            receiverReady = other != 0;
+        }
+        q->setGovernorEnabled(current != 0 && receiverReady);
         break;
+    }
     case EasySetupView::AttitudeModeId:
         q->setAttitudeParamsEnabled(current);
         break;
@@ -143,12 +157,23 @@ void EasySetupViewPrivate::setEnabled(const QStringList &widgets, bool enabled)
     }
 }
 
+namespace {
+template<class Commands>
+void resetWith(SYSPort &port, TYCommandV3::ResetAction action)
+{
+    Commands command(port);
+    command.resetDevice(action);
+}
+} // namespace
+
 // The unit restarts and drops off the line; a failed request changes nothing.
-void EasySetupViewPrivate::resetDevice(int action)
+void EasySetupViewPrivate::resetDevice(TYCommandV3::ResetAction action)
 {
     Q_Q(EasySetupView);
-    TYCommandV4 command(q->device()->port());
-    command.resetDevice(TYCommandV3::ResetAction(action));
+    if (resetCommands == EasySetupView::ResetCommands::Generation3)
+        resetWith<TYCommandV3>(q->device()->port(), action);
+    else
+        resetWith<TYCommandV4>(q->device()->port(), action);
 }
 
 EasySetupView::EasySetupView(ZVDevice *device, ZVDeviceView *parentView, const Texts &texts,
@@ -166,14 +191,20 @@ void EasySetupView::bindPage(PersonalizeView *personalizeView, const Layout &lay
     d->governorWidgets = layout.governorWidgets;
     d->attitudeWidgets = layout.attitudeWidgets;
     d->lastId = layout.lastId;
+    d->resetCommands = layout.resetCommands;
+    d->governorNeedsReceiver = layout.governorNeedsReceiver;
+    d->marksBetaFirmware = layout.marksBetaFirmware;
+    d->namedParametersOnly = layout.namedParametersOnly;
     d->bindFrame();
     d->showIdentity();
 
     d->rows.reset(new SetupRows(this, this, d->texts.context, d->texts.valueRange));
     d->rows->bind(layout.rows);
-    d->gearRatio.reset(
-            new GearRatioRow(this, this, GearRatioModeId, CustomGearRatioId, d->texts.gearRatio));
-    d->gearRatio->bind(layout.gearRatio);
+    if (!layout.gearRatio.modeGroup.isEmpty()) {
+        d->gearRatio.reset(new GearRatioRow(this, this, GearRatioModeId, CustomGearRatioId,
+                                            d->texts.gearRatio));
+        d->gearRatio->bind(layout.gearRatio);
+    }
     setGovernorEnabled(device()->features() & GovernorFeature);
 }
 
@@ -187,7 +218,8 @@ void EasySetupView::changeEvent(QEvent *event)
     d->showIdentity();
     d->deviceName->setText(deviceConfig().value(QLatin1String(DevicePicture::NameKey)).toString());
     d->rows->retranslate();
-    d->gearRatio->retranslate();
+    if (d->gearRatio)
+        d->gearRatio->retranslate();
 }
 
 void EasySetupView::showEvent(QShowEvent *)
@@ -205,7 +237,8 @@ void EasySetupView::entryDefinitionChanged(const ZVDataEntry &entry)
         return;
     ShowingDeviceValues showing(this);
     d->rows->showDefinition(entry);
-    d->gearRatio->showDefinition(entry);
+    if (d->gearRatio)
+        d->gearRatio->showDefinition(entry);
 }
 
 void EasySetupView::entryChanged(const ZVDataEntry &entry)
@@ -288,6 +321,8 @@ void EasySetupView::on_btnRnDReloadEeprom_clicked()
 // Only named parameters are listed; rows hidden once stay hidden.
 void EasySetupView::on_tabWidget_currentChanged(int)
 {
+    if (!d_func()->namedParametersOnly)
+        return;
     QTableView *table = d_func()->parameterTable;
     QAbstractItemModel *model = table->model();
     if (!model)

@@ -33,9 +33,12 @@ public:
         QString widget;
         QVector<int> modes;
     };
+    // Which command set restarts the unit from the RnD tab.
+    enum class ResetCommands { Generation3, Generation4 };
     struct Layout
     {
         SetupRows::Table rows;
+        // None on a form without a governor.
         GearRatioRow::Widgets gearRatio;
         // Enabled while the receiver is a single-line one (the governor's setup row).
         QStringList receiverWidgets;
@@ -44,6 +47,15 @@ public:
         QVector<ModeEnabled> attitudeWidgets;
         // The last id a reload of every record reads.
         quint16 lastId;
+        ResetCommands resetCommands = ResetCommands::Generation4;
+        // The governor needs a single-line receiver as well as a governor type; otherwise
+        // the governor type alone decides.
+        bool governorNeedsReceiver = false;
+        // " beta" after the version of a beta firmware.
+        bool marksBetaFirmware = false;
+        // The RnD table in set column widths, its unnamed parameters hidden on a tab change;
+        // otherwise its columns fit their contents.
+        bool namedParametersOnly = false;
     };
     enum ParameterId : quint16 {
         ReceiverId = 167,

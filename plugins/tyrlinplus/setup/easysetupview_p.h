@@ -3,6 +3,7 @@
 
 #include "easysetupview.h"
 
+#include <tycommandv3.h>
 #include <zvdeviceview_p.h>
 
 class DKNetOnlineContent;
@@ -23,7 +24,7 @@ public:
     QString featureList() const;
     void showEntry(const ZVDataEntry &entry);
     void setEnabled(const QStringList &widgets, bool enabled);
-    void resetDevice(int action);
+    void resetDevice(TYCommandV3::ResetAction action);
 
     EasySetupView::Texts texts;
     QString defaultImage;
@@ -34,14 +35,19 @@ public:
     QStringList governorWidgets;
     QVector<EasySetupView::ModeEnabled> attitudeWidgets;
     quint16 lastId = 0;
+    EasySetupView::ResetCommands resetCommands = EasySetupView::ResetCommands::Generation4;
+    bool governorNeedsReceiver = false;
+    bool marksBetaFirmware = false;
+    bool namedParametersOnly = false;
 
     QLabel *deviceName = nullptr;
     QLabel *deviceImage = nullptr;
     QLabel *firmwareVersion = nullptr;
-    QLabel *features = nullptr;
     QLabel *hardwareVersion = nullptr;
     QLabel *serialNumber = nullptr;
     QLabel *initCode = nullptr;
+    // Not on every form.
+    QLabel *features = nullptr;
     QLabel *revision = nullptr;
     QTabWidget *tabs = nullptr;
     QTableView *parameterTable = nullptr;

@@ -2,6 +2,8 @@
 
 #include "typlusfblcustomswashplatemixerview.h"
 #include "typlusfblcustomzizezodview.h"
+#include "typlusfblv32easysetupview.h"
+#include "typlusfblv40easysetupview.h"
 #include "typlusfblv41easysetupview.h"
 #include "typlusfblv42easysetupview.h"
 
@@ -27,11 +29,13 @@ TYPlusFBLMainView::TYPlusFBLMainView(ZVDevice *device, ZVDeviceView *parentView,
 // Firmware 3.2.0 and later need no update; an older 3.x does.
 TYPlusFBLv32MainView::TYPlusFBLv32MainView(ZVDevice *device, ZVDeviceView *parentView)
     : TYPlusFBLMainView(device, parentView, QStringLiteral("TYPlusFBLv32MainView"),
-                        qint32(device->firmwareVersionMinor()) < 2)
+                        qint32(device->firmwareVersionMinor()) < 2,
+                        &setupPage<TYPlusFBLv32EasySetupView>)
 { }
 
 TYPlusFBLv40MainView::TYPlusFBLv40MainView(ZVDevice *device, ZVDeviceView *parentView)
-    : TYPlusFBLMainView(device, parentView, QStringLiteral("TYPlusFBLv40MainView"), false)
+    : TYPlusFBLMainView(device, parentView, QStringLiteral("TYPlusFBLv40MainView"), false,
+                        &setupPage<TYPlusFBLv40EasySetupView>)
 { }
 
 TYPlusFBLv41MainView::TYPlusFBLv41MainView(ZVDevice *device, ZVDeviceView *parentView)

@@ -392,6 +392,29 @@ Sie können dieses Verhalten für jedes Gerät einzeln in dessen Ansicht ändern
     </message>
 </context>
 <context>
+    <name>TYPlusFBLv32EasySetupView</name>
+    <message>
+        <source>Notice</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>You&apos;re updating to a higher firmware major
+version. Settings or parameters may change.
+Please carefully follow the manual for this
+firmware version and do not attempt to fly
+without checking the setup!</source>
+        <translation>Sie aktualisieren auf eine höhere Firmware-Hauptversion.
+Einstellungen oder Parameter können sich ändern.
+Bitte folgen Sie genau der Anleitung dieser
+Firmware-Version und fliegen Sie nicht,
+ohne das Setup zu prüfen!</translation>
+    </message>
+    <message>
+        <source>Value: %1 - %2 (default: %3)</source>
+        <translation>Wert: %1 - %2 (Vorgabe: %3)</translation>
+    </message>
+</context>
+<context>
     <name>TYPlusFBLv32EasySetupWidget</name>
     <message>
         <source>Form</source>
@@ -1173,6 +1196,41 @@ Wenn Sie dennoch vom Zorvan-Support eine Update-Datei erhalten haben, können Si
     <message>
         <source>%1 on %2 - %3</source>
         <translation>%1 an %2 - %3</translation>
+    </message>
+</context>
+<context>
+    <name>TYPlusFBLv40EasySetupView</name>
+    <message>
+        <source>Governor</source>
+        <translation>Governor</translation>
+    </message>
+    <message>
+        <source>AttitudeControl</source>
+        <translation>AttitudeControl</translation>
+    </message>
+    <message>
+        <source>KM900 SRXL compatibility</source>
+        <translation>KM900-SRXL-Kompatibilität</translation>
+    </message>
+    <message>
+        <source>Value: %1 - %2 (default: %3)</source>
+        <translation>Wert: %1 - %2 (Vorgabe: %3)</translation>
+    </message>
+    <message>
+        <source>%1.%2</source>
+        <translation>%1.%2</translation>
+    </message>
+    <message>
+        <source>%1.0%2</source>
+        <translation>%1.0%2</translation>
+    </message>
+    <message>
+        <source>Default: %1.%2</source>
+        <translation>Vorgabe: %1.%2</translation>
+    </message>
+    <message>
+        <source>Value: %1.%2 - %3.%4 (default: %5.%6)</source>
+        <translation>Wert: %1.%2 - %3.%4 (Vorgabe: %5.%6)</translation>
     </message>
 </context>
 <context>

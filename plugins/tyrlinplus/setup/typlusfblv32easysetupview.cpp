@@ -1,0 +1,40 @@
+#include "typlusfblv32easysetupview.h"
+
+#include "typlusfblv4layout.h"
+
+#include <typlusresources.h>
+#include <zvdeviceprompts.h>
+
+using TYPlusFBLv4Layout::Generation;
+
+TYPlusFBLv32EasySetupView::TYPlusFBLv32EasySetupView(ZVDevice *device, ZVDeviceView *parentView)
+    : EasySetupView(device, parentView, TYPlusFBLv4Layout::texts(Generation::FBLv32),
+                    QLatin1String(C_DeviceDefaultImage))
+    , m_personalizeView(device, nullptr)
+{
+    TYPlusFBLv4Layout::initResources();
+    ui.setupUi(this);
+    resizeFonts();
+    bindPage(&m_personalizeView, TYPlusFBLv4Layout::layout(Generation::FBLv32));
+}
+
+TYPlusFBLv32EasySetupView::~TYPlusFBLv32EasySetupView() = default;
+
+void TYPlusFBLv32EasySetupView::retranslateForm()
+{
+    ui.retranslateUi(this);
+}
+
+// Any firmware offered to this unit is of a later major version.
+void TYPlusFBLv32EasySetupView::dknetOnlineContentReady(const DKNetDataDescriptor &descriptor,
+                                                        const QByteArray &data)
+{
+    if (descriptor.contentType() != dkn::Firmware)
+        return;
+    ZVDevicePrompts::instance()->tellNotice(
+            this, tr("Notice"),
+            tr("You're updating to a higher firmware major\nversion. Settings or parameters may "
+               "change.\nPlease carefully follow the manual for this\nfirmware version and do "
+               "not attempt to fly\nwithout checking the setup!"));
+    EasySetupView::dknetOnlineContentReady(descriptor, data);
+}

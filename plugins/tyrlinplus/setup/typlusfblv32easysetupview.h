@@ -1,0 +1,31 @@
+#ifndef TYPLUSFBLV32EASYSETUPVIEW_H
+#define TYPLUSFBLV32EASYSETUPVIEW_H
+
+#include <typlussetupforms.h>
+
+#include <easysetupview.h>
+#include <typluspersonalizeview.h>
+
+// The setup page of a Tyrlin Plus unit with firmware 3.2: no governor, the pirouette
+// optimisation as the last setup row, and a notice before every firmware from the service.
+class TYPlusFBLv32EasySetupView : public EasySetupView
+{
+    Q_OBJECT
+
+public:
+    TYPlusFBLv32EasySetupView(ZVDevice *device, ZVDeviceView *parentView);
+    ~TYPlusFBLv32EasySetupView() override;
+
+protected:
+    void retranslateForm() override;
+
+protected slots:
+    void dknetOnlineContentReady(const DKNetDataDescriptor &descriptor,
+                                 const QByteArray &data) override;
+
+private:
+    TYPlusPersonalizeView m_personalizeView;
+    Ui_TYPlusFBLv32EasySetupWidget ui;
+};
+
+#endif // TYPLUSFBLV32EASYSETUPVIEW_H

@@ -1,0 +1,25 @@
+#include "typlusfblv40easysetupview.h"
+
+#include "typlusfblv4layout.h"
+
+#include <typlusresources.h>
+
+using TYPlusFBLv4Layout::Generation;
+
+TYPlusFBLv40EasySetupView::TYPlusFBLv40EasySetupView(ZVDevice *device, ZVDeviceView *parentView)
+    : EasySetupView(device, parentView, TYPlusFBLv4Layout::texts(Generation::FBLv40),
+                    QLatin1String(C_DeviceDefaultImage))
+    , m_personalizeView(device, nullptr)
+{
+    TYPlusFBLv4Layout::initResources();
+    ui.setupUi(this);
+    resizeFonts();
+    bindPage(&m_personalizeView, TYPlusFBLv4Layout::layout(Generation::FBLv40));
+}
+
+TYPlusFBLv40EasySetupView::~TYPlusFBLv40EasySetupView() = default;
+
+void TYPlusFBLv40EasySetupView::retranslateForm()
+{
+    ui.retranslateUi(this);
+}
