@@ -411,17 +411,11 @@ void TYPlusFBLv50EasySetupView::on_lblCustomizeDevice_linkActivated(const QStrin
     overrideView(&d_func()->personalizeView);
 }
 
-// Links to the swashplate-mixer and quick-trim pages; the link text is not read.
+// The link to the swashplate-mixer page; the link text is not read.
 void TYPlusFBLv50EasySetupView::on_lblSetupOverviewHCustom_linkActivated(const QString &)
 {
     if (ZVDeviceView *parent = parentView())
         parent->switchSubview(TYPlusFBLv50MainView::SwashplateMixer);
-}
-
-void TYPlusFBLv50EasySetupView::on_lblParameterOverviewACustom_linkActivated(const QString &)
-{
-    if (ZVDeviceView *parent = parentView())
-        parent->switchSubview(TYPlusFBLv50MainView::QuickTrim);
 }
 
 void TYPlusFBLv50EasySetupView::on_btnBackupRestoreCreateRestorepoint_clicked()
@@ -492,43 +486,4 @@ void TYPlusFBLv50EasySetupView::on_pb_skipAttChannel_clicked()
 void TYPlusFBLv50EasySetupView::on_pb_setupwizard_clicked()
 {
     d_func()->menuFollower.toggleSetupWizard();
-}
-
-// The links to the control-style and torque-precompensation pages of each bank.
-namespace {
-void showSubview(ZVDeviceView *mainView, TYPlusFBLv50MainView::Subview subview)
-{
-    if (mainView)
-        mainView->switchSubview(subview);
-}
-} // namespace
-
-void TYPlusFBLv50EasySetupView::on_lblParameterOverviewBCustom_linkActivated(const QString &)
-{
-    showSubview(parentView(), TYPlusFBLv50MainView::ControlStyleBank1);
-}
-
-void TYPlusFBLv50EasySetupView::on_lblParameterOverviewBCustom_2_linkActivated(const QString &)
-{
-    showSubview(parentView(), TYPlusFBLv50MainView::ControlStyleBank2);
-}
-
-void TYPlusFBLv50EasySetupView::on_lblParameterOverviewBCustom_3_linkActivated(const QString &)
-{
-    showSubview(parentView(), TYPlusFBLv50MainView::ControlStyleBank3);
-}
-
-void TYPlusFBLv50EasySetupView::on_lblParameterOverviewFCustom_linkActivated(const QString &)
-{
-    showSubview(parentView(), TYPlusFBLv50MainView::ZizezodBank1);
-}
-
-void TYPlusFBLv50EasySetupView::on_lblParameterOverviewFCustom_2_linkActivated(const QString &)
-{
-    showSubview(parentView(), TYPlusFBLv50MainView::ZizezodBank2);
-}
-
-void TYPlusFBLv50EasySetupView::on_lblParameterOverviewFCustom_3_linkActivated(const QString &)
-{
-    showSubview(parentView(), TYPlusFBLv50MainView::ZizezodBank3);
 }

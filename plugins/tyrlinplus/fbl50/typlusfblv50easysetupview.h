@@ -67,17 +67,8 @@ private slots:
     void on_pb_skipGovChannel_clicked();
     void on_pb_skipAttChannel_clicked();
     void on_pb_setupwizard_clicked();
-    // The control-style (row B) and torque-precompensation (row F) pages of each bank.
-    void on_lblParameterOverviewBCustom_linkActivated(const QString &link);
-    void on_lblParameterOverviewBCustom_2_linkActivated(const QString &link);
-    void on_lblParameterOverviewBCustom_3_linkActivated(const QString &link);
-    void on_lblParameterOverviewFCustom_linkActivated(const QString &link);
-    void on_lblParameterOverviewFCustom_2_linkActivated(const QString &link);
-    void on_lblParameterOverviewFCustom_3_linkActivated(const QString &link);
-
-    // Links to the swashplate-mixer and quick-trim pages of the main view.
+    // The link to the swashplate-mixer page of the main view; the bank rows bind their own.
     void on_lblSetupOverviewHCustom_linkActivated(const QString &link);
-    void on_lblParameterOverviewACustom_linkActivated(const QString &link);
 
 private:
     // The menu following and the teach-in reach the unit through the page.
