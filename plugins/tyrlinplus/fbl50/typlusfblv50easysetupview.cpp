@@ -4,6 +4,7 @@
 #include "typlusfblv50easysetupview_p.h"
 #include "typlusfblv50menutexts.h"
 #include "typlusfblv50presetrows.h"
+#include "typlusfblv50rowtexts.h"
 #include "typlusfblv50systemstatus.h"
 
 #include <dkn.h>
@@ -239,6 +240,13 @@ TYPlusFBLv50EasySetupView::TYPlusFBLv50EasySetupView(ZVDevice *device, ZVDeviceV
                     {d->ui.rbParameterTailZizeZod4_2, d->ui.rbParameterTailZizeZod5_2,
                      d->ui.rbParameterTailZizeZod4_3, d->ui.rbParameterTailZizeZod5_3}});
 
+    // The Basic Setup and Governor rows.
+    d->basicRows = std::make_unique<TYPlusFBLv50BasicRows>(this, &d->unitMenu, &d->menuFollower,
+                                                           TYPlusFBLv50MenuTexts::tyrlinPlus(),
+                                                           TYPlusFBLv50RowTexts::tyrlinPlus());
+    d->governorRows = std::make_unique<TYPlusFBLv50GovernorRows>(
+            this, &d->unitMenu, &d->menuFollower, TYPlusFBLv50RowTexts::tyrlinPlus());
+
     connect(device, SIGNAL(systemStatusUpdated(QByteArray &)), this,
             SLOT(updateStatus(QByteArray &)));
 
@@ -265,19 +273,27 @@ void TYPlusFBLv50EasySetupView::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         d->ui.retranslateUi(this);
         d->vibrationAnalysis->retranslate();
+        d->basicRows->retranslate();
+        d->governorRows->retranslate();
     }
     DeviceIdentityView::changeEvent(event);
 }
 
 void TYPlusFBLv50EasySetupView::entryDefinitionChanged(const ZVDataEntry &entry)
 {
-    Q_UNUSED(entry)
+    Q_D(TYPlusFBLv50EasySetupView);
+    ShowingDeviceValues showing(this);
+    d->basicRows->showDefinition(entry);
+    d->governorRows->showDefinition(entry);
 }
 
 void TYPlusFBLv50EasySetupView::entryChanged(const ZVDataEntry &entry)
 {
     Q_D(TYPlusFBLv50EasySetupView);
+    ShowingDeviceValues showing(this);
     d->showReceiverEntry(entry);
+    d->basicRows->showEntry(entry);
+    d->governorRows->showEntry(entry);
 }
 
 void TYPlusFBLv50EasySetupView::updatePreset(QPair<int, int> menupoint, int value)

@@ -1,7 +1,9 @@
 #ifndef TYPLUSFBLV50EASYSETUPVIEW_P_H
 #define TYPLUSFBLV50EASYSETUPVIEW_P_H
 
+#include "typlusfblv50basicrows.h"
 #include "typlusfblv50easysetupview.h"
+#include "typlusfblv50governorrows.h"
 #include "typlusfblv50menufollower.h"
 #include "typlusfblv50presetrows.h"
 #include "typlusfblv50receiverteachin.h"
@@ -57,6 +59,10 @@ public:
     // False for a standard receiver, whose functions have no channel numbers to show.
     bool singleLineReceiver = true;
     VibrationAnalysis *vibrationAnalysis = nullptr;
+
+    // The Basic Setup and Governor rows.
+    std::unique_ptr<TYPlusFBLv50BasicRows> basicRows;
+    std::unique_ptr<TYPlusFBLv50GovernorRows> governorRows;
 };
 
 #endif // TYPLUSFBLV50EASYSETUPVIEW_P_H
