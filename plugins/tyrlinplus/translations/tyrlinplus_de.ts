@@ -3641,6 +3641,38 @@ Wenn Sie dennoch vom Zorvan-Support eine Update-Datei erhalten haben, können Si
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Value: %1 - %2 (default: %3)</source>
+        <translation>Wert: %1 - %2 (Vorgabe: %3)</translation>
+    </message>
+    <message>
+        <source>Value: %1 - %2 (default: %3)&lt;br /&gt;&lt;br /&gt;More than 333 Hz only adjustable at 760us center pulse!</source>
+        <translation>Wert: %1 - %2 (Vorgabe: %3)&lt;br /&gt;&lt;br /&gt;Mehr als 333 Hz nur mit 760 µs Mittenimpuls einstellbar!</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>%1.%2</source>
+        <translation>%1.%2</translation>
+    </message>
+    <message>
+        <source>%1.0%2</source>
+        <translation>%1.0%2</translation>
+    </message>
+    <message>
+        <source>Value: %1.%2 - %3.%4 (default: %5.%6)</source>
+        <translation>Wert: %1.%2 - %3.%4 (Vorgabe: %5.%6)</translation>
+    </message>
 </context>
 <context>
     <name>TYPlusFBLv50EasySetupWidget</name>
