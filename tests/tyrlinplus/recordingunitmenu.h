@@ -8,8 +8,8 @@
 #include <QStringList>
 
 // A unit menu that writes down every request as "enter 1 2", "exit", "reset 1 0", "scan",
-// "reload 2010 2025 16", "set 2500 10", "governor off" or "single line on", and refuses what
-// it is told to.
+// "reload 2010 2025 16", "set 2500 10", "governor off", "single line on", "preset 2 6 1",
+// "stick 1 1600" or "subview 1", and refuses what it is told to.
 class RecordingUnitMenu : public TYPlusFBLv50UnitMenu
 {
 public:
@@ -43,6 +43,17 @@ public:
                              : QStringLiteral("single line off"));
     }
 
+    qint32 defaultValue(quint16 id) const override { return defaults.value(id); }
+    void setPresetForMenuPoint(int menu, int point, int value) override
+    {
+        calls << QStringLiteral("preset %1 %2 %3").arg(menu).arg(point).arg(value);
+    }
+    bool sendStickControl(uchar channel, qint16 value) override
+    {
+        return record(QStringLiteral("stick %1 %2").arg(channel).arg(value));
+    }
+    void switchSubview(int index) override { calls << QStringLiteral("subview %1").arg(index); }
+
     QStringList takeCalls()
     {
         const QStringList taken = calls;
@@ -53,6 +64,7 @@ public:
     QStringList calls;
     QSet<QString> refused;
     QHash<quint16, qint32> values;
+    QHash<quint16, qint32> defaults;
 
 private:
     bool record(const QString &call)

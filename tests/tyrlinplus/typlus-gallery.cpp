@@ -15,6 +15,7 @@
 #include <typlusfblv50mainview.h>
 #include <typluspersonalizeview.h>
 #include <typlusrecoveryview.h>
+#include <zvdataentry.h>
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -205,5 +206,32 @@ int main(int argc, char *argv[])
     QDialog *failsafeDialog = shownDialog();
     saved &= failsafeDialog
             && failsafeDialog->grab().save(folder.filePath("fbl50-failsafe" + suffix));
+    if (failsafeDialog)
+        failsafeDialog->findChild<QAbstractButton *>(QStringLiteral("cancelButton"))->click();
+
+    // The rows while the unit has one of its points open, as it reports it.
+    const auto click = [fbl50Main](const char *name) {
+        fbl50Main->findChild<QAbstractButton *>(QLatin1String(name))->click();
+    };
+    const auto report = [&fbl50](const char *packet) {
+        QByteArray status = QByteArray::fromHex(packet);
+        emit fbl50.device()->systemStatusUpdated(status);
+    };
+    tabs->setCurrentWidget(fbl50Main->findChild<QWidget *>(QStringLiteral("tabSetupOverview")));
+    click("pbAdjust_SetupMenu_E");
+    report("21020501"); // the rudder stick to the right
+    saved &= save(fbl50Main, QSize(1300, 900), folder.filePath("fbl50-adjust-E" + suffix));
+    click("pb_setupwizard");
+    for (const char *step : {"pbAdjust_SetupMenu_A", "pbAdjust_SetupMenu_B", "pbAdjust_SetupMenu_C",
+                             "pbAdjust_SetupMenu_D"})
+        click(step);
+    saved &= save(fbl50Main, QSize(1300, 900), folder.filePath("fbl50-wizard" + suffix));
+    click("pb_setupwizard");
+    // An electric governor; the unit's sensor turns at 1500 rpm.
+    emit fbl50.device()->entryChanged(ZVDataEntry(3000, 3000, 0, 2, 0, 1));
+    tabs->setCurrentWidget(fbl50Main->findChild<QWidget *>(QStringLiteral("tabGovernor")));
+    click("pbAdjust_GovMenu_A");
+    report("21020E02000005DC");
+    saved &= save(fbl50Main, QSize(1300, 900), folder.filePath("fbl50-governor" + suffix));
     return saved ? 0 : 1;
 }

@@ -2,9 +2,9 @@
 
 #include "typlusfbl50form.h"
 #include "typlusfblv50easysetupview_p.h"
-#include "typlusfblv50mainview.h"
 #include "typlusfblv50menutexts.h"
 #include "typlusfblv50presetrows.h"
+#include "typlusfblv50rowtexts.h"
 #include "typlusfblv50systemstatus.h"
 
 #include <dkn.h>
@@ -246,6 +246,13 @@ TYPlusFBLv50EasySetupView::TYPlusFBLv50EasySetupView(ZVDevice *device, ZVDeviceV
                     {d->ui.rbParameterTailZizeZod4_2, d->ui.rbParameterTailZizeZod5_2,
                      d->ui.rbParameterTailZizeZod4_3, d->ui.rbParameterTailZizeZod5_3}});
 
+    // The Basic Setup and Governor rows.
+    d->basicRows = std::make_unique<TYPlusFBLv50BasicRows>(this, &d->unitMenu, &d->menuFollower,
+                                                           TYPlusFBLv50MenuTexts::tyrlinPlus(),
+                                                           TYPlusFBLv50RowTexts::tyrlinPlus());
+    d->governorRows = std::make_unique<TYPlusFBLv50GovernorRows>(
+            this, &d->unitMenu, &d->menuFollower, TYPlusFBLv50RowTexts::tyrlinPlus());
+
     connect(device, SIGNAL(systemStatusUpdated(QByteArray &)), this,
             SLOT(updateStatus(QByteArray &)));
 
@@ -286,6 +293,8 @@ void TYPlusFBLv50EasySetupView::changeEvent(QEvent *event)
         d->vibrationAnalysis->retranslate();
         d->bankRows->retranslate();
         d->bankSwitch->retranslate();
+        d->basicRows->retranslate();
+        d->governorRows->retranslate();
     }
     DeviceIdentityView::changeEvent(event);
 }
@@ -295,6 +304,8 @@ void TYPlusFBLv50EasySetupView::entryDefinitionChanged(const ZVDataEntry &entry)
     Q_D(TYPlusFBLv50EasySetupView);
     ShowingDeviceValues showing(this);
     d->bankRows->showDefinition(entry);
+    d->basicRows->showDefinition(entry);
+    d->governorRows->showDefinition(entry);
 }
 
 void TYPlusFBLv50EasySetupView::entryChanged(const ZVDataEntry &entry)
@@ -303,6 +314,8 @@ void TYPlusFBLv50EasySetupView::entryChanged(const ZVDataEntry &entry)
     ShowingDeviceValues showing(this);
     d->showReceiverEntry(entry);
     d->bankRows->showEntry(entry);
+    d->basicRows->showEntry(entry);
+    d->governorRows->showEntry(entry);
 }
 
 void TYPlusFBLv50EasySetupView::entryPendingChanged(const ZVDataEntry &entry)
@@ -409,13 +422,6 @@ void TYPlusFBLv50EasySetupView::on_lblCustomizeDevice_linkActivated(const QStrin
 {
     Q_UNUSED(link)
     overrideView(&d_func()->personalizeView);
-}
-
-// The link to the swashplate-mixer page; the link text is not read.
-void TYPlusFBLv50EasySetupView::on_lblSetupOverviewHCustom_linkActivated(const QString &)
-{
-    if (ZVDeviceView *parent = parentView())
-        parent->switchSubview(TYPlusFBLv50MainView::SwashplateMixer);
 }
 
 void TYPlusFBLv50EasySetupView::on_btnBackupRestoreCreateRestorepoint_clicked()

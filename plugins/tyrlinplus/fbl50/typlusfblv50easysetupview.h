@@ -67,8 +67,6 @@ private slots:
     void on_pb_skipGovChannel_clicked();
     void on_pb_skipAttChannel_clicked();
     void on_pb_setupwizard_clicked();
-    // The link to the swashplate-mixer page of the main view; the bank rows bind their own.
-    void on_lblSetupOverviewHCustom_linkActivated(const QString &link);
 
 private:
     // The menu following and the teach-in reach the unit through the page.

@@ -3,7 +3,9 @@
 
 #include "typlusfblv50bankrows.h"
 #include "typlusfblv50bankswitch.h"
+#include "typlusfblv50basicrows.h"
 #include "typlusfblv50easysetupview.h"
+#include "typlusfblv50governorrows.h"
 #include "typlusfblv50menufollower.h"
 #include "typlusfblv50presetrows.h"
 #include "typlusfblv50receiverteachin.h"
@@ -62,6 +64,10 @@ public:
     std::unique_ptr<FBLv50BankRows> bankRows;
     std::unique_ptr<FBLv50BankSwitch> bankSwitch;
     VibrationAnalysis *vibrationAnalysis = nullptr;
+
+    // The Basic Setup and Governor rows.
+    std::unique_ptr<TYPlusFBLv50BasicRows> basicRows;
+    std::unique_ptr<TYPlusFBLv50GovernorRows> governorRows;
 };
 
 #endif // TYPLUSFBLV50EASYSETUPVIEW_P_H

@@ -1,10 +1,15 @@
 #ifndef TYPLUSFBLV50UNITMENU_H
 #define TYPLUSFBLV50UNITMENU_H
 
+#include <tycommandv5.h>
+#include <zvdevice.h>
+#include <zvdeviceview.h>
+
 #include <QtGlobal>
 
-// What the menu following and the receiver teach-in ask of the unit: its own menu points and
-// the parameters they read or reload. A setup page supplies it (TYPlusFBLv50PageUnitMenu).
+// What the menu following, the receiver teach-in and the setting rows ask of the unit: its own
+// menu points, stick input, and the parameters and presets they read, write or reload. A setup page
+// supplies it (TYPlusFBLv50PageUnitMenu).
 class TYPlusFBLv50UnitMenu
 {
 public:
@@ -21,6 +26,12 @@ public:
     virtual void setGovernorEnabled(bool enabled) = 0;
     // False while the receiver is a standard one, whose rows show no channels.
     virtual void setSingleLineReceiver(bool singleLine) = 0;
+    virtual qint32 defaultValue(quint16 id) const = 0;
+    // Written to the unit at once.
+    virtual void setPresetForMenuPoint(int menu, int point, int value) = 0;
+    virtual bool sendStickControl(uchar channel, qint16 value) = 0;
+    // Asks the main view to show one of its pages.
+    virtual void switchSubview(int index) = 0;
 };
 
 // The unit menu of a setup page (a ZVDeviceView with `setGovernorEnabled` and a private class
@@ -60,6 +71,20 @@ public:
     void setSingleLineReceiver(bool singleLine) override
     {
         m_page->d_func()->singleLineReceiver = singleLine;
+    }
+    qint32 defaultValue(quint16 id) const override { return m_page->getDefaultValue(id); }
+    void setPresetForMenuPoint(int menu, int point, int value) override
+    {
+        m_page->setPresetForMenuPoint(menu, point, value);
+    }
+    bool sendStickControl(uchar channel, qint16 value) override
+    {
+        return TYCommandV5(m_page->device()->port()).sendStickControl(channel, value);
+    }
+    void switchSubview(int index) override
+    {
+        if (ZVDeviceView *parent = m_page->parentView())
+            parent->switchSubview(index);
     }
 
 private:

@@ -45,6 +45,25 @@ QString text(int hundredths, const Formats &formats)
     return QCoreApplication::translate(formats.context, format).arg(hundredths / 100).arg(fraction);
 }
 
+QString hundredthsText(int hundredths)
+{
+    return QStringLiteral("%1").arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString rangeToolTip(const char *context, const char *format, int minimum, int maximum,
+                     int defaultValue)
+{
+    return QStringLiteral("<p style='white-space:pre'>")
+            + QCoreApplication::translate(context, format)
+                      .arg(minimum / 100)
+                      .arg(hundredthsText(minimum))
+                      .arg(maximum / 100)
+                      .arg(hundredthsText(maximum))
+                      .arg(defaultValue / 100)
+                      .arg(hundredthsText(defaultValue))
+            + QStringLiteral("</p>");
+}
+
 namespace {
 bool isDigits(const QString &part)
 {

@@ -44,6 +44,12 @@ struct Formats
     const char *leadingZero; // "%1.0%2"
 };
 QString text(int hundredths, const Formats &formats);
+// The hundredths of a ratio as two digits ("05").
+QString hundredthsText(int hundredths);
+// The custom ratio's range as a line edit's tool tip, kept on one line: the format ("Value:
+// %1.%2 - %3.%4 (default: %5.%6)") translated in the context, with each ratio split.
+QString rangeToolTip(const char *context, const char *format, int minimum, int maximum,
+                     int defaultValue);
 
 // A typed ratio ("9.5" is 950, "9.05" is 905, "12." is 1200), limited to Lowest-Highest.
 // False for a text without digits or not of the form digits, point, digits.

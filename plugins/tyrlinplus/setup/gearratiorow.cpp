@@ -121,36 +121,20 @@ void GearRatioRowPrivate::showCustomRatio()
     customRatio->setStyleSheet(ZVDeviceView::createHighlightStylesheet(current != stored));
 }
 
-QString GearRatioRowPrivate::hundredthsText(int hundredths) const
-{
-    return QStringLiteral("%1").arg(hundredths % 100, 2, 10, QLatin1Char('0'));
-}
-
 void GearRatioRowPrivate::showToolTips()
 {
     if (modeDefined) {
         const QString toolTip
                 = QCoreApplication::translate(texts.ratio.context, texts.defaultPreset)
                           .arg(modeDefault / 100)
-                          .arg(hundredthsText(modeDefault));
+                          .arg(GearRatio::hundredthsText(modeDefault));
         integerList->setToolTip(toolTip);
         hundredthsList->setToolTip(toolTip);
     }
-    if (customDefined) {
-        const int minimum = customDefinition.min();
-        const int maximum = customDefinition.max();
-        const int defaultValue = customDefinition.def();
-        customRatio->setToolTip(
-                QStringLiteral("<p style='white-space:pre'>")
-                + QCoreApplication::translate(texts.ratio.context, texts.customRange)
-                          .arg(minimum / 100)
-                          .arg(hundredthsText(minimum))
-                          .arg(maximum / 100)
-                          .arg(hundredthsText(maximum))
-                          .arg(defaultValue / 100)
-                          .arg(hundredthsText(defaultValue))
-                + QStringLiteral("</p>"));
-    }
+    if (customDefined)
+        customRatio->setToolTip(GearRatio::rangeToolTip(
+                texts.ratio.context, texts.customRange, customDefinition.min(),
+                customDefinition.max(), customDefinition.def()));
 }
 
 GearRatioRow::GearRatioRow(QWidget *page, SetupRows::Parameters *parameters, quint16 modeId,

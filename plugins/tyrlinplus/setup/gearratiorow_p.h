@@ -23,7 +23,6 @@ public:
 
     void showMode(const ZVDataEntry &entry);
     void showCustomRatio();
-    QString hundredthsText(int hundredths) const;
     void showToolTips();
 
     QWidget *page;

@@ -1,0 +1,76 @@
+#ifndef TYPLUSFBLV50BASICROWS_P_H
+#define TYPLUSFBLV50BASICROWS_P_H
+
+#include "typlusfblv50adjustpoints.h"
+#include "typlusfblv50basicrows.h"
+#include "typlusfblv50formlookup.h"
+
+#include <QHash>
+#include <QMap>
+
+class QAbstractButton;
+class QButtonGroup;
+class QSpinBox;
+
+class TYPlusFBLv50BasicRowsPrivate
+{
+    Q_DECLARE_PUBLIC(TYPlusFBLv50BasicRows)
+
+public:
+    // A parameter's range and default from its definition.
+    struct Range
+    {
+        int minimum = 0;
+        int maximum = 0;
+        int defaultValue = 0;
+    };
+
+    TYPlusFBLv50BasicRowsPrivate(TYPlusFBLv50BasicRows *q, QWidget *form,
+                                 TYPlusFBLv50UnitMenu *unit, TYPlusFBLv50MenuFollower *follower,
+                                 const TYPlusFBLv50MenuTexts &menuTexts,
+                                 const TYPlusFBLv50RowTexts &texts);
+
+    template<class T = QWidget>
+    T *widget(const char *name) const
+    {
+        return TYPlusFBLv50Form::widget<T>(form, name);
+    }
+
+    void connectRows();
+    void connectAdjustSteps();
+    void write(quint16 id, int value);
+
+    // The adjust buttons of rows E and H to M, and the wizard's steps without a point.
+    void adjust(QChar row);
+    void wizardStep(QChar row);
+    void measureOrZero();
+    void applyFourthServoRule(QChar row);
+
+    void showOption(const char *group, int value);
+    void showSpinBox(QSpinBox *spinBox, const ZVDataEntry &entry);
+    void markStoredOption(const QList<QWidget *> &frames, const QList<int> &values,
+                          const ZVDataEntry &entry);
+    void showCyclicDirections(const ZVDataEntry &entry);
+    void showRudderDirection(const ZVDataEntry &entry);
+    // Which limit box shows which limit follows the rudder direction (1 normal).
+    QSpinBox *limitBox(quint16 id, int direction) const;
+    void showLimit(QSpinBox *box, quint16 id);
+    void applyLimitRange(QSpinBox *box, quint16 id);
+    void showRangeToolTip(quint16 id);
+    void applyPulseRule();
+    QSpinBox *spinBox(quint16 id) const;
+
+    TYPlusFBLv50BasicRows *q_ptr;
+    QWidget *form;
+    TYPlusFBLv50UnitMenu *unit;
+    TYPlusFBLv50MenuFollower *follower;
+    const TYPlusFBLv50MenuTexts &menuTexts;
+    const TYPlusFBLv50RowTexts &texts;
+    TYPlusFBLv50AdjustPoints adjustPoints;
+    // While the rows show the unit's values, the widgets' own notifications write nothing.
+    bool showing = false;
+    QHash<quint16, Range> ranges;
+    QMap<QChar, TYPlusFBLv50AdjustPoints::Point> points;
+};
+
+#endif // TYPLUSFBLV50BASICROWS_P_H

@@ -1,0 +1,281 @@
+#include "typlusfblv50governorrows.h"
+
+#include "typlusfblv50governorrows_p.h"
+#include "typlusfblv50menufollower.h"
+#include "typlusfblv50presetrows.h"
+#include "typlusfblv50rowtexts.h"
+#include "typlusfblv50unitmenu.h"
+
+#include <gearratio.h>
+#include <zvdeviceview.h>
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QScopedValueRollback>
+#include <QSpinBox>
+
+namespace {
+
+enum GovernorParameter : quint16 {
+    GovDivider = 3001,
+    GovGearRatio = 3002,
+    GovThrottleServoLo = 3010,
+    GovThrottleServoHi = 3011,
+    GovRampupSlow = 3020,
+    GovGain = 3050,
+    GovFFThrust = 10300,
+    GovFFCyclic = 10301,
+};
+
+constexpr int FirstTestPoint = 14;
+
+} // namespace
+
+TYPlusFBLv50GovernorRowsPrivate::TYPlusFBLv50GovernorRowsPrivate(TYPlusFBLv50GovernorRows *q,
+                                                                 QWidget *form,
+                                                                 TYPlusFBLv50UnitMenu *unit,
+                                                                 TYPlusFBLv50MenuFollower *follower,
+                                                                 const TYPlusFBLv50RowTexts &texts)
+    : q_ptr(q)
+    , form(form)
+    , unit(unit)
+    , texts(texts)
+    , adjustPoints(unit, follower, texts)
+    , gearRatio(widget<QLineEdit>("lineEditCustomGearRatio"))
+{
+    const auto test = [this](char row, std::initializer_list<const char *> labels,
+                             std::initializer_list<const char *> frames, const char *caption,
+                             std::initializer_list<const char *> cells) {
+        const QByteArray button = QByteArray("pbAdjust_GovMenu_") + row;
+        const QList<QWidget *> cellWidgets = TYPlusFBLv50Form::widgets(this->form, cells);
+        testPoints.append({{widget<QAbstractButton>(button.constData()), FirstTestPoint + row - 'A',
+                            TYPlusFBLv50Form::widgets(this->form, labels),
+                            TYPlusFBLv50Form::widgets(this->form, frames) + cellWidgets},
+                           caption,
+                           cellWidgets});
+    };
+    test('A', {"lbl_GovMenuA_noSignal", "lbl_eGovRpm", "lbl_GovMenuA_sensorTriggered"},
+         {"frame_84", "frame_53", "frame_50"}, texts.finish, {});
+    // The position labels sit in cells of their own, hidden until their test point opens.
+    test('B', {"lbl_GovMenuB_invalidPosition", "lbl_GovMenuB_positionOk"}, {}, texts.save,
+         {"frame_44", "frame_46"});
+    test('C', {"lbl_GovMenuC_invalidPosition", "lbl_GovMenuC_positionOk"}, {}, texts.save,
+         {"frame_45", "frame_47"});
+    test('D',
+         {"lbl_GovMenuD_deactivated", "lbl_GovMenuD_autorotation", "lbl_GovMenuD_setRpm",
+          "lbl_GovMenuD_maxRpm"},
+         {"frame_38", "frame_39", "frame_40", "frame_37"}, texts.finish, {});
+    // Put away like its neighbours when the point closes, not merely disabled.
+    widget("frame_45")->setProperty("autohide", true);
+
+    gains = {{GovGain, widget<QSpinBox>("sbCustomPGain"), widget<QProgressBar>("pbCustomPGain")},
+             {GovFFThrust, widget<QSpinBox>("sbCustomFFThrust"),
+              widget<QProgressBar>("pbCustomFFThrust")},
+             {GovFFCyclic, widget<QSpinBox>("sbCustomFFCyclic"),
+              widget<QProgressBar>("pbCustomFFCyclic")}};
+}
+
+void TYPlusFBLv50GovernorRowsPrivate::write(quint16 id, int value)
+{
+    if (!showing)
+        unit->setValue(id, value);
+}
+
+void TYPlusFBLv50GovernorRowsPrivate::connectRows()
+{
+    Q_Q(TYPlusFBLv50GovernorRows);
+    for (int i = 0; i < testPoints.size(); ++i)
+        QObject::connect(testPoints.at(i).point.button, &QAbstractButton::clicked, q,
+                         [this, i] { adjust(testPoints.at(i)); });
+    QObject::connect(widget<QButtonGroup>("btnGrpGovernorOverviewE"),
+                     QOverload<QAbstractButton *>::of(&QButtonGroup::buttonClicked), q,
+                     [this](QAbstractButton *button) {
+                         const QVariant value = button->property("value");
+                         if (!value.isNull())
+                             write(GovDivider, value.toInt());
+                     });
+    QObject::connect(gearRatio, &QLineEdit::editingFinished, q, [this] { writeGearRatio(); });
+    for (const Gain &gain : qAsConst(gains)) {
+        const quint16 id = gain.id;
+        QObject::connect(gain.spinBox, QOverload<int>::of(&QSpinBox::valueChanged), q,
+                         [this, id](int value) { write(id, value); });
+    }
+    QObject::connect(widget<QCheckBox>("cb_noSoftstart"), &QCheckBox::clicked, q,
+                     [this](bool softStart) {
+                         write(GovRampupSlow, softStart ? unit->defaultValue(GovRampupSlow) : 0);
+                     });
+}
+
+void TYPlusFBLv50GovernorRowsPrivate::adjust(const TestPoint &test)
+{
+    adjustPoints.clear();
+    if (adjustPoints.isOpen(test.point)) {
+        adjustPoints.leave();
+        return;
+    }
+    if (!adjustPoints.open(test.point, test.caption))
+        return;
+    for (QWidget *cell : test.cells)
+        cell->show();
+}
+
+void TYPlusFBLv50GovernorRowsPrivate::writeGearRatio()
+{
+    // Only what the user typed: focus leaving the field, as when the page closes, writes nothing.
+    int ratio = 0;
+    if (!gearRatio->isModified() || !GearRatio::parse(gearRatio->text(), &ratio))
+        return;
+    // Within the unit's own range too, where it is narrower.
+    if (definitions.contains(GovGearRatio)) {
+        const ZVDataEntry &definition = definitions[GovGearRatio];
+        ratio = qBound(definition.min(), ratio, definition.max());
+    }
+    gearRatio->setText(GearRatio::text(ratio, texts.gearRatio));
+    write(GovGearRatio, ratio);
+}
+
+void TYPlusFBLv50GovernorRowsPrivate::showGearRatio(int ratio)
+{
+    gearRatio->setText(GearRatio::text(ratio, texts.gearRatio));
+}
+
+void TYPlusFBLv50GovernorRowsPrivate::showGearRatioDefinition()
+{
+    const ZVDataEntry &definition = definitions[GovGearRatio];
+    gearRatio->setToolTip(GearRatio::rangeToolTip(texts.context, texts.gearRatioRange,
+                                                  definition.min(), definition.max(),
+                                                  definition.def()));
+}
+
+void TYPlusFBLv50GovernorRowsPrivate::showGainDefinition(const Gain &gain)
+{
+    const ZVDataEntry &definition = definitions[gain.id];
+    gain.spinBox->setToolTip(texts.text(texts.range)
+                                     .arg(definition.min())
+                                     .arg(definition.max())
+                                     .arg(definition.def()));
+}
+
+void TYPlusFBLv50GovernorRowsPrivate::showPosition(quint16 id, int value)
+{
+    widget<QLabel>(id == GovThrottleServoLo ? "lbl_GovMenuB_value" : "lbl_GovMenuC_value")
+            ->setText(QString::number(value));
+}
+
+const TYPlusFBLv50GovernorRowsPrivate::Gain *TYPlusFBLv50GovernorRowsPrivate::gain(quint16 id) const
+{
+    for (const Gain &candidate : gains) {
+        if (candidate.id == id)
+            return &candidate;
+    }
+    return nullptr;
+}
+
+TYPlusFBLv50GovernorRows::TYPlusFBLv50GovernorRows(QWidget *form, TYPlusFBLv50UnitMenu *unit,
+                                                   TYPlusFBLv50MenuFollower *follower,
+                                                   const TYPlusFBLv50RowTexts &texts,
+                                                   QObject *parent)
+    : QObject(parent)
+    , d_ptr(new TYPlusFBLv50GovernorRowsPrivate(this, form, unit, follower, texts))
+{
+    d_func()->connectRows();
+}
+
+TYPlusFBLv50GovernorRows::~TYPlusFBLv50GovernorRows() = default;
+
+bool TYPlusFBLv50GovernorRows::showDefinition(const ZVDataEntry &entry)
+{
+    Q_D(TYPlusFBLv50GovernorRows);
+    const QScopedValueRollback<bool> showing(d->showing, true);
+    if (entry.id() == GovGearRatio) {
+        d->definitions.insert(entry.id(), entry);
+        d->showGearRatioDefinition();
+        d->showGearRatio(entry.def());
+        return true;
+    }
+    const TYPlusFBLv50GovernorRowsPrivate::Gain *gain = d->gain(entry.id());
+    if (!gain)
+        return false;
+    d->definitions.insert(entry.id(), entry);
+    gain->spinBox->setRange(entry.min(), entry.max());
+    gain->bar->setRange(entry.min(), entry.max());
+    gain->spinBox->setValue(entry.def());
+    d->showGainDefinition(*gain);
+    return true;
+}
+
+bool TYPlusFBLv50GovernorRows::showEntry(const ZVDataEntry &entry)
+{
+    Q_D(TYPlusFBLv50GovernorRows);
+    const QScopedValueRollback<bool> showing(d->showing, true);
+    const quint16 id = entry.id();
+    const int value = entry.value(ZVDataEntry::CurrentValue);
+    const QString highlight = ZVDeviceView::createHighlightStylesheet(entry.isModified());
+    switch (id) {
+    case GovDivider: {
+        FBLv50PresetRows::checkButtonPresetUsed(d->widget<QButtonGroup>("btnGrpGovernorOverviewE"),
+                                                value);
+        const int stored = entry.value(ZVDataEntry::OriginalValue);
+        const QList<QWidget *> frames = TYPlusFBLv50Form::widgets(
+                d->form,
+                {"frmGovernorOverviewE0", "frmGovernorOverviewE1", "frmGovernorOverviewE2",
+                 "frmGovernorOverviewE3", "frmGovernorOverviewE4", "frmGovernorOverviewE5",
+                 "frmGovernorOverviewE6"});
+        // The frames hold the dividers 1 to 7.
+        for (int i = 0; i < frames.size(); ++i)
+            frames.at(i)->setStyleSheet(ZVDeviceView::createHighlightStylesheet(
+                    entry.isModified() && stored == i + 1, QStringLiteral(".QFrame")));
+        return true;
+    }
+    case GovGearRatio:
+        d->shownIds.insert(id);
+        d->showGearRatio(value);
+        d->gearRatio->setStyleSheet(highlight);
+        return true;
+    case GovThrottleServoLo:
+    case GovThrottleServoHi:
+        d->shownIds.insert(id);
+        d->showPosition(id, value);
+        return true;
+    case GovRampupSlow: {
+        auto *softStart = d->widget<QCheckBox>("cb_noSoftstart");
+        if (softStart->isChecked() != (value != 0))
+            softStart->setChecked(value != 0);
+        return true;
+    }
+    default:
+        break;
+    }
+    const TYPlusFBLv50GovernorRowsPrivate::Gain *gain = d->gain(id);
+    if (!gain)
+        return false;
+    if (gain->spinBox->value() != value)
+        gain->spinBox->setValue(value);
+    gain->spinBox->setStyleSheet(highlight);
+    return true;
+}
+
+void TYPlusFBLv50GovernorRows::retranslate()
+{
+    Q_D(TYPlusFBLv50GovernorRows);
+    if (d->definitions.contains(GovGearRatio)) {
+        d->showGearRatioDefinition();
+        if (!d->shownIds.contains(GovGearRatio))
+            d->showGearRatio(d->definitions[GovGearRatio].def());
+    }
+    if (d->shownIds.contains(GovGearRatio))
+        d->showGearRatio(d->unit->currentValue(GovGearRatio));
+    for (quint16 id : {GovThrottleServoLo, GovThrottleServoHi}) {
+        if (d->shownIds.contains(id))
+            d->showPosition(id, d->unit->currentValue(id));
+    }
+    for (const TYPlusFBLv50GovernorRowsPrivate::Gain &gain : qAsConst(d->gains)) {
+        if (d->definitions.contains(gain.id))
+            d->showGainDefinition(gain);
+    }
+    d->adjustPoints.retranslate();
+}

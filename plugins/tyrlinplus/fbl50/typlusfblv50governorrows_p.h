@@ -1,0 +1,74 @@
+#ifndef TYPLUSFBLV50GOVERNORROWS_P_H
+#define TYPLUSFBLV50GOVERNORROWS_P_H
+
+#include "typlusfblv50adjustpoints.h"
+#include "typlusfblv50formlookup.h"
+#include "typlusfblv50governorrows.h"
+
+#include <zvdataentry.h>
+
+#include <QHash>
+#include <QSet>
+#include <QVector>
+
+class QLineEdit;
+class QProgressBar;
+class QSpinBox;
+
+class TYPlusFBLv50GovernorRowsPrivate
+{
+    Q_DECLARE_PUBLIC(TYPlusFBLv50GovernorRows)
+
+public:
+    // A governor test point: its adjust button, the caption while open, and the cells that
+    // must be shown for its labels to be seen.
+    struct TestPoint
+    {
+        TYPlusFBLv50AdjustPoints::Point point;
+        const char *caption;
+        QList<QWidget *> cells;
+    };
+    // A fine-tuning gain: its spin box and the bar beside it.
+    struct Gain
+    {
+        quint16 id;
+        QSpinBox *spinBox;
+        QProgressBar *bar;
+    };
+
+    TYPlusFBLv50GovernorRowsPrivate(TYPlusFBLv50GovernorRows *q, QWidget *form,
+                                    TYPlusFBLv50UnitMenu *unit, TYPlusFBLv50MenuFollower *follower,
+                                    const TYPlusFBLv50RowTexts &texts);
+
+    template<class T = QWidget>
+    T *widget(const char *name) const
+    {
+        return TYPlusFBLv50Form::widget<T>(form, name);
+    }
+
+    void connectRows();
+    void adjust(const TestPoint &test);
+    void write(quint16 id, int value);
+    void writeGearRatio();
+    void showGearRatio(int ratio);
+    void showGearRatioDefinition();
+    void showGainDefinition(const Gain &gain);
+    void showPosition(quint16 id, int value);
+    const Gain *gain(quint16 id) const;
+
+    TYPlusFBLv50GovernorRows *q_ptr;
+    QWidget *form;
+    TYPlusFBLv50UnitMenu *unit;
+    const TYPlusFBLv50RowTexts &texts;
+    TYPlusFBLv50AdjustPoints adjustPoints;
+    QLineEdit *gearRatio;
+    QVector<TestPoint> testPoints;
+    QVector<Gain> gains;
+    // While the rows show the unit's values, the widgets' own notifications write nothing.
+    bool showing = false;
+    // What the unit defined and reported, shown again after a language change.
+    QHash<quint16, ZVDataEntry> definitions;
+    QSet<quint16> shownIds;
+};
+
+#endif // TYPLUSFBLV50GOVERNORROWS_P_H

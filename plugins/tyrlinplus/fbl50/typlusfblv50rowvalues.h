@@ -1,0 +1,25 @@
+#ifndef TYPLUSFBLV50ROWVALUES_H
+#define TYPLUSFBLV50ROWVALUES_H
+
+// How the FBL 5.0 setting rows turn what they show into parameter values and back.
+namespace TYPlusFBLv50RowValues {
+
+// The cyclic directions option (0 to 3) sets the aileron and elevator sensor directions at
+// once, -1 normal and 1 inverted: bit 0 of the option is the aileron's, bit 1 the elevator's.
+struct CyclicDirections
+{
+    int aileron;
+    int elevator;
+};
+CyclicDirections cyclicDirections(int option);
+// -1 where either direction is neither -1 nor 1: no option shows it.
+int cyclicDirectionsOption(int aileron, int elevator);
+
+// Parameters that count tenths of the number a row shows: the value divided by 10, and a
+// shown number times 10, truncated toward zero (33.3 is 333, -0.75 is -7).
+double fromTenths(int value);
+int toTenths(double shown);
+
+} // namespace TYPlusFBLv50RowValues
+
+#endif // TYPLUSFBLV50ROWVALUES_H
