@@ -13,6 +13,8 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 struct Definition
@@ -132,6 +134,8 @@ QList<QList<IdValue>> writes(const QList<SimRequest> &requests)
         for (int offset = 1; offset + 4 <= request.frame.data.size(); offset += 4)
             pairs.append({SimBytes::u16(request.frame.data, offset),
                           qint16(SimBytes::u16(request.frame.data, offset + 2))});
+        // The command set sends a burst's pairs in its hash's order, which differs per run.
+        std::sort(pairs.begin(), pairs.end());
         bursts.append(pairs);
     }
     return bursts;

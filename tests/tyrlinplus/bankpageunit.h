@@ -44,7 +44,7 @@ private:
 using IdValue = QPair<int, int>;
 
 // Of the unit's request log: the first id and the record count of each value read, the
-// (menu, point) of each preset read, and the (id, value) pairs of each write.
+// (menu, point) of each preset read, and the (id, value) pairs of each write, by id.
 QList<IdValue> valueReads(const QList<SimRequest> &requests);
 QList<IdValue> presetReads(const QList<SimRequest> &requests);
 QList<QList<IdValue>> writes(const QList<SimRequest> &requests);
