@@ -1,5 +1,7 @@
 #include "formfixture.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLayout>
@@ -115,6 +117,31 @@ QStringList expandedNames(const QString &pattern)
     for (int index = match.captured(2).toInt(); index <= match.captured(3).toInt(); ++index)
         names << match.captured(1) + QString::number(index);
     return names;
+}
+
+QString buttonGroupFault(const QWidget *page, const QString &name, const QStringList &patterns)
+{
+    // Groups hang on the page itself.
+    const auto *group = page->findChild<QButtonGroup *>(name, Qt::FindDirectChildrenOnly);
+    if (!group)
+        return name + QLatin1String(" missing");
+    QStringList expected;
+    for (const QString &pattern : patterns)
+        expected << expandedNames(pattern);
+    QStringList members;
+    for (QAbstractButton *button : group->buttons()) {
+        if (group->id(button) != -2 - members.size())
+            return name + QLatin1String(": ") + button->objectName() + QLatin1String(" has id ")
+                    + QString::number(group->id(button));
+        if (button->isChecked())
+            return name + QLatin1String(": ") + button->objectName() + QLatin1String(" checked");
+        members << button->objectName();
+    }
+    if (members != expected)
+        return name + QLatin1String(" holds ") + members.join(QLatin1Char(' '));
+    if (!group->exclusive())
+        return name + QLatin1String(" not exclusive");
+    return {};
 }
 
 QList<QPair<QString, QString>> namesByKey(const QString &fixture, const FixtureForms &forms)

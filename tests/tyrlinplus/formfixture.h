@@ -86,6 +86,11 @@ struct FixtureForms
 // "name{2..5}" stands for name2 to name5.
 QStringList expandedNames(const QString &pattern);
 
+// Why a button group of the page differs from its expected members ("name{2..5}"
+// patterns, in the order they were added): missing, other members, ids not -2, -3, ...
+// in that order, a member checked, or not exclusive; empty when it holds.
+QString buttonGroupFault(const QWidget *page, const QString &name, const QStringList &patterns);
+
 // Lines "key forms name..." of a fixture, for one form: (key, name) pairs.
 QList<QPair<QString, QString>> namesByKey(const QString &fixture, const FixtureForms &forms);
 

@@ -291,19 +291,8 @@ void tst_TYPlusFBLv3240Form::buttonGroups()
         if (!fixtureForms(form).matches(line.value(0)))
             continue;
         expectedGroups << line.value(1);
-        auto *group = page->findChild<QButtonGroup *>(line.value(1), Qt::FindDirectChildrenOnly);
-        QVERIFY2(group, qPrintable(line.value(1)));
-        QStringList expected;
-        for (const QString &pattern : line.value(2).split(' '))
-            expected << expandedNames(pattern);
-        QStringList members;
-        for (QAbstractButton *button : group->buttons()) {
-            members << button->objectName();
-            QCOMPARE(group->id(button), -2 - (members.size() - 1));
-            QVERIFY(!button->isChecked());
-        }
-        QCOMPARE(members, expected);
-        QVERIFY(group->exclusive());
+        const QString fault = buttonGroupFault(page, line.value(1), line.value(2).split(' '));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
     QStringList groups;
     for (QButtonGroup *group : page->findChildren<QButtonGroup *>())

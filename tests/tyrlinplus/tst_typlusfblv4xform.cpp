@@ -281,19 +281,8 @@ void tst_TYPlusFBLv4xForm::buttonGroups()
     }
     for (const QStringList &line : readFixture(QStringLiteral("fbl4x-groups.txt"), 2, ' ')) {
         expectedGroups << line.value(0);
-        auto *group = page->findChild<QButtonGroup *>(line.value(0));
-        QVERIFY2(group, qPrintable(line.value(0)));
-        QStringList expected;
-        for (const QString &pattern : line.value(1).split(' '))
-            expected << expandedNames(pattern);
-        QStringList members;
-        for (QAbstractButton *button : group->buttons()) {
-            members << button->objectName();
-            QCOMPARE(group->id(button), -2 - (members.size() - 1));
-            QVERIFY(!button->isChecked());
-        }
-        QCOMPARE(members, expected);
-        QVERIFY(group->exclusive());
+        const QString fault = buttonGroupFault(page, line.value(0), line.value(1).split(' '));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
     QCOMPARE(groups, expectedGroups);
 }
