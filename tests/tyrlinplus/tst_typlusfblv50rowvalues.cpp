@@ -1,8 +1,10 @@
 #include <typlusfblv50rowvalues.h>
+#include <typlusfblv50scaledspinbox.h>
 
 #include <QtTest>
 
-// How the FBL 5.0 setting rows encode the cyclic directions option and tenths.
+// How the FBL 5.0 setting rows encode the cyclic directions option, and how a spin box
+// showing tenths turns its number into the unit's value.
 class tst_TYPlusFBLv50RowValues : public QObject
 {
     Q_OBJECT
@@ -76,7 +78,7 @@ void tst_TYPlusFBLv50RowValues::tenths_data()
 void tst_TYPlusFBLv50RowValues::tenths()
 {
     QFETCH(double, shown);
-    QTEST(TYPlusFBLv50RowValues::toTenths(shown), "value");
+    QTEST(FBLv50ScaledSpinBox::unitValue(shown, 10), "value");
 }
 
 void tst_TYPlusFBLv50RowValues::shownTenths_data()
@@ -92,9 +94,9 @@ void tst_TYPlusFBLv50RowValues::shownTenths()
 {
     QFETCH(int, value);
     QFETCH(double, shown);
-    QCOMPARE(TYPlusFBLv50RowValues::fromTenths(value), shown);
-    // What a row shows writes the value it came from.
-    QCOMPARE(TYPlusFBLv50RowValues::toTenths(TYPlusFBLv50RowValues::fromTenths(value)), value);
+    QCOMPARE(value / 10.0, shown);
+    // What a spin box shows writes the value it came from.
+    QCOMPARE(FBLv50ScaledSpinBox::unitValue(shown, 10), value);
 }
 
 QTEST_APPLESS_MAIN(tst_TYPlusFBLv50RowValues)

@@ -15,11 +15,6 @@ CyclicDirections cyclicDirections(int option);
 // -1 where either direction is neither -1 nor 1: no option shows it.
 int cyclicDirectionsOption(int aileron, int elevator);
 
-// Parameters that count tenths of the number a row shows: the value divided by 10, and a
-// shown number times 10, truncated toward zero (33.3 is 333, -0.75 is -7).
-double fromTenths(int value);
-int toTenths(double shown);
-
 } // namespace TYPlusFBLv50RowValues
 
 #endif // TYPLUSFBLV50ROWVALUES_H
