@@ -1,4 +1,5 @@
 #include "typlusfblv50rowvalues.h"
+
 namespace TYPlusFBLv50RowValues {
 
 namespace {
