@@ -336,7 +336,7 @@ QStringList markFaults(QWidget *form, const QString &fixture, const FixtureForms
     return faults;
 }
 
-static bool sameBytes(const QString &first, const QString &second)
+bool sameBytes(const QString &first, const QString &second)
 {
     QFile one(first);
     QFile other(second);
@@ -344,14 +344,14 @@ static bool sameBytes(const QString &first, const QString &second)
             && one.readAll() == other.readAll();
 }
 
-QStringList regeneratedFormsDiffering(const QString &folder, const QStringList &files)
+QStringList regeneratedFormsDiffering(const QString &folder, const QStringList &files,
+                                      const QString &script)
 {
     QTemporaryDir output;
     QProcess generator;
-    generator.start(QStringLiteral(PYTHON3),
-                    {folder + QLatin1String("/formgen/generate.py"), output.path()});
+    generator.start(QStringLiteral(PYTHON3), {folder + QLatin1Char('/') + script, output.path()});
     if (!output.isValid() || !generator.waitForFinished(20000) || generator.exitCode() != 0)
-        return {QStringLiteral("generate.py failed: ") + generator.readAllStandardError()};
+        return {script + QLatin1String(" failed: ") + generator.readAllStandardError()};
     QStringList differing;
     for (const QString &file : files) {
         if (!sameBytes(output.filePath(file), folder + '/' + file))

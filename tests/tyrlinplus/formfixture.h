@@ -126,8 +126,14 @@ void addTextRows(const QString &fixture, const QStringList &forms, const QString
 // they differ.
 QStringList markFaults(QWidget *form, const QString &fixture, const FixtureForms &forms);
 
-// The forms that generate.py in the folder writes otherwise than they are committed there.
-QStringList regeneratedFormsDiffering(const QString &folder, const QStringList &files);
+// Whether two files hold the same bytes; false when either cannot be read.
+bool sameBytes(const QString &first, const QString &second);
+
+// The forms that a generator script of the folder (given the folder to write into) writes
+// otherwise than they are committed there.
+QStringList regeneratedFormsDiffering(const QString &folder, const QStringList &files,
+                                      const QString &script
+                                      = QStringLiteral("formgen/generate.py"));
 
 // The texts of the context that building a form looks up and the German catalogue
 // (its .qm file) does not translate; the outside widgets' texts are in their own

@@ -168,15 +168,6 @@ QStringList formLookups(const QList<QPair<QString, QString>> &lookups)
     return sources;
 }
 
-// Whether both files can be read and hold the same bytes.
-bool sameBytes(const QString &first, const QString &second)
-{
-    QFile one(first);
-    QFile other(second);
-    return one.open(QIODevice::ReadOnly) && other.open(QIODevice::ReadOnly)
-            && one.readAll() == other.readAll();
-}
-
 // A data table with one row per fixture entry, named by object and property.
 template<class Entry>
 void addEntryRows(const QList<Entry> &entries)
@@ -645,8 +636,9 @@ void tst_Fbl50Form::regeneratedFormIsTheCommittedOne()
                     {QStringLiteral(TYRLINPLUS_SOURCES "/fbl50/formgen/generate.py"), generated});
     QVERIFY(generator.waitForFinished(20000));
     QCOMPARE(generator.exitCode(), 0);
-    QVERIFY2(sameBytes(generated,
-                       QStringLiteral(TYRLINPLUS_SOURCES "/fbl50/TYPlusFBLv50EasySetupWidget.ui")),
+    QVERIFY2(FormCheck::sameBytes(
+                     generated,
+                     QStringLiteral(TYRLINPLUS_SOURCES "/fbl50/TYPlusFBLv50EasySetupWidget.ui")),
              "the committed form differs from the generator's output: run generate.py again");
 }
 
@@ -668,7 +660,7 @@ void tst_Fbl50Form::catalogueIsCurrent()
                    copy});
     QVERIFY(lupdate.waitForFinished(20000));
     QCOMPARE(lupdate.exitCode(), 0);
-    QVERIFY2(sameBytes(copy, committed),
+    QVERIFY2(FormCheck::sameBytes(copy, committed),
              "the catalogue lacks texts of the sources: run the typlus_lupdate target");
 
     QProcess lrelease;

@@ -6,9 +6,6 @@
 #include <typlusresources.h>
 #include <zvmonitor.h>
 
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -110,13 +107,6 @@ const QMap<QString, QList<Translatable>> &translatables()
 QStringList textProperties()
 {
     return {QStringLiteral("text"), QStringLiteral("toolTip"), QStringLiteral("windowTitle")};
-}
-
-bool sameBytes(const QString &first, const QString &second)
-{
-    QFile a(first);
-    QFile b(second);
-    return a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && a.readAll() == b.readAll();
 }
 
 // Row, column and spans of a widget or layout in a grid.
@@ -595,18 +585,14 @@ void tst_TYPlusFBLv50BankPageForms::germanCatalogueIsComplete()
 
 void tst_TYPlusFBLv50BankPageForms::regeneratedFormsAreTheCommittedOnes()
 {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QProcess generator;
-    generator.start(QStringLiteral(PYTHON3),
-                    {QStringLiteral(FBL50_SOURCES "/formgen/bankpages.py"), folder.path()});
-    QVERIFY(generator.waitForFinished(20000));
-    QCOMPARE(generator.exitCode(), 0);
-    for (const QString &form : {ControlStyle, Zizezod}) {
-        QVERIFY2(sameBytes(folder.filePath(form + QStringLiteral(".ui")),
-                           QStringLiteral(FBL50_SOURCES "/") + form + QStringLiteral(".ui")),
-                 "a committed form differs from the generator's output: run bankpages.py again");
-    }
+    const QStringList differing = FormCheck::regeneratedFormsDiffering(
+            QStringLiteral(FBL50_SOURCES),
+            {ControlStyle + QStringLiteral(".ui"), Zizezod + QStringLiteral(".ui")},
+            QStringLiteral("formgen/bankpages.py"));
+    QVERIFY2(differing.isEmpty(),
+             qPrintable(QLatin1String("differ from the generator's output (run bankpages.py "
+                                      "again): ")
+                        + differing.join(QLatin1String(", "))));
 }
 
 QTEST_MAIN(tst_TYPlusFBLv50BankPageForms)
