@@ -15,6 +15,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImageReader>
+#include <QLabel>
 #include <QMap>
 #include <QPointer>
 #include <QStandardPaths>
@@ -29,6 +31,16 @@ int fail(const char *message)
 {
     std::fprintf(stderr, "fbl50_connect: %s\n", message);
     return 1;
+}
+
+// By the time a unit is plugged in, the program's window is on the screen and its start-up has
+// loaded the image plug-ins; the clock should not count those for the unit.
+bool warmUpAsTheProgramIs()
+{
+    QImageReader::supportedImageFormats();
+    QLabel window(QStringLiteral("Rotavis"));
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
 }
 
 // Frames and wire time by command, to see where the time goes.
@@ -63,6 +75,8 @@ int main(int argc, char *argv[])
     const QString identifier
             = CortexSerial::fromData(profile.serial).toString(CortexSerial::UniqueIdentifier);
     TestDriver driver;
+    if (!warmUpAsTheProgramIs())
+        return fail("no window could be shown");
 
     QElapsedTimer clock;
     clock.start();

@@ -1,6 +1,7 @@
 #include "simpacer.h"
 
-#include <cmath>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -42,45 +43,50 @@ void SimPacer::clear()
 
 void SimPacer::flush()
 {
-    const qint64 now = m_clock.nsecsElapsed();
-    bool lineFull = false;
-    while (!m_queue.isEmpty() && m_queue.first().dueNs <= now) {
-        const Item &head = m_queue.first();
-        qint64 count = head.bytes.size() - m_sent;
-        qint64 start = head.dueNs;
-        if (m_byteNs > 0) {
-            start = std::max(m_lineFreeNs, head.dueNs);
-            if (start > now)
+    for (;;) {
+        const qint64 now = m_clock.nsecsElapsed();
+        bool lineFull = false;
+        while (!m_queue.isEmpty() && m_queue.first().dueNs <= now) {
+            const Item &head = m_queue.first();
+            qint64 count = head.bytes.size() - m_sent;
+            qint64 start = head.dueNs;
+            if (m_byteNs > 0) {
+                start = std::max(m_lineFreeNs, head.dueNs);
+                if (start > now)
+                    break;
+                count = std::min(count, (now - start) / m_byteNs + 1);
+            }
+            const qint64 written = m_writer(head.bytes.mid(m_sent, int(count)));
+            if (written < 0) {
+                clear();
+                return;
+            }
+            if (m_byteNs > 0)
+                m_lineFreeNs = start + written * m_byteNs;
+            m_sent += int(written);
+            if (m_sent < head.bytes.size()) {
+                lineFull = written < count;
                 break;
-            count = std::min(count, (now - start) / m_byteNs + 1);
+            }
+            m_queue.removeFirst();
+            m_sent = 0;
         }
-        const qint64 written = m_writer(head.bytes.mid(m_sent, int(count)));
-        if (written < 0) {
-            clear();
+        if (m_queue.isEmpty())
+            return;
+
+        qint64 next = m_queue.first().dueNs;
+        if (m_byteNs > 0)
+            next = std::max(next, m_lineFreeNs);
+        const qint64 waitNs = next - now;
+        if (lineFull || waitNs >= NsPerMs) {
+            // The timer counts whole milliseconds; what is left under one is waited out below.
+            m_timer.start(lineFull ? RetryMs : int(waitNs / NsPerMs));
             return;
         }
-        if (m_byteNs > 0)
-            m_lineFreeNs = start + written * m_byteNs;
-        m_sent += int(written);
-        if (m_sent < head.bytes.size()) {
-            lineFull = written < count;
-            break;
-        }
-        m_queue.removeFirst();
-        m_sent = 0;
+        // Less than a timer's millisecond: waiting it out here lets the bytes leave at their
+        // wire time instead of at the next whole millisecond, which would slow every short
+        // exchange by up to a millisecond.
+        if (waitNs > 0)
+            std::this_thread::sleep_for(std::chrono::nanoseconds(waitNs));
     }
-    schedule(now, lineFull);
-}
-
-void SimPacer::schedule(qint64 nowNs, bool lineFull)
-{
-    if (m_queue.isEmpty())
-        return;
-    qint64 next = m_queue.first().dueNs;
-    if (m_byteNs > 0)
-        next = std::max(next, m_lineFreeNs);
-    int delayMs = int(std::ceil(double(next - nowNs) / NsPerMs));
-    if (lineFull)
-        delayMs = std::max(delayMs, RetryMs);
-    m_timer.start(std::max(delayMs, 0));
 }

@@ -34,7 +34,6 @@ private:
     };
 
     void flush();
-    void schedule(qint64 nowNs, bool lineFull);
 
     Writer m_writer;
     qint64 m_byteNs;
