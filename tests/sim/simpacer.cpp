@@ -74,18 +74,22 @@ void SimPacer::flush()
         if (m_queue.isEmpty())
             return;
 
-        qint64 next = m_queue.first().dueNs;
-        if (m_byteNs > 0)
-            next = std::max(next, m_lineFreeNs);
-        const qint64 waitNs = next - now;
-        if (lineFull || waitNs >= NsPerMs) {
-            // The timer counts whole milliseconds; what is left under one is waited out below.
-            m_timer.start(lineFull ? RetryMs : int(waitNs / NsPerMs));
+        if (lineFull) {
+            m_timer.start(RetryMs);
             return;
         }
-        // Less than a timer's millisecond: waiting it out here lets the bytes leave at their
-        // wire time instead of at the next whole millisecond, which would slow every short
+        // The rest of the first piece goes out as the wire would carry it: what is due at
+        // each millisecond tick, and the last part under a millisecond waited out here and
+        // sent at once. Rounding that part up to the next tick would slow every short
         // exchange by up to a millisecond.
+        const Item &head = m_queue.first();
+        const qint64 start = m_byteNs > 0 ? std::max(m_lineFreeNs, head.dueNs) : head.dueNs;
+        const qint64 lastByte = start + (head.bytes.size() - m_sent - 1) * m_byteNs;
+        if (lastByte - now >= NsPerMs) {
+            m_timer.start(start - now >= NsPerMs ? int((start - now) / NsPerMs) : 1);
+            return;
+        }
+        const qint64 waitNs = lastByte - now;
         if (waitNs > 0)
             std::this_thread::sleep_for(std::chrono::nanoseconds(waitNs));
     }
