@@ -114,7 +114,9 @@ SYSPort::TransactionError SYSPort::attempt(const QByteArray &frame, bool hasCrc,
     while (assembler.status() == SYSReplyAssembler::Status::Collecting) {
         if (serial->bytesAvailable() == 0 && !serial->waitForReadyRead(timeout))
             break;
-        QByteArray bytes = serial->readAll();
+        // Only what has arrived: readAll() sizes its buffer for 16 KiB and more, and that
+        // allocation per wake-up cost more than the exchange itself.
+        QByteArray bytes = serial->read(serial->bytesAvailable());
         if (echo.size() < frame.size()) {
             const int missing = frame.size() - echo.size();
             echo += bytes.left(missing);
