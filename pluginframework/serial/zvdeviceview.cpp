@@ -94,6 +94,13 @@ QString ZVDeviceView::createHighlightStylesheet(bool highlight, const QString &s
                               : selector + QStringLiteral(" { ") + style + QStringLiteral(" }");
 }
 
+void ZVDeviceView::setHighlighted(QWidget *widget, bool highlight, const QString &selector)
+{
+    const QString sheet = createHighlightStylesheet(highlight, selector);
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
+}
+
 bool ZVDeviceView::isShowingDeviceValues() const
 {
     return d_func()->showingDeviceValues > 0;

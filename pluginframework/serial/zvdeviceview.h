@@ -33,6 +33,10 @@ public:
     const RotavisDeviceConfig &deviceConfig() const;
 
     static QString createHighlightStylesheet(bool highlight, const QString &selector = QString());
+    // Gives a widget the highlight style sheet above. A widget keeps a sheet it already
+    // carries: setting one repolishes the widget and all it holds, even an unchanged one.
+    static void setHighlighted(QWidget *widget, bool highlight,
+                               const QString &selector = QString());
 
     // True while the page fills its controls from the device: write handlers then do
     // nothing, since showing device values never writes them back.

@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QUrl>
 
@@ -52,6 +53,7 @@ private slots:
     void cleanup();
     void createHighlightStylesheet_data();
     void createHighlightStylesheet();
+    void setHighlightedRestylesOnlyOnAChange();
     void resizeFontsAddsTheIncrementEachCall();
     void operationsWithoutDataOrPreset();
     void showingDeviceValuesWritesNothing();
@@ -115,6 +117,50 @@ void tst_ZVDeviceView::createHighlightStylesheet()
     QFETCH(QString, selector);
     QFETCH(QString, style);
     QCOMPARE(ZVDeviceView::createHighlightStylesheet(highlight, selector), style);
+}
+
+// Counts the restyles that reach a widget.
+class StyleChangeCounter : public QObject
+{
+public:
+    explicit StyleChangeCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange)
+            ++count;
+        return false;
+    }
+};
+
+void tst_ZVDeviceView::setHighlightedRestylesOnlyOnAChange()
+{
+    QWidget page;
+    page.setStyleSheet(QStringLiteral("QLabel { color: black; }"));
+    auto *frame = new QFrame(&page);
+    auto *option = new QLabel(QStringLiteral("option"), frame);
+    page.show();
+    const StyleChangeCounter restyles(option);
+
+    const struct
+    {
+        bool highlight;
+        QString sheet;
+        bool restyled;
+    } steps[] = {
+            {true, QStringLiteral(".QFrame { background-color: rgb(225, 235, 255); }"), true},
+            {true, QStringLiteral(".QFrame { background-color: rgb(225, 235, 255); }"), false},
+            {false, QString(), true},
+            {false, QString(), false},
+    };
+    for (const auto &step : steps) {
+        const int before = restyles.count;
+        ZVDeviceView::setHighlighted(frame, step.highlight, QStringLiteral(".QFrame"));
+        QCOMPARE(frame->styleSheet(), step.sheet);
+        QCOMPARE(restyles.count > before, step.restyled);
+    }
 }
 
 void tst_ZVDeviceView::resizeFontsAddsTheIncrementEachCall()

@@ -121,5 +121,5 @@ void FBLv50BankPage::entryChanged(const ZVDataEntry &entry)
         return;
     ShowingDeviceValues showing(this);
     control->spinBox->setValue(entry.value(ZVDataEntry::CurrentValue));
-    control->spinBox->setStyleSheet(createHighlightStylesheet(entry.isModified()));
+    setHighlighted(control->spinBox, entry.isModified());
 }

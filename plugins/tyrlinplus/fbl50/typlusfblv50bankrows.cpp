@@ -377,8 +377,8 @@ void FBLv50BankRowsPrivate::showOptionRow(const OptionRow &row, const ZVDataEntr
         const QAbstractButton *option = frame->findChild<QAbstractButton *>();
         const QVariant value = option ? option->property("value") : QVariant();
         const bool storedOption = !value.isNull() && value.toInt() == stored;
-        frame->setStyleSheet(ZVDeviceView::createHighlightStylesheet(
-                entry.isModified() && storedOption, QStringLiteral(".QFrame")));
+        ZVDeviceView::setHighlighted(frame, entry.isModified() && storedOption,
+                                     QStringLiteral(".QFrame"));
     }
 }
 
@@ -386,7 +386,7 @@ void FBLv50BankRowsPrivate::showValueBox(const ValueBox &box, const ZVDataEntry 
 {
     const qint32 current = entry.value(ZVDataEntry::CurrentValue);
     box.spinBox->setValue(box.tenths ? FBLv50Values::fromTenths(current) : current);
-    box.spinBox->setStyleSheet(ZVDeviceView::createHighlightStylesheet(entry.isModified()));
+    ZVDeviceView::setHighlighted(box.spinBox, entry.isModified());
 }
 
 void FBLv50BankRowsPrivate::defineValueBox(ValueBox &box, const ZVDataEntry &entry)

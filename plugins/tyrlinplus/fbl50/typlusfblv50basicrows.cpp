@@ -380,7 +380,7 @@ void TYPlusFBLv50BasicRowsPrivate::showSpinBox(QSpinBox *box, const ZVDataEntry 
     const int value = entry.value(ZVDataEntry::CurrentValue);
     if (box->value() != value)
         box->setValue(value);
-    box->setStyleSheet(ZVDeviceView::createHighlightStylesheet(entry.isModified()));
+    ZVDeviceView::setHighlighted(box, entry.isModified());
 }
 
 void TYPlusFBLv50BasicRowsPrivate::markStoredOption(const QList<QWidget *> &frames,
@@ -389,8 +389,8 @@ void TYPlusFBLv50BasicRowsPrivate::markStoredOption(const QList<QWidget *> &fram
 {
     const int stored = entry.value(ZVDataEntry::OriginalValue);
     for (int i = 0; i < frames.size(); ++i)
-        frames.at(i)->setStyleSheet(ZVDeviceView::createHighlightStylesheet(
-                entry.isModified() && values.at(i) == stored, QStringLiteral(".QFrame")));
+        ZVDeviceView::setHighlighted(frames.at(i), entry.isModified() && values.at(i) == stored,
+                                     QStringLiteral(".QFrame"));
 }
 
 void TYPlusFBLv50BasicRowsPrivate::showCyclicDirections(const ZVDataEntry &entry)

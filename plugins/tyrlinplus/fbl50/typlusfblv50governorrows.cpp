@@ -214,7 +214,6 @@ bool TYPlusFBLv50GovernorRows::showEntry(const ZVDataEntry &entry)
     const QScopedValueRollback<bool> showing(d->showing, true);
     const quint16 id = entry.id();
     const int value = entry.value(ZVDataEntry::CurrentValue);
-    const QString highlight = ZVDeviceView::createHighlightStylesheet(entry.isModified());
     switch (id) {
     case GovDivider: {
         FBLv50PresetRows::checkButtonPresetUsed(d->widget<QButtonGroup>("btnGrpGovernorOverviewE"),
@@ -227,14 +226,14 @@ bool TYPlusFBLv50GovernorRows::showEntry(const ZVDataEntry &entry)
                  "frmGovernorOverviewE6"});
         // The frames hold the dividers 1 to 7.
         for (int i = 0; i < frames.size(); ++i)
-            frames.at(i)->setStyleSheet(ZVDeviceView::createHighlightStylesheet(
-                    entry.isModified() && stored == i + 1, QStringLiteral(".QFrame")));
+            ZVDeviceView::setHighlighted(frames.at(i), entry.isModified() && stored == i + 1,
+                                         QStringLiteral(".QFrame"));
         return true;
     }
     case GovGearRatio:
         d->shownIds.insert(id);
         d->showGearRatio(value);
-        d->gearRatio->setStyleSheet(highlight);
+        ZVDeviceView::setHighlighted(d->gearRatio, entry.isModified());
         return true;
     case GovThrottleServoLo:
     case GovThrottleServoHi:
@@ -255,7 +254,7 @@ bool TYPlusFBLv50GovernorRows::showEntry(const ZVDataEntry &entry)
         return false;
     if (gain->spinBox->value() != value)
         gain->spinBox->setValue(value);
-    gain->spinBox->setStyleSheet(highlight);
+    ZVDeviceView::setHighlighted(gain->spinBox, entry.isModified());
     return true;
 }
 

@@ -31,7 +31,7 @@ void showDefinition(QAbstractSpinBox *box, const ZVDataEntry &definition, double
 void showValue(QAbstractSpinBox *box, const ZVDataEntry &entry, double scale)
 {
     show(box, entry.value(ZVDataEntry::CurrentValue), scale);
-    box->setStyleSheet(ZVDeviceView::createHighlightStylesheet(entry.isModified()));
+    ZVDeviceView::setHighlighted(box, entry.isModified());
 }
 
 int unitValue(double shown, double scale)

@@ -110,8 +110,7 @@ void TYPlusFBLv50SwashplateMixerViewPrivate::showMixing(int ch3Ratio)
 // The options share one frame, so the frame shows that the stored mixing is about to change.
 void TYPlusFBLv50SwashplateMixerViewPrivate::markMixingChange(bool pending)
 {
-    ui.frame_7->setStyleSheet(
-            ZVDeviceView::createHighlightStylesheet(pending, QStringLiteral("#frame_7")));
+    ZVDeviceView::setHighlighted(ui.frame_7, pending, QStringLiteral("#frame_7"));
 }
 
 void TYPlusFBLv50SwashplateMixerViewPrivate::writeRatio(quint16 id, double percent)

@@ -48,10 +48,10 @@ void TYPlusFBLv50ZizezodViewPrivate::showDirection(const ZVDataEntry &entry)
     }
     const int stored = entry.value(ZVDataEntry::OriginalValue);
     const QString selector = QLatin1String(OptionFrameSelector);
-    ui.frmCustomZizeZodDirectionNor->setStyleSheet(ZVDeviceView::createHighlightStylesheet(
-            entry.isModified() && stored == Normal, selector));
-    ui.frmCustomZizeZodDirectionRev->setStyleSheet(ZVDeviceView::createHighlightStylesheet(
-            entry.isModified() && stored == Reverse, selector));
+    ZVDeviceView::setHighlighted(ui.frmCustomZizeZodDirectionNor,
+                                 entry.isModified() && stored == Normal, selector);
+    ZVDeviceView::setHighlighted(ui.frmCustomZizeZodDirectionRev,
+                                 entry.isModified() && stored == Reverse, selector);
 }
 
 TYPlusFBLv50ZizezodView::TYPlusFBLv50ZizezodView(ZVDevice *device, ZVDeviceView *parentView,

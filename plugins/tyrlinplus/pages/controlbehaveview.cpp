@@ -16,7 +16,7 @@ void ControlBehaveViewPrivate::showEntry(const ZVDataEntry &entry)
         return;
     ZVDeviceView::ShowingDeviceValues showing(q);
     spinBox->setValue(entry.value(ZVDataEntry::CurrentValue));
-    spinBox->setStyleSheet(ZVDeviceView::createHighlightStylesheet(entry.isModified()));
+    ZVDeviceView::setHighlighted(spinBox, entry.isModified());
 }
 
 ControlBehaveView::ControlBehaveView(ZVDevice *device, ZVDeviceView *parentView,

@@ -50,7 +50,7 @@ void CustomSwashplateMixerViewPrivate::showServoValue(QWidget *spinBox, const ZV
         angle->setValue(current);
     else if (auto *ratio = qobject_cast<QDoubleSpinBox *>(spinBox))
         ratio->setValue(percentFromRatio(current));
-    spinBox->setStyleSheet(ZVDeviceView::createHighlightStylesheet(entry.isModified()));
+    ZVDeviceView::setHighlighted(spinBox, entry.isModified());
 }
 
 CustomSwashplateMixerView::CustomSwashplateMixerView(ZVDevice *device, ZVDeviceView *parentView,

@@ -96,15 +96,15 @@ void GearRatioRowPrivate::showMode(const ZVDataEntry &entry)
 
     const bool pending = entry.isModified();
     const int stored = entry.value(ZVDataEntry::OriginalValue);
-    customCell->setStyleSheet(
-            ZVDeviceView::createHighlightStylesheet(pending && stored >= GearRatio::CustomModeFirst
-                                                    && stored <= GearRatio::CustomModeLast));
+    ZVDeviceView::setHighlighted(customCell,
+                                 pending && stored >= GearRatio::CustomModeFirst
+                                         && stored <= GearRatio::CustomModeLast);
     const bool presetStored = pending && stored >= GearRatio::PresetFirst;
-    presetCell->setStyleSheet(ZVDeviceView::createHighlightStylesheet(
-            presetStored, QStringLiteral(".QFrame#") + presetCell->objectName()));
+    ZVDeviceView::setHighlighted(presetCell, presetStored,
+                                 QStringLiteral(".QFrame#") + presetCell->objectName());
     for (QLabel *label : qAsConst(presetLabels))
-        label->setStyleSheet(ZVDeviceView::createHighlightStylesheet(
-                presetStored, QStringLiteral(".QLabel#") + label->objectName()));
+        ZVDeviceView::setHighlighted(label, presetStored,
+                                     QStringLiteral(".QLabel#") + label->objectName());
 }
 
 void GearRatioRowPrivate::showCustomRatio()
@@ -118,7 +118,7 @@ void GearRatioRowPrivate::showCustomRatio()
     qint32 stored = 0;
     parameters->readValue(customId, current, stored);
     customRatio->setText(GearRatio::text(current, texts.ratio));
-    customRatio->setStyleSheet(ZVDeviceView::createHighlightStylesheet(current != stored));
+    ZVDeviceView::setHighlighted(customRatio, current != stored);
 }
 
 void GearRatioRowPrivate::showToolTips()
@@ -185,7 +185,7 @@ bool GearRatioRow::showEntry(const ZVDataEntry &entry)
         d->customShown = true;
         d->customRatio->setText(
                 GearRatio::text(entry.value(ZVDataEntry::CurrentValue), d->texts.ratio));
-        d->customRatio->setStyleSheet(ZVDeviceView::createHighlightStylesheet(entry.isModified()));
+        ZVDeviceView::setHighlighted(d->customRatio, entry.isModified());
         return true;
     }
     return false;

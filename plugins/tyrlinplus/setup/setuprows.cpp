@@ -153,15 +153,14 @@ void SetupRowsPrivate::showOptionRow(const BoundOptionRow &row, const ZVDataEntr
     }
     for (const BoundCell &cell : row.cells) {
         const QString selector = cell.tintsContents ? QString() : QStringLiteral(".QFrame");
-        cell.frame->setStyleSheet(ZVDeviceView::createHighlightStylesheet(
-                pending && cell.values == stored, selector));
+        ZVDeviceView::setHighlighted(cell.frame, pending && cell.values == stored, selector);
     }
 }
 
 void SetupRowsPrivate::showValueBox(const BoundValueBox &box, const ZVDataEntry &entry)
 {
     box.spinBox->setValue(entry.value(ZVDataEntry::CurrentValue) / box.scale);
-    box.spinBox->setStyleSheet(ZVDeviceView::createHighlightStylesheet(entry.isModified()));
+    ZVDeviceView::setHighlighted(box.spinBox, entry.isModified());
 }
 
 void SetupRowsPrivate::defineValueBox(BoundValueBox &box, const ZVDataEntry &entry)
@@ -196,7 +195,7 @@ void SetupRowsPrivate::showInstruction(const BoundInstruction &row, const ZVData
         readValue(id, entry, current, stored);
         pending = pending || current != stored;
     }
-    row.label->setStyleSheet(ZVDeviceView::createHighlightStylesheet(pending));
+    ZVDeviceView::setHighlighted(row.label, pending);
 }
 
 void SetupRowsPrivate::showFlagSet(const BoundFlagSet &set, const ZVDataEntry &entry)
