@@ -7,6 +7,7 @@
 #include "typlusfbl50form.h"
 #include "widgettestcase.h"
 
+#include <typlusfblv50formindex.h>
 #include <typlusfblv50menufollower.h>
 #include <typlusfblv50menutexts.h>
 #include <typlusfblv50receiverteachin.h>
@@ -16,11 +17,17 @@
 struct MenuForm
 {
     MenuForm()
-        : follower(&form, &unit, TYPlusFBLv50MenuTexts::tyrlinPlus())
-        , teachIn(&form, &unit, &follower, TYPlusFBLv50MenuTexts::tyrlinPlus())
+        : index(built(&form))
+        , follower(index, &unit, TYPlusFBLv50MenuTexts::tyrlinPlus())
+        , teachIn(index, &unit, &follower, TYPlusFBLv50MenuTexts::tyrlinPlus())
     {
-        Ui_TYPlusFBLv50EasySetupWidget().setupUi(&form);
         follower.hideAdjustmentPointLabels();
+    }
+
+    static QWidget *built(QWidget *form)
+    {
+        Ui_TYPlusFBLv50EasySetupWidget().setupUi(form);
+        return form;
     }
 
     // A status packet in hex reaches the menu following.
@@ -31,6 +38,7 @@ struct MenuForm
     }
 
     QWidget form;
+    FBLv50FormIndex index;
     RecordingUnitMenu unit;
     TYPlusFBLv50MenuFollower follower;
     TYPlusFBLv50ReceiverTeachIn teachIn;

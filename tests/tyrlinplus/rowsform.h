@@ -13,9 +13,9 @@
 struct RowsForm : MenuForm
 {
     RowsForm()
-        : basic(&form, &unit, &follower, TYPlusFBLv50MenuTexts::tyrlinPlus(),
+        : basic(index, &unit, &follower, TYPlusFBLv50MenuTexts::tyrlinPlus(),
                 TYPlusFBLv50RowTexts::tyrlinPlus())
-        , governor(&form, &unit, &follower, TYPlusFBLv50RowTexts::tyrlinPlus())
+        , governor(index, &unit, &follower, TYPlusFBLv50RowTexts::tyrlinPlus())
     {
         for (const char *step :
              {"pbAdjust_SetupMenu_A", "pbAdjust_SetupMenu_B", "pbAdjust_SetupMenu_C",

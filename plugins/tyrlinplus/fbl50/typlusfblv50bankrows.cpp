@@ -143,7 +143,7 @@ const CustomRow SharedCustomRows[] = {
 
 } // namespace
 
-FBLv50BankRowsPrivate::FBLv50BankRowsPrivate(FBLv50BankRows *q, QWidget *form,
+FBLv50BankRowsPrivate::FBLv50BankRowsPrivate(FBLv50BankRows *q, const FBLv50FormIndex &form,
                                              TYPlusFBLv50UnitMenu *unit,
                                              TYPlusFBLv50MenuFollower *menu,
                                              const FBLv50BankRows::Texts &texts)
@@ -153,14 +153,6 @@ FBLv50BankRowsPrivate::FBLv50BankRowsPrivate(FBLv50BankRows *q, QWidget *form,
     , menu(menu)
     , texts(texts)
 { }
-
-template<class T>
-T *FBLv50BankRowsPrivate::widget(const QString &name) const
-{
-    T *found = form->findChild<T *>(name);
-    Q_ASSERT_X(found, "FBLv50BankRows", qPrintable(name));
-    return found;
-}
 
 QString FBLv50BankRowsPrivate::text(const char *source) const
 {
@@ -446,7 +438,7 @@ void FBLv50BankRowsPrivate::writeAttitudeFeatures(const AttitudeBank &bank)
     unit->setValue(bank.featuresId, features.value());
 }
 
-FBLv50BankRows::FBLv50BankRows(QWidget *form, TYPlusFBLv50UnitMenu *unit,
+FBLv50BankRows::FBLv50BankRows(const FBLv50FormIndex &form, TYPlusFBLv50UnitMenu *unit,
                                TYPlusFBLv50MenuFollower *menu, const Texts &texts, QObject *parent)
     : QObject(parent)
     , d_ptr(new FBLv50BankRowsPrivate(this, form, unit, menu, texts))

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QScopedPointer>
 
-class QWidget;
+class FBLv50FormIndex;
 class TYPlusFBLv50MenuFollower;
 class TYPlusFBLv50UnitMenu;
 class ZVDataEntry;
@@ -30,8 +30,8 @@ public:
     };
     enum { AllBanks = 0 };
 
-    FBLv50BankRows(QWidget *form, TYPlusFBLv50UnitMenu *unit, TYPlusFBLv50MenuFollower *menu,
-                   const Texts &texts, QObject *parent = nullptr);
+    FBLv50BankRows(const FBLv50FormIndex &form, TYPlusFBLv50UnitMenu *unit,
+                   TYPlusFBLv50MenuFollower *menu, const Texts &texts, QObject *parent = nullptr);
     ~FBLv50BankRows() override;
 
     // False for an id no row shows.

@@ -2,6 +2,7 @@
 #define TYPLUSFBLV50BANKROWS_P_H
 
 #include "typlusfblv50bankrows.h"
+#include "typlusfblv50formindex.h"
 
 #include <QHash>
 #include <QList>
@@ -66,11 +67,15 @@ public:
         QList<QWidget *> angularOnly;
     };
 
-    FBLv50BankRowsPrivate(FBLv50BankRows *q, QWidget *form, TYPlusFBLv50UnitMenu *unit,
-                          TYPlusFBLv50MenuFollower *menu, const FBLv50BankRows::Texts &texts);
+    FBLv50BankRowsPrivate(FBLv50BankRows *q, const FBLv50FormIndex &form,
+                          TYPlusFBLv50UnitMenu *unit, TYPlusFBLv50MenuFollower *menu,
+                          const FBLv50BankRows::Texts &texts);
 
     template<class T>
-    T *widget(const QString &name) const;
+    T *widget(const QString &name) const
+    {
+        return form.widget<T>(name);
+    }
 
     void bindBank(int bank);
     void bindSharedRows();
@@ -95,7 +100,7 @@ public:
     QString text(const char *source) const;
 
     FBLv50BankRows *q_ptr;
-    QWidget *form;
+    const FBLv50FormIndex &form;
     TYPlusFBLv50UnitMenu *unit;
     TYPlusFBLv50MenuFollower *menu;
     FBLv50BankRows::Texts texts;

@@ -1,7 +1,7 @@
 #include "typlusfblv50bankswitch.h"
 
 #include "typlusfblv50bankswitch_p.h"
-#include "typlusfblv50formlookup.h"
+#include "typlusfblv50formindex.h"
 #include "typlusfblv50unitmenu.h"
 #include "typlusfblv50values.h"
 
@@ -17,25 +17,20 @@ enum SkipBit { AttitudeSkipped = 0x1, BankSwitchingOn = 0x4 };
 
 } // namespace
 
-FBLv50BankSwitchPrivate::FBLv50BankSwitchPrivate(FBLv50BankSwitch *q, QWidget *form,
+FBLv50BankSwitchPrivate::FBLv50BankSwitchPrivate(FBLv50BankSwitch *q, const FBLv50FormIndex &form,
                                                  TYPlusFBLv50UnitMenu *unit,
                                                  const FBLv50BankSwitch::Texts &texts)
     : q_ptr(q)
     , unit(unit)
     , texts(texts)
-    , button(TYPlusFBLv50Form::widget<QPushButton>(form, "pb_activateBankSwitch"))
-    , notices(TYPlusFBLv50Form::widgets(
-              form, {"frm_paramsBank2NotAccessible", "frm_paramsBank3NotAccessible"}))
-    , bankContents(TYPlusFBLv50Form::widgets(
-              form,
-              {"frmParameterOverviewContent_3", "frmParameterOverviewContent_4",
-               "frmParameterOverviewContent_5", "frmParameterOverviewContent_6",
-               "fmr_bankSwitchParameters_fm_1"}))
-    , attitudeGains(TYPlusFBLv50Form::widgets(
-              form,
-              {"lbl_attitudeGain", "sb_attitudeGain", "progressBar_13", "lbl_attitudeGain_fm2",
-               "sb_attitudeGain_fm2", "progressBar_14", "lbl_attitudeGain_fm3",
-               "sb_attitudeGain_fm3", "progressBar_15"}))
+    , button(form.widget<QPushButton>("pb_activateBankSwitch"))
+    , notices(form.widgets({"frm_paramsBank2NotAccessible", "frm_paramsBank3NotAccessible"}))
+    , bankContents(form.widgets({"frmParameterOverviewContent_3", "frmParameterOverviewContent_4",
+                                 "frmParameterOverviewContent_5", "frmParameterOverviewContent_6",
+                                 "fmr_bankSwitchParameters_fm_1"}))
+    , attitudeGains(form.widgets({"lbl_attitudeGain", "sb_attitudeGain", "progressBar_13",
+                                  "lbl_attitudeGain_fm2", "sb_attitudeGain_fm2", "progressBar_14",
+                                  "lbl_attitudeGain_fm3", "sb_attitudeGain_fm3", "progressBar_15"}))
 { }
 
 void FBLv50BankSwitchPrivate::toggle()
@@ -59,8 +54,8 @@ void FBLv50BankSwitchPrivate::lockAttitudeGains(bool locked)
         widget->setEnabled(!locked);
 }
 
-FBLv50BankSwitch::FBLv50BankSwitch(QWidget *form, TYPlusFBLv50UnitMenu *unit, const Texts &texts,
-                                   QObject *parent)
+FBLv50BankSwitch::FBLv50BankSwitch(const FBLv50FormIndex &form, TYPlusFBLv50UnitMenu *unit,
+                                   const Texts &texts, QObject *parent)
     : QObject(parent)
     , d_ptr(new FBLv50BankSwitchPrivate(this, form, unit, texts))
 {

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QScopedPointer>
 
-class QWidget;
+class FBLv50FormIndex;
 class TYPlusFBLv50UnitMenu;
 class FBLv50BankSwitchPrivate;
 
@@ -25,7 +25,7 @@ public:
         const char *disable;  // the button while it is on
     };
 
-    FBLv50BankSwitch(QWidget *form, TYPlusFBLv50UnitMenu *unit, const Texts &texts,
+    FBLv50BankSwitch(const FBLv50FormIndex &form, TYPlusFBLv50UnitMenu *unit, const Texts &texts,
                      QObject *parent = nullptr);
     ~FBLv50BankSwitch() override;
 

@@ -101,7 +101,8 @@ bool optionValue(QAbstractButton *button, int *value)
 
 } // namespace
 
-TYPlusFBLv50BasicRowsPrivate::TYPlusFBLv50BasicRowsPrivate(TYPlusFBLv50BasicRows *q, QWidget *form,
+TYPlusFBLv50BasicRowsPrivate::TYPlusFBLv50BasicRowsPrivate(TYPlusFBLv50BasicRows *q,
+                                                           const FBLv50FormIndex &form,
                                                            TYPlusFBLv50UnitMenu *unit,
                                                            TYPlusFBLv50MenuFollower *follower,
                                                            const TYPlusFBLv50MenuTexts &menuTexts,
@@ -212,8 +213,7 @@ void TYPlusFBLv50BasicRowsPrivate::connectAdjustSteps()
                               std::initializer_list<const char *> inputs,
                               std::initializer_list<const char *> indicators) {
         return TYPlusFBLv50AdjustPoints::Point{widget<QAbstractButton>(button), number,
-                                               TYPlusFBLv50Form::widgets(form, inputs),
-                                               TYPlusFBLv50Form::widgets(form, indicators)};
+                                               form.widgets(inputs), form.widgets(indicators)};
     };
     points.insert(QLatin1Char('E'),
                   point("pbAdjust_SetupMenu_E", 5,
@@ -412,9 +412,8 @@ void TYPlusFBLv50BasicRowsPrivate::showRudderDirection(const ZVDataEntry &entry)
         if (optionValue(option, &value) && value == direction)
             option->setChecked(true);
     }
-    markStoredOption(
-            TYPlusFBLv50Form::widgets(form, {"frmSetupOverviewFNor", "frmSetupOverviewFRev"}),
-            {1, -1}, entry);
+    markStoredOption(form.widgets({"frmSetupOverviewFNor", "frmSetupOverviewFRev"}), {1, -1},
+                     entry);
     if (direction != 1 && direction != -1)
         return;
     for (quint16 id : {TailLimitMin, TailLimitMax})
@@ -465,7 +464,8 @@ void TYPlusFBLv50BasicRowsPrivate::applyPulseRule()
     spinBox(TailFrequency)->setMaximum(narrowPulse ? NarrowPulseFrequencyLimit : FrequencyLimit);
 }
 
-TYPlusFBLv50BasicRows::TYPlusFBLv50BasicRows(QWidget *form, TYPlusFBLv50UnitMenu *unit,
+TYPlusFBLv50BasicRows::TYPlusFBLv50BasicRows(const FBLv50FormIndex &form,
+                                             TYPlusFBLv50UnitMenu *unit,
                                              TYPlusFBLv50MenuFollower *follower,
                                              const TYPlusFBLv50MenuTexts &menuTexts,
                                              const TYPlusFBLv50RowTexts &texts, QObject *parent)
@@ -522,19 +522,16 @@ bool TYPlusFBLv50BasicRows::showEntry(const ZVDataEntry &entry)
     }
     switch (id) {
     case SensorSwap:
-        d->markStoredOption(TYPlusFBLv50Form::widgets(d->form,
-                                                      {"frmSetupOverviewA0", "frmSetupOverviewA1",
-                                                       "frmSetupOverviewA2", "frmSetupOverviewA3",
-                                                       "frmSetupOverviewA4", "frmSetupOverviewA5",
-                                                       "frmSetupOverviewA6", "frmSetupOverviewA7"}),
-                            {0, 1, 2, 3, 4, 5, 6, 7}, entry);
+        d->markStoredOption(
+                d->form.widgets({"frmSetupOverviewA0", "frmSetupOverviewA1", "frmSetupOverviewA2",
+                                 "frmSetupOverviewA3", "frmSetupOverviewA4", "frmSetupOverviewA5",
+                                 "frmSetupOverviewA6", "frmSetupOverviewA7"}),
+                {0, 1, 2, 3, 4, 5, 6, 7}, entry);
         return true;
     case GovType:
-        d->markStoredOption(
-                TYPlusFBLv50Form::widgets(d->form,
-                                          {"frmSetupOverviewN_off", "frmSetupOverviewN_Electro",
-                                           "frmSetupOverviewN_Nitro"}),
-                {0, 1, 2}, entry);
+        d->markStoredOption(d->form.widgets({"frmSetupOverviewN_off", "frmSetupOverviewN_Electro",
+                                             "frmSetupOverviewN_Nitro"}),
+                            {0, 1, 2}, entry);
         d->unit->setGovernorEnabled(value != 0);
         return true;
     case TailReverse:

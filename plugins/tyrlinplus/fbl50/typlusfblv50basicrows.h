@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QScopedPointer>
 
-class QWidget;
+class FBLv50FormIndex;
 class TYPlusFBLv50BasicRowsPrivate;
 class TYPlusFBLv50MenuFollower;
 class TYPlusFBLv50UnitMenu;
@@ -21,7 +21,7 @@ class TYPlusFBLv50BasicRows : public QObject
     Q_OBJECT
 
 public:
-    TYPlusFBLv50BasicRows(QWidget *form, TYPlusFBLv50UnitMenu *unit,
+    TYPlusFBLv50BasicRows(const FBLv50FormIndex &form, TYPlusFBLv50UnitMenu *unit,
                           TYPlusFBLv50MenuFollower *follower,
                           const TYPlusFBLv50MenuTexts &menuTexts, const TYPlusFBLv50RowTexts &texts,
                           QObject *parent = nullptr);

@@ -3,7 +3,7 @@
 
 #include "typlusfblv50adjustpoints.h"
 #include "typlusfblv50basicrows.h"
-#include "typlusfblv50formlookup.h"
+#include "typlusfblv50formindex.h"
 
 #include <QHash>
 #include <QMap>
@@ -25,7 +25,7 @@ public:
         int defaultValue = 0;
     };
 
-    TYPlusFBLv50BasicRowsPrivate(TYPlusFBLv50BasicRows *q, QWidget *form,
+    TYPlusFBLv50BasicRowsPrivate(TYPlusFBLv50BasicRows *q, const FBLv50FormIndex &form,
                                  TYPlusFBLv50UnitMenu *unit, TYPlusFBLv50MenuFollower *follower,
                                  const TYPlusFBLv50MenuTexts &menuTexts,
                                  const TYPlusFBLv50RowTexts &texts);
@@ -33,7 +33,7 @@ public:
     template<class T = QWidget>
     T *widget(const char *name) const
     {
-        return TYPlusFBLv50Form::widget<T>(form, name);
+        return form.widget<T>(name);
     }
 
     void connectRows();
@@ -61,7 +61,7 @@ public:
     QSpinBox *spinBox(quint16 id) const;
 
     TYPlusFBLv50BasicRows *q_ptr;
-    QWidget *form;
+    const FBLv50FormIndex &form;
     TYPlusFBLv50UnitMenu *unit;
     TYPlusFBLv50MenuFollower *follower;
     const TYPlusFBLv50MenuTexts &menuTexts;

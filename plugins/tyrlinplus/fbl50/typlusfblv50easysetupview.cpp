@@ -60,8 +60,6 @@ TYPlusFBLv50EasySetupViewPrivate::TYPlusFBLv50EasySetupViewPrivate(ZVDevice *dev
     : DeviceIdentityViewPrivate(QString::fromLatin1(C_DeviceDefaultImage), true)
     , personalizeView(device, nullptr)
     , unitMenu(page)
-    , menuFollower(page, &unitMenu, TYPlusFBLv50MenuTexts::tyrlinPlus())
-    , receiverTeachIn(page, &unitMenu, &menuFollower, TYPlusFBLv50MenuTexts::tyrlinPlus())
 { }
 
 QList<QLabel *> TYPlusFBLv50EasySetupViewPrivate::channelLabels() const
@@ -194,7 +192,13 @@ TYPlusFBLv50EasySetupView::TYPlusFBLv50EasySetupView(ZVDevice *device, ZVDeviceV
     TYPlusForms::initResources();
     initTYPlusResources();
     d->ui.setupUi(this);
+    d->formIndex = std::make_unique<FBLv50FormIndex>(this);
     resizeFonts();
+    d->menuFollower = std::make_unique<TYPlusFBLv50MenuFollower>(
+            *d->formIndex, &d->unitMenu, TYPlusFBLv50MenuTexts::tyrlinPlus());
+    d->receiverTeachIn = std::make_unique<TYPlusFBLv50ReceiverTeachIn>(
+            *d->formIndex, &d->unitMenu, d->menuFollower.get(),
+            TYPlusFBLv50MenuTexts::tyrlinPlus());
 
     // The setup wizard shows these when it needs them.
     for (QWidget *adjust :
@@ -247,11 +251,11 @@ TYPlusFBLv50EasySetupView::TYPlusFBLv50EasySetupView(ZVDevice *device, ZVDeviceV
                      d->ui.rbParameterTailZizeZod4_3, d->ui.rbParameterTailZizeZod5_3}});
 
     // The Basic Setup and Governor rows.
-    d->basicRows = std::make_unique<TYPlusFBLv50BasicRows>(this, &d->unitMenu, &d->menuFollower,
-                                                           TYPlusFBLv50MenuTexts::tyrlinPlus(),
-                                                           TYPlusFBLv50RowTexts::tyrlinPlus());
+    d->basicRows = std::make_unique<TYPlusFBLv50BasicRows>(
+            *d->formIndex, &d->unitMenu, d->menuFollower.get(), TYPlusFBLv50MenuTexts::tyrlinPlus(),
+            TYPlusFBLv50RowTexts::tyrlinPlus());
     d->governorRows = std::make_unique<TYPlusFBLv50GovernorRows>(
-            this, &d->unitMenu, &d->menuFollower, TYPlusFBLv50RowTexts::tyrlinPlus());
+            *d->formIndex, &d->unitMenu, d->menuFollower.get(), TYPlusFBLv50RowTexts::tyrlinPlus());
 
     connect(device, SIGNAL(systemStatusUpdated(QByteArray &)), this,
             SLOT(updateStatus(QByteArray &)));
@@ -263,17 +267,19 @@ TYPlusFBLv50EasySetupView::TYPlusFBLv50EasySetupView(ZVDevice *device, ZVDeviceV
     connect(d->vibrationAnalysis, &VibrationAnalysis::stopRequested, this,
             &TYPlusFBLv50EasySetupView::stopFft);
     connect(device, SIGNAL(fftUpdated(QByteArray &)), this, SLOT(updateFftWidget(QByteArray &)));
-    d->menuFollower.hideAdjustmentPointLabels();
+    d->menuFollower->hideAdjustmentPointLabels();
 
     // Parameter bank rows, attitude control and bank switching.
-    d->bankRows = std::make_unique<FBLv50BankRows>(this, &d->unitMenu, &d->menuFollower, BankTexts);
+    d->bankRows = std::make_unique<FBLv50BankRows>(*d->formIndex, &d->unitMenu,
+                                                   d->menuFollower.get(), BankTexts);
     connect(d->bankRows.get(), &FBLv50BankRows::presetChosen, this,
             &TYPlusFBLv50EasySetupView::setPresetForMenuPoint);
     connect(d->bankRows.get(), &FBLv50BankRows::subviewRequested, this, [this](int index) {
         if (ZVDeviceView *mainView = this->parentView())
             mainView->switchSubview(index);
     });
-    d->bankSwitch = std::make_unique<FBLv50BankSwitch>(this, &d->unitMenu, BankSwitchTexts);
+    d->bankSwitch
+            = std::make_unique<FBLv50BankSwitch>(*d->formIndex, &d->unitMenu, BankSwitchTexts);
     connect(d->bankSwitch.get(), &FBLv50BankSwitch::bankSwitchActive, this,
             &TYPlusFBLv50EasySetupView::bankSwitchActive);
 }
@@ -282,7 +288,7 @@ TYPlusFBLv50EasySetupView::~TYPlusFBLv50EasySetupView() = default;
 
 void TYPlusFBLv50EasySetupView::menuStatusUpdated(QByteArray &status)
 {
-    d_func()->menuFollower.menuStatusUpdated(&status);
+    d_func()->menuFollower->menuStatusUpdated(&status);
 }
 
 void TYPlusFBLv50EasySetupView::changeEvent(QEvent *event)
@@ -466,30 +472,30 @@ void TYPlusFBLv50EasySetupView::on_pb_startFft_clicked(bool checked)
 
 void TYPlusFBLv50EasySetupView::on_pbScanRx_clicked()
 {
-    d_func()->receiverTeachIn.scan();
+    d_func()->receiverTeachIn->scan();
 }
 
 void TYPlusFBLv50EasySetupView::on_pbSetFailsafe_clicked()
 {
-    d_func()->receiverTeachIn.setFailsafe();
+    d_func()->receiverTeachIn->setFailsafe();
 }
 
 void TYPlusFBLv50EasySetupView::on_pb_skipAuxChannel_clicked()
 {
-    d_func()->receiverTeachIn.skipAuxChannel();
+    d_func()->receiverTeachIn->skipAuxChannel();
 }
 
 void TYPlusFBLv50EasySetupView::on_pb_skipGovChannel_clicked()
 {
-    d_func()->receiverTeachIn.skipGovernorChannel();
+    d_func()->receiverTeachIn->skipGovernorChannel();
 }
 
 void TYPlusFBLv50EasySetupView::on_pb_skipAttChannel_clicked()
 {
-    d_func()->receiverTeachIn.skipAttitudeChannel();
+    d_func()->receiverTeachIn->skipAttitudeChannel();
 }
 
 void TYPlusFBLv50EasySetupView::on_pb_setupwizard_clicked()
 {
-    d_func()->menuFollower.toggleSetupWizard();
+    d_func()->menuFollower->toggleSetupWizard();
 }

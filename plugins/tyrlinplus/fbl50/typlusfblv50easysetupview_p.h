@@ -5,6 +5,7 @@
 #include "typlusfblv50bankswitch.h"
 #include "typlusfblv50basicrows.h"
 #include "typlusfblv50easysetupview.h"
+#include "typlusfblv50formindex.h"
 #include "typlusfblv50governorrows.h"
 #include "typlusfblv50menufollower.h"
 #include "typlusfblv50presetrows.h"
@@ -51,13 +52,15 @@ public:
     QVector<OptionalChannel> optionalChannels() const;
 
     Ui_TYPlusFBLv50EasySetupWidget ui;
+    // The form's named widgets, for the collaborators below; built with the form.
+    std::unique_ptr<FBLv50FormIndex> formIndex;
     TYPlusPersonalizeView personalizeView;
     std::unique_ptr<FBLv50PresetRows> presetRows;
 
     // The unit's menu points followed live, and the receiver teach-in.
     TYPlusFBLv50PageUnitMenu<TYPlusFBLv50EasySetupView> unitMenu;
-    TYPlusFBLv50MenuFollower menuFollower;
-    TYPlusFBLv50ReceiverTeachIn receiverTeachIn;
+    std::unique_ptr<TYPlusFBLv50MenuFollower> menuFollower;
+    std::unique_ptr<TYPlusFBLv50ReceiverTeachIn> receiverTeachIn;
     // False for a standard receiver, whose functions have no channel numbers to show.
     bool singleLineReceiver = true;
     // The parameter-bank tabs.

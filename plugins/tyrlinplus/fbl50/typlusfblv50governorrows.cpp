@@ -36,7 +36,7 @@ constexpr int FirstTestPoint = 14;
 } // namespace
 
 TYPlusFBLv50GovernorRowsPrivate::TYPlusFBLv50GovernorRowsPrivate(TYPlusFBLv50GovernorRows *q,
-                                                                 QWidget *form,
+                                                                 const FBLv50FormIndex &form,
                                                                  TYPlusFBLv50UnitMenu *unit,
                                                                  TYPlusFBLv50MenuFollower *follower,
                                                                  const TYPlusFBLv50RowTexts &texts)
@@ -51,10 +51,9 @@ TYPlusFBLv50GovernorRowsPrivate::TYPlusFBLv50GovernorRowsPrivate(TYPlusFBLv50Gov
                              std::initializer_list<const char *> frames, const char *caption,
                              std::initializer_list<const char *> cells) {
         const QByteArray button = QByteArray("pbAdjust_GovMenu_") + row;
-        const QList<QWidget *> cellWidgets = TYPlusFBLv50Form::widgets(this->form, cells);
+        const QList<QWidget *> cellWidgets = this->form.widgets(cells);
         testPoints.append({{widget<QAbstractButton>(button.constData()), FirstTestPoint + row - 'A',
-                            TYPlusFBLv50Form::widgets(this->form, labels),
-                            TYPlusFBLv50Form::widgets(this->form, frames) + cellWidgets},
+                            this->form.widgets(labels), this->form.widgets(frames) + cellWidgets},
                            caption,
                            cellWidgets});
     };
@@ -175,7 +174,8 @@ const TYPlusFBLv50GovernorRowsPrivate::Gain *TYPlusFBLv50GovernorRowsPrivate::ga
     return nullptr;
 }
 
-TYPlusFBLv50GovernorRows::TYPlusFBLv50GovernorRows(QWidget *form, TYPlusFBLv50UnitMenu *unit,
+TYPlusFBLv50GovernorRows::TYPlusFBLv50GovernorRows(const FBLv50FormIndex &form,
+                                                   TYPlusFBLv50UnitMenu *unit,
                                                    TYPlusFBLv50MenuFollower *follower,
                                                    const TYPlusFBLv50RowTexts &texts,
                                                    QObject *parent)
@@ -219,8 +219,7 @@ bool TYPlusFBLv50GovernorRows::showEntry(const ZVDataEntry &entry)
         FBLv50PresetRows::checkButtonPresetUsed(d->widget<QButtonGroup>("btnGrpGovernorOverviewE"),
                                                 value);
         const int stored = entry.value(ZVDataEntry::OriginalValue);
-        const QList<QWidget *> frames = TYPlusFBLv50Form::widgets(
-                d->form,
+        const QList<QWidget *> frames = d->form.widgets(
                 {"frmGovernorOverviewE0", "frmGovernorOverviewE1", "frmGovernorOverviewE2",
                  "frmGovernorOverviewE3", "frmGovernorOverviewE4", "frmGovernorOverviewE5",
                  "frmGovernorOverviewE6"});

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QScopedPointer>
 
-class QWidget;
+class FBLv50FormIndex;
 class TYPlusFBLv50GovernorRowsPrivate;
 class TYPlusFBLv50MenuFollower;
 class TYPlusFBLv50UnitMenu;
@@ -19,7 +19,7 @@ class TYPlusFBLv50GovernorRows : public QObject
     Q_OBJECT
 
 public:
-    TYPlusFBLv50GovernorRows(QWidget *form, TYPlusFBLv50UnitMenu *unit,
+    TYPlusFBLv50GovernorRows(const FBLv50FormIndex &form, TYPlusFBLv50UnitMenu *unit,
                              TYPlusFBLv50MenuFollower *follower, const TYPlusFBLv50RowTexts &texts,
                              QObject *parent = nullptr);
     ~TYPlusFBLv50GovernorRows() override;

@@ -2,7 +2,7 @@
 #define TYPLUSFBLV50GOVERNORROWS_P_H
 
 #include "typlusfblv50adjustpoints.h"
-#include "typlusfblv50formlookup.h"
+#include "typlusfblv50formindex.h"
 #include "typlusfblv50governorrows.h"
 
 #include <zvdataentry.h>
@@ -36,14 +36,14 @@ public:
         QProgressBar *bar;
     };
 
-    TYPlusFBLv50GovernorRowsPrivate(TYPlusFBLv50GovernorRows *q, QWidget *form,
+    TYPlusFBLv50GovernorRowsPrivate(TYPlusFBLv50GovernorRows *q, const FBLv50FormIndex &form,
                                     TYPlusFBLv50UnitMenu *unit, TYPlusFBLv50MenuFollower *follower,
                                     const TYPlusFBLv50RowTexts &texts);
 
     template<class T = QWidget>
     T *widget(const char *name) const
     {
-        return TYPlusFBLv50Form::widget<T>(form, name);
+        return form.widget<T>(name);
     }
 
     void connectRows();
@@ -57,7 +57,7 @@ public:
     const Gain *gain(quint16 id) const;
 
     TYPlusFBLv50GovernorRows *q_ptr;
-    QWidget *form;
+    const FBLv50FormIndex &form;
     TYPlusFBLv50UnitMenu *unit;
     const TYPlusFBLv50RowTexts &texts;
     TYPlusFBLv50AdjustPoints adjustPoints;

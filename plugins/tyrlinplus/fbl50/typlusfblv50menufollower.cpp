@@ -73,7 +73,7 @@ const ChannelPoint ChannelPoints[] = {
 } // namespace
 
 TYPlusFBLv50MenuFollowerPrivate::TYPlusFBLv50MenuFollowerPrivate(TYPlusFBLv50MenuFollower *q,
-                                                                 QWidget *form,
+                                                                 const FBLv50FormIndex &form,
                                                                  TYPlusFBLv50UnitMenu *unit,
                                                                  const TYPlusFBLv50MenuTexts &texts)
     : q_ptr(q)
@@ -82,7 +82,8 @@ TYPlusFBLv50MenuFollowerPrivate::TYPlusFBLv50MenuFollowerPrivate(TYPlusFBLv50Men
     , texts(texts)
 { }
 
-TYPlusFBLv50MenuFollower::TYPlusFBLv50MenuFollower(QWidget *form, TYPlusFBLv50UnitMenu *unit,
+TYPlusFBLv50MenuFollower::TYPlusFBLv50MenuFollower(const FBLv50FormIndex &form,
+                                                   TYPlusFBLv50UnitMenu *unit,
                                                    const TYPlusFBLv50MenuTexts &texts,
                                                    QObject *parent)
     : QObject(parent)

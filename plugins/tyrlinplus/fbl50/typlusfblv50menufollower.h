@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QScopedPointer>
 
+class FBLv50FormIndex;
 class QWidget;
 class TYPlusFBLv50MenuFollowerPrivate;
 class TYPlusFBLv50UnitMenu;
@@ -18,7 +19,7 @@ class TYPlusFBLv50MenuFollower : public QObject
     Q_OBJECT
 
 public:
-    TYPlusFBLv50MenuFollower(QWidget *form, TYPlusFBLv50UnitMenu *unit,
+    TYPlusFBLv50MenuFollower(const FBLv50FormIndex &form, TYPlusFBLv50UnitMenu *unit,
                              const TYPlusFBLv50MenuTexts &texts, QObject *parent = nullptr);
     ~TYPlusFBLv50MenuFollower() override;
 

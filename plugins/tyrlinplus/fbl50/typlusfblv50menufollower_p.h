@@ -1,7 +1,7 @@
 #ifndef TYPLUSFBLV50MENUFOLLOWER_P_H
 #define TYPLUSFBLV50MENUFOLLOWER_P_H
 
-#include "typlusfblv50formlookup.h"
+#include "typlusfblv50formindex.h"
 #include "typlusfblv50menufollower.h"
 #include "typlusfblv50menutexts.h"
 
@@ -17,17 +17,17 @@ class TYPlusFBLv50MenuFollowerPrivate
     Q_DECLARE_PUBLIC(TYPlusFBLv50MenuFollower)
 
 public:
-    TYPlusFBLv50MenuFollowerPrivate(TYPlusFBLv50MenuFollower *q, QWidget *form,
+    TYPlusFBLv50MenuFollowerPrivate(TYPlusFBLv50MenuFollower *q, const FBLv50FormIndex &form,
                                     TYPlusFBLv50UnitMenu *unit, const TYPlusFBLv50MenuTexts &texts);
 
     template<class T = QWidget>
     T *widget(const char *name) const
     {
-        return TYPlusFBLv50Form::widget<T>(form, name);
+        return form.widget<T>(name);
     }
     QList<QWidget *> widgets(std::initializer_list<const char *> names) const
     {
-        return TYPlusFBLv50Form::widgets(form, names);
+        return form.widgets(names);
     }
 
     void followReceiverMenu(const QByteArray &packet, qint8 point);
@@ -54,7 +54,7 @@ public:
     void followGovernorTransmitter(const QByteArray &packet, qint8 state);
 
     TYPlusFBLv50MenuFollower *q_ptr;
-    QWidget *form;
+    const FBLv50FormIndex &form;
     TYPlusFBLv50UnitMenu *unit;
     const TYPlusFBLv50MenuTexts &texts;
 

@@ -16,7 +16,7 @@
 using namespace TYPlusFBLv50ReceiverMenu;
 
 TYPlusFBLv50ReceiverTeachInPrivate::TYPlusFBLv50ReceiverTeachInPrivate(
-        TYPlusFBLv50ReceiverTeachIn *q, QWidget *form, TYPlusFBLv50UnitMenu *unit,
+        TYPlusFBLv50ReceiverTeachIn *q, const FBLv50FormIndex &form, TYPlusFBLv50UnitMenu *unit,
         TYPlusFBLv50MenuFollower *follower, const TYPlusFBLv50MenuTexts &texts)
     : q_ptr(q)
     , form(form)
@@ -75,7 +75,8 @@ void TYPlusFBLv50ReceiverTeachInPrivate::leaveTeachIn()
     unit->reloadQuietly(FunctionSkipped, FunctionSkipped);
 }
 
-TYPlusFBLv50ReceiverTeachIn::TYPlusFBLv50ReceiverTeachIn(QWidget *form, TYPlusFBLv50UnitMenu *unit,
+TYPlusFBLv50ReceiverTeachIn::TYPlusFBLv50ReceiverTeachIn(const FBLv50FormIndex &form,
+                                                         TYPlusFBLv50UnitMenu *unit,
                                                          TYPlusFBLv50MenuFollower *follower,
                                                          const TYPlusFBLv50MenuTexts &texts,
                                                          QObject *parent)

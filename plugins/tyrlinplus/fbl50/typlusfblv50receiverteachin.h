@@ -4,8 +4,8 @@
 #include <QObject>
 #include <QScopedPointer>
 
+class FBLv50FormIndex;
 class QDialog;
-class QWidget;
 class TYPlusFBLv50MenuFollower;
 class TYPlusFBLv50ReceiverTeachInPrivate;
 class TYPlusFBLv50UnitMenu;
@@ -19,7 +19,7 @@ class TYPlusFBLv50ReceiverTeachIn : public QObject
     Q_OBJECT
 
 public:
-    TYPlusFBLv50ReceiverTeachIn(QWidget *form, TYPlusFBLv50UnitMenu *unit,
+    TYPlusFBLv50ReceiverTeachIn(const FBLv50FormIndex &form, TYPlusFBLv50UnitMenu *unit,
                                 TYPlusFBLv50MenuFollower *follower,
                                 const TYPlusFBLv50MenuTexts &texts, QObject *parent = nullptr);
     ~TYPlusFBLv50ReceiverTeachIn() override;

@@ -1,7 +1,7 @@
 #ifndef TYPLUSFBLV50RECEIVERTEACHIN_P_H
 #define TYPLUSFBLV50RECEIVERTEACHIN_P_H
 
-#include "typlusfblv50formlookup.h"
+#include "typlusfblv50formindex.h"
 #include "typlusfblv50menutexts.h"
 #include "typlusfblv50receiverteachin.h"
 
@@ -16,7 +16,7 @@ class TYPlusFBLv50ReceiverTeachInPrivate
     Q_DECLARE_PUBLIC(TYPlusFBLv50ReceiverTeachIn)
 
 public:
-    TYPlusFBLv50ReceiverTeachInPrivate(TYPlusFBLv50ReceiverTeachIn *q, QWidget *form,
+    TYPlusFBLv50ReceiverTeachInPrivate(TYPlusFBLv50ReceiverTeachIn *q, const FBLv50FormIndex &form,
                                        TYPlusFBLv50UnitMenu *unit,
                                        TYPlusFBLv50MenuFollower *follower,
                                        const TYPlusFBLv50MenuTexts &texts);
@@ -24,7 +24,7 @@ public:
     template<class T = QWidget>
     T *widget(const char *name) const
     {
-        return TYPlusFBLv50Form::widget<T>(form, name);
+        return form.widget<T>(name);
     }
     QList<QLabel *> channelLabels() const;
     bool inTeachIn(int point) const;
@@ -36,7 +36,7 @@ public:
     void leaveTeachIn();
 
     TYPlusFBLv50ReceiverTeachIn *q_ptr;
-    QWidget *form;
+    const FBLv50FormIndex &form;
     TYPlusFBLv50UnitMenu *unit;
     TYPlusFBLv50MenuFollower *follower;
     const TYPlusFBLv50MenuTexts &texts;
