@@ -1,3 +1,4 @@
+#include "eventcounter.h"
 #include "messagecapture.h"
 #include "scriptedprompts.h"
 #include "serialtestmain.h"
@@ -119,22 +120,6 @@ void tst_ZVDeviceView::createHighlightStylesheet()
     QCOMPARE(ZVDeviceView::createHighlightStylesheet(highlight, selector), style);
 }
 
-// Counts the restyles that reach a widget.
-class StyleChangeCounter : public QObject
-{
-public:
-    explicit StyleChangeCounter(QWidget *widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::StyleChange)
-            ++count;
-        return false;
-    }
-};
-
 void tst_ZVDeviceView::setHighlightedRestylesOnlyOnAChange()
 {
     QWidget page;
@@ -142,7 +127,7 @@ void tst_ZVDeviceView::setHighlightedRestylesOnlyOnAChange()
     auto *frame = new QFrame(&page);
     auto *option = new QLabel(QStringLiteral("option"), frame);
     page.show();
-    const StyleChangeCounter restyles(option);
+    const EventCounter restyles(option, QEvent::StyleChange);
 
     const struct
     {

@@ -1,3 +1,4 @@
+#include "eventcounter.h"
 #include "widgetprobe.h"
 
 #include "typmainport.h"
@@ -199,7 +200,7 @@ void tst_ConnectorPorts::undefinedStatusCountsAsSet()
     port.resize(220, 180);
     port.show();
     QVERIFY(QTest::qWaitForWindowExposed(&port));
-    PaintCounter paints(&port);
+    EventCounter paints(&port, QEvent::Paint);
 
     port.setSysPin(-1); // not in the map yet: stored, repainted
     QCOMPARE(paints.count, 1);
@@ -214,7 +215,7 @@ void tst_ConnectorPorts::repaints()
     port.resize(300, 180);
     port.show();
     QVERIFY(QTest::qWaitForWindowExposed(&port));
-    PaintCounter paints(&port);
+    EventCounter paints(&port, QEvent::Paint);
 
     port.setRx1Pin(0);
     QCOMPARE(paints.count, 1);

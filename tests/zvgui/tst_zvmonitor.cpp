@@ -1,3 +1,4 @@
+#include "eventcounter.h"
 #include "widgetprobe.h"
 
 #include "zvmonitor.h"
@@ -146,7 +147,7 @@ void tst_ZVMonitor::repaintsOnlyOnChange()
     monitor.resize(110, 110);
     monitor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&monitor));
-    PaintCounter paints(&monitor);
+    EventCounter paints(&monitor, QEvent::Paint);
 
     monitor.setLinearGain1(100);
     monitor.setExponentialRate1(0);

@@ -1,3 +1,4 @@
+#include "eventcounter.h"
 #include "widgetprobe.h"
 
 #include "zvswashplate.h"
@@ -200,7 +201,7 @@ void tst_ZVSwashplate::unchangedValuesDoNothing()
     view.resize(200, 200);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    PaintCounter paints(&view);
+    EventCounter paints(&view, QEvent::Paint);
     QSignalSpy angleSpy(&view, &ZVSwashplate::angleChanged);
     QSignalSpy ratioSpy(&view, &ZVSwashplate::ratioChanged);
     QSignalSpy colorSpy(&view, &ZVSwashplate::colorChanged);
