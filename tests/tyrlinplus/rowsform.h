@@ -13,8 +13,7 @@
 struct RowsForm : MenuForm
 {
     RowsForm()
-        : basic(index, &unit, &follower, TYPlusFBLv50MenuTexts::tyrlinPlus(),
-                TYPlusFBLv50RowTexts::tyrlinPlus())
+        : basic(index, &unit, &follower, TYPlusFBLv50RowTexts::tyrlinPlus())
         , governor(index, &unit, &follower, TYPlusFBLv50RowTexts::tyrlinPlus())
     {
         for (const char *step :

@@ -1,3 +1,4 @@
+#include "formfixture.h"
 #include "scannedfbl50.h"
 #include "serialtestmain.h"
 #include "simapplication.h"
@@ -70,6 +71,7 @@ private slots:
     void rudderDirectionSwapsTheLimits();
     void unitValuesAreShownNotWrittenBack();
     void wizardWalksTheUnitsPoints();
+    void runningCaptionsKeptThroughALanguageChange();
     void governorRows();
 
 private:
@@ -218,6 +220,39 @@ void tst_TYPlusFBLv50SettingRows::wizardWalksTheUnitsPoints()
              (QStringList{"000205", "000207", "000208", "000209", "02010000", "02010640", "00020a",
                           "00020b", "00020c", "000000"}));
     QCOMPARE(m_unit->widget<QAbstractButton>("pb_setupwizard")->text(), QStringLiteral("Start"));
+    QCOMPARE(writes(m_unit->unit->requests()), QList<QStringList>());
+}
+
+// The form's retranslation gives the wizard and Measure/Zero buttons their idle captions; a
+// running wizard and a unit measuring keep theirs, in the new language.
+void tst_TYPlusFBLv50SettingRows::runningCaptionsKeptThroughALanguageChange()
+{
+    QVERIFY(m_unit->connect([](SimProfile &profile) {
+        profile.application->menuScripts[SimMenuPoint{2, 9}.key()].packets
+                << QByteArray::fromHex("02");
+    }));
+    m_unit->unit->clearRequests();
+    click("pb_setupwizard");
+    for (const char *step : {"pbAdjust_SetupMenu_A", "pbAdjust_SetupMenu_B", "pbAdjust_SetupMenu_C",
+                             "pbAdjust_SetupMenu_D", "pbAdjust_SetupMenu_E", "pbAdjust_SetupMenu_G",
+                             "pbAdjust_SetupMenu_H", "pbAdjust_SetupMenu_I"})
+        click(step);
+    auto *wizard = m_unit->widget<QAbstractButton>("pb_setupwizard");
+    auto *measure = m_unit->widget<QAbstractButton>("pb_setupOverviewJZero");
+    QTRY_COMPARE(measure->text(), QStringLiteral("Zero"));
+
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    const QStringList marked = {wizard->text(), measure->text()};
+    QCoreApplication::removeTranslator(&marking);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+
+    QCOMPARE(marked,
+             (QStringList{MarkingTranslator::marked(QStringLiteral("Cancel")),
+                          MarkingTranslator::marked(QStringLiteral("Zero"))}));
+    QCOMPARE(wizard->text(), QStringLiteral("Cancel"));
+    QCOMPARE(measure->text(), QStringLiteral("Zero"));
     QCOMPARE(writes(m_unit->unit->requests()), QList<QStringList>());
 }
 

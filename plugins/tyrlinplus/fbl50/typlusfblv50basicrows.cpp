@@ -2,7 +2,6 @@
 
 #include "typlusfblv50basicrows_p.h"
 #include "typlusfblv50menufollower.h"
-#include "typlusfblv50menutexts.h"
 #include "typlusfblv50presetrows.h"
 #include "typlusfblv50rowtexts.h"
 #include "typlusfblv50rowvalues.h"
@@ -105,13 +104,11 @@ TYPlusFBLv50BasicRowsPrivate::TYPlusFBLv50BasicRowsPrivate(TYPlusFBLv50BasicRows
                                                            const FBLv50FormIndex &form,
                                                            TYPlusFBLv50UnitMenu *unit,
                                                            TYPlusFBLv50MenuFollower *follower,
-                                                           const TYPlusFBLv50MenuTexts &menuTexts,
                                                            const TYPlusFBLv50RowTexts &texts)
     : q_ptr(q)
     , form(form)
     , unit(unit)
     , follower(follower)
-    , menuTexts(menuTexts)
     , texts(texts)
     , adjustPoints(unit, follower, texts)
 { }
@@ -354,9 +351,7 @@ void TYPlusFBLv50BasicRowsPrivate::measureOrZero()
         return;
     unit->sendStickControl(MeasureChannel, MeasureStickFirst);
     unit->sendStickControl(MeasureChannel, MeasureStickSecond);
-    auto *button = widget<QAbstractButton>("pb_setupOverviewJZero");
-    const QString measure = menuTexts.text(menuTexts.measure);
-    button->setText(button->text() == measure ? menuTexts.text(menuTexts.zero) : measure);
+    follower->toggleMeasureCaption();
 }
 
 void TYPlusFBLv50BasicRowsPrivate::applyFourthServoRule(QChar row)
@@ -467,10 +462,9 @@ void TYPlusFBLv50BasicRowsPrivate::applyPulseRule()
 TYPlusFBLv50BasicRows::TYPlusFBLv50BasicRows(const FBLv50FormIndex &form,
                                              TYPlusFBLv50UnitMenu *unit,
                                              TYPlusFBLv50MenuFollower *follower,
-                                             const TYPlusFBLv50MenuTexts &menuTexts,
                                              const TYPlusFBLv50RowTexts &texts, QObject *parent)
     : QObject(parent)
-    , d_ptr(new TYPlusFBLv50BasicRowsPrivate(this, form, unit, follower, menuTexts, texts))
+    , d_ptr(new TYPlusFBLv50BasicRowsPrivate(this, form, unit, follower, texts))
 {
     Q_D(TYPlusFBLv50BasicRows);
     d->connectRows();

@@ -9,7 +9,6 @@ class TYPlusFBLv50BasicRowsPrivate;
 class TYPlusFBLv50MenuFollower;
 class TYPlusFBLv50UnitMenu;
 class ZVDataEntry;
-struct TYPlusFBLv50MenuTexts;
 struct TYPlusFBLv50RowTexts;
 
 // The Basic Setup rows of an FBL 5.0 setup page: what the user's clicks and edits write, how
@@ -22,8 +21,7 @@ class TYPlusFBLv50BasicRows : public QObject
 
 public:
     TYPlusFBLv50BasicRows(const FBLv50FormIndex &form, TYPlusFBLv50UnitMenu *unit,
-                          TYPlusFBLv50MenuFollower *follower,
-                          const TYPlusFBLv50MenuTexts &menuTexts, const TYPlusFBLv50RowTexts &texts,
+                          TYPlusFBLv50MenuFollower *follower, const TYPlusFBLv50RowTexts &texts,
                           QObject *parent = nullptr);
     ~TYPlusFBLv50BasicRows() override;
 

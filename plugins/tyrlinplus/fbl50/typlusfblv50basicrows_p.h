@@ -27,7 +27,6 @@ public:
 
     TYPlusFBLv50BasicRowsPrivate(TYPlusFBLv50BasicRows *q, const FBLv50FormIndex &form,
                                  TYPlusFBLv50UnitMenu *unit, TYPlusFBLv50MenuFollower *follower,
-                                 const TYPlusFBLv50MenuTexts &menuTexts,
                                  const TYPlusFBLv50RowTexts &texts);
 
     template<class T = QWidget>
@@ -64,7 +63,6 @@ public:
     const FBLv50FormIndex &form;
     TYPlusFBLv50UnitMenu *unit;
     TYPlusFBLv50MenuFollower *follower;
-    const TYPlusFBLv50MenuTexts &menuTexts;
     const TYPlusFBLv50RowTexts &texts;
     TYPlusFBLv50AdjustPoints adjustPoints;
     // While the rows show the unit's values, the widgets' own notifications write nothing.

@@ -252,8 +252,7 @@ TYPlusFBLv50EasySetupView::TYPlusFBLv50EasySetupView(ZVDevice *device, ZVDeviceV
 
     // The Basic Setup and Governor rows.
     d->basicRows = std::make_unique<TYPlusFBLv50BasicRows>(
-            *d->formIndex, &d->unitMenu, d->menuFollower.get(), TYPlusFBLv50MenuTexts::tyrlinPlus(),
-            TYPlusFBLv50RowTexts::tyrlinPlus());
+            *d->formIndex, &d->unitMenu, d->menuFollower.get(), TYPlusFBLv50RowTexts::tyrlinPlus());
     d->governorRows = std::make_unique<TYPlusFBLv50GovernorRows>(
             *d->formIndex, &d->unitMenu, d->menuFollower.get(), TYPlusFBLv50RowTexts::tyrlinPlus());
 
@@ -296,6 +295,7 @@ void TYPlusFBLv50EasySetupView::changeEvent(QEvent *event)
     Q_D(TYPlusFBLv50EasySetupView);
     if (event->type() == QEvent::LanguageChange) {
         d->ui.retranslateUi(this);
+        d->menuFollower->retranslate();
         d->vibrationAnalysis->retranslate();
         d->bankRows->retranslate();
         d->bankSwitch->retranslate();

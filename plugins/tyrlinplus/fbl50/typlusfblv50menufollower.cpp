@@ -241,13 +241,12 @@ void TYPlusFBLv50MenuFollowerPrivate::followSetupMenu(const QByteArray &packet, 
                                   state);
         break;
     case CyclicThrow: {
-        auto *button = widget<QAbstractButton>("pb_setupOverviewJZero");
         if (packet.size() < 4) {
-            button->setText(texts.text(texts.measure));
+            showMeasureCaption(false);
             lastMenuValue = 0;
             break;
         }
-        button->setText(texts.text(texts.zero));
+        showMeasureCaption(true);
         if (state != lastMenuValue) {
             lastMenuValue = state;
             followQualityMarker(state, widgets({"frame_36", "frame_35", "frame_30"}));
@@ -313,6 +312,13 @@ void TYPlusFBLv50MenuFollowerPrivate::followStickDirections(const StickDirection
         setStyle(point.firstSpinBox, Neutral);
     if (secondBlue && point.secondSpinBox)
         setStyle(point.secondSpinBox, Neutral);
+}
+
+void TYPlusFBLv50MenuFollowerPrivate::showMeasureCaption(bool zero)
+{
+    measureShowsZero = zero;
+    widget<QAbstractButton>("pb_setupOverviewJZero")
+            ->setText(texts.text(zero ? texts.zero : texts.measure));
 }
 
 // Markers by quality: 1 the first, 2 the second, 3 the third; any other hides them all.
@@ -495,6 +501,21 @@ void TYPlusFBLv50MenuFollower::toggleSetupWizard()
     d->currentMenu = SetupMenu;
     d->currentPoint = 0;
     d->setupWizardActive = true;
+}
+
+void TYPlusFBLv50MenuFollower::toggleMeasureCaption()
+{
+    Q_D(TYPlusFBLv50MenuFollower);
+    d->showMeasureCaption(!d->measureShowsZero);
+}
+
+void TYPlusFBLv50MenuFollower::retranslate()
+{
+    Q_D(TYPlusFBLv50MenuFollower);
+    if (d->measureShowsZero)
+        d->showMeasureCaption(true);
+    if (d->setupWizardActive)
+        d->widget<QAbstractButton>("pb_setupwizard")->setText(d->texts.text(d->texts.wizardCancel));
 }
 
 int TYPlusFBLv50MenuFollower::currentMenu() const

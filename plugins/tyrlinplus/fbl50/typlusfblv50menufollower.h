@@ -33,6 +33,11 @@ public:
     void hideAdjustmentPointLabels();
     // Starts the setup wizard, or cancels it while it runs.
     void toggleSetupWizard();
+    // The cyclic-throw point's Measure/Zero button switched the unit over.
+    void toggleMeasureCaption();
+    // After the form's retranslation, which gives the wizard and Measure/Zero buttons their
+    // idle captions: a running wizard and a unit measuring keep theirs.
+    void retranslate();
 
     int currentMenu() const;
     int currentPoint() const;

@@ -52,6 +52,7 @@ public:
     void followGovernorPosition(const QByteArray &packet, QLabel *value, QWidget *ok,
                                 QWidget *invalid);
     void followGovernorTransmitter(const QByteArray &packet, qint8 state);
+    void showMeasureCaption(bool zero);
 
     TYPlusFBLv50MenuFollower *q_ptr;
     const FBLv50FormIndex &form;
@@ -65,6 +66,7 @@ public:
     bool failsafeDialogShown = false;
     bool setupWizardActive = false;
     int lastMenuValue = 0;
+    bool measureShowsZero = false;
 };
 
 #endif // TYPLUSFBLV50MENUFOLLOWER_P_H
