@@ -147,6 +147,7 @@ private slots:
     void bankSwitchButtonTogglesOneBit();
     void presetIsWrittenAtOnce();
     void adjustStepOpensAndLeavesThePitchPoint();
+    void refusedPitchPointLeavesRowMAsItWas();
     void linksSwitchToTheBanksPages_data();
     void linksSwitchToTheBanksPages();
     void languageChangeShowsRangesAgain();
@@ -564,6 +565,30 @@ void tst_TYPlusFBLv50Banks::adjustStepOpensAndLeavesThePitchPoint()
              (QStringList{"00030c", "000000"}));
     QCOMPARE(adjust->text(), QStringLiteral("Adjust"));
     verifyLooks(page(), suffixed(frames, ":hidden") + QStringList{"sb_attitudePitch:disabled"});
+}
+
+void tst_TYPlusFBLv50Banks::refusedPitchPointLeavesRowMAsItWas()
+{
+    const auto refusing = unitWithSetupPage([](SimProfile &profile) {
+        profile.application->menuScripts[SimMenuPoint{3, 12}.key()].refused = true;
+    });
+    QVERIFY(refusing->start());
+    QWidget *page = refusing->mainView();
+    QTRY_VERIFY(
+            page->findChild<QWidget *>(QStringLiteral("frmParameterOverviewContent"))->isEnabled());
+    auto *adjust = page->findChild<QPushButton *>(QStringLiteral("pbAdjust_ParameterMenuM"));
+    const QStringList unchanged
+            = QStringList{"frmParameterOverviewM1:hidden", "frmParameterOverviewM2:hidden",
+                          "frmParameterOverviewM3:hidden", "sb_attitudePitch:disabled"};
+
+    for (int click = 0; click < 2; ++click) {
+        refusing->sim().clearRequests();
+        adjust->click();
+        // Not in the point, so a second click asks again rather than leaving it.
+        QCOMPARE(menuRequests(refusing->sim().requests(), EnterMenuPoint), QStringList{"00030c"});
+        QCOMPARE(adjust->text(), QStringLiteral("Adjust"));
+        verifyLooks(page, unchanged);
+    }
 }
 
 void tst_TYPlusFBLv50Banks::linksSwitchToTheBanksPages_data()
