@@ -409,10 +409,10 @@ void tst_TYPlusFBLv4xPages::unplugMidWriteLosesTheDevice()
     unit.sim->addFault(SimFault(SimFault::Unplug).onCommand(SimAppCommand::WriteWorking));
     unit.data->writePendingEntries();
     QTRY_COMPARE_WITH_TIMEOUT(unit.driver.removeCalls(), 1, 10000);
-    // The driver frees the lost device, and the device its views.
+    // The driver frees the lost device, and the device its views (both deferred).
     QTRY_VERIFY(device.isNull());
     unit.device = nullptr;
-    QVERIFY(page.isNull());
+    QTRY_VERIFY(page.isNull());
 }
 
 SERIAL_TEST_MAIN(tst_TYPlusFBLv4xPages)
