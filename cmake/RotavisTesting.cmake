@@ -14,6 +14,10 @@ function(rotavis_add_test name)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
+    if(ROTAVIS_SANITIZE)
+        # Full allocation stacks for the leak suppressions make every test several times slower.
+        math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * 10")
+    endif()
     set_tests_properties(${name} PROPERTIES
         LABELS "${ARG_LABEL};${ARG_LABELS}"
         TIMEOUT ${ARG_TIMEOUT}
