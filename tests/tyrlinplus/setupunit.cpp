@@ -111,13 +111,38 @@ bool SetupUnit::start()
     return done;
 }
 
-qint16 SetupUnit::unitValue(quint16 id)
+bool SetupUnit::open()
+{
+    if (!start())
+        return false;
+    view->show();
+    view->switchSubview(pageIndex);
+    return page()->isVisible();
+}
+
+quint16 SetupUnit::address(quint16 id) const
 {
     // The FBL 4.2 unit keeps its parameters at addresses of their own.
-    const quint16 address = generation == Generation::FBLv42 ? quint16(id + 768) : id;
+    return generation == Generation::FBLv42 ? quint16(id + 768) : id;
+}
+
+qint16 SetupUnit::unitValue(quint16 id)
+{
     qint16 value = 0;
-    sim->withState([&](SimUnitState &state) { value = qint16(state.parameters().value(address)); });
+    sim->withState(
+            [&](SimUnitState &state) { value = qint16(state.parameters().value(address(id))); });
     return value;
+}
+
+bool SetupUnit::reread(const QList<QPair<quint16, qint32>> &values, quint16 first, quint16 last)
+{
+    sim->withState([&](SimUnitState &state) {
+        for (const auto &value : values)
+            state.parameters().setValue(address(value.first), quint16(value.second));
+    });
+    QSignalSpy finished(data, &ZVData::dataUpdateFinished);
+    data->reload(first, last, 16, false);
+    return !finished.isEmpty() || finished.wait(5000);
 }
 
 int SetupUnit::writes() const

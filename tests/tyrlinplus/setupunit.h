@@ -29,7 +29,7 @@ ProfileChange without(quint16 id);
 ProfileChange withValue(quint16 id, int value);
 
 // A simulated FBL 3.2 to 4.2 unit, its device as the driver makes it, and the device's
-// main view with the setup page as its sub-view 0.
+// main view; page() is its setup page (sub-view 0) unless a fixture names another sub-view.
 struct SetupUnit
 {
     explicit SetupUnit(Generation generation = Generation::FBLv42,
@@ -38,8 +38,10 @@ struct SetupUnit
 
     // The unit started, its device verified and the first read done.
     bool start();
+    // Started, then the main view shown with page() as its sub-view.
+    bool open();
 
-    QWidget *page() const { return view->subview(TYPlusMainView::EasySetup); }
+    QWidget *page() const { return view->subview(pageIndex); }
     template<class T>
     T *child(const char *name) const
     {
@@ -58,6 +60,8 @@ struct SetupUnit
 
     // What the unit holds now.
     qint16 unitValue(quint16 id);
+    // The unit's stored values changed behind the page's back, then ids first to last read again.
+    bool reread(const QList<QPair<quint16, qint32>> &values, quint16 first, quint16 last);
     // The write requests since the first read.
     int writes() const;
     // Writes every pending change and waits for the unit's answers.
@@ -66,6 +70,8 @@ struct SetupUnit
     QStringList panelTexts() const;
 
     Generation generation;
+    // The sub-view of the main view that page() is.
+    int pageIndex = TYPlusMainView::EasySetup;
     QTemporaryDir folder;
     SimProfile profile;
     std::unique_ptr<SimulatedUnit> sim;
@@ -73,6 +79,9 @@ struct SetupUnit
     ZVDevice *device = nullptr;
     TYPlusMainView *view = nullptr;
     ZVData *data = nullptr;
+
+private:
+    quint16 address(quint16 id) const;
 };
 
 #endif // SETUPUNIT_H

@@ -52,29 +52,13 @@ struct MixerPage : SetupUnit
 {
     explicit MixerPage(const ProfileChange &change = nullptr)
         : SetupUnit(Generation::FBLv42, change)
-    { }
+    {
+        pageIndex = TYPlusMainView::CustomSwashplateMixer;
+    }
 
-    // The unit read, then the page shown for the first time.
-    bool open()
-    {
-        if (!start())
-            return false;
-        view->show();
-        view->switchSubview(TYPlusMainView::CustomSwashplateMixer);
-        return page()->isVisible();
-    }
-    QWidget *page() const { return view->subview(TYPlusMainView::CustomSwashplateMixer); }
-    template<class T>
-    T *get(const char *name) const
-    {
-        T *found = page()->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qWarning("The page has no %s", name);
-        return found;
-    }
-    QComboBox *presets() const { return get<QComboBox>("cmbCustomSwashplateMixerPreset"); }
-    QSpinBox *phase() const { return get<QSpinBox>("sbCustomSwashplateMixerPhaseAngle"); }
-    QCheckBox *expert() const { return get<QCheckBox>("chkExpertSetting"); }
+    QComboBox *presets() const { return child<QComboBox>("cmbCustomSwashplateMixerPreset"); }
+    QSpinBox *phase() const { return child<QSpinBox>("sbCustomSwashplateMixerPhaseAngle"); }
+    QCheckBox *expert() const { return child<QCheckBox>("chkExpertSetting"); }
     QSpinBox *angle(int servo) const
     {
         return page()->findChild<QSpinBox *>(
@@ -92,17 +76,7 @@ struct MixerPage : SetupUnit
             values << current(id);
         return values;
     }
-    // The unit's stored values changed behind the page's back, and read again.
-    bool reread(const Values &values)
-    {
-        sim->withState([&](SimUnitState &state) {
-            for (const auto &value : values)
-                state.parameters().setValue(quint16(value.first + 768), quint16(value.second));
-        });
-        QSignalSpy finished(data, &ZVData::dataUpdateFinished);
-        data->reload(135, 142, 16, false);
-        return !finished.isEmpty() || finished.wait(5000);
-    }
+    bool reread(const Values &values) { return SetupUnit::reread(values, 135, 142); }
 };
 
 } // namespace
@@ -144,12 +118,12 @@ void tst_TYPlusCustomSwashplateMixerView::opensOnTheUnitsPresetWritingNothing()
     QCOMPARE(page.phase()->value(), 30);
     QVERIFY(page.phase()->isEnabled());
     QVERIFY(!page.expert()->isChecked());
-    QVERIFY(!page.get<QWidget>("frmExpertSettings")->isEnabled());
+    QVERIFY(!page.child<QWidget>("frmExpertSettings")->isEnabled());
     QCOMPARE(page.angle(1)->value(), 30);
     QCOMPARE(page.angle(2)->value(), 150);
     QCOMPARE(page.angle(3)->value(), 270);
     QCOMPARE(page.ratio(2)->value(), 100.0);
-    QVERIFY(page.get<QRadioButton>("rbCustomSwashplateMixerMixingtypeECCPM")->isChecked());
+    QVERIFY(page.child<QRadioButton>("rbCustomSwashplateMixerMixingtypeECCPM")->isChecked());
     QCOMPARE(page.data->pendingEntryCount(), 0);
     QCOMPARE(page.writes(), 0);
 }
@@ -180,7 +154,7 @@ void tst_TYPlusCustomSwashplateMixerView::identification()
     QTEST(page.phase()->value(), "phase");
     QTEST(page.expert()->isChecked(), "expert");
     QCOMPARE(page.phase()->isEnabled(), !page.expert()->isChecked());
-    QCOMPARE(page.get<QWidget>("frmExpertSettings")->isEnabled(), page.expert()->isChecked());
+    QCOMPARE(page.child<QWidget>("frmExpertSettings")->isEnabled(), page.expert()->isChecked());
     QCOMPARE(page.data->pendingEntryCount(), 0);
     QCOMPARE(page.writes(), 0);
 }
@@ -242,13 +216,13 @@ void tst_TYPlusCustomSwashplateMixerView::expertModeUnlocksTheServos()
     page.expert()->click();
     QCOMPARE(page.presets()->currentIndex(), -1);
     QVERIFY(!page.phase()->isEnabled());
-    QVERIFY(page.get<QWidget>("frmExpertSettings")->isEnabled());
+    QVERIFY(page.child<QWidget>("frmExpertSettings")->isEnabled());
     QCOMPARE(page.data->pendingEntryCount(), 0);
 
     page.expert()->click();
     QCOMPARE(page.presets()->currentIndex(), -1);
     QVERIFY(page.phase()->isEnabled());
-    QVERIFY(!page.get<QWidget>("frmExpertSettings")->isEnabled());
+    QVERIFY(!page.child<QWidget>("frmExpertSettings")->isEnabled());
 
     // A preset leaves expert mode.
     page.expert()->click();
@@ -346,9 +320,9 @@ void tst_TYPlusCustomSwashplateMixerView::pendingValuesAreHighlighted()
     MixerPage page;
     QVERIFY(page.open());
     page.data->setValues(QMap<quint16, qint32>{{136, 4}, {138, 100}, {141, 900}});
-    QVERIFY(page.get<QRadioButton>("rbCustomSwashplateMixerMixingtypeMechanic")->isChecked());
-    QCOMPARE(page.get<QWidget>("frmCustomSwashplateMixerMixingtypeECCPM")->styleSheet(), CellTint);
-    QCOMPARE(page.get<QWidget>("frmCustomSwashplateMixerMixingtypeMechanic")->styleSheet(),
+    QVERIFY(page.child<QRadioButton>("rbCustomSwashplateMixerMixingtypeMechanic")->isChecked());
+    QCOMPARE(page.child<QWidget>("frmCustomSwashplateMixerMixingtypeECCPM")->styleSheet(), CellTint);
+    QCOMPARE(page.child<QWidget>("frmCustomSwashplateMixerMixingtypeMechanic")->styleSheet(),
              QString());
     QCOMPARE(page.angle(2)->value(), 100);
     QCOMPARE(page.angle(2)->styleSheet(), Tint);
@@ -357,7 +331,7 @@ void tst_TYPlusCustomSwashplateMixerView::pendingValuesAreHighlighted()
     QCOMPARE(page.angle(3)->styleSheet(), QString());
 
     QVERIFY(page.writeAll());
-    QCOMPARE(page.get<QWidget>("frmCustomSwashplateMixerMixingtypeECCPM")->styleSheet(), QString());
+    QCOMPARE(page.child<QWidget>("frmCustomSwashplateMixerMixingtypeECCPM")->styleSheet(), QString());
     QCOMPARE(page.angle(2)->styleSheet(), QString());
     QCOMPARE(page.ratio(2)->styleSheet(), QString());
 }
@@ -368,7 +342,7 @@ void tst_TYPlusCustomSwashplateMixerView::mixingTypeButtonWritesItsValue()
     QVERIFY(page.open());
     page.expert()->click();
     QSignalSpy changes(page.data, &ZVData::entryPendingChanged);
-    page.get<QRadioButton>("rbCustomSwashplateMixerMixingtypeMechanic")->click();
+    page.child<QRadioButton>("rbCustomSwashplateMixerMixingtypeMechanic")->click();
     QCOMPARE(page.current(136), 4);
     QCOMPARE(changes.count(), 1);
 }
@@ -397,17 +371,17 @@ void tst_TYPlusCustomSwashplateMixerView::status()
     MixerPage page(withValue(135, stored));
     QVERIFY(page.open());
     page.data->setValue(135, chosen);
-    auto *status = page.get<QLabel>("lblCustomSwashplateMixerStatus");
+    auto *status = page.child<QLabel>("lblCustomSwashplateMixerStatus");
     QTEST(status->text(), "word");
     QTEST(status->styleSheet(), "style");
-    QTEST(!page.get<QPushButton>("btnCustomSwashplateMixerActivate")->isHidden(), "activateShown");
+    QTEST(!page.child<QPushButton>("btnCustomSwashplateMixerActivate")->isHidden(), "activateShown");
 }
 
 void tst_TYPlusCustomSwashplateMixerView::activateTwiceIsOneChange()
 {
     MixerPage page;
     QVERIFY(page.open());
-    auto *activate = page.get<QPushButton>("btnCustomSwashplateMixerActivate");
+    auto *activate = page.child<QPushButton>("btnCustomSwashplateMixerActivate");
     QSignalSpy changes(page.data, &ZVData::entryPendingChanged);
     activate->click();
     activate->click();
@@ -420,7 +394,7 @@ void tst_TYPlusCustomSwashplateMixerView::pictureFollowsTheSpinBoxes()
 {
     MixerPage page;
     QVERIFY(page.open());
-    auto *picture = page.get<ZVSwashplate>("zvCustomSwashplateMixerSwashplate");
+    auto *picture = page.child<ZVSwashplate>("zvCustomSwashplateMixerSwashplate");
     QCOMPARE(picture->angle(0), 30);
     QCOMPARE(picture->angle(1), 150);
     QCOMPARE(picture->angle(2), 270);
@@ -437,12 +411,12 @@ void tst_TYPlusCustomSwashplateMixerView::languageChangeShowsTheStatusAgain()
 {
     MixerPage page;
     QVERIFY(page.open());
-    auto *status = page.get<QLabel>("lblCustomSwashplateMixerStatus");
+    auto *status = page.child<QLabel>("lblCustomSwashplateMixerStatus");
     QCOMPARE(status->text(), QStringLiteral("Inactive"));
     {
         GermanCatalogues german(TYPlusForms::cataloguePrefixes());
         QCOMPARE(status->text(), QStringLiteral("Inaktiv"));
-        QCOMPARE(page.get<QCheckBox>("chkExpertSetting")->text(),
+        QCOMPARE(page.child<QCheckBox>("chkExpertSetting")->text(),
                  QStringLiteral("Experteneinstellungen"));
         QCOMPARE(page.presets()->currentText(), QStringLiteral("120°"));
     }
@@ -456,7 +430,7 @@ void tst_TYPlusCustomSwashplateMixerView::backLinkShowsTheSetupPage()
 {
     MixerPage page;
     QVERIFY(page.open());
-    emit page.get<QLabel>("lblBack")->linkActivated(QStringLiteral("elsewhere"));
+    emit page.child<QLabel>("lblBack")->linkActivated(QStringLiteral("elsewhere"));
     QCOMPARE(page.view->shownSubview(), page.view->subview(TYPlusMainView::EasySetup));
 }
 

@@ -18,34 +18,11 @@ struct ZizezodPage : SetupUnit
 {
     explicit ZizezodPage(const ProfileChange &change = nullptr)
         : SetupUnit(Generation::FBLv42, change)
-    { }
+    {
+        pageIndex = TYPlusMainView::CustomZizezod;
+    }
 
-    bool open()
-    {
-        if (!start())
-            return false;
-        view->show();
-        view->switchSubview(TYPlusMainView::CustomZizezod);
-        return page()->isVisible();
-    }
-    QWidget *page() const { return view->subview(TYPlusMainView::CustomZizezod); }
-    template<class T>
-    T *get(const char *name) const
-    {
-        T *found = page()->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qWarning("The page has no %s", name);
-        return found;
-    }
-    bool reread(quint16 id, qint16 value)
-    {
-        sim->withState([&](SimUnitState &state) {
-            state.parameters().setValue(quint16(id + 768), quint16(value));
-        });
-        QSignalSpy finished(data, &ZVData::dataUpdateFinished);
-        data->reload(id, id, 16, false);
-        return !finished.isEmpty() || finished.wait(5000);
-    }
+    bool reread(quint16 id, qint16 value) { return SetupUnit::reread({{id, value}}, id, id); }
 };
 
 // The collective value's definition: -100 to 100, default 20.
@@ -81,14 +58,14 @@ void tst_TYPlusCustomZizezodView::showsTheUnitsValuesWritingNothing()
 {
     ZizezodPage page;
     QVERIFY(page.open());
-    QVERIFY(page.get<QRadioButton>("rbCustomZizeZodDirectionNor")->isChecked());
-    QCOMPARE(page.get<QSpinBox>("sbCustomZizeZodCyclic")->value(), -15);
-    QCOMPARE(page.get<QProgressBar>("pbCustomZizeZodCyclic")->value(), -15);
-    QCOMPARE(page.get<QSpinBox>("sbCustomZizeZodCollective")->value(), 20);
-    QCOMPARE(page.get<QProgressBar>("pbCustomZizeZodCollective")->value(), 20);
-    QCOMPARE(page.get<QSpinBox>("sbCustomZizeZodAsymmetry")->value(), 5);
-    QCOMPARE(page.get<QProgressBar>("pbCustomZizeZodAsymmetry")->minimum(), -100);
-    QCOMPARE(page.get<QLabel>("lblCustomZizeZodStatus")->text(), QStringLiteral("Inactive"));
+    QVERIFY(page.child<QRadioButton>("rbCustomZizeZodDirectionNor")->isChecked());
+    QCOMPARE(page.child<QSpinBox>("sbCustomZizeZodCyclic")->value(), -15);
+    QCOMPARE(page.child<QProgressBar>("pbCustomZizeZodCyclic")->value(), -15);
+    QCOMPARE(page.child<QSpinBox>("sbCustomZizeZodCollective")->value(), 20);
+    QCOMPARE(page.child<QProgressBar>("pbCustomZizeZodCollective")->value(), 20);
+    QCOMPARE(page.child<QSpinBox>("sbCustomZizeZodAsymmetry")->value(), 5);
+    QCOMPARE(page.child<QProgressBar>("pbCustomZizeZodAsymmetry")->minimum(), -100);
+    QCOMPARE(page.child<QLabel>("lblCustomZizeZodStatus")->text(), QStringLiteral("Inactive"));
     QCOMPARE(page.data->pendingEntryCount(), 0);
     QCOMPARE(page.writes(), 0);
 }
@@ -97,8 +74,8 @@ void tst_TYPlusCustomZizezodView::definitionGivesRangeAndToolTip()
 {
     ZizezodPage page(collectiveDefaultsTo20);
     QVERIFY(page.start());
-    auto *collective = page.get<QSpinBox>("sbCustomZizeZodCollective");
-    auto *bar = page.get<QProgressBar>("pbCustomZizeZodCollective");
+    auto *collective = page.child<QSpinBox>("sbCustomZizeZodCollective");
+    auto *bar = page.child<QProgressBar>("pbCustomZizeZodCollective");
     QCOMPARE(collective->minimum(), -100);
     QCOMPARE(collective->maximum(), 100);
     QCOMPARE(bar->minimum(), -100);
@@ -141,14 +118,14 @@ void tst_TYPlusCustomZizezodView::directionClickIsPendingUntilWritten()
 {
     ZizezodPage page;
     QVERIFY(page.open());
-    page.get<QRadioButton>("rbCustomZizeZodDirectionRev")->click();
+    page.child<QRadioButton>("rbCustomZizeZodDirectionRev")->click();
     QCOMPARE(page.current(226), -1);
-    QVERIFY(page.get<QRadioButton>("rbCustomZizeZodDirectionRev")->isChecked());
-    QCOMPARE(page.get<QWidget>("frmCustomZizeZodDirectionNor")->styleSheet(), CellTint);
-    QCOMPARE(page.get<QWidget>("frmCustomZizeZodDirectionRev")->styleSheet(), QString());
+    QVERIFY(page.child<QRadioButton>("rbCustomZizeZodDirectionRev")->isChecked());
+    QCOMPARE(page.child<QWidget>("frmCustomZizeZodDirectionNor")->styleSheet(), CellTint);
+    QCOMPARE(page.child<QWidget>("frmCustomZizeZodDirectionRev")->styleSheet(), QString());
     QVERIFY(page.writeAll());
     QCOMPARE(page.unitValue(226), qint16(-1));
-    QCOMPARE(page.get<QWidget>("frmCustomZizeZodDirectionNor")->styleSheet(), QString());
+    QCOMPARE(page.child<QWidget>("frmCustomZizeZodDirectionNor")->styleSheet(), QString());
 }
 
 void tst_TYPlusCustomZizezodView::directionOfNoButtonKeepsTheCheck()
@@ -156,8 +133,8 @@ void tst_TYPlusCustomZizezodView::directionOfNoButtonKeepsTheCheck()
     ZizezodPage page;
     QVERIFY(page.open());
     QVERIFY(page.reread(226, 0));
-    QVERIFY(page.get<QRadioButton>("rbCustomZizeZodDirectionNor")->isChecked());
-    QVERIFY(!page.get<QRadioButton>("rbCustomZizeZodDirectionRev")->isChecked());
+    QVERIFY(page.child<QRadioButton>("rbCustomZizeZodDirectionNor")->isChecked());
+    QVERIFY(!page.child<QRadioButton>("rbCustomZizeZodDirectionRev")->isChecked());
     QCOMPARE(page.data->pendingEntryCount(), 0);
     QCOMPARE(page.writes(), 0);
 }
@@ -184,25 +161,25 @@ void tst_TYPlusCustomZizezodView::status()
     ZizezodPage page(withValue(225, stored));
     QVERIFY(page.open());
     page.data->setValue(225, chosen);
-    auto *status = page.get<QLabel>("lblCustomZizeZodStatus");
+    auto *status = page.child<QLabel>("lblCustomZizeZodStatus");
     QTEST(status->text(), "word");
     QTEST(status->styleSheet(), "style");
-    QTEST(!page.get<QPushButton>("btnCustomZizeZodActivate")->isHidden(), "activateShown");
+    QTEST(!page.child<QPushButton>("btnCustomZizeZodActivate")->isHidden(), "activateShown");
 }
 
 void tst_TYPlusCustomZizezodView::activateThenWriteMakesItActive()
 {
     ZizezodPage page;
     QVERIFY(page.open());
-    auto *activate = page.get<QPushButton>("btnCustomZizeZodActivate");
+    auto *activate = page.child<QPushButton>("btnCustomZizeZodActivate");
     QSignalSpy changes(page.data, &ZVData::entryPendingChanged);
     activate->click();
     activate->click();
     QCOMPARE(changes.count(), 1);
-    QCOMPARE(page.get<QLabel>("lblCustomZizeZodStatus")->text(), QStringLiteral("Pending"));
+    QCOMPARE(page.child<QLabel>("lblCustomZizeZodStatus")->text(), QStringLiteral("Pending"));
     QVERIFY(page.writeAll());
     QCOMPARE(page.unitValue(225), qint16(0));
-    QCOMPARE(page.get<QLabel>("lblCustomZizeZodStatus")->text(), QStringLiteral("Active"));
+    QCOMPARE(page.child<QLabel>("lblCustomZizeZodStatus")->text(), QStringLiteral("Active"));
     QVERIFY(activate->isHidden());
 }
 
@@ -210,8 +187,8 @@ void tst_TYPlusCustomZizezodView::languageChangeShowsTheStatusAgain()
 {
     ZizezodPage page;
     QVERIFY(page.open());
-    auto *status = page.get<QLabel>("lblCustomZizeZodStatus");
-    auto *cyclic = page.get<QSpinBox>("sbCustomZizeZodCyclic");
+    auto *status = page.child<QLabel>("lblCustomZizeZodStatus");
+    auto *cyclic = page.child<QSpinBox>("sbCustomZizeZodCyclic");
     {
         GermanCatalogues german(TYPlusForms::cataloguePrefixes());
         QCOMPARE(status->text(), QStringLiteral("Inaktiv"));
@@ -228,7 +205,7 @@ void tst_TYPlusCustomZizezodView::backLinkShowsTheSetupPage()
 {
     ZizezodPage page;
     QVERIFY(page.open());
-    emit page.get<QLabel>("lblBack")->linkActivated(QStringLiteral("mainView"));
+    emit page.child<QLabel>("lblBack")->linkActivated(QStringLiteral("mainView"));
     QCOMPARE(page.view->shownSubview(), page.view->subview(TYPlusMainView::EasySetup));
 }
 
