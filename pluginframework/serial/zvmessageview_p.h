@@ -1,7 +1,7 @@
 #ifndef ZVMESSAGEVIEW_P_H
 #define ZVMESSAGEVIEW_P_H
 
-#include "ui_ZVMessageWidget.h"
+#include <forms/ZVMessageWidget.h>
 #include "zvdeviceview_p.h"
 #include "zvmessageview.h"
 

@@ -1,7 +1,7 @@
 #ifndef DRIVERCONFIGURATIONWIDGET_H
 #define DRIVERCONFIGURATIONWIDGET_H
 
-#include "ui_driverconfigurationwidget.h"
+#include <forms/driverconfigurationwidget.h>
 
 #include <rotavisdriverconfig.h>
 

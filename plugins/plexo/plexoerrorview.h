@@ -2,7 +2,7 @@
 #define PLEXOERRORVIEW_H
 
 #include "plexodeviceview.h"
-#include "ui_plexoerrorview.h"
+#include <forms/plexoerrorview.h>
 
 // The device's error panel: a red box with a warning picture, a header and a description.
 class PlexoErrorView : public PlexoDeviceView

@@ -2,7 +2,7 @@
 #define PLEXOMAINVIEW_H
 
 #include "plexodeviceview.h"
-#include "ui_plexomainview.h"
+#include <forms/plexomainview.h>
 
 // The page of a connected adapter: its versions and identifier above the online service's
 // firmware and documents for it.

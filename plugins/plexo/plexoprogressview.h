@@ -2,7 +2,7 @@
 #define PLEXOPROGRESSVIEW_H
 
 #include "plexodeviceview.h"
-#include "ui_plexoprogressview.h"
+#include <forms/plexoprogressview.h>
 
 // The panel of a running firmware upload: a grey box with a header, the current task, a description
 // and a bar.

@@ -2,7 +2,7 @@
 #define PLEXOSUCCESSVIEW_H
 
 #include "plexodeviceview.h"
-#include "ui_plexosuccessview.h"
+#include <forms/plexosuccessview.h>
 
 // The device's success panel: a green box with a header and a description.
 class PlexoSuccessView : public PlexoDeviceView

@@ -1,7 +1,7 @@
 #include "pollingtestdevice.h"
 #include "serialtestmain.h"
 #include "testdriver.h"
-#include "ui_ZVMessageWidget.h"
+#include <forms/ZVMessageWidget.h>
 
 #include <zvmessageview.h>
 

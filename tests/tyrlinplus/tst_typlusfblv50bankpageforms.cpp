@@ -1,7 +1,7 @@
 #include "formfixture.h"
 
-#include <ui_TYPlusFBLv50ControlStyleWidget.h>
-#include <ui_TYPlusFBLv50ZizezodWidget.h>
+#include <forms/TYPlusFBLv50ControlStyleWidget.h>
+#include <forms/TYPlusFBLv50ZizezodWidget.h>
 
 #include <typlusresources.h>
 #include <zvmonitor.h>

@@ -5,7 +5,7 @@
 #include <rotavisdeviceconfig.h>
 #include <typlusfblv50easysetupview.h>
 #include <typlusfblv50mainview.h>
-#include <ui_TYPlusFBLv50MainWidget.h>
+#include <forms/TYPlusFBLv50MainWidget.h>
 
 #include <QLabel>
 #include <QLoggingCategory>

@@ -2,7 +2,7 @@
 #include "serialtestmain.h"
 
 #include <typlusfblv50quicktrimview.h>
-#include <ui_TYPlusFBLv50QuickTrimWidget.h>
+#include <forms/TYPlusFBLv50QuickTrimWidget.h>
 #include <zvmessageview.h>
 
 #include <QDoubleSpinBox>

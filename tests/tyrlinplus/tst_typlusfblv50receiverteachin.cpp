@@ -1,6 +1,6 @@
 #include "menuform.h"
-#include "ui_ZVFailsafeDialog.h"
-#include "ui_ZVRxScanDialog.h"
+#include <forms/ZVFailsafeDialog.h>
+#include <forms/ZVRxScanDialog.h>
 
 #include <QBoxLayout>
 #include <QDialog>

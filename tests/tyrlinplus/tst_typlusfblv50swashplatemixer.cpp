@@ -2,7 +2,7 @@
 #include "serialtestmain.h"
 
 #include <typlusfblv50swashplatemixerview.h>
-#include <ui_TYPlusFBLv50CustomSwashplateMixerWidget.h>
+#include <forms/TYPlusFBLv50CustomSwashplateMixerWidget.h>
 #include <zvswashplate.h>
 
 #include <QButtonGroup>

@@ -3,11 +3,11 @@
 #include "formcheck.h"
 
 #include <typlusresources.h>
-#include <ui_TYPlusCompatibilityWidget.h>
-#include <ui_TYPlusCustomControlBehaveWidget.h>
-#include <ui_TYPlusMainWidget.h>
-#include <ui_TYPlusPersonalizeWidget.h>
-#include <ui_TYPlusRecoveryWidget.h>
+#include <forms/TYPlusCompatibilityWidget.h>
+#include <forms/TYPlusCustomControlBehaveWidget.h>
+#include <forms/TYPlusMainWidget.h>
+#include <forms/TYPlusPersonalizeWidget.h>
+#include <forms/TYPlusRecoveryWidget.h>
 
 #include <QEvent>
 

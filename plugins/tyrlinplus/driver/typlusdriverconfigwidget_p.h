@@ -2,7 +2,7 @@
 #define TYPLUSDRIVERCONFIGWIDGET_P_H
 
 #include "typlusdriverconfigwidget.h"
-#include "ui_TYPlusDriverCfgWidget.h"
+#include <forms/TYPlusDriverCfgWidget.h>
 
 class TYPlusDriverConfigWidgetPrivate
 {

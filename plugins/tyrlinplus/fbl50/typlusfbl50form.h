@@ -1,7 +1,7 @@
 #ifndef TYPLUSFBL50FORM_H
 #define TYPLUSFBL50FORM_H
 
-#include "ui_TYPlusFBLv50EasySetupWidget.h"
+#include <forms/TYPlusFBLv50EasySetupWidget.h>
 
 namespace TYPlusForms {
 

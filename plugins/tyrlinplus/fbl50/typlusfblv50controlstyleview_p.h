@@ -3,7 +3,7 @@
 
 #include "typlusfblv50bankpage_p.h"
 #include "typlusfblv50controlstyleview.h"
-#include "ui_TYPlusFBLv50ControlStyleWidget.h"
+#include <forms/TYPlusFBLv50ControlStyleWidget.h>
 
 class TYPlusFBLv50ControlStyleViewPrivate : public FBLv50BankPagePrivate
 {

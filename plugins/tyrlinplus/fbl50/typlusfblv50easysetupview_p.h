@@ -11,7 +11,7 @@
 #include "typlusfblv50presetrows.h"
 #include "typlusfblv50receiverteachin.h"
 #include "typlusfblv50unitmenu.h"
-#include "ui_TYPlusFBLv50EasySetupWidget.h"
+#include <forms/TYPlusFBLv50EasySetupWidget.h>
 
 #include <deviceidentityview_p.h>
 #include <tycommandv3.h>

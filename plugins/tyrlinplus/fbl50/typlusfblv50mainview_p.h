@@ -3,7 +3,7 @@
 
 #include "typlusfblv50easysetupview.h"
 #include "typlusfblv50mainview.h"
-#include "ui_TYPlusFBLv50MainWidget.h"
+#include <forms/TYPlusFBLv50MainWidget.h>
 
 #include <subviewmainview_p.h>
 

@@ -2,7 +2,7 @@
 #define TYPLUSFBLV50QUICKTRIMVIEW_P_H
 
 #include "typlusfblv50quicktrimview.h"
-#include "ui_TYPlusFBLv50QuickTrimWidget.h"
+#include <forms/TYPlusFBLv50QuickTrimWidget.h>
 
 #include <zvdeviceview_p.h>
 

@@ -4,8 +4,8 @@
 #include "typlusfblv50receivermenu.h"
 #include "typlusfblv50receiverteachin_p.h"
 #include "typlusfblv50unitmenu.h"
-#include "ui_ZVFailsafeDialog.h"
-#include "ui_ZVRxScanDialog.h"
+#include <forms/ZVFailsafeDialog.h>
+#include <forms/ZVRxScanDialog.h>
 
 #include <zvfontincrements.h>
 

@@ -2,7 +2,7 @@
 #define TYPLUSFBLV50SWASHPLATEMIXERVIEW_P_H
 
 #include "typlusfblv50swashplatemixerview.h"
-#include "ui_TYPlusFBLv50CustomSwashplateMixerWidget.h"
+#include <forms/TYPlusFBLv50CustomSwashplateMixerWidget.h>
 
 #include <zvdeviceview_p.h>
 

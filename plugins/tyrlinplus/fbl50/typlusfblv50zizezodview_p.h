@@ -3,7 +3,7 @@
 
 #include "typlusfblv50bankpage_p.h"
 #include "typlusfblv50zizezodview.h"
-#include "ui_TYPlusFBLv50ZizezodWidget.h"
+#include <forms/TYPlusFBLv50ZizezodWidget.h>
 
 class TYPlusFBLv50ZizezodViewPrivate : public FBLv50BankPagePrivate
 {

@@ -1,7 +1,7 @@
 #ifndef TYPLUSCOMPATIBILITYVIEW_H
 #define TYPLUSCOMPATIBILITYVIEW_H
 
-#include "ui_TYPlusCompatibilityWidget.h"
+#include <forms/TYPlusCompatibilityWidget.h>
 
 #include <deviceidentityview.h>
 

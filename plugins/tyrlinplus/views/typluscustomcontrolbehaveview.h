@@ -1,7 +1,7 @@
 #ifndef TYPLUSCUSTOMCONTROLBEHAVEVIEW_H
 #define TYPLUSCUSTOMCONTROLBEHAVEVIEW_H
 
-#include "ui_TYPlusCustomControlBehaveWidget.h"
+#include <forms/TYPlusCustomControlBehaveWidget.h>
 
 #include <controlbehaveview.h>
 

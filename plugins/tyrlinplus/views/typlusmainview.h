@@ -1,7 +1,7 @@
 #ifndef TYPLUSMAINVIEW_H
 #define TYPLUSMAINVIEW_H
 
-#include "ui_TYPlusMainWidget.h"
+#include <forms/TYPlusMainWidget.h>
 
 #include <subviewmainview.h>
 

@@ -1,7 +1,7 @@
 #ifndef TYPLUSPERSONALIZEVIEW_H
 #define TYPLUSPERSONALIZEVIEW_H
 
-#include "ui_TYPlusPersonalizeWidget.h"
+#include <forms/TYPlusPersonalizeWidget.h>
 
 #include <personalizeview.h>
 

@@ -1,7 +1,7 @@
 #ifndef TYPLUSRECOVERYVIEW_H
 #define TYPLUSRECOVERYVIEW_H
 
-#include "ui_TYPlusRecoveryWidget.h"
+#include <forms/TYPlusRecoveryWidget.h>
 
 #include <deviceidentityview.h>
 

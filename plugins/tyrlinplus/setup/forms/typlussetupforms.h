@@ -1,12 +1,12 @@
 #ifndef TYPLUSSETUPFORMS_H
 #define TYPLUSSETUPFORMS_H
 
-#include "ui_TYPlusFBLCustomSwashMixWidget.h"
-#include "ui_TYPlusFBLCustomZizezodWidget.h"
-#include "ui_TYPlusFBLv32EasySetupWidget.h"
-#include "ui_TYPlusFBLv40EasySetupWidget.h"
-#include "ui_TYPlusFBLv41EasySetupWidget.h"
-#include "ui_TYPlusFBLv42EasySetupWidget.h"
+#include <forms/TYPlusFBLCustomSwashMixWidget.h>
+#include <forms/TYPlusFBLCustomZizezodWidget.h>
+#include <forms/TYPlusFBLv32EasySetupWidget.h>
+#include <forms/TYPlusFBLv40EasySetupWidget.h>
+#include <forms/TYPlusFBLv41EasySetupWidget.h>
+#include <forms/TYPlusFBLv42EasySetupWidget.h>
 
 namespace TYPlusSetupForms {
 
