@@ -5,6 +5,7 @@
 #include "pluginmanager.h"
 #include "preferences.h"
 #include "rotavis.h"
+#include "samepicture.h"
 #include "titlewidget.h"
 #include "urlrecorder.h"
 
@@ -334,11 +335,7 @@ void tst_Rotavis::actions()
         return;
     }
     QVERIFY(!QImage(icon).isNull());
-    QCOMPARE(action->icon()
-                     .pixmap(QImage(icon).size())
-                     .toImage()
-                     .convertToFormat(QImage::Format_ARGB32),
-             QImage(icon).convertToFormat(QImage::Format_ARGB32));
+    QVERIFY(samePicture(action->icon().pixmap(QImage(icon).size()).toImage(), QImage(icon)));
 }
 
 void tst_Rotavis::deviceSelectedWhenAlone()

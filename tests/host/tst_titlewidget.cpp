@@ -1,5 +1,6 @@
 #include "formcheck.h"
 #include "hosttest.h"
+#include "samepicture.h"
 #include "titlewidget.h"
 
 #include <QFrame>
@@ -136,8 +137,7 @@ void tst_TitleWidget::pictures()
     auto *label = page.findChild<QLabel *>(name);
     const QImage expected(path);
     QVERIFY(!expected.isNull());
-    QCOMPARE(label->pixmap(Qt::ReturnByValue).toImage().convertToFormat(expected.format()),
-             expected);
+    QVERIFY(samePicture(label->pixmap(Qt::ReturnByValue).toImage(), expected));
     QVERIFY(label->text().isEmpty());
     if (fixedWidth) {
         QCOMPARE(label->minimumWidth(), fixedWidth);

@@ -3,6 +3,8 @@
 //   render-artwork --check SOURCE.svg TARGET.(png|ico) [SOURCE.svg TARGET...]
 // The images are committed; the check fails for every image that differs from
 // a fresh render of its SVG.
+#include "samepicture.h"
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -68,9 +70,7 @@ bool isCurrent(const QString &source, const QString &target)
     fresh.seek(0);
     const QImage expected = QImageReader(&fresh, formatOf(target)).read();
     const QImage committed = QImageReader(target, formatOf(target)).read();
-    if (committed.isNull() || expected.isNull()
-        || committed.convertToFormat(QImage::Format_ARGB32)
-                != expected.convertToFormat(QImage::Format_ARGB32)) {
+    if (committed.isNull() || expected.isNull() || !samePicture(committed, expected)) {
         err() << target << " is not rendered from " << source
               << " (render it again: cmake --build <build dir> --target artwork)\n";
         return false;
