@@ -484,7 +484,11 @@ void tst_RestorePointListWidget::saveDialogAddsSuffix()
             return;
         answer.stop();
         dialog->setDirectory(target.path());
-        dialog->selectFile(QStringLiteral("backup"));
+        // Typed, not selectFile(): that leaves the name field alone once it has the focus,
+        // which the shown dialog gets sooner or later.
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(QStringLiteral("backup"));
         QMetaObject::invokeMethod(dialog, "accept");
     });
     answer.start(10);
