@@ -1,0 +1,99 @@
+# rotavis_precompile_qt_headers()
+#
+# Most of a source file's compile time is parsing the same Qt headers again. Three
+# precompiled sets of them are built once each, and every target takes the set that
+# its Qt modules allow: "widgets" for what links Qt Widgets, "tests" for what links
+# Qt Widgets and Qt Test, "core" for the rest. Call it once, after the last target.
+#
+# A set is reused by targets whose macros differ (export macros, test paths): GCC
+# accepts that as long as the headers do not look at those macros, which is why the
+# sets name single Qt headers and not qtest.h, which does. A set that no longer fits
+# is not an error: GCC says so (-Winvalid-pch) and parses the headers.
+#
+# Only with GCC; clang refuses a precompiled header built with other macros.
+
+set(ROTAVIS_PCH_DIR "${CMAKE_CURRENT_LIST_DIR}/pch")
+
+# The targets whose usage requirements (macros, include folders) <target> compiles with:
+# those it links, and what they pass on to their users.
+function(_rotavis_compile_closure target result)
+    get_target_property(queue ${target} LINK_LIBRARIES)
+    set(seen "")
+    while(queue)
+        list(POP_FRONT queue item)
+        if(NOT TARGET "${item}" OR item IN_LIST seen)
+            continue()
+        endif()
+        list(APPEND seen "${item}")
+        get_target_property(aliased "${item}" ALIASED_TARGET)
+        if(aliased)
+            list(APPEND queue "${aliased}")
+        endif()
+        # $<LINK_ONLY:...> entries pass nothing on to the compiler and are not targets here.
+        get_target_property(interface_links "${item}" INTERFACE_LINK_LIBRARIES)
+        if(interface_links)
+            list(APPEND queue ${interface_links})
+        endif()
+    endwhile()
+    set(${result} "${seen}" PARENT_SCOPE)
+endfunction()
+
+function(_rotavis_targets_below directory result)
+    get_property(targets DIRECTORY "${directory}" PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(subdirectories DIRECTORY "${directory}" PROPERTY SUBDIRECTORIES)
+    foreach(subdirectory IN LISTS subdirectories)
+        _rotavis_targets_below("${subdirectory}" below)
+        list(APPEND targets ${below})
+    endforeach()
+    set(${result} "${targets}" PARENT_SCOPE)
+endfunction()
+
+function(rotavis_precompile_qt_headers)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        return()
+    endif()
+
+    # One static library per set, linked to the Qt modules its headers need.
+    set(modules_core Qt5::Core)
+    set(modules_widgets Qt5::Widgets)
+    set(modules_tests Qt5::Widgets Qt5::Test)
+    foreach(set_name core widgets tests)
+        set(provider RotavisPch_${set_name})
+        add_library(${provider} STATIC "${ROTAVIS_PCH_DIR}/pch.cpp")
+        target_link_libraries(${provider} PRIVATE ${modules_${set_name}})
+        target_precompile_headers(${provider} PRIVATE "${ROTAVIS_PCH_DIR}/${set_name}.h")
+        set_target_properties(${provider} PROPERTIES
+            POSITION_INDEPENDENT_CODE ON
+            AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+    endforeach()
+
+    _rotavis_targets_below("${CMAKE_SOURCE_DIR}" targets)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$"
+           OR target MATCHES "^RotavisPch_")
+            continue()
+        endif()
+        get_target_property(sources ${target} SOURCES)
+        if(NOT sources MATCHES "\\.cpp")
+            continue()
+        endif()
+        # A target that lists no header has nothing for moc, and loading a precompiled
+        # set costs more than compiling the empty file.
+        if(NOT sources MATCHES "\\.h(;|$)")
+            get_target_property(binary_dir ${target} BINARY_DIR)
+            set_source_files_properties("${binary_dir}/${target}_autogen/mocs_compilation.cpp"
+                TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+        endif()
+        _rotavis_compile_closure(${target} closure)
+        if(NOT "Qt5::Core" IN_LIST closure)
+            continue()
+        elseif("Qt5::Widgets" IN_LIST closure AND "Qt5::Test" IN_LIST closure)
+            target_precompile_headers(${target} REUSE_FROM RotavisPch_tests)
+        elseif("Qt5::Widgets" IN_LIST closure)
+            target_precompile_headers(${target} REUSE_FROM RotavisPch_widgets)
+        else()
+            target_precompile_headers(${target} REUSE_FROM RotavisPch_core)
+        endif()
+    endforeach()
+endfunction()

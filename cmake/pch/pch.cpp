@@ -1,0 +1,1 @@
+// The translation unit that precompiles a set of headers.
