@@ -221,9 +221,11 @@ void tst_Cache::truncatedBodyIsAccepted()
 void tst_Cache::unknownTimeZoneReadsAsNoTime_data()
 {
     QTest::addColumn<QString>("fixture");
-    QTest::newRow("invalid time") << QFINDTESTDATA("fixtures/unknown-time-zone.dkndatadescriptor");
-    QTest::newRow("valid time") << QFINDTESTDATA(
-            "fixtures/valid-time-unknown-zone.dkndatadescriptor");
+    const QDir fixtures(QStringLiteral(FIXTURES));
+    QTest::newRow("invalid time")
+            << fixtures.filePath(QStringLiteral("unknown-time-zone.dkndatadescriptor"));
+    QTest::newRow("valid time")
+            << fixtures.filePath(QStringLiteral("valid-time-unknown-zone.dkndatadescriptor"));
 }
 
 void tst_Cache::unknownTimeZoneReadsAsNoTime()
