@@ -5,6 +5,8 @@
 
 #include <rotavisdriver.h>
 
+#include <QFileInfo>
+
 class PlexoPrivate : public PlexoDevicePrivate
 {
 public:
@@ -24,8 +26,10 @@ Plexo::Plexo(const QString &portName, RotavisDriver *driver, const QString &uniq
         ejectDevice();
         return;
     }
+    // The port's short name, as every family shows it.
     setDescription(tr("%1 on %2 - %3")
-                           .arg(driver ? driver->name() : QString(), portName, uniqueIdentifier));
+                           .arg(driver ? driver->name() : QString(),
+                                QFileInfo(portName).fileName(), uniqueIdentifier));
     showMainView(new PlexoMainView(this));
 }
 

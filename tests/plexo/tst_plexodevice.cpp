@@ -36,8 +36,11 @@ void tst_PlexoDevice::constructionReadsTheIdentityTwice()
     for (const SimPlexoRequest &read : reads)
         QCOMPARE(read.bytes, hex("C10000"));
     QCOMPARE(device->currentState(), RotavisDevice::Initializing);
+    // The port's short name: the adapter's port path without its folder.
+    const QString shortName = m_fixture.adapter().portPath().section(QLatin1Char('/'), -1);
+    QVERIFY(!shortName.isEmpty());
     QCOMPARE(device->description(),
-             QStringLiteral("Plexo on %1 - %2").arg(m_fixture.adapter().portPath(), PlexoTestUid));
+             QStringLiteral("Plexo on %1 - %2").arg(shortName, PlexoTestUid));
     QCOMPARE(device->name(), QStringLiteral("Plexo"));
     QVERIFY(!device->icon().isNull());
     auto *page = qobject_cast<PlexoMainView *>(device->currentWidget());

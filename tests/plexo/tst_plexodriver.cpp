@@ -155,9 +155,9 @@ void tst_PlexoDriver::pluginLoadsByItsInterface()
     QCOMPARE(discovered.size(), 1);
     auto *device = qobject_cast<RotavisDevice *>(discovered.first().first().value<QObject *>());
     QVERIFY(device);
+    // The port's short name, not its path.
     QCOMPARE(device->description(),
-             QStringLiteral("Plexo on %1 - 50584F0011223344556677%2")
-                     .arg(m_adapters.first()->portPath(), "00"));
+             QStringLiteral("Plexo on cu.plexo0 - 50584F0011223344556677%1").arg("00"));
     delete driver;
 }
 

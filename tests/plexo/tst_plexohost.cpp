@@ -225,13 +225,12 @@ void tst_PlexoHost::configureDriver(const std::function<void(QWidget *page)> &ch
 void tst_PlexoHost::adapterListedWithItsPage()
 {
     QVERIFY(showWindowWithAdapters(1));
-    SimulatedPlexo *adapter = m_adapters.first().get();
     QCOMPARE(m_host.pluginManager()->drivers().size(), 1);
 
     QVERIFY(waitForDevice());
     const QModelIndex row = m_host.devices()->index(0, 0);
     const QString description
-            = QStringLiteral("Plexo on %1 - %2").arg(adapter->portPath(), AdapterUid.arg(0));
+            = QStringLiteral("Plexo on cu.plexo0 - %1").arg(AdapterUid.arg(0));
     QCOMPARE(row.data(Qt::DisplayRole).toString(), QStringLiteral("Plexo"));
     QCOMPARE(row.data(Qt::UserRole).toString(), description);
     QVERIFY(!row.data(Qt::DecorationRole).value<QIcon>().isNull());
@@ -380,10 +379,8 @@ void tst_PlexoHost::twoAdaptersTwoRows()
                                                      + QLatin1String(".rvdata")));
     }
     QCOMPARE(descriptions,
-             (QSet<QString>{QStringLiteral("Plexo on %1 - %2")
-                                    .arg(m_adapters.at(0)->portPath(), AdapterUid.arg(0)),
-                            QStringLiteral("Plexo on %1 - %2")
-                                    .arg(m_adapters.at(1)->portPath(), AdapterUid.arg(1))}));
+             (QSet<QString>{QStringLiteral("Plexo on cu.plexo0 - %1").arg(AdapterUid.arg(0)),
+                            QStringLiteral("Plexo on cu.plexo1 - %1").arg(AdapterUid.arg(1))}));
     QCOMPARE(files.size(), 2);
 }
 

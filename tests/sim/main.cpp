@@ -4,6 +4,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QMap>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -63,18 +64,19 @@ int run(Unit &unit, int baudRate, const QString &linkFolder, const QString &name
     return QCoreApplication::exec();
 }
 
-// One kind a line, with what it simulates.
+// One kind a line, with what it simulates, the Plexo adapter among the units.
 QString kindList()
 {
-    const QStringList kinds = SimProfileLoader::kinds();
+    QMap<QString, QString> descriptions;
+    for (const QString &kind : SimProfileLoader::kinds())
+        descriptions.insert(kind, SimProfileLoader::load(kind).description);
+    descriptions.insert(SimulatedPlexo::kind(), SimPlexoProfile::load().description);
     int width = 0;
-    for (const QString &kind : kinds)
+    for (const QString &kind : descriptions.keys())
         width = qMax(width, kind.size());
     QStringList lines;
-    for (const QString &kind : kinds)
-        lines << QStringLiteral("  %1  %2")
-                         .arg(kind, -width)
-                         .arg(SimProfileLoader::load(kind).description);
+    for (auto it = descriptions.cbegin(); it != descriptions.cend(); ++it)
+        lines << QStringLiteral("  %1  %2").arg(it.key(), -width).arg(it.value());
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -89,8 +91,7 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(
             QStringLiteral("Simulates a unit on a pseudo-terminal: prints the port to open, then "
                            "answers on it until stopped.\n\nKinds:\n")
-            + kindList() + QStringLiteral("\n  ") + SimulatedPlexo::kind()
-            + QStringLiteral("  the Plexo wireless simulator interface"));
+            + kindList());
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("kind"), QStringLiteral("The device kind."));
     const QCommandLineOption link(QStringLiteral("link"),

@@ -85,6 +85,24 @@ void tst_Rvsim::helpNamesTheKinds()
              qPrintable(help));
     QVERIFY(help.contains(QLatin1String("--link")));
     QVERIFY(help.contains(QLatin1String("--baud")));
+
+    // One table: every kind's description, the Plexo adapter's too, starts in one column.
+    const QString kinds = help.section(QLatin1String("Kinds:\n"), 1).section(QLatin1String("\n\n"), 0, 0);
+    static const QRegularExpression kindLine(QStringLiteral("^  (\\S+ +)(\\S.*)$"));
+    QSet<int> columns;
+    QStringList listed;
+    for (const QString &line : kinds.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = kindLine.match(line);
+        QVERIFY2(match.hasMatch(), qPrintable(line));
+        columns.insert(match.capturedStart(2));
+        listed << match.captured(1).trimmed();
+    }
+    QCOMPARE(columns.size(), 1);
+    QVERIFY2(listed.contains(QLatin1String("plexo")), qPrintable(kinds));
+    QVERIFY2(help.contains(QRegularExpression(
+                     QStringLiteral("\n  plexo +Plexo wireless simulator interface: hardware 7, "
+                                    "bootloader 3\n"))),
+             qPrintable(help));
 }
 
 void tst_Rvsim::refusesBadArguments_data()

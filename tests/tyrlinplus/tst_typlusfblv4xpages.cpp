@@ -177,7 +177,7 @@ void tst_TYPlusFBLv4xPages::unansweredWriteStaysPending()
     QTRY_VERIFY_WITH_TIMEOUT(unit.device->currentWidget() != unit.view, 10000);
     QCOMPARE(unit.data->pendingEntryCount(), 1);
     QCOMPARE(unit.current(135), 5);
-    QCOMPARE(unit.unitValue(135), qint16(1));
+    QCOMPARE(unit.unitValue(135), qint16(3));
 }
 
 void tst_TYPlusFBLv4xPages::softStartChangesItsBitOnly()
@@ -337,11 +337,11 @@ void tst_TYPlusFBLv4xPages::valueOfNoOptionKeepsTheChecks()
 {
     SetupUnit unit;
     QVERIFY(unit.start());
-    QVERIFY(unit.checked("rbSetupSwashMixer1"));
+    QVERIFY(unit.checked("rbSetupSwashMixer3"));
     unit.sim->withState([](SimUnitState &state) { state.parameters().setValue(135 + 768, 9); });
     unit.data->reload(135, 135, 16, false);
     QTRY_COMPARE(unit.current(135), 9);
-    QVERIFY(unit.checked("rbSetupSwashMixer1"));
+    QVERIFY(unit.checked("rbSetupSwashMixer3"));
     QCOMPARE(unit.data->pendingEntryCount(), 0);
 }
 

@@ -178,7 +178,13 @@ std::unique_ptr<Fbl50Unit> unitWithSetupPage(const Fbl50Unit::ProfileEdit &edit 
 void tst_TYPlusFBLv50Banks::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    m_unit = unitWithSetupPage();
+    // The unit's bail-out rate ends at 100 rpm/s, below the row's fastest options.
+    m_unit = unitWithSetupPage([](SimProfile &profile) {
+        for (SimParameter &parameter : profile.application->parameters) {
+            if (parameter.id == 3021)
+                parameter = {3021, 3021, 0, 100, 50, 50};
+        }
+    });
     QVERIFY(m_unit->start());
     // Changes stay pending, so each case sees what it wrote.
     data()->setAutostore(false);
@@ -233,7 +239,8 @@ void tst_TYPlusFBLv50Banks::userChoiceWrites_data()
                                         << 77 << QStringList{"10102=77"};
     QTest::newRow("option beyond the unit's range writes the range's end")
             << banksOn << "rbParameterBailoutSpoolupRate5" << 0 << QStringList{"3021=100"};
-    QTest::newRow("row M 50 percent") << banksOn << "rb_50pitch" << 0 << QStringList{"10410=500"};
+    // The unit holds 50 %.
+    QTest::newRow("row M 30 percent") << banksOn << "rb_30pitch" << 0 << QStringList{"10410=300"};
     QTest::newRow("bank 2 pitch typed in tenths")
             << banksOn + QStringList{"11401=3"} << "sb_attitudePitch_fm2" << 42
             << QStringList{"11410=420"};
