@@ -24,8 +24,8 @@ Plexo::Plexo(const QString &portName, RotavisDriver *driver, const QString &uniq
         ejectDevice();
         return;
     }
-    setDescription(tr("%1 on %2 - %3")
-                           .arg(driver ? driver->name() : QString(), portName, uniqueIdentifier));
+    setTranslatedDescription(QT_TR_NOOP("%1 on %2 - %3"),
+                             {driver ? driver->name() : QString(), portName, uniqueIdentifier});
     showMainView(new PlexoMainView(this));
 }
 

@@ -13,7 +13,7 @@ TYPlusDevice::TYPlusDevice(ZVDevicePrivate &dd)
     : ZVDevice(dd)
 { }
 
-bool TYPlusDevice::start(const QString &descriptionFormat)
+bool TYPlusDevice::start(const char *descriptionFormat)
 {
     // A copy shares the device's handle; opening it opens the device's port.
     SYSPort devicePort(port());
@@ -34,7 +34,7 @@ bool TYPlusDevice::start(const QString &descriptionFormat)
     setIcon(QIcon(QStringLiteral(":/TYPlus/Resources/png/small/zorvan.png")));
     setName(config().value(QStringLiteral("deviceName")).toString());
     const QString shortPortName = QFileInfo(devicePort.portName()).fileName();
-    setDescription(descriptionFormat.arg(driver()->name(), shortPortName, serialNumber()));
+    setTranslatedDescription(descriptionFormat, {driver()->name(), shortPortName, serialNumber()});
     return true;
 }
 
