@@ -84,6 +84,7 @@ private slots:
     void otherUnitOnThePortEjectsTheDevice_data();
     void otherUnitOnThePortEjectsTheDevice();
     void failedFeatureReadStillGivesADevice();
+    void smallIconIsSquare();
     void descriptionFollowsTheLanguage_data();
     void descriptionFollowsTheLanguage();
     void recoveryAsksTheBootloaderOnEveryTick();
@@ -179,6 +180,19 @@ void tst_TYPlusDevices::deviceReadsItsIdentity()
              QStringLiteral("Tyrlin Plus on %1 - %2")
                      .arg(QFileInfo(m_unit->portPath()).fileName(), device->serialNumber()));
     QCOMPARE(countOf(m_unit->requests(), SimAppCommand::Information, 1), featureReads);
+}
+
+// The device list shows the icon at 16 pixels: a square picture drawn for that size, not the
+// wide logo scaled down.
+void tst_TYPlusDevices::smallIconIsSquare()
+{
+    QVERIFY(startUnit(QStringLiteral("tyrlinplus-fbl42")));
+    ZVDevice *device = create(constructor<TYPlusFBLv42>(), unitIdentifier());
+    const QImage small = device->icon().pixmap(QSize(16, 16)).toImage();
+    QCOMPARE(small.size(), QSize(16, 16));
+    QCOMPARE(small.convertToFormat(QImage::Format_ARGB32),
+             QImage(QStringLiteral(":/TYPlus/Resources/png/small/zorvan_16.png"))
+                     .convertToFormat(QImage::Format_ARGB32));
 }
 
 void tst_TYPlusDevices::descriptionFollowsTheLanguage_data()

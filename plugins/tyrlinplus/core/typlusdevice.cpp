@@ -1,6 +1,7 @@
 #include "typlusdevice.h"
 
 #include "typlusapplicationidentity.h"
+#include "typlusresources.h"
 #include "zvdevice_p.h"
 
 #include <rotavisdriver.h>
@@ -31,7 +32,7 @@ bool TYPlusDevice::start(const char *descriptionFormat)
         return false;
     }
 
-    setIcon(QIcon(QStringLiteral(":/TYPlus/Resources/png/small/zorvan.png")));
+    setIcon(typlusIcon());
     setName(config().value(QStringLiteral("deviceName")).toString());
     const QString shortPortName = QFileInfo(devicePort.portName()).fileName();
     setTranslatedDescription(descriptionFormat, {driver()->name(), shortPortName, serialNumber()});
