@@ -2,6 +2,7 @@
 // splash screen while the fonts register, then the main window.
 #include "hostresources.h"
 #include "rotavis.h"
+#include "startupsplash.h"
 #include "startupwarmup.h"
 
 #include <QApplication>
@@ -45,7 +46,6 @@ int main(int argc, char *argv[])
     showStep(splash, QCoreApplication::translate("QObject", "Starting Rotavis..."));
 
     Rotavis window;
-    window.show();
-    splash.finish(&window);
+    showMainWindowAfterSplash(splash, window);
     return app.exec();
 }

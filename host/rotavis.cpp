@@ -40,6 +40,16 @@ QString programName()
 {
     return QStringLiteral("Rotavis");
 }
+
+// The device's name, followed by its description in brackets when it has one.
+QString deviceTitle(const QModelIndex &index)
+{
+    QString title = index.data(Qt::DisplayRole).toString();
+    const QString description = index.data(Qt::UserRole).toString();
+    if (!description.isEmpty())
+        title += QLatin1String(" (") + description + QLatin1Char(')');
+    return title;
+}
 } // namespace
 
 void RotavisPrivate::restoreLayout()
@@ -184,11 +194,7 @@ void Rotavis::widgetChanged()
     if (widget == d->form.m_scrollArea->widget())
         return;
     d->showInScrollArea(widget);
-    QString title = index.data(Qt::DisplayRole).toString();
-    const QString description = index.data(Qt::UserRole).toString();
-    if (!description.isEmpty())
-        title += QLatin1String(" (") + description + QLatin1Char(')');
-    d->form.lblDeviceName->setText(title);
+    d->form.lblDeviceName->setText(deviceTitle(index));
     d->form.lblDeviceName->show();
 }
 
@@ -216,12 +222,15 @@ void Rotavis::changeEvent(QEvent *event)
     Q_D(Rotavis);
     if (event->type() != QEvent::LanguageChange)
         return;
-    // The form's untranslated title and device label belong to the program.
+    // The form's untranslated title and device label belong to the program; the
+    // devices have translated their descriptions already.
     const QString title = windowTitle();
     const QString deviceLabel = d->form.lblDeviceName->text();
     d->form.retranslateUi(this);
     setWindowTitle(title);
-    d->form.lblDeviceName->setText(deviceLabel);
+    const QModelIndexList selected = d->form.lstDevices->selectionModel()->selectedIndexes();
+    d->form.lblDeviceName->setText(selected.isEmpty() ? deviceLabel
+                                                      : deviceTitle(selected.first()));
 }
 
 void Rotavis::closeEvent(QCloseEvent *event)

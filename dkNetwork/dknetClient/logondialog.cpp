@@ -64,6 +64,9 @@ LogonDialog::LogonDialog(const QString &connectionName, QWidget *parent, Qt::Win
     }
     d->form.frmComVersion->hide();
     d->form.btnRecoverPassword->hide();
+    // Shown at the form's size, the window would clip its content until the
+    // first relayout, which a box opened at the first show holds off.
+    adjustSize();
     d->form.lblDKNetLogo->installEventFilter(this);
     d->form.cmbUsername->addAction(d->form.actionClear_entries);
 

@@ -6,12 +6,31 @@
 
 #include <dknetclient.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+
 namespace {
 
 RotavisDeviceConfig deviceConfig(const RotavisDriver *driver, const QString &uniqueIdentifier)
 {
     return driver ? driver->config().createDeviceConfig(uniqueIdentifier)
                   : RotavisDeviceConfig(uniqueIdentifier);
+}
+
+// Fills %1 to %9 in one pass, so that an argument's own "%" stays as it is.
+QString filledIn(const QString &format, const QStringList &arguments)
+{
+    QString text;
+    for (int i = 0; i < format.size(); ++i) {
+        const int number = i + 1 < format.size() ? format.at(i + 1).digitValue() : -1;
+        if (format.at(i) == QLatin1Char('%') && number >= 1 && number <= arguments.size()) {
+            text += arguments.at(number - 1);
+            ++i;
+        } else {
+            text += format.at(i);
+        }
+    }
+    return text;
 }
 
 } // namespace
@@ -23,6 +42,14 @@ RotavisDevicePrivate::RotavisDevicePrivate(RotavisDriver *driver, const QString 
 { }
 
 RotavisDevicePrivate::~RotavisDevicePrivate() = default;
+
+void RotavisDevicePrivate::translateDescription()
+{
+    Q_Q(RotavisDevice);
+    q->setDescription(filledIn(
+            QCoreApplication::translate(q->metaObject()->className(), descriptionFormat),
+            descriptionArguments));
+}
 
 RotavisDevice::RotavisDevice(RotavisDriver *driver, const QString &uniqueIdentifier)
     : RotavisDevice(*new RotavisDevicePrivate(driver, uniqueIdentifier))
@@ -154,6 +181,26 @@ void RotavisDevice::setDescription(const QString &description)
         return;
     d->description = description;
     emit deviceChanged(DescriptionChanged);
+}
+
+void RotavisDevice::setTranslatedDescription(const char *format, const QStringList &arguments)
+{
+    Q_D(RotavisDevice);
+    // The application hears of every installed or removed translator.
+    if (!d->descriptionFormat && QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(this);
+    d->descriptionFormat = format;
+    d->descriptionArguments = arguments;
+    d->translateDescription();
+}
+
+bool RotavisDevice::eventFilter(QObject *watched, QEvent *event)
+{
+    Q_D(RotavisDevice);
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange
+        && d->descriptionFormat)
+        d->translateDescription();
+    return QObject::eventFilter(watched, event);
 }
 
 void RotavisDevice::setWidget(QWidget *widget)

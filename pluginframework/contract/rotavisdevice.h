@@ -82,6 +82,12 @@ protected slots:
 protected:
     explicit RotavisDevice(RotavisDevicePrivate &dd);
 
+    // The description from a format that the concrete class marks for translation
+    // (QT_TR_NOOP, so in its own context) and the format's arguments %1, %2, ...:
+    // translated again after every language change.
+    void setTranslatedDescription(const char *format, const QStringList &arguments);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     QScopedPointer<RotavisDevicePrivate> d_ptr;
 
 private:

@@ -11,6 +11,8 @@ public:
     RotavisDevicePrivate(RotavisDriver *driver, const QString &uniqueIdentifier);
     virtual ~RotavisDevicePrivate();
 
+    void translateDescription();
+
     RotavisDevice *q_ptr = nullptr;
     const QString uniqueIdentifier;
     RotavisDriver *const driver;
@@ -19,6 +21,8 @@ public:
     QIcon icon;
     QString name;
     QString description;
+    const char *descriptionFormat = nullptr;
+    QStringList descriptionArguments;
     QWidget *currentWidget = nullptr;
 };
 

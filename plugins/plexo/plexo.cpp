@@ -27,9 +27,9 @@ Plexo::Plexo(const QString &portName, RotavisDriver *driver, const QString &uniq
         return;
     }
     // The port's short name, as every family shows it.
-    setDescription(tr("%1 on %2 - %3")
-                           .arg(driver ? driver->name() : QString(),
-                                QFileInfo(portName).fileName(), uniqueIdentifier));
+    setTranslatedDescription(QT_TR_NOOP("%1 on %2 - %3"),
+                             {driver ? driver->name() : QString(),
+                              QFileInfo(portName).fileName(), uniqueIdentifier});
     showMainView(new PlexoMainView(this));
 }
 

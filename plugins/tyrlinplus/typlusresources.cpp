@@ -1,6 +1,6 @@
 #include "typlusresources.h"
 
-#include <QtGlobal>
+#include <QIcon>
 
 const char C_DeviceDefaultImage[] = ":/TYPlus/Resources/png/mid/tyrlinplus_3D.png";
 
@@ -15,4 +15,12 @@ void initTYPlusResources()
 {
     static const bool registered = registerResources();
     Q_UNUSED(registered)
+}
+
+QIcon typlusIcon()
+{
+    initTYPlusResources();
+    QIcon icon(QStringLiteral(":/TYPlus/Resources/png/small/zorvan.png"));
+    icon.addFile(QStringLiteral(":/TYPlus/Resources/png/small/zorvan_16.png"), QSize(16, 16));
+    return icon;
 }

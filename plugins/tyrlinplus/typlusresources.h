@@ -1,6 +1,8 @@
 #ifndef TYPLUSRESOURCES_H
 #define TYPLUSRESOURCES_H
 
+class QIcon;
+
 // The family's default device picture, shown unless the user chose a picture of their own.
 extern const char C_DeviceDefaultImage[];
 
@@ -8,5 +10,9 @@ extern const char C_DeviceDefaultImage[];
 // the driver share; a static library's resources are not registered on their own. Whoever shows
 // one calls it first.
 void initTYPlusResources();
+
+// The family's icon: the brand logo, and a square picture drawn for the 16-pixel lists, in
+// which the wide logo scaled down cannot be read.
+QIcon typlusIcon();
 
 #endif // TYPLUSRESOURCES_H

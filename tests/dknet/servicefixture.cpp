@@ -86,10 +86,10 @@ QAction *RecordingPrompts::execMenu(QMenu *menu, const QPoint &)
     return chosen;
 }
 
-void RecordingPrompts::message(QWidget *, QMessageBox::Icon icon, const QString &title,
+void RecordingPrompts::message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
                                const QString &text)
 {
-    messages << Message{icon, title, text};
+    messages << Message{icon, title, text, parent ? parent->size() : QSize()};
 }
 
 void ServiceWidgetTest::initTestCase()

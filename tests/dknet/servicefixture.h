@@ -7,6 +7,7 @@
 #include "widgettestcase.h"
 
 #include <QList>
+#include <QSize>
 #include <QStringList>
 
 // The local service with the default connection opened on it, for the tests
@@ -47,6 +48,8 @@ public:
         QMessageBox::Icon icon;
         QString title;
         QString text;
+        // The size of the box's parent while the box is open.
+        QSize parentSize;
     };
 
     QAction *execMenu(QMenu *menu, const QPoint &globalPos) override;

@@ -64,6 +64,7 @@ private slots:
     void showWithoutKnownUsers();
     void showWithKnownUser();
     void connectionErrorBox();
+    void opensAtItsLaidOutSize();
     void thirdFailureOffersRecovery();
     void successfulLogOn();
     void returnInPasswordLogsOn();
@@ -169,6 +170,16 @@ void tst_LogonDialog::connectionErrorBox()
              QStringLiteral("Sorry,\n\nbut you are not connected to the Quenlor Network.\n"
                             "Please try again later."));
     QCOMPARE(child<QLabel>("lblLoginStatus")->text(), QStringLiteral("User logged out"));
+    // Laid out already while the box is open: the window clips nothing of its form.
+    QCOMPARE(m_prompts->messages.first().parentSize, m_dialog->sizeHint());
+}
+
+// A window system that takes the first geometry as given keeps it until the
+// first relayout, which the boxes of the first show hold off.
+void tst_LogonDialog::opensAtItsLaidOutSize()
+{
+    const LogonDialog dialog(QLatin1String(DKNetClient::defaultConnection));
+    QCOMPARE(dialog.size(), dialog.sizeHint());
 }
 
 void tst_LogonDialog::thirdFailureOffersRecovery()

@@ -443,7 +443,13 @@ void tst_Rotavis::languageSwitchRetranslates()
     Rotavis window;
     window.show();
     invoke(driver(window, QStringLiteral("A")), "announce", QStringLiteral("u1"),
-           QStringLiteral("Unit 1"), QString());
+           QStringLiteral("Unit 1"), QStringLiteral("A on cu.a"));
+    QCOMPARE(deviceLabel(window)->text(), QStringLiteral("Unit 1 (A on cu.a)"));
+    // The device translates its description when the language changes, before
+    // the window hears of it.
+    QVERIFY(QMetaObject::invokeMethod(driver(window, QStringLiteral("A")), "describe",
+                                      Q_ARG(QString, QStringLiteral("u1")),
+                                      Q_ARG(QString, QStringLiteral("A an cu.a"))));
     Preferences preferences;
     preferences.addTranslatorFiles(hostTranslatorFilePrefixes());
     preferences.setLanguage(QStringLiteral("de"));
@@ -455,7 +461,7 @@ void tst_Rotavis::languageSwitchRetranslates()
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lblDevices"))->text(),
              QStringLiteral("Geräte"));
     QCOMPARE(window.windowTitle(), QStringLiteral("Rotavis v2.2.4"));
-    QCOMPARE(deviceLabel(window)->text(), QStringLiteral("Unit 1"));
+    QCOMPARE(deviceLabel(window)->text(), QStringLiteral("Unit 1 (A an cu.a)"));
     preferences.setLanguage(QString());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(window.findChild<QMenu *>(QStringLiteral("menuFile"))->title(),

@@ -3,15 +3,18 @@
 #include "hosttest.h"
 #include "netsimserver.h"
 #include "rotavis.h"
+#include "startupsplash.h"
 
 #include <QJsonObject>
 #include <QMessageBox>
+#include <QSplashScreen>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
 // Where the main window's first show of the process leads when no update is
-// offered: to the online service's log-on dialog. The first show happens once
-// per process, so CTest runs each row in a process of its own:
+// offered: to the online service's log-on dialog, shown once the splash screen
+// is gone. The first show happens once per process, so CTest runs each row in
+// a process of its own:
 //   tst_rotavisfirstshow "endsInLogOnDialog:automatic check on"
 class tst_RotavisFirstShow : public QObject
 {
@@ -71,21 +74,29 @@ void tst_RotavisFirstShow::endsInLogOnDialog()
                          {QStringLiteral("patch"), parts.at(2).toInt()}}},
             {QStringLiteral("link"), QStringLiteral("https://127.0.0.1/dl/rotavis.tar")}}));
 
+    QPixmap picture(320, 200);
+    picture.fill(Qt::white);
+    QSplashScreen splash(picture);
+    splash.show();
     Rotavis window;
     // The log-on dialog reports the unreachable service in a box of its own.
     QStringList shown;
+    QStringList underSplash;
     std::function<void(QWidget *)> closeEach = [&](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         shown << (box ? box->windowTitle() : QString::fromLatin1(modal->metaObject()->className()));
+        if (splash.isVisible())
+            underSplash << shown.constLast();
         if (shown.size() < 2)
             whenModalShown(closeEach);
         modal->close();
     };
     whenModalShown(closeEach);
     const int queries = m_linkServer.versionQueryCount();
-    window.show();
+    showMainWindowAfterSplash(splash, window);
     QCOMPARE(m_linkServer.versionQueryCount(), queries + queriesAtShow);
     QTRY_COMPARE(shown.size(), 2);
+    QVERIFY2(underSplash.isEmpty(), qPrintable(underSplash.join(QLatin1Char('|'))));
     QVERIFY2(shown.contains(QStringLiteral("LogonDialog")),
              qPrintable(shown.join(QLatin1Char('|'))));
     QVERIFY(!shown.contains(QStringLiteral("Rotavis Update Available")));

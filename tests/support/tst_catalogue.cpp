@@ -3,89 +3,15 @@
 // the sources and forms now is in the committed catalogue with a finished,
 // non-empty translation that keeps the text's place markers, and the
 // catalogue holds no text that the sources lost.
-#include <QFile>
+#include "cataloguefile.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
-
-struct Message
-{
-    QString context;
-    QString source;
-    QString comment;
-    QString type;
-    QStringList translations;
-
-    // One line, also as the name of a test row.
-    QString key() const
-    {
-        return context + QLatin1String(": ")
-                + QString(source).replace(QLatin1Char('\n'), QLatin1String("\\n"))
-                + (comment.isEmpty() ? QString()
-                                     : QLatin1String(" (") + comment + QLatin1Char(')'));
-    }
-};
-
-QList<Message> readCatalogue(const QString &path, QString *error)
-{
-    QList<Message> messages;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = path + QLatin1String(": ") + file.errorString();
-        return messages;
-    }
-    QXmlStreamReader xml(&file);
-    QString context;
-    while (xml.readNextStartElement()) {
-        if (xml.name() == QLatin1String("TS"))
-            continue;
-        if (xml.name() != QLatin1String("context")) {
-            xml.skipCurrentElement();
-            continue;
-        }
-        while (xml.readNextStartElement()) {
-            if (xml.name() == QLatin1String("name")) {
-                context = xml.readElementText();
-                continue;
-            }
-            if (xml.name() != QLatin1String("message")) {
-                xml.skipCurrentElement();
-                continue;
-            }
-            Message message;
-            message.context = context;
-            const bool numerus
-                    = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
-            while (xml.readNextStartElement()) {
-                if (xml.name() == QLatin1String("source")) {
-                    message.source = xml.readElementText();
-                } else if (xml.name() == QLatin1String("comment")) {
-                    message.comment = xml.readElementText();
-                } else if (xml.name() == QLatin1String("translation")) {
-                    message.type = xml.attributes().value(QLatin1String("type")).toString();
-                    if (!numerus) {
-                        message.translations << xml.readElementText();
-                        continue;
-                    }
-                    // One form for each plural of the language.
-                    while (xml.readNextStartElement())
-                        message.translations << xml.readElementText();
-                } else {
-                    xml.skipCurrentElement();
-                }
-            }
-            messages << message;
-        }
-    }
-    if (xml.hasError())
-        *error = path + QLatin1String(": ") + xml.errorString();
-    return messages;
-}
 
 QSet<QString> placeMarkers(const QString &text)
 {
@@ -112,8 +38,8 @@ private slots:
     void noTextTheSourcesLost();
 
 private:
-    QList<Message> m_committed;
-    QList<Message> m_extracted;
+    QList<CatalogueMessage> m_committed;
+    QList<CatalogueMessage> m_extracted;
 };
 
 void tst_Catalogue::initTestCase()
@@ -145,7 +71,7 @@ void tst_Catalogue::finishedTranslation_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("type");
     QTest::addColumn<QStringList>("translations");
-    for (const Message &message : qAsConst(m_committed))
+    for (const CatalogueMessage &message : qAsConst(m_committed))
         QTest::newRow(qPrintable(message.key()))
                 << message.source << message.type << message.translations;
 }
@@ -166,7 +92,7 @@ void tst_Catalogue::finishedTranslation()
 void tst_Catalogue::sourceTextInCatalogue_data()
 {
     QTest::addColumn<QString>("key");
-    for (const Message &message : qAsConst(m_extracted))
+    for (const CatalogueMessage &message : qAsConst(m_extracted))
         QTest::newRow(qPrintable(message.key())) << message.key();
 }
 
@@ -174,17 +100,17 @@ void tst_Catalogue::sourceTextInCatalogue()
 {
     QFETCH(QString, key);
     const bool found = std::any_of(m_committed.cbegin(), m_committed.cend(),
-                                   [&key](const Message &message) { return message.key() == key; });
+                                   [&key](const CatalogueMessage &message) { return message.key() == key; });
     QVERIFY2(found, "new text: refresh the catalogue with lupdate and translate it");
 }
 
 void tst_Catalogue::noTextTheSourcesLost()
 {
     QSet<QString> extracted;
-    for (const Message &message : qAsConst(m_extracted))
+    for (const CatalogueMessage &message : qAsConst(m_extracted))
         extracted << message.key();
     QStringList lost;
-    for (const Message &message : qAsConst(m_committed)) {
+    for (const CatalogueMessage &message : qAsConst(m_committed)) {
         if (!extracted.contains(message.key()))
             lost << message.key();
     }

@@ -16,6 +16,7 @@
 #include <zvmessageview.h>
 
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -43,6 +44,27 @@ int countOf(const QList<SimRequest> &requests, quint8 command, int dataSize)
     }));
 }
 
+// German for the description's format, in one translation context only.
+class DescriptionTranslator : public QTranslator
+{
+public:
+    explicit DescriptionTranslator(const QByteArray &context)
+        : m_context(context)
+    { }
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *,
+                      int) const override
+    {
+        if (m_context == context && qstrcmp(sourceText, "%1 on %2 - %3") == 0)
+            return QStringLiteral("%1 an %2 - %3");
+        return QString();
+    }
+
+private:
+    const QByteArray m_context;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Constructor)
@@ -62,6 +84,9 @@ private slots:
     void otherUnitOnThePortEjectsTheDevice_data();
     void otherUnitOnThePortEjectsTheDevice();
     void failedFeatureReadStillGivesADevice();
+    void smallIconIsSquare();
+    void descriptionFollowsTheLanguage_data();
+    void descriptionFollowsTheLanguage();
     void recoveryAsksTheBootloaderOnEveryTick();
 
 private:
@@ -155,6 +180,61 @@ void tst_TYPlusDevices::deviceReadsItsIdentity()
              QStringLiteral("Tyrlin Plus on %1 - %2")
                      .arg(QFileInfo(m_unit->portPath()).fileName(), device->serialNumber()));
     QCOMPARE(countOf(m_unit->requests(), SimAppCommand::Information, 1), featureReads);
+}
+
+// The device list shows the icon at 16 pixels: a square picture drawn for that size, not the
+// wide logo scaled down.
+void tst_TYPlusDevices::smallIconIsSquare()
+{
+    QVERIFY(startUnit(QStringLiteral("tyrlinplus-fbl42")));
+    ZVDevice *device = create(constructor<TYPlusFBLv42>(), unitIdentifier());
+    const QImage small = device->icon().pixmap(QSize(16, 16)).toImage();
+    QCOMPARE(small.size(), QSize(16, 16));
+    QCOMPARE(small.convertToFormat(QImage::Format_ARGB32),
+             QImage(QStringLiteral(":/TYPlus/Resources/png/small/zorvan_16.png"))
+                     .convertToFormat(QImage::Format_ARGB32));
+}
+
+void tst_TYPlusDevices::descriptionFollowsTheLanguage_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<Constructor>("construct");
+    QTest::addColumn<QByteArray>("context"); // the concrete class's
+
+    QTest::newRow("FBL 3.2") << "tyrlinplus-fbl32" << constructor<TYPlusFBLv32>()
+                             << QByteArray("TYPlusFBLv32");
+    QTest::newRow("FBL 4.2") << "tyrlinplus-fbl42" << constructor<TYPlusFBLv42>()
+                             << QByteArray("TYPlusFBLv42");
+    QTest::newRow("FBL 5.0") << "tyrlinplus-fbl50" << constructor<TYPlusFBLv50>()
+                             << QByteArray("TYPlusFBLv50");
+    QTest::newRow("unsupported firmware") << "tyrlinplus-unsupported"
+                                          << constructor<TYPlusCompatibility>()
+                                          << QByteArray("TYPlusCompatibility");
+}
+
+// A unit found in English reads German once the language is switched, and English again
+// after the switch back, without being found again.
+void tst_TYPlusDevices::descriptionFollowsTheLanguage()
+{
+    QFETCH(QString, kind);
+    QFETCH(Constructor, construct);
+    QFETCH(QByteArray, context);
+    QVERIFY(startUnit(kind));
+    ZVDevice *device = create(construct, unitIdentifier());
+    const QString port = QFileInfo(m_unit->portPath()).fileName();
+    const QString serial = device->serialNumber();
+    QCOMPARE(device->description(), QStringLiteral("Tyrlin Plus on %1 - %2").arg(port, serial));
+
+    QSignalSpy changes(device, &RotavisDevice::deviceChanged);
+    {
+        DescriptionTranslator german(context);
+        QCoreApplication::installTranslator(&german);
+        QCOMPARE(device->description(),
+                 QStringLiteral("Tyrlin Plus an %1 - %2").arg(port, serial));
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(changes.at(0).at(0).toInt(), int(RotavisDevice::DescriptionChanged));
+    }
+    QCOMPARE(device->description(), QStringLiteral("Tyrlin Plus on %1 - %2").arg(port, serial));
 }
 
 void tst_TYPlusDevices::otherUnitOnThePortEjectsTheDevice_data()

@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -221,6 +222,8 @@ private slots:
     void retranslateResetsTextsAndKeepsPictures();
     void germanCatalogueTranslatesEveryText_data() { addFormRows(); }
     void germanCatalogueTranslatesEveryText();
+    void germanGovernorTexts_data();
+    void germanGovernorTexts();
     void fbl42HelpTextFrames_data();
     void fbl42HelpTextFrames();
     void fbl42HelpTextsKeepTheirQuotedSentences_data();
@@ -497,6 +500,35 @@ void tst_TYPlusFBLv4xForm::germanCatalogueTranslatesEveryText()
             = untranslatedTexts(QStringLiteral(TYPLUS_PAGES_CATALOGUE_PREFIX "de.qm"),
                                 contextOf(form), [&form] { buildForm(form); });
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1String(" | "))));
+}
+
+void tst_TYPlusFBLv4xForm::germanGovernorTexts_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("german");
+    for (const QString &form : Forms) {
+        const QByteArray name = "FBL " + form.left(1).toLatin1() + '.' + form.mid(1).toLatin1();
+        QTest::newRow(name + " gear ratio") << form << "rbGearRatioCustom" << "Eigene";
+        QTest::newRow(name + " expert section") << form << "label_131" << "Drehzahlregler";
+    }
+}
+
+// The governor reads the same in German on every tab and section, and a custom
+// gear ratio is no picture.
+void tst_TYPlusFBLv4xForm::germanGovernorTexts()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, object);
+    QFETCH(QString, german);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(TYPLUS_PAGES_CATALOGUE_PREFIX "de.qm")));
+    QCoreApplication::installTranslator(&catalogue);
+    const BuiltForm built = buildForm(form);
+    QCoreApplication::removeTranslator(&catalogue);
+    auto *widget = built.page->findChild<QWidget *>(object);
+    QVERIFY(widget);
+    QCOMPARE(widget->property("text").toString(), german);
 }
 
 // The FBL 4.2 form words its help texts itself, inside these frames.

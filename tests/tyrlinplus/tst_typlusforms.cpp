@@ -29,6 +29,8 @@ private slots:
     void mainObjects();
     void picturesAreShown_data();
     void picturesAreShown();
+    void logoKeepsItsProportions_data();
+    void logoKeepsItsProportions();
     void monitorsDrawOnlyTheFirstCurve();
     void recoveryHasNoFirmwareLine();
     void textsInGerman_data();
@@ -254,6 +256,45 @@ void tst_TYPlusForms::recoveryHasNoFirmwareLine()
 {
     const auto root = build(QStringLiteral("TYPlusRecoveryWidget"));
     QVERIFY(!root->findChild<QLabel *>("lblDevInfoFWVer"));
+}
+
+void tst_TYPlusForms::logoKeepsItsProportions_data()
+{
+    QTest::addColumn<QString>("form");
+    for (const char *form :
+         {"TYPlusPersonalizeWidget", "TYPlusCompatibilityWidget", "TYPlusRecoveryWidget"})
+        QTest::newRow(form) << QString::fromLatin1(form);
+}
+
+// The brand logo in a header is shown whole and with its own proportions.
+void tst_TYPlusForms::logoKeepsItsProportions()
+{
+    QFETCH(QString, form);
+    const std::unique_ptr<QWidget> root = build(form);
+    root->show();
+    QVERIFY(QTest::qWaitForWindowExposed(root.get()));
+    const QImage logo = QImage(QStringLiteral(":/TYPlus/Resources/png/small/zorvan.png"))
+                                .convertToFormat(QImage::Format_ARGB32);
+    int logos = 0;
+    const QList<QLabel *> labels = root->findChildren<QLabel *>();
+    for (const QLabel *label : labels) {
+        const QPixmap picture = label->pixmap(Qt::ReturnByValue);
+        if (picture.toImage().convertToFormat(QImage::Format_ARGB32) != logo)
+            continue;
+        ++logos;
+        const QSize shown
+                = label->hasScaledContents() ? label->contentsRect().size() : picture.size();
+        QVERIFY2(shown.width() * logo.height() == shown.height() * logo.width()
+                         && label->contentsRect().width() >= shown.width()
+                         && label->contentsRect().height() >= shown.height(),
+                 qPrintable(QStringLiteral("%1: %2x%3 in %4x%5")
+                                    .arg(label->objectName())
+                                    .arg(shown.width())
+                                    .arg(shown.height())
+                                    .arg(label->contentsRect().width())
+                                    .arg(label->contentsRect().height())));
+    }
+    QVERIFY(logos > 0);
 }
 
 void tst_TYPlusForms::textsInGerman_data()

@@ -319,7 +319,7 @@ void tst_TYPlusMainView::languageChangeKeepsTheShownPage()
         QCOMPARE(main.child<QPushButton>("btnSavePendingSettings")->text(),
                  QStringLiteral("Jetzt speichern"));
         QCOMPARE(main.child<QLabel>("lblUpdateInformation")->text(),
-                 QStringLiteral("Hinweis zur Aktualisierung"));
+                 QStringLiteral("Aktualisierungshinweis"));
     }
     QCOMPARE(main.child<QScrollArea>("display")->widget(),
              main.view->subview(TYPlusMainView::CustomControlBehave));

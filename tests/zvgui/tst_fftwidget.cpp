@@ -129,6 +129,7 @@ private slots:
     void labelsStayInside_data();
     void labelsStayInside();
     void oneBinFillsTheHeight();
+    void tallestBarKeepsItsTop();
     void barsShowTheRealPart();
     void raisedIntervalPaintsTheBlockHeld();
 };
@@ -472,6 +473,19 @@ void tst_FftWidget::oneBinFillsTheHeight()
     const QImage image = renderWidget(view, QSize(300, 100));
     QVERIFY(columnDrawn(image, 20, 2, 2) && columnDrawn(image, 20, 50, 50));
     QVERIFY(!columnDrawn(image, 16, 2, 80) && !columnDrawn(image, 25, 2, 80));
+}
+
+// A constant block: the DC bar is the tallest, and its top line is drawn
+// inside the widget, not cut off by its upper edge.
+void tst_FftWidget::tallestBarKeepsItsTop()
+{
+    FftWidget view;
+    view.setSamplingInterval(4);
+    view.updatePoints(QVector<qint16>(4, 1000));
+    const QImage image = renderWidget(view, QSize(300, 100));
+    // Three bars 98 pixels wide: the first one's middle column.
+    QVERIFY(columnDrawn(image, 49, 0, 2));
+    QVERIFY(!columnDrawn(image, 49, 4, 80));
 }
 
 // A cosine of 5 cycles and a sine of 10 cycles, twice as strong: the sine's

@@ -322,8 +322,11 @@ void FftWidget::paintEvent(QPaintEvent *event)
         values[k] = std::fabs(points.at(2 * k));
 
     const int available = height() - 15;
+    // A bar reaches one pixel above its height; one more keeps the tallest
+    // bar's top line, drawn across a pixel boundary, inside the widget.
+    const int tallest = available - 2;
     const float largest = *std::max_element(values.cbegin(), values.cend());
-    const float scale = largest == 0.0f ? available : available / largest;
+    const float scale = largest == 0.0f ? tallest : tallest / largest;
     const int barWidth = (width() - (n / 2) * d->margin) / bars;
 
     QPainter painter(this);

@@ -20,11 +20,11 @@
     </message>
     <message>
         <source>Update finished successfully</source>
-        <translation>Update erfolgreich abgeschlossen</translation>
+        <translation>Update erfolgreich beendet</translation>
     </message>
     <message>
         <source>The update finished successfully. Rebooting device...</source>
-        <translation>Das Update wurde erfolgreich abgeschlossen. Das Gerät startet neu...</translation>
+        <translation>Das Update wurde erfolgreich beendet. Das Gerät startet neu...</translation>
     </message>
     <message>
         <source>Update failed</source>
@@ -33,8 +33,8 @@
     <message>
         <source>The update did not finish successfully. Disconnect the device and try again.
 If this problem persists contact support.</source>
-        <translation>Das Update wurde nicht erfolgreich abgeschlossen. Trennen Sie das Gerät und versuchen Sie es erneut.
-Bleibt das Problem bestehen, wenden Sie sich an den Support.</translation>
+        <translation>Das Update wurde nicht erfolgreich beendet. Trennen Sie das Gerät und versuchen Sie es erneut.
+Wenn das Problem bestehen bleibt, wenden Sie sich an den Support.</translation>
     </message>
 </context>
 <context>
@@ -56,7 +56,7 @@ Bleibt das Problem bestehen, wenden Sie sich an den Support.</translation>
     </message>
     <message>
         <source>Serial Port Control</source>
-        <translation>Serielle Schnittstellen</translation>
+        <translation>Steuerung der seriellen Schnittstellen</translation>
     </message>
     <message>
         <source>The Plexo Plugin will steadily check the selected serial ports if there are any valid devices connected.
@@ -72,15 +72,15 @@ Sind feste Peripheriegeräte (z.B. Modem) angeschlossen, können Sie deren Schni
         <source>By default devices are searched on all ports.
 Here you can exclude ports or you can restrict device discovery only on several specific ports.</source>
         <translation>Standardmäßig wird an allen Schnittstellen nach Geräten gesucht.
-Hier können Sie Schnittstellen ausnehmen oder die Suche auf bestimmte Schnittstellen beschränken.</translation>
+Hier können Sie Schnittstellen ausschließen oder die Gerätesuche auf einzelne bestimmte Schnittstellen beschränken.</translation>
     </message>
     <message>
         <source>Use all ports, except those selected</source>
-        <translation>Alle Schnittstellen außer den gewählten</translation>
+        <translation>Alle Schnittstellen außer den gewählten verwenden</translation>
     </message>
     <message>
         <source>Only use selected ports</source>
-        <translation>Nur die gewählten Schnittstellen</translation>
+        <translation>Nur gewählte Schnittstellen verwenden</translation>
     </message>
     <message>
         <source>Refresh List</source>

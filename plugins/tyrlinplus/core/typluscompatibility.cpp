@@ -13,7 +13,7 @@ TYPlusCompatibility::TYPlusCompatibility(RotavisDriver *driver, const QString &p
                                          const TYPlusViewFactory &mainView)
     : TYPlusApplicationDevice(driver, portName, uniqueIdentifier, Versions)
 {
-    if (start(tr("%1 on %2 - %3")))
+    if (start(QT_TR_NOOP("%1 on %2 - %3")))
         showMainView(mainView);
 }
 

@@ -1,6 +1,7 @@
 #include "typlusdevice.h"
 
 #include "typlusapplicationidentity.h"
+#include "typlusresources.h"
 #include "zvdevice_p.h"
 
 #include <rotavisdriver.h>
@@ -13,7 +14,7 @@ TYPlusDevice::TYPlusDevice(ZVDevicePrivate &dd)
     : ZVDevice(dd)
 { }
 
-bool TYPlusDevice::start(const QString &descriptionFormat)
+bool TYPlusDevice::start(const char *descriptionFormat)
 {
     // A copy shares the device's handle; opening it opens the device's port.
     SYSPort devicePort(port());
@@ -31,10 +32,10 @@ bool TYPlusDevice::start(const QString &descriptionFormat)
         return false;
     }
 
-    setIcon(QIcon(QStringLiteral(":/TYPlus/Resources/png/small/zorvan.png")));
+    setIcon(typlusIcon());
     setName(config().value(QStringLiteral("deviceName")).toString());
     const QString shortPortName = QFileInfo(devicePort.portName()).fileName();
-    setDescription(descriptionFormat.arg(driver()->name(), shortPortName, serialNumber()));
+    setTranslatedDescription(descriptionFormat, {driver()->name(), shortPortName, serialNumber()});
     return true;
 }
 

@@ -26,8 +26,8 @@ protected:
     explicit TYPlusDevice(ZVDevicePrivate &dd);
 
     // False when the device ejected itself. The description's "%1 on %2 - %3" comes
-    // translated in the concrete class's context.
-    bool start(const QString &descriptionFormat);
+    // marked for translation in the concrete class's context.
+    bool start(const char *descriptionFormat);
     enum IdentityRead { Versions, VersionsAndFeatures };
     // The identity read before initialisation: false when it fails or another unit answers.
     // Feature bits and source revision are taken when the unit gives them.

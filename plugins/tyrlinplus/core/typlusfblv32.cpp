@@ -4,7 +4,7 @@ TYPlusFBLv32::TYPlusFBLv32(RotavisDriver *driver, const QString &portName,
                            const QString &uniqueIdentifier, const TYPlusViewFactory &mainView)
     : TYPlusApplicationDevice(driver, portName, uniqueIdentifier, Versions)
 {
-    if (start(tr("%1 on %2 - %3")))
+    if (start(QT_TR_NOOP("%1 on %2 - %3")))
         readParameters(mainView);
 }
 

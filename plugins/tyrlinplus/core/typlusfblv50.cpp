@@ -28,7 +28,7 @@ TYPlusFBLv50::TYPlusFBLv50(RotavisDriver *driver, const QString &portName,
                            const QString &uniqueIdentifier, const TYPlusViewFactory &mainView)
     : TYPlusDevice(*new TYPlusFBLv50Private(driver, portName, uniqueIdentifier))
 {
-    if (!start(tr("%1 on %2 - %3")))
+    if (!start(QT_TR_NOOP("%1 on %2 - %3")))
         return;
     auto *parameters = new TYPlusFBLv50EEP(this);
     setData(parameters);

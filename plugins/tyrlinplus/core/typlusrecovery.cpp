@@ -29,7 +29,7 @@ TYPlusRecovery::TYPlusRecovery(RotavisDriver *driver, const QString &portName,
                                const QString &uniqueIdentifier, const TYPlusViewFactory &mainView)
     : TYPlusDevice(*new ZVDevicePrivate(driver, uniqueIdentifier, SYSPort(portName, PortRetries)))
 {
-    if (start(tr("%1 on %2 - %3")))
+    if (start(QT_TR_NOOP("%1 on %2 - %3")))
         showMainView(mainView);
 }
 

@@ -17,7 +17,6 @@
 namespace {
 
 const char DriverName[] = "Tyrlin Plus";
-const char IconPath[] = ":/TYPlus/Resources/png/small/zorvan.png";
 
 struct Probe
 {
@@ -98,18 +97,11 @@ RotavisDevice *createDevice(TYPlusDriver *driver, int kind, const QString &port,
     }
 }
 
-// The driver's icon is the plug-in's picture: registered before the driver is made.
-QIcon driverIcon()
-{
-    initTYPlusResources();
-    return QIcon(QLatin1String(IconPath));
-}
-
 } // namespace
 
 TYPlusDriver::TYPlusDriver(QObject *parent)
     : RotavisDriver(QLatin1String(DriverName), QStringLiteral("Rotavis Tyrlin Plus Plugin"),
-                    QStringLiteral("Copyright (C) Zorvan GmbH. All rights reserved."), driverIcon(),
+                    QStringLiteral("Copyright (C) Zorvan GmbH. All rights reserved."), typlusIcon(),
                     parent)
 {
     loadConfiguration();

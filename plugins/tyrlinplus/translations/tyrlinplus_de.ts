@@ -240,7 +240,7 @@ Sie können dieses Verhalten für jedes Gerät einzeln in dessen Ansicht ändern
     </message>
     <message>
         <source>Status</source>
-        <translation>Status</translation>
+        <translation>Zustand</translation>
     </message>
     <message>
         <source>Basic Settings</source>
@@ -353,7 +353,7 @@ Sie können dieses Verhalten für jedes Gerät einzeln in dessen Ansicht ändern
     </message>
     <message>
         <source>Status</source>
-        <translation>Status</translation>
+        <translation>Zustand</translation>
     </message>
     <message>
         <source>ZizeZod Settings</source>
@@ -361,7 +361,7 @@ Sie können dieses Verhalten für jedes Gerät einzeln in dessen Ansicht ändern
     </message>
     <message>
         <source>Direction</source>
-        <translation>Richtung</translation>
+        <translation>Drehrichtung</translation>
     </message>
     <message>
         <source>normal</source>
@@ -373,11 +373,11 @@ Sie können dieses Verhalten für jedes Gerät einzeln in dessen Ansicht ändern
     </message>
     <message>
         <source>Reaction to cyclic input</source>
-        <translation>Reaktion auf zyklische Steuerung</translation>
+        <translation>Reaktion auf Zyklikeingaben</translation>
     </message>
     <message>
         <source>Reaction to collective input</source>
-        <translation>Reaktion auf kollektive Steuerung</translation>
+        <translation>Reaktion auf Pitcheingaben</translation>
     </message>
     <message>
         <source>Asymmetry</source>
@@ -2239,7 +2239,7 @@ Trimmmodus umschalten, indem AttitudeControl über den AttitudeControl-Schaltkan
     </message>
     <message>
         <source>Custom</source>
-        <translation>Eigenes Bild</translation>
+        <translation>Eigene</translation>
     </message>
     <message>
         <source>.</source>
@@ -3744,7 +3744,7 @@ Hauptuntersetzung = Zähnezahl Hauptzahnrad / Zähnezahl Motorritzel</translatio
     </message>
     <message>
         <source>Custom</source>
-        <translation>Eigenes Bild</translation>
+        <translation>Eigene</translation>
     </message>
     <message>
         <source>14 pole electric motor</source>
@@ -3808,7 +3808,7 @@ Hauptuntersetzung = Zähnezahl Hauptzahnrad / Zähnezahl Motorritzel</translatio
     </message>
     <message>
         <source>Governor</source>
-        <translation>Governor</translation>
+        <translation>Drehzahlregler</translation>
     </message>
     <message>
         <source>Directly increases throttle depending
@@ -5443,7 +5443,7 @@ Hauptuntersetzung = Zähnezahl Hauptzahnrad / Zähnezahl Motorritzel</translatio
     </message>
     <message>
         <source>Custom</source>
-        <translation>Eigenes Bild</translation>
+        <translation>Eigene</translation>
     </message>
     <message>
         <source>14 pole electric motor</source>
@@ -5507,7 +5507,7 @@ Hauptuntersetzung = Zähnezahl Hauptzahnrad / Zähnezahl Motorritzel</translatio
     </message>
     <message>
         <source>Governor</source>
-        <translation>Governor</translation>
+        <translation>Drehzahlregler</translation>
     </message>
     <message>
         <source>Collective pitch feed forward</source>
@@ -5775,7 +5775,7 @@ Wenn Sie dennoch vom Zorvan-Support eine Update-Datei erhalten haben, können Si
     <name>TYPlusFBLv50CustomSwashplateMixerWidget</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;mainView&quot; style=&quot;color:rgb(255,100,80);&quot;&gt;back&lt;/a&gt;</source>
@@ -5933,7 +5933,7 @@ Wenn Sie dennoch vom Zorvan-Support eine Update-Datei erhalten haben, können Si
     </message>
     <message>
         <source>Hardware</source>
-        <translation>Hardware</translation>
+        <translation>Hardware-Version</translation>
     </message>
     <message>
         <source>Serial Number</source>
@@ -5941,7 +5941,7 @@ Wenn Sie dennoch vom Zorvan-Support eine Update-Datei erhalten haben, können Si
     </message>
     <message>
         <source>Firmware</source>
-        <translation>Firmware</translation>
+        <translation>Firmware-Version</translation>
     </message>
     <message>
         <source>Control Setup</source>
@@ -6109,7 +6109,7 @@ Wenn Sie dennoch vom Zorvan-Support eine Update-Datei erhalten haben, können Si
     </message>
     <message>
         <source>&lt;b&gt;Governor channel&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Governor-Kanal&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;Drehzahlregler-Kanal&lt;/b&gt;</translation>
     </message>
     <message>
         <source>8</source>
@@ -6153,7 +6153,7 @@ Wenn Sie dennoch vom Zorvan-Support eine Update-Datei erhalten haben, können Si
     </message>
     <message>
         <source>Governor</source>
-        <translation>Governor</translation>
+        <translation>Drehzahlregler</translation>
     </message>
     <message>
         <source>Backup and Restore</source>
@@ -6177,15 +6177,15 @@ Wenn Sie dennoch vom Zorvan-Support eine Update-Datei erhalten haben, können Si
     </message>
     <message>
         <source>File based Update</source>
-        <translation>Update aus einer Datei</translation>
+        <translation>Aktualisierung aus einer Datei</translation>
     </message>
     <message>
         <source>Update from file...</source>
-        <translation>Update aus Datei...</translation>
+        <translation>Aus Datei aktualisieren...</translation>
     </message>
     <message>
         <source>If you received an update file from ZORVAN Support Team you can upload it to your device using the &quot;Update from file...&quot; button.</source>
-        <translation>Wenn Sie vom ZORVAN-Support eine Update-Datei erhalten haben, können Sie sie mit der Schaltfläche „Update aus Datei...“ auf Ihr Gerät laden.</translation>
+        <translation>Wenn Sie vom ZORVAN-Support eine Update-Datei erhalten haben, können Sie sie mit der Schaltfläche „Aus Datei aktualisieren...“ auf Ihr Gerät laden.</translation>
     </message>
     <message>
         <source>FFT</source>
@@ -7947,7 +7947,7 @@ leichter. Ist der Wert zu hoch, beschleunigt der Motor bei zyklischen Eingaben z
     <name>TYPlusFBLv50MainWidget</name>
     <message>
         <source>Update Notice</source>
-        <translation>Hinweis zur Aktualisierung</translation>
+        <translation>Aktualisierungshinweis</translation>
     </message>
     <message>
         <source>Firmware Update Available</source>
@@ -7989,7 +7989,7 @@ leichter. Ist der Wert zu hoch, beschleunigt der Motor bei zyklischen Eingaben z
     <name>TYPlusFBLv50QuickTrimWidget</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;mainView&quot; style=&quot;color:rgb(255,100,80);&quot;&gt;back&lt;/a&gt;</source>
@@ -8101,7 +8101,7 @@ leichter. Ist der Wert zu hoch, beschleunigt der Motor bei zyklischen Eingaben z
     <name>TYPlusMainWidget</name>
     <message>
         <source>Update Notice</source>
-        <translation>Hinweis zur Aktualisierung</translation>
+        <translation>Aktualisierungshinweis</translation>
     </message>
     <message>
         <source>Firmware Update Available</source>

@@ -136,6 +136,11 @@ void HostDriver::clearWidget(const QString &uniqueIdentifier)
     device(uniqueIdentifier)->clearWidget();
 }
 
+void HostDriver::describe(const QString &uniqueIdentifier, const QString &description)
+{
+    device(uniqueIdentifier)->setDescription(description);
+}
+
 void HostDriver::lose(const QString &uniqueIdentifier)
 {
     device(uniqueIdentifier)->ejectDevice();

@@ -35,6 +35,7 @@ public:
 
     void show(const QString &name, const QString &description);
     void rename(const QString &name);
+    using RotavisDevice::setDescription;
     void clearWidget();
 
 private:
@@ -68,6 +69,8 @@ public slots:
     // Name and widget change at once (two signals, flags 4 and 16).
     void renameAndReplaceWidget(const QString &uniqueIdentifier, const QString &name);
     void clearWidget(const QString &uniqueIdentifier);
+    // A new description, as a device gives after a language change.
+    void describe(const QString &uniqueIdentifier, const QString &description);
     void lose(const QString &uniqueIdentifier);
     // Emits the loss of a device it never announced.
     void loseStranger();

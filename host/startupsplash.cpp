@@ -1,0 +1,9 @@
+#include "startupsplash.h"
+
+#include <QSplashScreen>
+
+void showMainWindowAfterSplash(QSplashScreen &splash, QWidget &window)
+{
+    window.show();
+    splash.close();
+}
