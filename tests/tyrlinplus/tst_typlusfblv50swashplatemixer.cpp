@@ -80,6 +80,7 @@ private slots:
     void definitionSetsRangeDefaultAndToolTip();
     void shownValuesAreNotWrittenBack();
     void drawingTurnsBeforeTheWrite();
+    void drawingShowsTheBoxesAfterARead();
     void deviceGoneWithThePageShown();
     void germanTexts();
 
@@ -542,6 +543,27 @@ void tst_TYPlusFBLv50SwashplateMixer::drawingTurnsBeforeTheWrite()
     QCOMPARE(drawnAtWrite, QList<int>{45});
     QVERIFY(waitForWrite(*unit));
     QCOMPARE(unitValue(*unit, 1160), 45);
+}
+
+// A unit whose values are the boxes' first ones changes no box: the drawing shows them all the same.
+void tst_TYPlusFBLv50SwashplateMixer::drawingShowsTheBoxesAfterARead()
+{
+    auto unit = startUnit([](SimProfile &profile) {
+        setParameter(profile, 1160, 0, 359, 0, 0);
+        for (int servo = 0; servo < 4; ++servo) {
+            setParameter(profile, quint16(1170 + servo), 0, 359, 0, 0);
+            setParameter(profile, quint16(1180 + servo), 0, 1500, 1000, 0);
+        }
+    });
+    QVERIFY(unit);
+    TYPlusFBLv50SwashplateMixerView *page = openPage(*unit);
+    QVERIFY(page);
+    auto *drawing = child<ZVSwashplate>(page, "zvCustomSwashplateMixerSwashplate");
+    QCOMPARE(drawing->value(), 0);
+    for (int servo = 0; servo < ZVSwashplate::ServoCount; ++servo) {
+        QCOMPARE(drawing->angle(servo), 0);
+        QCOMPARE(drawing->ratio(servo), 0);
+    }
 }
 
 // The main view outlives its device; taking the shown page out then would ask a freed unit.

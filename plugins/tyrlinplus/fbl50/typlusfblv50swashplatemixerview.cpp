@@ -108,6 +108,22 @@ void TYPlusFBLv50SwashplateMixerViewPrivate::showMixing(int ch3Ratio)
 }
 
 // The options share one frame, so the frame shows that the stored mixing is about to change.
+// The form starts the drawing at a layout of its own, and its connections follow a box only
+// when its value changes: a unit value equal to the box's first one would leave the two apart.
+void TYPlusFBLv50SwashplateMixerViewPrivate::drawBoxes()
+{
+    ZVSwashplate *drawing = ui.zvCustomSwashplateMixerSwashplate;
+    drawing->setValue(ui.sb_swashPhaseAngle->value());
+    drawing->setAngle1(ui.sbCustomSwashplateMixerServo1Angle->value());
+    drawing->setAngle2(ui.sbCustomSwashplateMixerServo2Angle->value());
+    drawing->setAngle3(ui.sbCustomSwashplateMixerServo3Angle->value());
+    drawing->setAngle4(ui.sbCustomSwashplateMixerServo4Angle->value());
+    drawing->setRatio1Percent(ui.sbCustomSwashplateMixerServo1Ratio->value());
+    drawing->setRatio2Percent(ui.sbCustomSwashplateMixerServo2Ratio->value());
+    drawing->setRatio3Percent(ui.sbCustomSwashplateMixerServo3Ratio->value());
+    drawing->setRatio4Percent(ui.sbCustomSwashplateMixerServo4Ratio->value());
+}
+
 void TYPlusFBLv50SwashplateMixerViewPrivate::markMixingChange(bool pending)
 {
     ZVDeviceView::setHighlighted(ui.frame_7, pending, QStringLiteral("#frame_7"));
@@ -125,6 +141,7 @@ TYPlusFBLv50SwashplateMixerView::TYPlusFBLv50SwashplateMixerView(ZVDevice *devic
 {
     Q_D(TYPlusFBLv50SwashplateMixerView);
     d->ui.setupUi(this);
+    d->drawBoxes();
     resizeFonts();
 }
 

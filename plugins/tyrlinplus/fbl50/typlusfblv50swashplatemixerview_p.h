@@ -21,6 +21,7 @@ public:
     void showRangeToolTip(const ZVDataEntry &definition);
     // A CH3 ratio of 0 means eCCPM off, and then CH3 is not used.
     void showMixing(int ch3Ratio);
+    void drawBoxes();
     void markMixingChange(bool pending);
     void writeRatio(quint16 id, double percent);
 
