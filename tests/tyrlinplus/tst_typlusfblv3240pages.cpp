@@ -68,6 +68,8 @@ private slots:
     void deadbandBoxWritesCyclicAndRudder();
     void pendingChangeTintsTheStoredCell_data();
     void pendingChangeTintsTheStoredCell();
+    void customCellsTintTheirFrameAlone_data();
+    void customCellsTintTheirFrameAlone();
     void trimLabelIsTintedWhileATrimPends();
     void buttonWithoutTheRowsPropertyWritesNothing();
     void governorFollowsTheGovernorType_data();
@@ -300,6 +302,48 @@ void tst_TYPlusFBLv3240Pages::pendingChangeTintsTheStoredCell()
     QCOMPARE(unit.writes(), 1);
     QVERIFY(unit.checked(qPrintable(button)));
     QCOMPARE(unit.sheet(qPrintable(storedCell)), QString());
+}
+
+void tst_TYPlusFBLv3240Pages::customCellsTintTheirFrameAlone_data()
+{
+    QTest::addColumn<int>("generation");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("storedCell");
+    QTest::addColumn<QString>("tint");
+    // The unit holds the custom option of rows B and F.
+    QTest::newRow("3.2 control behaviour")
+            << int(Generation::FBLv32) << "rbParameterControlBehavior2" << "frmParameterOverviewB0"
+            << CellTint;
+    QTest::newRow("3.2 torque precompensation")
+            << int(Generation::FBLv32) << "rbParameterTailZizeZod1" << "frmParameterOverviewF0"
+            << CellTint;
+    QTest::newRow("4.0 control behaviour")
+            << int(Generation::FBLv40) << "rbParameterControlBehavior4" << "frmParameterOverviewB0"
+            << CellTint;
+    QTest::newRow("4.0 torque precompensation")
+            << int(Generation::FBLv40) << "rbParameterTailZizeZod3" << "frmParameterOverviewF0"
+            << CellTint;
+    // Unlike them, the FBL 4.2 page tints the button and the link inside the cell too.
+    QTest::newRow("4.2 control behaviour")
+            << int(Generation::FBLv42) << "rbParameterControlBehavior2" << "frmParameterOverviewB0"
+            << Tint;
+    QTest::newRow("4.2 torque precompensation")
+            << int(Generation::FBLv42) << "rbParameterTailZizeZod1" << "frmParameterOverviewF0"
+            << Tint;
+}
+
+void tst_TYPlusFBLv3240Pages::customCellsTintTheirFrameAlone()
+{
+    QFETCH(int, generation);
+    QFETCH(QString, button);
+    QFETCH(QString, storedCell);
+    SetupUnit unit(Generation(generation), [](SimApplicationImage &image) {
+        withValue(234, 0)(image);
+        withValue(225, 0)(image);
+    });
+    QVERIFY(unit.start());
+    unit.click(qPrintable(button));
+    QTEST(unit.sheet(qPrintable(storedCell)), "tint");
 }
 
 void tst_TYPlusFBLv3240Pages::trimLabelIsTintedWhileATrimPends()
