@@ -8,6 +8,7 @@
 #include "setupclicks.h"
 #include "setupunit.h"
 #include "simapplication.h"
+#include "typing.h"
 
 #include <restorepointlistwidget.h>
 
@@ -473,8 +474,7 @@ void tst_TYPlusFBLv3240Pages::typedGearRatio()
     SetupUnit unit(Generation::FBLv40);
     QVERIFY(unit.start());
     auto *ratio = unit.child<QLineEdit>("lineEditCustomGearRatio");
-    ratio->setText(typed);
-    emit ratio->editingFinished();
+    typeInto(ratio, typed);
     QCOMPARE(unit.current(270), written);
     QTEST(ratio->text(), "shown");
     QCOMPARE(unit.current(249), 950);

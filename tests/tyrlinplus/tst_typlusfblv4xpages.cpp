@@ -8,6 +8,7 @@
 #include "setupclicks.h"
 #include "setupunit.h"
 #include "simapplication.h"
+#include "typing.h"
 
 #include <restorepointlistwidget.h>
 
@@ -220,8 +221,7 @@ void tst_TYPlusFBLv4xPages::typedGearRatio()
     SetupUnit unit;
     QVERIFY(unit.start());
     auto *ratio = unit.child<QLineEdit>("lineEditCustomGearRatio");
-    ratio->setText(typed);
-    emit ratio->editingFinished();
+    typeInto(ratio, typed);
     QTEST(unit.current(270), "written");
     QTEST(ratio->text(), "shown");
     QCOMPARE(unit.current(249), 750);

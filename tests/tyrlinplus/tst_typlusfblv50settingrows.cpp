@@ -2,6 +2,7 @@
 #include "scannedfbl50.h"
 #include "serialtestmain.h"
 #include "simapplication.h"
+#include "typing.h"
 
 #include <simunitstate.h>
 
@@ -271,10 +272,7 @@ void tst_TYPlusFBLv50SettingRows::governorRows()
     QTRY_VERIFY(m_unit->widget("frmGovernorOverviewContent")->isEnabled());
 
     auto *ratio = m_unit->widget<QLineEdit>("lineEditCustomGearRatio");
-    ratio->setFocus();
-    ratio->selectAll();
-    QTest::keyClicks(ratio, QStringLiteral("12.5"));
-    QTest::keyClick(ratio, Qt::Key_Return);
+    typeInto(ratio, QStringLiteral("12.5"));
     QCOMPARE(ratio->text(), QStringLiteral("12.50"));
     expectOneWrite({"3002=1250"});
 
