@@ -259,7 +259,6 @@ void ZVData::reload(quint16 idFrom, quint16 idTo, int idIncrement, bool showProg
             d->storeReadEntry(entry, showProgress);
             emit entryDefinitionChanged(entry);
             emit entryChanged(entry);
-            emit entryPendingChanged(entry);
         }
 
         const int level = progressLevel(idFrom, idTo, next);
@@ -331,7 +330,6 @@ void ZVData::writePendingEntries()
         emit d->model->dataChanged(d->model->index(row, ZVDataModel::NameColumn),
                                    d->model->index(row, ZVDataModel::DescriptionColumn));
         emit entryChanged(entry);
-        emit entryPendingChanged(entry);
     }
     emit pendingEntryCountChanged(pendingEntryCount());
 }

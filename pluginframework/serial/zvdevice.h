@@ -54,7 +54,8 @@ signals:
     void entryChanged(const ZVDataEntry &entry);
     void pendingEntryCountChanged(int count);
     void presetChanged(QPair<int, int> menuPoint, int value);
-    // An entry's current or stored value changed: set, written, undone or read.
+    // A value was set or undone, not written. A read or a write reports entryChanged
+    // instead, so that each change is shown once.
     void entryPendingChanged(const ZVDataEntry &entry);
 
 protected slots:

@@ -214,11 +214,14 @@ void tst_ZVData::readWithProgressResetsTheModel()
     });
     QSignalSpy aboutToReset(data.model(), &QAbstractItemModel::modelAboutToBeReset);
     QSignalSpy reset(data.model(), &QAbstractItemModel::modelReset);
+    QSignalSpy changed(&data, &ZVData::entryChanged);
     QSignalSpy pendingEntries(&data, &ZVData::entryPendingChanged);
 
     data.reload(110, 125);
 
-    QCOMPARE(ids(firstArguments<ZVDataEntry>(pendingEntries)), QList<quint16>({112}));
+    QCOMPARE(ids(firstArguments<ZVDataEntry>(changed)), QList<quint16>({112}));
+    // Read values are reported once, as values of the unit.
+    QCOMPARE(pendingEntries.count(), 0);
     QCOMPARE(aboutToReset.count(), 1);
     QCOMPARE(reset.count(), 1);
     QCOMPARE(data.model()->rowCount(), 1);
@@ -542,6 +545,7 @@ void tst_ZVData::writtenRowsAreReportedToTheModel()
     data.reload(110, 125, 16, false);
     QVERIFY(data.setValue(112, 7));
     QSignalSpy rowsChanged(data.model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy changed(&data, &ZVData::entryChanged);
     QSignalSpy pendingEntries(&data, &ZVData::entryPendingChanged);
 
     data.writePendingEntries();
@@ -553,8 +557,9 @@ void tst_ZVData::writtenRowsAreReportedToTheModel()
     QCOMPARE(bottomRight.row(), 2);
     QCOMPARE(topLeft.column(), 0);
     QCOMPARE(bottomRight.column(), 6);
-    QCOMPARE(firstArguments<ZVDataEntry>(pendingEntries).at(0).value(ZVDataEntry::OriginalValue),
-             7);
+    QCOMPARE(firstArguments<ZVDataEntry>(changed).at(0).value(ZVDataEntry::OriginalValue), 7);
+    // Written values are reported once, as values of the unit.
+    QCOMPARE(pendingEntries.count(), 0);
 }
 
 void tst_ZVData::readShowsItsProgressPanel()
