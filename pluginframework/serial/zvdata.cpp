@@ -287,8 +287,7 @@ void ZVData::reload(quint16 idFrom, quint16 idTo, int idIncrement, bool showProg
     // has ended.
     if (showProgress) {
         d->model->endResetModel();
-        if (d->device->currentWidget() == panel.data())
-            d->device->restoreView();
+        d->device->withdrawView(panel.data());
         if (watch.freed())
             return;
     }

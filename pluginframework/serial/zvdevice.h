@@ -84,6 +84,9 @@ protected slots:
     void showSuccess(const QString &header, const QString &description);
     void overrideView(ZVDeviceView *pView);
     void restoreView();
+    // Ends the override by the view: the view below it returns where it is shown; where a
+    // later override covers it, it only leaves the stack, so no restore comes back to it.
+    void withdrawView(ZVDeviceView *pView);
 
     void ping();
     void enablePinging();

@@ -95,6 +95,7 @@ private slots:
     void readShowsItsProgressPanel();
     void failedReadEndsTheResetAndEjects();
     void failedReadReleasesThePanel();
+    void readCoveredByAnotherPageLeavesNoPanelBehind();
 
     void changeBeforeTheFirstReadIsRefused();
     void changeMakesAnEntryPending();
@@ -620,6 +621,29 @@ void tst_ZVData::failedReadReleasesThePanel()
     QCOMPARE(fixture.device->currentWidget(), page);
     QTRY_VERIFY(!panel);
     QTRY_VERIFY(fixture.ejected());
+}
+
+// Another page overrides the read's panel while the read runs; when it is done, the page
+// below the read's panel returns, not the finished panel.
+void tst_ZVData::readCoveredByAnotherPageLeavesNoPanelBehind()
+{
+    SimulatedDevice fixture(QStringLiteral("gen4"), 0);
+    QVERIFY(fixture.start());
+    TestPage *page = new TestPage(fixture.device);
+    fixture.device->setMainView(page);
+    TestPage *cover = new TestPage(fixture.device);
+    ZVData data(fixture.device, ZVData::CommandV4, nullptr);
+    connect(&data, &ZVData::progressViewUpdated, cover, [&] {
+        if (fixture.device->currentWidget() != cover)
+            page->overrideView(cover);
+    });
+
+    data.reload(110, 310);
+
+    QVERIFY(data.isLoaded());
+    QCOMPARE(fixture.device->currentWidget(), cover);
+    cover->restoreView();
+    QCOMPARE(fixture.device->currentWidget(), page);
 }
 
 void tst_ZVData::unknownIdShowsTheErrorPanel()
