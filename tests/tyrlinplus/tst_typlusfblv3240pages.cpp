@@ -112,7 +112,8 @@ void tst_TYPlusFBLv3240Pages::pagesBindEveryWidgetByName()
     MessageCapture messages;
     SetupUnit unit{Generation(generation)};
     QVERIFY(unit.start());
-    QCOMPARE(messages.warnings(), QStringList());
+    // A row or slot whose widget the form lacks fails here by name.
+    QVERIFY2(messages.warnings().isEmpty(), messages.warningText().constData());
     auto *tabs = unit.child<QTabWidget>("tabWidget");
     QCOMPARE(tabs->count(), Generation(generation) == Generation::FBLv32 ? 5 : 6);
     QCOMPARE(tabs->indexOf(unit.child<QWidget>("tabRnD")), -1);
