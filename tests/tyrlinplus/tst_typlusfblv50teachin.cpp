@@ -116,13 +116,19 @@ bool tst_TYPlusFBLv50TeachIn::connectUnit(const ProfileEdit &edit)
     if (!m_plugin->scan() || m_plugin->devices().size() != 1)
         return false;
     m_device = m_plugin->devices().first();
-    // After the first read the device shows its main view, the setup page in it.
+    // The device shows its main view as soon as it is made, before its first read; the read
+    // covers it with the loading panel and ends with the unit ready and the main view back.
     const auto setupPage = [this] {
         QWidget *shown = m_device->currentWidget();
         return shown ? shown->findChild<QWidget *>(QStringLiteral("TYPlusFBLv50EasySetupWidget"))
                      : nullptr;
     };
-    if (!QTest::qWaitFor([&] { return setupPage() != nullptr; }, 15000))
+    if (!QTest::qWaitFor(
+                [&] {
+                    return m_device->currentState() == RotavisDevice::Ready
+                            && setupPage() != nullptr;
+                },
+                15000))
         return false;
     m_page = setupPage();
     m_page->window()->show();
