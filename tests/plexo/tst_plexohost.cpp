@@ -9,8 +9,8 @@
 #include "simulatedplexo.h"
 
 #include <rotavisdevice.h>
-#include <rotavisdriver.h>
 #include <rotavisdeviceconfig.h>
+#include <rotavisdriver.h>
 
 #include <QAbstractButton>
 #include <QAction>

@@ -314,24 +314,24 @@ void tst_TYPlusFBLv3240Pages::customCellsTintTheirFrameAlone_data()
     QTest::addColumn<QString>("tint");
     // The unit holds the custom option of rows B and F.
     QTest::newRow("3.2 control behaviour")
-            << int(Generation::FBLv32) << "rbParameterControlBehavior2" << "frmParameterOverviewB0"
-            << CellTint;
+            << int(Generation::FBLv32) << "rbParameterControlBehavior2"
+            << "frmParameterOverviewB0" << CellTint;
     QTest::newRow("3.2 torque precompensation")
-            << int(Generation::FBLv32) << "rbParameterTailZizeZod1" << "frmParameterOverviewF0"
-            << CellTint;
+            << int(Generation::FBLv32) << "rbParameterTailZizeZod1"
+            << "frmParameterOverviewF0" << CellTint;
     QTest::newRow("4.0 control behaviour")
-            << int(Generation::FBLv40) << "rbParameterControlBehavior4" << "frmParameterOverviewB0"
-            << CellTint;
+            << int(Generation::FBLv40) << "rbParameterControlBehavior4"
+            << "frmParameterOverviewB0" << CellTint;
     QTest::newRow("4.0 torque precompensation")
-            << int(Generation::FBLv40) << "rbParameterTailZizeZod3" << "frmParameterOverviewF0"
-            << CellTint;
+            << int(Generation::FBLv40) << "rbParameterTailZizeZod3"
+            << "frmParameterOverviewF0" << CellTint;
     // Unlike them, the FBL 4.2 page tints the button and the link inside the cell too.
     QTest::newRow("4.2 control behaviour")
-            << int(Generation::FBLv42) << "rbParameterControlBehavior2" << "frmParameterOverviewB0"
-            << Tint;
+            << int(Generation::FBLv42) << "rbParameterControlBehavior2"
+            << "frmParameterOverviewB0" << Tint;
     QTest::newRow("4.2 torque precompensation")
-            << int(Generation::FBLv42) << "rbParameterTailZizeZod1" << "frmParameterOverviewF0"
-            << Tint;
+            << int(Generation::FBLv42) << "rbParameterTailZizeZod1"
+            << "frmParameterOverviewF0" << Tint;
 }
 
 void tst_TYPlusFBLv3240Pages::customCellsTintTheirFrameAlone()

@@ -223,10 +223,10 @@ void tst_TYPlusFBLv50BasicRows::rudderFrequencyIsShownAsTheUnitHoldsIt_data()
     QTest::addColumn<int>("shown");
     QTest::addColumn<int>("maximum");
     // The unit runs 560 Hz with the 960 us pulse, beyond what the page lets a user choose.
-    QTest::newRow("frequency read before the pulse") << Reports{{1200, 560}, {1201, 960}} << 560
-                                                     << 560;
-    QTest::newRow("pulse read before the frequency") << Reports{{1201, 960}, {1200, 560}} << 560
-                                                     << 560;
+    QTest::newRow("frequency read before the pulse")
+            << Reports{{1200, 560}, {1201, 960}} << 560 << 560;
+    QTest::newRow("pulse read before the frequency")
+            << Reports{{1201, 960}, {1200, 560}} << 560 << 560;
     QTest::newRow("read again after a frequency within the limit")
             << Reports{{1201, 960}, {1200, 333}, {1200, 560}} << 560 << 560;
     QTest::newRow("within the limit") << Reports{{1201, 960}, {1200, 165}} << 165 << 333;
