@@ -631,18 +631,19 @@ void tst_ZVData::readCoveredByAnotherPageLeavesNoPanelBehind()
     QVERIFY(fixture.start());
     TestPage *page = new TestPage(fixture.device);
     fixture.device->setMainView(page);
-    TestPage *cover = new TestPage(fixture.device);
+    // Not shown at the end, so the device does not free it.
+    TestPage cover(fixture.device);
     ZVData data(fixture.device, ZVData::CommandV4, nullptr);
-    connect(&data, &ZVData::progressViewUpdated, cover, [&] {
-        if (fixture.device->currentWidget() != cover)
-            page->overrideView(cover);
+    connect(&data, &ZVData::progressViewUpdated, &cover, [&] {
+        if (fixture.device->currentWidget() != &cover)
+            page->overrideView(&cover);
     });
 
     data.reload(110, 310);
 
     QVERIFY(data.isLoaded());
-    QCOMPARE(fixture.device->currentWidget(), cover);
-    cover->restoreView();
+    QCOMPARE(fixture.device->currentWidget(), &cover);
+    cover.restoreView();
     QCOMPARE(fixture.device->currentWidget(), page);
 }
 
