@@ -259,7 +259,6 @@ void ZVData::reload(quint16 idFrom, quint16 idTo, int idIncrement, bool showProg
             d->storeReadEntry(entry, showProgress);
             emit entryDefinitionChanged(entry);
             emit entryChanged(entry);
-            emit entryPendingChanged(entry);
         }
 
         const int level = progressLevel(idFrom, idTo, next);
@@ -288,8 +287,7 @@ void ZVData::reload(quint16 idFrom, quint16 idTo, int idIncrement, bool showProg
     // has ended.
     if (showProgress) {
         d->model->endResetModel();
-        if (d->device->currentWidget() == panel.data())
-            d->device->restoreView();
+        d->device->withdrawView(panel.data());
         if (watch.freed())
             return;
     }
@@ -331,7 +329,6 @@ void ZVData::writePendingEntries()
         emit d->model->dataChanged(d->model->index(row, ZVDataModel::NameColumn),
                                    d->model->index(row, ZVDataModel::DescriptionColumn));
         emit entryChanged(entry);
-        emit entryPendingChanged(entry);
     }
     emit pendingEntryCountChanged(pendingEntryCount());
 }

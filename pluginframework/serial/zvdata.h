@@ -44,7 +44,8 @@ signals:
     void pendingEntryCountChanged(int count);
     void progressViewUpdated(quint8 level);
     void dataUpdateFinished();
-    // An entry's current or stored value changed: set, written, undone or read.
+    // A value was set or undone, not written. A read or a write reports entryChanged
+    // instead, so that each change is shown once.
     void entryPendingChanged(const ZVDataEntry &entry);
 
 public slots:

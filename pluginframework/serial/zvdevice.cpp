@@ -275,6 +275,14 @@ void ZVDevice::restoreView()
     }
     showError(tr("Internal Error"), tr("A permanent error occured. Please restart your device."));
 }
+void ZVDevice::withdrawView(ZVDeviceView *pView)
+{
+    Q_D(ZVDevice);
+    if (d->currentView == pView)
+        restoreView();
+    else
+        d->viewStack.removeAll(pView);
+}
 
 void ZVDevice::ping()
 {

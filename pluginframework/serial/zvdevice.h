@@ -54,7 +54,8 @@ signals:
     void entryChanged(const ZVDataEntry &entry);
     void pendingEntryCountChanged(int count);
     void presetChanged(QPair<int, int> menuPoint, int value);
-    // An entry's current or stored value changed: set, written, undone or read.
+    // A value was set or undone, not written. A read or a write reports entryChanged
+    // instead, so that each change is shown once.
     void entryPendingChanged(const ZVDataEntry &entry);
 
 protected slots:
@@ -83,6 +84,9 @@ protected slots:
     void showSuccess(const QString &header, const QString &description);
     void overrideView(ZVDeviceView *pView);
     void restoreView();
+    // Ends the override by the view: the view below it returns where it is shown; where a
+    // later override covers it, it only leaves the stack, so no restore comes back to it.
+    void withdrawView(ZVDeviceView *pView);
 
     void ping();
     void enablePinging();

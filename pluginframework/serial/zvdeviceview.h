@@ -54,7 +54,8 @@ protected slots:
                                          const QByteArray &data);
     virtual void dknetCachedContentReady(const DKNetDataDescriptor &descriptor,
                                          const QString &filename);
-    // An entry's current or stored value changed: set, written, undone or read.
+    // A value was set or undone, not written. A read or a write reports entryChanged
+    // instead, so that each change is shown once.
     virtual void entryPendingChanged(const ZVDataEntry &entry);
 
     void resizeFonts();

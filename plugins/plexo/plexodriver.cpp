@@ -46,6 +46,9 @@ void PlexoDriver::scan()
     startScan();
     const QList<SerialPortRecord> ports = availableSerialPorts(portFilter(configSnapshot()));
     for (const SerialPortRecord &record : ports) {
+        // Settings saved while the scan runs hold for every port it has still to probe.
+        if (!portFilter(configSnapshot()).accepts(record))
+            continue;
         qCDebug(rotavisScan).noquote() << "Plexo verify:" << record.systemLocation;
         QString uniqueIdentifier;
         bool found = false;

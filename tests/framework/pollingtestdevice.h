@@ -92,8 +92,12 @@ public:
 
     QList<int> pendingCounts;
     QList<QPair<QPair<int, int>, int>> presets;
+    // The ids of the records the page was told of, through either entry slot.
+    QList<quint16> told;
 
 protected slots:
+    void entryChanged(const ZVDataEntry &entry) override { told.append(entry.id()); }
+    void entryPendingChanged(const ZVDataEntry &entry) override { told.append(entry.id()); }
     void pendingEntryCountChanged(int count) override { pendingCounts.append(count); }
     void updatePreset(QPair<int, int> menuPoint, int value) override
     {

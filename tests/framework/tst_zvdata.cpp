@@ -95,6 +95,7 @@ private slots:
     void readShowsItsProgressPanel();
     void failedReadEndsTheResetAndEjects();
     void failedReadReleasesThePanel();
+    void readCoveredByAnotherPageLeavesNoPanelBehind();
 
     void changeBeforeTheFirstReadIsRefused();
     void changeMakesAnEntryPending();
@@ -214,11 +215,14 @@ void tst_ZVData::readWithProgressResetsTheModel()
     });
     QSignalSpy aboutToReset(data.model(), &QAbstractItemModel::modelAboutToBeReset);
     QSignalSpy reset(data.model(), &QAbstractItemModel::modelReset);
+    QSignalSpy changed(&data, &ZVData::entryChanged);
     QSignalSpy pendingEntries(&data, &ZVData::entryPendingChanged);
 
     data.reload(110, 125);
 
-    QCOMPARE(ids(firstArguments<ZVDataEntry>(pendingEntries)), QList<quint16>({112}));
+    QCOMPARE(ids(firstArguments<ZVDataEntry>(changed)), QList<quint16>({112}));
+    // Read values are reported once, as values of the unit.
+    QCOMPARE(pendingEntries.count(), 0);
     QCOMPARE(aboutToReset.count(), 1);
     QCOMPARE(reset.count(), 1);
     QCOMPARE(data.model()->rowCount(), 1);
@@ -542,6 +546,7 @@ void tst_ZVData::writtenRowsAreReportedToTheModel()
     data.reload(110, 125, 16, false);
     QVERIFY(data.setValue(112, 7));
     QSignalSpy rowsChanged(data.model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy changed(&data, &ZVData::entryChanged);
     QSignalSpy pendingEntries(&data, &ZVData::entryPendingChanged);
 
     data.writePendingEntries();
@@ -553,8 +558,9 @@ void tst_ZVData::writtenRowsAreReportedToTheModel()
     QCOMPARE(bottomRight.row(), 2);
     QCOMPARE(topLeft.column(), 0);
     QCOMPARE(bottomRight.column(), 6);
-    QCOMPARE(firstArguments<ZVDataEntry>(pendingEntries).at(0).value(ZVDataEntry::OriginalValue),
-             7);
+    QCOMPARE(firstArguments<ZVDataEntry>(changed).at(0).value(ZVDataEntry::OriginalValue), 7);
+    // Written values are reported once, as values of the unit.
+    QCOMPARE(pendingEntries.count(), 0);
 }
 
 void tst_ZVData::readShowsItsProgressPanel()
@@ -615,6 +621,30 @@ void tst_ZVData::failedReadReleasesThePanel()
     QCOMPARE(fixture.device->currentWidget(), page);
     QTRY_VERIFY(!panel);
     QTRY_VERIFY(fixture.ejected());
+}
+
+// Another page overrides the read's panel while the read runs; when it is done, the page
+// below the read's panel returns, not the finished panel.
+void tst_ZVData::readCoveredByAnotherPageLeavesNoPanelBehind()
+{
+    SimulatedDevice fixture(QStringLiteral("gen4"), 0);
+    QVERIFY(fixture.start());
+    TestPage *page = new TestPage(fixture.device);
+    fixture.device->setMainView(page);
+    // Not shown at the end, so the device does not free it.
+    TestPage cover(fixture.device);
+    ZVData data(fixture.device, ZVData::CommandV4, nullptr);
+    connect(&data, &ZVData::progressViewUpdated, &cover, [&] {
+        if (fixture.device->currentWidget() != &cover)
+            page->overrideView(&cover);
+    });
+
+    data.reload(110, 310);
+
+    QVERIFY(data.isLoaded());
+    QCOMPARE(fixture.device->currentWidget(), &cover);
+    cover.restoreView();
+    QCOMPARE(fixture.device->currentWidget(), page);
 }
 
 void tst_ZVData::unknownIdShowsTheErrorPanel()

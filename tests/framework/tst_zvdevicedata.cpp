@@ -23,6 +23,7 @@ private slots:
     void firstReadShowsProgressAndFillsTheModel();
     void threeChangesGoOutInOneAutostoreWrite_data() { addGenerations(); }
     void threeChangesGoOutInOneAutostoreWrite();
+    void pageIsToldOfEachChangeOnce();
     void undoLeavesNothingToWrite_data() { addGenerations(); }
     void undoLeavesNothingToWrite();
     void failedWriteKeepsTheChangesAndShowsTheError_data() { addGenerations(); }
@@ -95,7 +96,7 @@ void tst_ZVDeviceData::threeChangesGoOutInOneAutostoreWrite()
     QCOMPARE(countCommand(unit.sim.takeRequests(), SimAppCommand::WriteWorking),
              generation < 3 ? 3 : 1);
     QCOMPARE(changed.count(), 3);
-    QCOMPARE(pendingEntries.count(), 6);
+    QCOMPARE(pendingEntries.count(), 3);
     QCOMPARE(unit.data->pendingEntryCount(), 0);
     const quint16 address = generation == 5 ? 110 : 0x0200;
     unit.sim.unit.withState([&](SimUnitState &state) {
@@ -103,6 +104,28 @@ void tst_ZVDeviceData::threeChangesGoOutInOneAutostoreWrite()
         QCOMPARE(state.parameters().value(address + 1), quint16(0xFFFF));
         QCOMPARE(state.parameters().value(address + 2), quint16(999));
     });
+}
+
+void tst_ZVDeviceData::pageIsToldOfEachChangeOnce()
+{
+    RunningDevice unit(fourParameterUnit(4));
+    QVERIFY(unit.start());
+    unit.data->setAutostore(false);
+    QVERIFY(unit.readFirst());
+    QCOMPARE(unit.page->told, (QList<quint16>{110, 111, 112, 113}));
+
+    unit.page->told.clear();
+    QVERIFY(unit.data->setValues({{110, 1}, {112, 7}}));
+    QCOMPARE(unit.page->told, (QList<quint16>{110, 112}));
+
+    unit.page->told.clear();
+    unit.data->writePendingEntries();
+    QCOMPARE(unit.page->told, (QList<quint16>{110, 112}));
+
+    unit.page->told.clear();
+    QVERIFY(unit.data->setValue(111, 5));
+    unit.data->undoPendingEntries();
+    QCOMPARE(unit.page->told, (QList<quint16>{111, 111}));
 }
 
 void tst_ZVDeviceData::undoLeavesNothingToWrite()

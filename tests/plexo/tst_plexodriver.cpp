@@ -54,6 +54,7 @@ private slots:
     void pluginLoadsByItsInterface();
     void scanFindsEachAdapterOnce();
     void scanOfNoSelectedPortsProbesNothing();
+    void settingsSavedDuringAScanHoldForItsNextPorts();
     void settingsPageShowsTheStore();
     void settingsPageKeepsAbsentPorts();
     void settingsNeverShownAreKept();
@@ -201,6 +202,30 @@ void tst_PlexoDriver::scanOfNoSelectedPortsProbesNothing()
     QTest::qWait(100);
     QCOMPARE(discovered.size(), 0);
     QCOMPARE(m_adapters.first()->requests().size(), 0);
+}
+
+void tst_PlexoDriver::settingsSavedDuringAScanHoldForItsNextPorts()
+{
+    linkAdapters(2);
+    // The scan waits on the first adapter while the user saves "only cu.plexo0".
+    m_adapters.first()->addFault(SimFault(SimFault::NoAnswer).times(-1));
+    PlexoDriver driver;
+    QThread *scan = QThread::create([&driver] { driver.scan(); });
+    scan->start();
+    QTRY_VERIFY(!m_adapters.first()->requests().isEmpty());
+    QWidget *page = driver.configurationWidget();
+    page->show();
+    page->findChild<QRadioButton *>(QStringLiteral("rbConnectOnNoPort"))->click();
+    auto *ports = page->findChild<QListWidget *>(QStringLiteral("listPorts"));
+    for (int row = 0; row < ports->count(); ++row)
+        ports->item(row)->setCheckState(ports->item(row)->text() == QLatin1String("cu.plexo0")
+                                                ? Qt::Checked
+                                                : Qt::Unchecked);
+    driver.saveConfiguration();
+
+    QVERIFY(QTest::qWaitFor([scan] { return scan->isFinished(); }, 20000));
+    delete scan;
+    QCOMPARE(m_adapters.at(1)->requests().size(), 0);
 }
 
 void tst_PlexoDriver::settingsPageShowsTheStore()

@@ -1,3 +1,4 @@
+#include "eventcounter.h"
 #include "formcheck.h"
 #include "hoste2efixture.h"
 #include "hosttest.h"
@@ -9,6 +10,7 @@
 
 #include <rotavisdevice.h>
 #include <rotavisdeviceconfig.h>
+#include <rotavisdriver.h>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -398,8 +400,10 @@ void tst_PlexoHost::onlySelectedPortsWithEmptyListProbesNothing()
     });
     QVERIFY(adapter->start(m_links.path(), QStringLiteral("plexo0")));
 
-    // Several scan ticks pass without a byte on the line.
-    QTest::qWait(1500);
+    // Two scans end without a byte on the line, the second begun after the adapter came:
+    // every scan ends with a queued call to its driver.
+    EventCounter scansEnded(m_host.driver(0), QEvent::MetaCall);
+    QTRY_VERIFY_WITH_TIMEOUT(scansEnded.count >= 2, 10000);
     QCOMPARE(adapter->requests().size(), 0);
     QCOMPARE(m_host.devices()->rowCount(), 0);
 

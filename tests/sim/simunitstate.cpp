@@ -30,6 +30,7 @@ void SimUnitState::startApplication()
 {
     m_mode = Mode::Application;
     m_started = m_now;
+    m_startUpFinished = false;
     const int fixed = m_application->initCode;
     m_initCode = fixed >= 0 ? quint16(fixed)
                             : quint16(QRandomGenerator::global()->bounded(1, 0x10000));
@@ -69,6 +70,8 @@ SimUnitState::StatusState SimUnitState::statusState() const
 {
     if (m_openMenuPoint)
         return MenuOpen;
+    if (m_startUpFinished)
+        return Ready;
     static constexpr StatusState Phases[] = {PowerUp, SensorInit, RadioInit};
     qint64 end = m_started;
     for (int i = 0; i < int(std::size(Phases)); ++i) {

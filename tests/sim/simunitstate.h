@@ -55,6 +55,9 @@ public:
 
     quint16 initCode() const { return m_initCode; }
     StatusState statusState() const;
+    // Ends the start-up phases of this run at once, whatever their times: a test that gives
+    // them longer than it runs decides when the unit is ready.
+    void finishStartUp() { m_startUpFinished = true; }
     std::optional<SimMenuPoint> openMenuPoint() const { return m_openMenuPoint; }
     // False, changing nothing, for a point whose script refuses it.
     bool enterMenuPoint(SimMenuPoint point);
@@ -82,6 +85,7 @@ private:
     qint64 m_now = 0;
     qint64 m_lastFrame = 0;
     qint64 m_started = 0;
+    bool m_startUpFinished = false;
     Mode m_mode = Mode::Application;
     std::optional<SimApplicationImage> m_application;
     SimBootloaderImage m_bootloader;

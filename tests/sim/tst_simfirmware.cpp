@@ -371,6 +371,12 @@ void tst_SimFirmware::statusSequence()
     QCOMPARE(bench.app(0, reset('R')), QByteArray());
     bench.now += 150;
     QCOMPARE(bench.app(7, hex("01")), hexText("01"));
+
+    // Finished on request, the start-up is over until the next start.
+    bench.state().finishStartUp();
+    QCOMPARE(bench.app(7, hex("01")), hexText("20 0032 0000"));
+    QCOMPARE(bench.app(0, reset('R')), QByteArray());
+    QCOMPARE(bench.app(7, hex("01")), hexText("00"));
 }
 
 void tst_SimFirmware::stickInput()

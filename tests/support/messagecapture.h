@@ -21,6 +21,8 @@ public:
 
     QStringList lines() const { return log().lines; }
     QStringList warnings() const { return log().warnings; }
+    // The warnings, one a line, for a failure message that names them.
+    QByteArray warningText() const { return log().warnings.join(QLatin1Char('\n')).toLocal8Bit(); }
 
 private:
     struct Log

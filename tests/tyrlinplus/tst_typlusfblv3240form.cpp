@@ -364,7 +364,8 @@ void tst_TYPlusFBLv3240Form::everySlotFindsItsWidget()
     QFETCH(QString, form);
     MessageCapture messages;
     BuiltForm built = buildForm(form);
-    QCOMPARE(messages.warnings(), QStringList());
+    // A row or slot whose widget the form lacks fails here by name.
+    QVERIFY2(messages.warnings().isEmpty(), messages.warningText().constData());
     QCOMPARE(built.page->calls, QStringList());
 }
 

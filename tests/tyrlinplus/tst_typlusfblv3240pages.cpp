@@ -8,6 +8,7 @@
 #include "setupclicks.h"
 #include "setupunit.h"
 #include "simapplication.h"
+#include "typing.h"
 
 #include <restorepointlistwidget.h>
 
@@ -68,6 +69,8 @@ private slots:
     void deadbandBoxWritesCyclicAndRudder();
     void pendingChangeTintsTheStoredCell_data();
     void pendingChangeTintsTheStoredCell();
+    void customCellsTintTheirFrameAlone_data();
+    void customCellsTintTheirFrameAlone();
     void trimLabelIsTintedWhileATrimPends();
     void buttonWithoutTheRowsPropertyWritesNothing();
     void governorFollowsTheGovernorType_data();
@@ -109,7 +112,8 @@ void tst_TYPlusFBLv3240Pages::pagesBindEveryWidgetByName()
     MessageCapture messages;
     SetupUnit unit{Generation(generation)};
     QVERIFY(unit.start());
-    QCOMPARE(messages.warnings(), QStringList());
+    // A row or slot whose widget the form lacks fails here by name.
+    QVERIFY2(messages.warnings().isEmpty(), messages.warningText().constData());
     auto *tabs = unit.child<QTabWidget>("tabWidget");
     QCOMPARE(tabs->count(), Generation(generation) == Generation::FBLv32 ? 5 : 6);
     QCOMPARE(tabs->indexOf(unit.child<QWidget>("tabRnD")), -1);
@@ -302,6 +306,48 @@ void tst_TYPlusFBLv3240Pages::pendingChangeTintsTheStoredCell()
     QCOMPARE(unit.sheet(qPrintable(storedCell)), QString());
 }
 
+void tst_TYPlusFBLv3240Pages::customCellsTintTheirFrameAlone_data()
+{
+    QTest::addColumn<int>("generation");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("storedCell");
+    QTest::addColumn<QString>("tint");
+    // The unit holds the custom option of rows B and F.
+    QTest::newRow("3.2 control behaviour")
+            << int(Generation::FBLv32) << "rbParameterControlBehavior2"
+            << "frmParameterOverviewB0" << CellTint;
+    QTest::newRow("3.2 torque precompensation")
+            << int(Generation::FBLv32) << "rbParameterTailZizeZod1"
+            << "frmParameterOverviewF0" << CellTint;
+    QTest::newRow("4.0 control behaviour")
+            << int(Generation::FBLv40) << "rbParameterControlBehavior4"
+            << "frmParameterOverviewB0" << CellTint;
+    QTest::newRow("4.0 torque precompensation")
+            << int(Generation::FBLv40) << "rbParameterTailZizeZod3"
+            << "frmParameterOverviewF0" << CellTint;
+    // Unlike them, the FBL 4.2 page tints the button and the link inside the cell too.
+    QTest::newRow("4.2 control behaviour")
+            << int(Generation::FBLv42) << "rbParameterControlBehavior2"
+            << "frmParameterOverviewB0" << Tint;
+    QTest::newRow("4.2 torque precompensation")
+            << int(Generation::FBLv42) << "rbParameterTailZizeZod1"
+            << "frmParameterOverviewF0" << Tint;
+}
+
+void tst_TYPlusFBLv3240Pages::customCellsTintTheirFrameAlone()
+{
+    QFETCH(int, generation);
+    QFETCH(QString, button);
+    QFETCH(QString, storedCell);
+    SetupUnit unit(Generation(generation), [](SimApplicationImage &image) {
+        withValue(234, 0)(image);
+        withValue(225, 0)(image);
+    });
+    QVERIFY(unit.start());
+    unit.click(qPrintable(button));
+    QTEST(unit.sheet(qPrintable(storedCell)), "tint");
+}
+
 void tst_TYPlusFBLv3240Pages::trimLabelIsTintedWhileATrimPends()
 {
     // The two forms spell row A's label differently.
@@ -429,8 +475,7 @@ void tst_TYPlusFBLv3240Pages::typedGearRatio()
     SetupUnit unit(Generation::FBLv40);
     QVERIFY(unit.start());
     auto *ratio = unit.child<QLineEdit>("lineEditCustomGearRatio");
-    ratio->setText(typed);
-    emit ratio->editingFinished();
+    typeInto(ratio, typed);
     QCOMPARE(unit.current(270), written);
     QTEST(ratio->text(), "shown");
     QCOMPARE(unit.current(249), 950);

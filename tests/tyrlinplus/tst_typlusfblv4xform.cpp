@@ -345,7 +345,8 @@ void tst_TYPlusFBLv4xForm::everySlotFindsItsWidget()
     QFETCH(QString, form);
     MessageCapture messages;
     BuiltForm built = buildForm(form);
-    QCOMPARE(messages.warnings(), QStringList());
+    // A row or slot whose widget the form lacks fails here by name.
+    QVERIFY2(messages.warnings().isEmpty(), messages.warningText().constData());
     QCOMPARE(built.page->calls, QStringList());
 }
 

@@ -1,5 +1,7 @@
 // The governor's main gear ratio: its encoding in the mode parameter, its text, the typed
 // custom ratio, and the row of mode buttons, preset lists and line edit on plain widgets.
+#include "typing.h"
+
 #include <gearratio.h>
 #include <gearratiorow.h>
 
@@ -69,6 +71,8 @@ struct Page
                   QStringLiteral("lineEditCustomGearRatio"),
                   {QStringLiteral("label_83"), QStringLiteral("label_123")}});
     }
+    // A shown window closes while the row lives: the line edit loses its focus then.
+    ~Page() { widget.close(); }
     QRadioButton *cellButton(const char *cell, const char *name, int mode, QButtonGroup *group)
     {
         auto *frame = new QFrame(&widget);
@@ -90,11 +94,6 @@ struct Page
     QString sheet(const char *name) const
     {
         return widget.findChild<QWidget *>(QLatin1String(name))->styleSheet();
-    }
-    void type(const QString &text)
-    {
-        ratio->setText(text);
-        emit ratio->editingFinished();
     }
 
     QWidget widget;
@@ -129,6 +128,8 @@ private slots:
     void pendingModeTintsTheStoredPart();
     void typedRatio_data();
     void typedRatio();
+    void unitsRatioIsNotWrittenWhenTheFieldIsLeft_data();
+    void unitsRatioIsNotWrittenWhenTheFieldIsLeft();
     void definitions();
     void languageChangeShowsTheUnitsRatio();
 };
@@ -319,11 +320,42 @@ void tst_TYPlusFBLv4xGearRatio::typedRatio()
     QFETCH(QString, typed);
     Page page;
     page.row.showEntry(page.values.entry(270, 825, 825));
-    page.type(typed);
+    typeInto(page.ratio, typed);
     QTEST(page.values.written, "written");
     QTEST(page.ratio->text(), "shown");
     // Typing a ratio does not choose the custom mode.
     QVERIFY(!page.custom->isChecked());
+}
+
+void tst_TYPlusFBLv4xGearRatio::unitsRatioIsNotWrittenWhenTheFieldIsLeft_data()
+{
+    QTest::addColumn<int>("unitsRatio");
+    QTest::addColumn<bool>("byReturn"); // or by the focus passing on
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("above the highest, focus passes") << 2500 << false << "25.00";
+    QTest::newRow("above the highest, Return") << 2500 << true << "25.00";
+    QTest::newRow("below the lowest, focus passes") << 50 << false << "0.50";
+    QTest::newRow("in range, Return") << 905 << true << "9.05";
+}
+
+void tst_TYPlusFBLv4xGearRatio::unitsRatioIsNotWrittenWhenTheFieldIsLeft()
+{
+    QFETCH(int, unitsRatio);
+    QFETCH(bool, byReturn);
+    Page page;
+    page.row.showEntry(page.values.entry(270, unitsRatio, unitsRatio));
+    page.widget.show();
+    QVERIFY(QTest::qWaitForWindowActive(&page.widget));
+    page.ratio->setFocus();
+    QVERIFY(page.ratio->hasFocus());
+    QSignalSpy finished(page.ratio, &QLineEdit::editingFinished);
+    if (byReturn)
+        QTest::keyClick(page.ratio, Qt::Key_Return);
+    else
+        page.integer->setFocus();
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(page.values.written, QList<Changes>());
+    QTEST(page.ratio->text(), "shown");
 }
 
 void tst_TYPlusFBLv4xGearRatio::definitions()

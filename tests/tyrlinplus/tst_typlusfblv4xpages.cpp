@@ -8,6 +8,7 @@
 #include "setupclicks.h"
 #include "setupunit.h"
 #include "simapplication.h"
+#include "typing.h"
 
 #include <restorepointlistwidget.h>
 
@@ -86,7 +87,8 @@ void tst_TYPlusFBLv4xPages::pagesBindEveryWidgetByName()
     MessageCapture messages;
     SetupUnit unit{Generation(generation)};
     QVERIFY(unit.start());
-    QCOMPARE(messages.warnings(), QStringList());
+    // A row or slot whose widget the form lacks fails here by name.
+    QVERIFY2(messages.warnings().isEmpty(), messages.warningText().constData());
     auto *tabs = unit.child<QTabWidget>("tabWidget");
     QCOMPARE(tabs->count(), 7);
     QCOMPARE(tabs->indexOf(unit.child<QWidget>("tabRnD")), -1);
@@ -220,8 +222,7 @@ void tst_TYPlusFBLv4xPages::typedGearRatio()
     SetupUnit unit;
     QVERIFY(unit.start());
     auto *ratio = unit.child<QLineEdit>("lineEditCustomGearRatio");
-    ratio->setText(typed);
-    emit ratio->editingFinished();
+    typeInto(ratio, typed);
     QTEST(unit.current(270), "written");
     QTEST(ratio->text(), "shown");
     QCOMPARE(unit.current(249), 750);

@@ -52,6 +52,8 @@ private slots:
     void editsWrite();
     void rudderPulseLimitsTheFrequency_data();
     void rudderPulseLimitsTheFrequency();
+    void rudderFrequencyIsShownAsTheUnitHoldsIt_data();
+    void rudderFrequencyIsShownAsTheUnitHoldsIt();
     void valuesShowAndWriteNothing_data();
     void valuesShowAndWriteNothing();
     void definitionsGiveRangeAndToolTip();
@@ -213,6 +215,32 @@ void tst_TYPlusFBLv50BasicRows::rudderPulseLimitsTheFrequency()
     auto *frequency = child<QSpinBox>("sbSetupTailFrequCustomVal");
     QCOMPARE(frequency->maximum(), highFrequency ? 560 : 333);
     QCOMPARE(frequency->value(), frequencyShown);
+}
+
+void tst_TYPlusFBLv50BasicRows::rudderFrequencyIsShownAsTheUnitHoldsIt_data()
+{
+    QTest::addColumn<Reports>("reports");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("maximum");
+    // The unit runs 560 Hz with the 960 us pulse, beyond what the page lets a user choose.
+    QTest::newRow("frequency read before the pulse")
+            << Reports{{1200, 560}, {1201, 960}} << 560 << 560;
+    QTest::newRow("pulse read before the frequency")
+            << Reports{{1201, 960}, {1200, 560}} << 560 << 560;
+    QTest::newRow("read again after a frequency within the limit")
+            << Reports{{1201, 960}, {1200, 333}, {1200, 560}} << 560 << 560;
+    QTest::newRow("within the limit") << Reports{{1201, 960}, {1200, 165}} << 165 << 333;
+}
+
+void tst_TYPlusFBLv50BasicRows::rudderFrequencyIsShownAsTheUnitHoldsIt()
+{
+    QFETCH(Reports, reports);
+    report(reports);
+    auto *frequency = child<QSpinBox>("sbSetupTailFrequCustomVal");
+    QTEST(frequency->value(), "shown");
+    QTEST(frequency->maximum(), "maximum");
+    QVERIFY(!child<QWidget>("rbSetupTailFrequ5")->isEnabled());
+    QCOMPARE(m_form->unit.calls.filter(QStringLiteral("set ")), QStringList());
 }
 
 void tst_TYPlusFBLv50BasicRows::valuesShowAndWriteNothing_data()

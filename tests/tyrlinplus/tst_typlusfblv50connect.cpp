@@ -22,6 +22,9 @@ namespace {
 
 using ProfileEdit = std::function<void(SimProfile &)>;
 
+// Longer than any run of the test: the test ends the unit's start-up itself.
+constexpr int StartUpHeldMs = 3600 * 1000;
+
 void setParameter(SimProfile &profile, quint16 id, int value)
 {
     for (SimParameter &parameter : profile.application->parameters) {
@@ -101,7 +104,8 @@ void tst_TYPlusFBLv50Connect::connectShowsTheUnitOnceReady()
 {
     QWidget *view = connect([](SimProfile &profile) {
         profile.application->features = 0x807;
-        profile.application->statusDwellMs = {4000, 300, 300};
+        // The unit powers up until the test has seen it do so.
+        profile.application->statusDwellMs = {StartUpHeldMs, 0, 0};
         profile.application->gain = 12;
         profile.application->attitude = 40;
         profile.application->presets[(3 << 8) | 1] = 2;
@@ -115,6 +119,7 @@ void tst_TYPlusFBLv50Connect::connectShowsTheUnitOnceReady()
     QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("Powerup"), 10000);
     QVERIFY(!setupContent->isEnabled());
     QVERIFY(!view->findChild<QWidget *>(QStringLiteral("frm_basicSetupNotAccessible"))->isHidden());
+    m_unit->withState([](SimUnitState &state) { state.finishStartUp(); });
     QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("System ready"), 10000);
     QVERIFY(setupContent->isEnabled());
     QCOMPARE(statusLabel(view, "lbl_gyroGain")->text(), QStringLiteral("12 HL"));

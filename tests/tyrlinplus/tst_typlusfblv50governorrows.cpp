@@ -1,4 +1,5 @@
 #include "rowsform.h"
+#include "typing.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -61,10 +62,7 @@ void tst_TYPlusFBLv50GovernorRows::cleanup()
 
 void tst_TYPlusFBLv50GovernorRows::typeGearRatio(const QString &text)
 {
-    auto *edit = child<QLineEdit>("lineEditCustomGearRatio");
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
+    typeInto(child<QLineEdit>("lineEditCustomGearRatio"), text);
 }
 
 void tst_TYPlusFBLv50GovernorRows::gearRatioInput_data()

@@ -2,6 +2,7 @@
 #include "scannedfbl50.h"
 #include "serialtestmain.h"
 #include "simapplication.h"
+#include "typing.h"
 
 #include <simunitstate.h>
 
@@ -161,8 +162,8 @@ void tst_TYPlusFBLv50SettingRows::rudderDirectionSwapsTheLimits()
 void tst_TYPlusFBLv50SettingRows::unitValuesAreShownNotWrittenBack()
 {
     QVERIFY(m_unit->connect());
-    // Values the rows cannot show as they are: a rudder frequency the pulse does not allow,
-    // a cyclic direction, gear ratio and divider outside their ranges, a custom frequency.
+    // Values the rows cannot offer: a rudder frequency the pulse does not allow, a cyclic
+    // direction, gear ratio and divider outside their ranges, a custom frequency.
     const QList<QPair<quint16, qint16>> values = {{1100, 100}, {1200, 560}, {1201, 960}, {1311, 0},
                                                   {1313, -1},  {3001, 9},   {3002, 2500}};
     m_unit->unit->withState([&values](SimUnitState &state) {
@@ -176,7 +177,7 @@ void tst_TYPlusFBLv50SettingRows::unitValuesAreShownNotWrittenBack()
     QTRY_COMPARE(m_unit->widget<QLineEdit>("lineEditCustomGearRatio")->text(),
                  QStringLiteral("25.00"));
     QCOMPARE(m_unit->widget<QSpinBox>("sbSetupSwashFrequCustomVal")->value(), 100);
-    QCOMPARE(m_unit->widget<QSpinBox>("sbSetupTailFrequCustomVal")->value(), 333);
+    QCOMPARE(m_unit->widget<QSpinBox>("sbSetupTailFrequCustomVal")->value(), 560);
     for (const char *option : {"rbSetupSwashSensorDir0", "rbSetupSwashSensorDir1",
                                "rbSetupSwashSensorDir2", "rbSetupSwashSensorDir3"})
         QVERIFY2(!m_unit->widget<QAbstractButton>(option)->isChecked(), option);
@@ -271,10 +272,7 @@ void tst_TYPlusFBLv50SettingRows::governorRows()
     QTRY_VERIFY(m_unit->widget("frmGovernorOverviewContent")->isEnabled());
 
     auto *ratio = m_unit->widget<QLineEdit>("lineEditCustomGearRatio");
-    ratio->setFocus();
-    ratio->selectAll();
-    QTest::keyClicks(ratio, QStringLiteral("12.5"));
-    QTest::keyClick(ratio, Qt::Key_Return);
+    typeInto(ratio, QStringLiteral("12.5"));
     QCOMPARE(ratio->text(), QStringLiteral("12.50"));
     expectOneWrite({"3002=1250"});
 

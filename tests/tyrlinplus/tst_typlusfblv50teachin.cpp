@@ -1,15 +1,11 @@
-#include "loadeddriver.h"
+#include "scannedfbl50.h"
 #include "serialtestmain.h"
 #include "simapplication.h"
-
-#include <simprofileloader.h>
-#include <simulatedunit.h>
 
 #include <QAbstractButton>
 #include <QDialog>
 #include <QLCDNumber>
 #include <QLabel>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -19,8 +15,6 @@ namespace {
 constexpr char EnterMenuPoint = 0x00;
 constexpr char StickInput = 0x02;
 constexpr char ResetMenuPoint = 0x05;
-
-using ProfileEdit = std::function<void(SimProfile &)>;
 
 // A scan that finds a standard receiver.
 void standardReceiver(SimProfile &profile)
@@ -72,68 +66,31 @@ private slots:
     void menuFollowing();
 
 private:
-    bool connectUnit(const ProfileEdit &edit = {});
+    bool connectUnit(const ScannedFbl50::ProfileEdit &edit = {}) { return m_fbl50->connect(edit); }
     template<class T = QWidget>
     T *widget(const char *name) const
     {
-        return m_page ? m_page->findChild<T *>(QLatin1String(name)) : nullptr;
+        return m_fbl50->widget<T>(name);
     }
     QDialog *openDialog(const QString &task) const;
     void click(const char *name);
 
-    QTemporaryDir m_folder;
-    std::unique_ptr<SimulatedUnit> m_unit;
-    std::unique_ptr<LoadedDriver> m_plugin;
-    RotavisDevice *m_device = nullptr;
-    QWidget *m_page = nullptr;
+    std::unique_ptr<ScannedFbl50> m_fbl50;
 };
 
 void tst_TYPlusFBLv50TeachIn::init()
 {
-    m_plugin = std::make_unique<LoadedDriver>();
-    QVERIFY2(m_plugin->load(), qPrintable(m_plugin->errorString()));
+    m_fbl50 = std::make_unique<ScannedFbl50>();
 }
 
 void tst_TYPlusFBLv50TeachIn::cleanup()
 {
-    QDir(m_plugin->driver()->storagePath(QString())).removeRecursively();
-    m_plugin.reset();
-    m_unit.reset();
-    LoadedDriver::setExtraPorts({});
-    m_device = nullptr;
-    m_page = nullptr;
-}
-
-bool tst_TYPlusFBLv50TeachIn::connectUnit(const ProfileEdit &edit)
-{
-    SimProfile profile = SimProfileLoader::load(QStringLiteral("tyrlinplus-fbl50"));
-    if (edit)
-        edit(profile);
-    m_unit = std::make_unique<SimulatedUnit>(profile);
-    if (!m_unit->start(m_folder.path()))
-        return false;
-    LoadedDriver::setExtraPorts({m_unit->portPath()});
-    if (!m_plugin->scan() || m_plugin->devices().size() != 1)
-        return false;
-    m_device = m_plugin->devices().first();
-    // After the first read the device shows its main view, the setup page in it.
-    const auto setupPage = [this] {
-        QWidget *shown = m_device->currentWidget();
-        return shown ? shown->findChild<QWidget *>(QStringLiteral("TYPlusFBLv50EasySetupWidget"))
-                     : nullptr;
-    };
-    if (!QTest::qWaitFor([&] { return setupPage() != nullptr; }, 15000))
-        return false;
-    m_page = setupPage();
-    m_page->window()->show();
-    // Once the unit reports itself ready the page is unlocked.
-    return m_page
-            && QTest::qWaitFor([this] { return widget("frmControlOverviewBox")->isEnabled(); });
+    m_fbl50.reset();
 }
 
 QDialog *tst_TYPlusFBLv50TeachIn::openDialog(const QString &task) const
 {
-    for (QDialog *dialog : m_page->findChildren<QDialog *>()) {
+    for (QDialog *dialog : m_fbl50->page->findChildren<QDialog *>()) {
         const auto *label = dialog->findChild<QLabel *>(QStringLiteral("lblTask"));
         if (dialog->isVisible() && label && label->text() == task)
             return dialog;
@@ -151,7 +108,7 @@ void tst_TYPlusFBLv50TeachIn::click(const char *name)
 void tst_TYPlusFBLv50TeachIn::teachInWithTwoSkips()
 {
     QVERIFY(connectUnit());
-    m_unit->clearRequests();
+    m_fbl50->unit->clearRequests();
 
     click("pbScanRx");
     QVERIFY(!widget("pbScanRx")->isEnabled());
@@ -161,12 +118,12 @@ void tst_TYPlusFBLv50TeachIn::teachInWithTwoSkips()
                              10000);
     QVERIFY(!widget("lblControlSetup_rxTypeAi")->isHidden());
     QVERIFY(widget("pbScanRx")->isEnabled());
-    QCOMPARE(menuRequests(m_unit->requests()), (QStringList{"000100", "02000640"}));
+    QCOMPARE(menuRequests(m_fbl50->unit->requests()), (QStringList{"000100", "02000640"}));
     // Quiet reloads of the channel map, the skipped functions and the failsafe position.
-    const QStringList reads = requestsOf(m_unit->requests(), SimAppCommand::Discovery);
+    const QStringList reads = requestsOf(m_fbl50->unit->requests(), SimAppCommand::Discovery);
     for (const char *read : {"07da10", "09c401", "080201"})
         QVERIFY2(reads.contains(QLatin1String(read)), read);
-    QCOMPARE(m_device->currentWidget(), m_page->window());
+    QCOMPARE(m_fbl50->device->currentWidget(), m_fbl50->page->window());
 
     scanDialog->findChild<QAbstractButton *>(QStringLiteral("pushButton"))->click();
     // The unit reports each channel as its stick moves; the page follows to the aux channel.
@@ -187,9 +144,9 @@ void tst_TYPlusFBLv50TeachIn::teachInWithTwoSkips()
                              10000);
     QCOMPARE(widget<QLabel>("lblControlAttitudeChannel")->text(), QStringLiteral("9"));
     // Further reports of the AttitudeControl channel open no second dialog.
-    const int polls = m_unit->requestCount();
-    QTRY_VERIFY(m_unit->requestCount() >= polls + 3);
-    QCOMPARE(m_page->findChildren<QDialog *>().size(), 1);
+    const int polls = m_fbl50->unit->requestCount();
+    QTRY_VERIFY(m_fbl50->unit->requestCount() >= polls + 3);
+    QCOMPARE(m_fbl50->page->findChildren<QDialog *>().size(), 1);
 
     failsafeDialog->findChild<QAbstractButton *>(QStringLiteral("okButton"))->click();
     QTRY_VERIFY(!widget("pbSetFailsafe")->isHidden());
@@ -197,10 +154,10 @@ void tst_TYPlusFBLv50TeachIn::teachInWithTwoSkips()
     click("pbSetFailsafe");
     QVERIFY(widget("pbSetFailsafe")->isHidden());
 
-    QCOMPARE(menuRequests(m_unit->requests()),
+    QCOMPARE(menuRequests(m_fbl50->unit->requests()),
              (QStringList{"000100", "02000640", "000101", "000102", "000103", "000104", "000105",
                           "000106", "000107", "000108", "000109", "00010d", "000000"}));
-    QVERIFY(requestsOf(m_unit->requests(), SimAppCommand::WriteWorking).isEmpty());
+    QVERIFY(requestsOf(m_fbl50->unit->requests(), SimAppCommand::WriteWorking).isEmpty());
     // Read back from the unit: its channel map and skip bits.
     const QStringList channels = {"3", "1", "2", "4", "5", "6", "not used", "not used", "9"};
     const QStringList labels
@@ -218,13 +175,14 @@ void tst_TYPlusFBLv50TeachIn::teachInWithTwoSkips()
 void tst_TYPlusFBLv50TeachIn::standardReceiverEndsTheScan()
 {
     QVERIFY(connectUnit(standardReceiver));
-    m_unit->clearRequests();
+    m_fbl50->unit->clearRequests();
     click("pbScanRx");
     QTRY_VERIFY_WITH_TIMEOUT(!widget("lblControlSetup_rxTypeStd")->isHidden()
                                      && widget("pbScanRx")->isEnabled(),
                              10000);
-    QTRY_COMPARE(menuRequests(m_unit->requests()), (QStringList{"000100", "02000640", "000000"}));
-    const QStringList reads = requestsOf(m_unit->requests(), SimAppCommand::Discovery);
+    QTRY_COMPARE(menuRequests(m_fbl50->unit->requests()),
+                 (QStringList{"000100", "02000640", "000000"}));
+    const QStringList reads = requestsOf(m_fbl50->unit->requests(), SimAppCommand::Discovery);
     for (const char *read : {"07da10", "09c401", "0bb801"})
         QVERIFY2(reads.contains(QLatin1String(read)), read);
     for (const char *governorType :
@@ -234,7 +192,7 @@ void tst_TYPlusFBLv50TeachIn::standardReceiverEndsTheScan()
     // A standard receiver's functions have no channel numbers to show.
     QCOMPARE(widget<QLabel>("lblControlPitchChannel")->text(), QString());
     QCOMPARE(widget<QLabel>("lblControlAttitudeChannel")->text(), QString());
-    QVERIFY(m_page->findChildren<QDialog *>().isEmpty());
+    QVERIFY(m_fbl50->page->findChildren<QDialog *>().isEmpty());
 }
 
 void tst_TYPlusFBLv50TeachIn::loadDefaults()
@@ -244,13 +202,13 @@ void tst_TYPlusFBLv50TeachIn::loadDefaults()
     QDialog *scanDialog = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(scanDialog = openDialog(QStringLiteral("New receiver detected!")),
                              10000);
-    m_unit->clearRequests();
+    m_fbl50->unit->clearRequests();
     scanDialog->findChild<QAbstractButton *>(QStringLiteral("okButton"))->click();
     QDialog *failsafeDialog = openDialog(QStringLiteral("Setting throttle failsafe position"));
     QVERIFY(failsafeDialog);
     failsafeDialog->findChild<QAbstractButton *>(QStringLiteral("cancelButton"))->click();
 
-    QCOMPARE(menuRequests(m_unit->requests()), (QStringList{"050100", "000000"}));
+    QCOMPARE(menuRequests(m_fbl50->unit->requests()), (QStringList{"050100", "000000"}));
     // The unit's default assignment: channels 1 to 9, nothing skipped.
     const QStringList labels
             = {"lblControlPitchChannel",  "lblControlAileronChannel",  "lblControlElevatorChannel",
@@ -258,7 +216,7 @@ void tst_TYPlusFBLv50TeachIn::loadDefaults()
                "lblControlAuxChannel",    "lblControlGovernorChannel", "lblControlAttitudeChannel"};
     for (int i = 0; i < labels.size(); ++i)
         QTRY_COMPARE(widget<QLabel>(qPrintable(labels.at(i)))->text(), QString::number(i + 1));
-    QTRY_VERIFY(m_page->findChildren<QDialog *>().isEmpty());
+    QTRY_VERIFY(m_fbl50->page->findChildren<QDialog *>().isEmpty());
 }
 
 void tst_TYPlusFBLv50TeachIn::menuFollowing_data()
@@ -293,7 +251,7 @@ void tst_TYPlusFBLv50TeachIn::menuFollowing()
     }));
     // The unit opens the point as an adjust step would.
     bool entered = false;
-    QMetaObject::invokeMethod(m_device, "enterMenuPoint", Qt::DirectConnection,
+    QMetaObject::invokeMethod(m_fbl50->device, "enterMenuPoint", Qt::DirectConnection,
                               Q_RETURN_ARG(bool, entered), Q_ARG(uchar, 2), Q_ARG(uchar, point));
     QVERIFY(entered);
     for (const QString &name : shown)
@@ -302,7 +260,7 @@ void tst_TYPlusFBLv50TeachIn::menuFollowing()
         const QStringList words = display.split(QLatin1Char(' '));
         QCOMPARE(widget<QLCDNumber>(qPrintable(words.at(0)))->intValue(), words.at(1).toInt());
     }
-    QVERIFY(requestsOf(m_unit->requests(), SimAppCommand::WriteWorking).isEmpty());
+    QVERIFY(requestsOf(m_fbl50->unit->requests(), SimAppCommand::WriteWorking).isEmpty());
 }
 
 SERIAL_TEST_MAIN(tst_TYPlusFBLv50TeachIn)

@@ -8,8 +8,10 @@
 
 #include <QAbstractItemModel>
 #include <QDirIterator>
+#include <QListWidget>
 #include <QLoggingCategory>
 #include <QRadioButton>
+#include <QThread>
 #include <QTranslator>
 
 #include <memory>
@@ -92,6 +94,7 @@ private slots:
     void unpluggingRemovesTheDevice();
     void connectedUnitIsNotFoundTwice();
     void onlySelectedPortsWithAnEmptyListProbesNothing();
+    void settingsSavedDuringAScanHoldForItsNextPorts();
     void listedPortsThatDoNotExistAreSkipped();
     void recoveredUnitComesBackAsItsApplication();
     void badUnitGivesNoDeviceAndTheScanGoesOn_data();
@@ -314,6 +317,33 @@ void tst_TYPlusScan::onlySelectedPortsWithAnEmptyListProbesNothing()
     QVERIFY(m_plugin->scan());
     QVERIFY(m_plugin->devices().isEmpty());
     QCOMPARE(unit->requestCount(), 0);
+}
+
+void tst_TYPlusScan::settingsSavedDuringAScanHoldForItsNextPorts()
+{
+    SimulatedUnit *first = startUnit(profile(QStringLiteral("tyrlinplus-fbl40")));
+    SimulatedUnit *second = startUnit(profile(QStringLiteral("tyrlinplus-fbl41")));
+    QVERIFY(first && second);
+    // The scan waits on the first unit while the user saves "only the first unit's port".
+    first->addFault(SimFault(SimFault::NoAnswer).times(-1));
+    RotavisDriver *driver = m_plugin->driver();
+    QThread *scan = QThread::create([driver] { driver->scan(); });
+    scan->start();
+    QTRY_VERIFY(first->requestCount() > 0);
+    QWidget *page = driver->configurationWidget();
+    page->show();
+    page->findChild<QRadioButton *>(QStringLiteral("rbConnectOnNoPort"))->click();
+    auto *ports = page->findChild<QListWidget *>(QStringLiteral("listPorts"));
+    for (int row = 0; row < ports->count(); ++row)
+        ports->item(row)->setCheckState(
+                ports->item(row)->text() == QLatin1String("cu.rvsim-tyrlinplus-fbl40")
+                        ? Qt::Checked
+                        : Qt::Unchecked);
+    QMetaObject::invokeMethod(driver, "saveConfiguration");
+
+    QVERIFY(QTest::qWaitFor([scan] { return scan->isFinished(); }, 20000));
+    delete scan;
+    QCOMPARE(second->requestCount(), 0);
 }
 
 void tst_TYPlusScan::listedPortsThatDoNotExistAreSkipped()

@@ -142,6 +142,9 @@ void TYPlusDriver::scan()
     startScan();
     const QList<SerialPortRecord> ports = availableSerialPorts(scanFilter(configSnapshot()));
     for (const SerialPortRecord &port : ports) {
+        // Settings saved while the scan runs hold for every port it has still to probe.
+        if (!scanFilter(configSnapshot()).accepts(port))
+            continue;
         QString uniqueIdentifier;
         const Probe *accepting = acceptingProbe(port, uniqueIdentifier);
         if (!accepting)

@@ -455,8 +455,11 @@ void TYPlusFBLv50BasicRowsPrivate::applyPulseRule()
 {
     const bool narrowPulse = spinBox(TailImpulse)->value() == NarrowPulse;
     widget("rbSetupTailFrequ5")->setEnabled(narrowPulse);
-    // Lowering the limit clamps the frequency; its spin box then writes the clamped value.
-    spinBox(TailFrequency)->setMaximum(narrowPulse ? NarrowPulseFrequencyLimit : FrequencyLimit);
+    const int limit = narrowPulse ? NarrowPulseFrequencyLimit : FrequencyLimit;
+    // Lowering the limit after the user's pulse clamps the frequency; its spin box then writes
+    // the clamped value. A frequency the unit holds beyond the limit is shown as it is.
+    spinBox(TailFrequency)
+            ->setMaximum(showing ? qMax(limit, unit->currentValue(TailFrequency)) : limit);
 }
 
 TYPlusFBLv50BasicRows::TYPlusFBLv50BasicRows(const FBLv50FormIndex &form,
@@ -509,6 +512,8 @@ bool TYPlusFBLv50BasicRows::showEntry(const ZVDataEntry &entry)
     }
     if (QSpinBox *box = d->spinBox(id)) {
         const bool pulseChanged = id == TailImpulse && box->value() != value;
+        if (id == TailFrequency)
+            d->applyPulseRule();
         d->showSpinBox(box, entry);
         if (pulseChanged)
             d->applyPulseRule();

@@ -60,6 +60,9 @@ void GearRatioRowPrivate::writePreset()
 
 void GearRatioRowPrivate::writeCustomRatio()
 {
+    // Leaving the field ends an edit too: the unit's ratio, shown as it is, is not the user's.
+    if (!customRatio->isModified())
+        return;
     int value = 0;
     if (!GearRatio::parse(customRatio->text(), &value)) {
         // Nothing typed is no ratio: the unit's one stays.

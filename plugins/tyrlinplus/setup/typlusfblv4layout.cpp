@@ -142,14 +142,18 @@ QVector<SetupRows::OptionRow> setupOverviewRows(Generation generation)
 
 QVector<SetupRows::OptionRow> parameterOverviewRows(Generation generation)
 {
+    // Only the FBL 4.1 and 4.2 pages tint the link and button of the custom cells B0 and F0.
+    const auto customCells = [generation](const char *prefix, int count) {
+        return isFBLv4x(generation) ? withLinkCell(prefix, count) : numbered(prefix, count);
+    };
     QVector<SetupRows::OptionRow> rows{
-            row(234, Value, "btnGrpParameterOverviewB", withLinkCell("frmParameterOverviewB", 6)),
+            row(234, Value, "btnGrpParameterOverviewB", customCells("frmParameterOverviewB", 6)),
             row(213, Value, "btnGrpParameterOverviewC", numbered("frmParameterOverviewC", 6)),
             row(218, Value, "btnGrpParameterOverviewD", numbered("frmParameterOverviewD", 6)),
             // The rudder's deadband follows the cyclic one.
             row(161, Value, "btnGrpParameterOverviewE", numbered("frmParameterOverviewE", 6),
                 {163}),
-            row(225, Value, "btnGrpParameterOverviewF", withLinkCell("frmParameterOverviewF", 6)),
+            row(225, Value, "btnGrpParameterOverviewF", customCells("frmParameterOverviewF", 6)),
             row(243, Value, "btnGrpParameterOverviewG", numbered("frmParameterOverviewG", 6)),
             row(245, Value, "btnGrpParameterOverviewH", numbered("frmParameterOverviewH", 6)),
     };
