@@ -164,7 +164,7 @@ void tst_TYPlusFBLv3240Pages::showsTheUnitsValuesAndWritesNothing()
         QCOMPARE(unit.child<QComboBox>("cmbGovernorF")->currentText(), QStringLiteral("9"));
         QCOMPARE(unit.child<QComboBox>("cmbGovernorGH")->currentText(), QStringLiteral("50"));
         QVERIFY(unit.child<QComboBox>("cmbGovernorF")->isEnabled());
-        QCOMPARE(unit.child<QLineEdit>("lineEditCustomGearRatio")->text(), QStringLiteral("9.05"));
+        QCOMPARE(unit.child<QLineEdit>("lineEditCustomGearRatio")->text(), QStringLiteral("09.05"));
         QCOMPARE(unit.child<QSpinBox>("sbParameterThrottleResponseCustomVal")->value(), 50);
     }
     QCOMPARE(unit.data->pendingEntryCount(), 0);
@@ -459,13 +459,13 @@ void tst_TYPlusFBLv3240Pages::typedGearRatio_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("written");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("9.5") << "9.5" << 950 << "9.50";
-    QTest::newRow("9.05") << "9.05" << 905 << "9.05";
-    QTest::newRow("0.5, the lowest") << "0.5" << 100 << "1.00";
+    QTest::newRow("9.5") << "9.5" << 950 << "09.50";
+    QTest::newRow("9.05") << "9.05" << 905 << "09.05";
+    QTest::newRow("0.5, the lowest") << "0.5" << 100 << "01.00";
     QTest::newRow("25.99, above the highest") << "25.99" << 1999 << "19.99";
     QTest::newRow("10.") << "10." << 1000 << "10.00";
     // No digits: the unit's ratio stays and is shown again.
-    QTest::newRow("only the point") << "." << 905 << "9.05";
+    QTest::newRow("only the point") << "." << 905 << "09.05";
 }
 
 void tst_TYPlusFBLv3240Pages::typedGearRatio()

@@ -253,14 +253,14 @@ void tst_TYPlusFBLv4xFrame::germanAndBack()
              QStringLiteral("Governor, AttitudeControl, KM900-SRXL-Kompatibilität (!)"));
     QCOMPARE(pulse->toolTip(), QStringLiteral("Wert: 500 - 1600 (Vorgabe: 1520)"));
     QCOMPARE(unit.child<QComboBox>("cmbGovernorF")->toolTip(), QStringLiteral("Vorgabe: 9.50"));
-    QCOMPARE(ratio->text(), QStringLiteral("9.05"));
+    QCOMPARE(ratio->text(), QStringLiteral("09.05"));
 
     QCoreApplication::removeTranslator(&german);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(labelText(unit, "lblDevInfoFWFeatures"),
              QStringLiteral("Governor, AttitudeControl, KM900 SRXL compatibility (!)"));
     QCOMPARE(pulse->toolTip(), QStringLiteral("Value: 500 - 1600 (default: 1520)"));
-    QCOMPARE(ratio->text(), QStringLiteral("9.05"));
+    QCOMPARE(ratio->text(), QStringLiteral("09.05"));
     QTEST(labelText(unit, "lblDevInfoFWVer"), "firmware");
     QCOMPARE(unit.data->pendingEntryCount(), 0);
     QCOMPARE(unit.writes(), 0);

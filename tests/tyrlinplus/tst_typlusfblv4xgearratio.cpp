@@ -165,17 +165,25 @@ void tst_TYPlusFBLv4xGearRatio::text_data()
 {
     QTest::addColumn<int>("hundredths");
     QTest::addColumn<QString>("text");
-    QTest::newRow("9.05") << 905 << "9.05";
+    QTest::newRow("9.05") << 905 << "09.05";
     QTest::newRow("19.99") << 1999 << "19.99";
-    QTest::newRow("9.50") << 950 << "9.50";
+    QTest::newRow("9.50") << 950 << "09.50";
     QTest::newRow("12.00") << 1200 << "12.00";
-    QTest::newRow("1.00") << 100 << "1.00";
+    QTest::newRow("1.00") << 100 << "01.00";
 }
 
+// The text fills the field's mask "00.00" whole and reads back as the same ratio.
 void tst_TYPlusFBLv4xGearRatio::text()
 {
     QFETCH(int, hundredths);
-    QTEST(GearRatio::text(hundredths, Formats), "text");
+    QFETCH(QString, text);
+    QCOMPARE(GearRatio::text(hundredths, Formats), text);
+    Page page;
+    page.ratio->setText(GearRatio::text(hundredths, Formats));
+    QCOMPARE(page.ratio->displayText(), text);
+    int readBack = 0;
+    QVERIFY(GearRatio::parse(page.ratio->text(), &readBack));
+    QCOMPARE(readBack, hundredths);
 }
 
 void tst_TYPlusFBLv4xGearRatio::position_data()
@@ -306,13 +314,13 @@ void tst_TYPlusFBLv4xGearRatio::typedRatio_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QList<Changes>>("written");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("9.5") << "9.5" << QList<Changes>{{{270, 950}}} << "9.50";
-    QTest::newRow("9.05") << "9.05" << QList<Changes>{{{270, 905}}} << "9.05";
-    QTest::newRow("limited below") << "0.50" << QList<Changes>{{{270, 100}}} << "1.00";
+    QTest::newRow("9.5") << "9.5" << QList<Changes>{{{270, 950}}} << "09.50";
+    QTest::newRow("9.05") << "9.05" << QList<Changes>{{{270, 905}}} << "09.05";
+    QTest::newRow("limited below") << "0.50" << QList<Changes>{{{270, 100}}} << "01.00";
     QTest::newRow("limited above") << "25.00" << QList<Changes>{{{270, 1999}}} << "19.99";
     QTest::newRow("no decimals") << "12." << QList<Changes>{{{270, 1200}}} << "12.00";
     // Nothing typed writes nothing; the unit's ratio returns.
-    QTest::newRow("empty") << "" << QList<Changes>{} << "8.25";
+    QTest::newRow("empty") << "" << QList<Changes>{} << "08.25";
 }
 
 void tst_TYPlusFBLv4xGearRatio::typedRatio()
@@ -334,8 +342,8 @@ void tst_TYPlusFBLv4xGearRatio::unitsRatioIsNotWrittenWhenTheFieldIsLeft_data()
     QTest::addColumn<QString>("shown");
     QTest::newRow("above the highest, focus passes") << 2500 << false << "25.00";
     QTest::newRow("above the highest, Return") << 2500 << true << "25.00";
-    QTest::newRow("below the lowest, focus passes") << 50 << false << "0.50";
-    QTest::newRow("in range, Return") << 905 << true << "9.05";
+    QTest::newRow("below the lowest, focus passes") << 50 << false << "00.50";
+    QTest::newRow("in range, Return") << 905 << true << "09.05";
 }
 
 void tst_TYPlusFBLv4xGearRatio::unitsRatioIsNotWrittenWhenTheFieldIsLeft()
@@ -362,7 +370,7 @@ void tst_TYPlusFBLv4xGearRatio::definitions()
 {
     Page page;
     page.row.showDefinition(ZVDataEntry(270, 270, 100, 1999, 950, 950));
-    QCOMPARE(page.ratio->text(), QStringLiteral("9.50"));
+    QCOMPARE(page.ratio->text(), QStringLiteral("09.50"));
     QCOMPARE(page.ratio->toolTip(),
              QStringLiteral("<p style='white-space:pre'>Value: 1.00 - 19.99 (default: 9.50)</p>"));
     page.row.showDefinition(ZVDataEntry(249, 249, 700, 1495, 1005, 1005));
@@ -382,7 +390,7 @@ void tst_TYPlusFBLv4xGearRatio::languageChangeShowsTheUnitsRatio()
     page.ratio->setText(QStringLiteral("9.50"));
     page.ratio->setToolTip(QString());
     page.row.retranslate();
-    QCOMPARE(page.ratio->text(), QStringLiteral("9.05"));
+    QCOMPARE(page.ratio->text(), QStringLiteral("09.05"));
     QVERIFY(page.ratio->toolTip().contains(QLatin1String("1.00 - 19.99")));
     QVERIFY(page.values.written.isEmpty());
 }

@@ -105,7 +105,7 @@ void tst_TYPlusFBLv4xPages::showsTheUnitsValuesAndWritesNothing()
     QVERIFY(unit.checked("rbGearRatioCustom"));           // 249 = 750
     QVERIFY(!unit.child<QComboBox>("cmbGovernorF")->isEnabled());
     QCOMPARE(unit.child<QComboBox>("cmbGovernorGH")->currentText(), QStringLiteral("50"));
-    QCOMPARE(unit.child<QLineEdit>("lineEditCustomGearRatio")->text(), QStringLiteral("9.05"));
+    QCOMPARE(unit.child<QLineEdit>("lineEditCustomGearRatio")->text(), QStringLiteral("09.05"));
     QCOMPARE(unit.child<QSpinBox>("sbSetupTailPulseCustomVal")->value(), 1520);
     QCOMPARE(unit.child<QSpinBox>("sbMaximumTilt")->value(), 45);
     QVERIFY(!unit.child<QCheckBox>("cb_noSoftstart")->isChecked()); // 193 = 3
@@ -211,9 +211,9 @@ void tst_TYPlusFBLv4xPages::typedGearRatio_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("written");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("9.5") << "9.5" << 950 << "9.50";
+    QTest::newRow("9.5") << "9.5" << 950 << "09.50";
     QTest::newRow("12.") << "12." << 1200 << "12.00";
-    QTest::newRow("nothing typed") << "." << 905 << "9.05";
+    QTest::newRow("nothing typed") << "." << 905 << "09.05";
 }
 
 void tst_TYPlusFBLv4xPages::typedGearRatio()
@@ -240,7 +240,7 @@ void tst_TYPlusFBLv4xPages::languageChangeShowsTheUnitsTextsAndWritesNothing()
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(unit.page(), &change);
 
-    QCOMPARE(ratio->text(), QStringLiteral("9.05"));
+    QCOMPARE(ratio->text(), QStringLiteral("09.05"));
     emit ratio->editingFinished();
     QCOMPARE(unit.child<QLabel>("lblDevInfoFWVer")->text(), firmware);
     QCOMPARE(unit.child<QSpinBox>("sbSetupTailPulseCustomVal")->toolTip(), toolTip);

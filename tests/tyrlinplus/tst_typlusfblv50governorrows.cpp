@@ -75,15 +75,15 @@ void tst_TYPlusFBLv50GovernorRows::gearRatioInput_data()
     QTest::newRow("one decimal is tenths")
             << 100 << 1999 << "12.5" << QStringList{"set 3002 1250"} << "12.50";
     QTest::newRow("leading zeros")
-            << 100 << 1999 << "09.05" << QStringList{"set 3002 905"} << "9.05";
-    QTest::newRow("below 1.00") << 100 << 1999 << "00.50" << QStringList{"set 3002 100"} << "1.00";
+            << 100 << 1999 << "09.05" << QStringList{"set 3002 905"} << "09.05";
+    QTest::newRow("below 1.00") << 100 << 1999 << "00.50" << QStringList{"set 3002 100"} << "01.00";
     QTest::newRow("above 19.99") << 100 << 1999 << "25.00" << QStringList{"set 3002 1999"}
                                  << "19.99";
     // A unit whose range is narrower than the field's.
     QTest::newRow("above the unit's maximum")
             << 300 << 1500 << "18.00" << QStringList{"set 3002 1500"} << "15.00";
     QTest::newRow("below the unit's minimum")
-            << 300 << 1500 << "02.10" << QStringList{"set 3002 300"} << "3.00";
+            << 300 << 1500 << "02.10" << QStringList{"set 3002 300"} << "03.00";
 }
 
 void tst_TYPlusFBLv50GovernorRows::gearRatioInput()
@@ -104,7 +104,7 @@ void tst_TYPlusFBLv50GovernorRows::gearRatioDefinition()
     QCOMPARE(edit->toolTip(),
              QStringLiteral("<p style='white-space:pre'>Value: 1.00 - 19.99 "
                             "(default: 9.05)</p>"));
-    QCOMPARE(edit->text(), QStringLiteral("9.05"));
+    QCOMPARE(edit->text(), QStringLiteral("09.05"));
 
     m_form->report(3002, 1210, 950);
     QCOMPARE(edit->text(), QStringLiteral("12.10"));

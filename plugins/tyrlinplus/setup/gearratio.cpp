@@ -42,7 +42,10 @@ QString text(int hundredths, const Formats &formats)
 {
     const int fraction = hundredths % 100;
     const char *format = fraction > 9 ? formats.twoDigits : formats.leadingZero;
-    return QCoreApplication::translate(formats.context, format).arg(hundredths / 100).arg(fraction);
+    // Two integer digits: the fields' input mask "00.00" would show "9.50" as "9 .50".
+    return QCoreApplication::translate(formats.context, format)
+            .arg(hundredths / 100, 2, 10, QLatin1Char('0'))
+            .arg(fraction);
 }
 
 QString hundredthsText(int hundredths)
