@@ -6,6 +6,9 @@
 
 #include <dknetclient.h>
 
+#include <QApplication>
+#include <QWidget>
+
 namespace {
 
 RotavisDeviceConfig deviceConfig(const RotavisDriver *driver, const QString &uniqueIdentifier)
@@ -23,6 +26,43 @@ RotavisDevicePrivate::RotavisDevicePrivate(RotavisDriver *driver, const QString 
 { }
 
 RotavisDevicePrivate::~RotavisDevicePrivate() = default;
+
+void RotavisDevicePrivate::detach()
+{
+    retire(currentWidget);
+}
+
+void RotavisDevicePrivate::retire(QWidget *view)
+{
+    if (!view)
+        return;
+    view->setEnabled(false);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window == view || !window->isVisible())
+            continue;
+        for (const QWidget *owner = window->parentWidget(); owner; owner = owner->parentWidget()) {
+            if (owner == view) {
+                window->close();
+                break;
+            }
+        }
+    }
+}
+
+void RotavisDevicePrivate::release()
+{
+    released = true;
+    freeWhenIdle();
+}
+
+void RotavisDevicePrivate::freeWhenIdle()
+{
+    if (!released || scopes > 0 || freeing)
+        return;
+    freeing = true;
+    q_func()->deleteLater();
+}
 
 RotavisDevice::RotavisDevice(RotavisDriver *driver, const QString &uniqueIdentifier)
     : RotavisDevice(*new RotavisDevicePrivate(driver, uniqueIdentifier))
@@ -120,6 +160,7 @@ void RotavisDevice::ejectDevice()
     if (d->state == Ejected)
         return;
     d->state = Ejected;
+    d->detach();
     if (d->driver)
         d->driver->removeDevice(this);
 }

@@ -2,7 +2,9 @@
 
 #include "typlusfblv4layout.h"
 
+#include <rotavisdevicescope.h>
 #include <typlusresources.h>
+#include <zvdevice.h>
 #include <zvdeviceprompts.h>
 
 using TYPlusFBLv4Layout::Generation;
@@ -31,10 +33,13 @@ void TYPlusFBLv32EasySetupView::dknetOnlineContentReady(const DKNetDataDescripto
 {
     if (descriptor.contentType() != dkn::Firmware)
         return;
+    const RotavisDeviceScope scope(device());
     ZVDevicePrompts::instance()->tellNotice(
             this, tr("Notice"),
             tr("You're updating to a higher firmware major\nversion. Settings or parameters may "
                "change.\nPlease carefully follow the manual for this\nfirmware version and do "
                "not attempt to fly\nwithout checking the setup!"));
+    if (scope.ejected())
+        return;
     EasySetupView::dknetOnlineContentReady(descriptor, data);
 }
