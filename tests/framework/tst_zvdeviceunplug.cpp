@@ -1,0 +1,164 @@
+#include "runningdevice.h"
+#include "scriptedprompts.h"
+#include "serialtestmain.h"
+#include "unplugging.h"
+
+#include <restorepoint.h>
+#include <simfirmwareimage.h>
+#include <updateimagewriter.h>
+
+#include <QPointer>
+
+using namespace DeviceScenario;
+
+namespace {
+
+enum class Operation {
+    UpdateFromFile,
+    FirmwareFromTheService,
+    LoadRestorePoint,
+    RestorePointRefused,
+    Read,
+    WritePending,
+};
+
+DKNetDataDescriptor firmwareItem()
+{
+    return DKNetDataDescriptor::commonData(3, dkn::TyrlinPlus, dkn::Firmware,
+                                           QStringLiteral("FBL 4.2.3"), QString(), 0, QDateTime(),
+                                           QDateTime());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Operation)
+
+// The unit goes away while one of its device's operations waits in a nested event loop: the
+// program goes on, the device is ejected once and freed after the operation returned, and the
+// unit is found again when it comes back.
+class tst_ZVDeviceUnplug : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void unplugDuringAnOperation_data();
+    void unplugDuringAnOperation();
+
+private:
+    // Starts the operation; the unit is pulled at the moment the table names.
+    void run(Operation operation, RunningDevice &unit, bool keepAliveRuns);
+
+    ScriptedPrompts *m_prompts = nullptr;
+    QTemporaryDir m_folder;
+    bool m_ejectedInTime = false;
+};
+
+void tst_ZVDeviceUnplug::init()
+{
+    m_prompts = new ScriptedPrompts;
+    ZVDevicePrompts::setInstance(m_prompts);
+}
+
+void tst_ZVDeviceUnplug::cleanup()
+{
+    ZVDevicePrompts::setInstance(nullptr);
+}
+
+void tst_ZVDeviceUnplug::unplugDuringAnOperation_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<bool>("keepAliveRuns");
+    // The keep-alive is off while the dialog is open; it ejects in the error panel after the
+    // file was picked.
+    QTest::newRow("update file dialog") << Operation::UpdateFromFile << false;
+    QTest::newRow("firmware confirmation") << Operation::FirmwareFromTheService << false;
+    QTest::newRow("restore point confirmation") << Operation::LoadRestorePoint << false;
+    QTest::newRow("restore point refusal") << Operation::RestorePointRefused << false;
+    QTest::newRow("read progress panel") << Operation::Read << true;
+    QTest::newRow("write error panel") << Operation::WritePending << true;
+}
+
+void tst_ZVDeviceUnplug::run(Operation operation, RunningDevice &unit, bool keepAliveRuns)
+{
+    SimulatedUnit &sim = unit.sim.unit;
+    PollingTestDevice *device = unit.sim.device;
+    TestPage *page = unit.page;
+    m_prompts->whilePrompting = [this, &sim, device, keepAliveRuns] {
+        m_ejectedInTime = unplugWhileWaiting(sim, device, keepAliveRuns);
+    };
+    m_prompts->answer = true;
+    switch (operation) {
+    case Operation::UpdateFromFile:
+        m_prompts->fileName = m_folder.filePath(QStringLiteral("fbl42.upd"));
+        QVERIFY(UpdateImageWriter::writeFile(
+                m_prompts->fileName,
+                UpdateImageWriter::toUpdText(SimFirmwareImage::updateImage(QStringLiteral("gen4")))));
+        page->updateFromFile();
+        break;
+    case Operation::FirmwareFromTheService:
+        page->dknetOnlineContentReady(firmwareItem(),
+                                      SimFirmwareImage::updateImage(QStringLiteral("gen4")));
+        break;
+    case Operation::LoadRestorePoint: {
+        RestorePoint point(RestorePoint::TyrlinPlus_FBL, device->serialNumber(),
+                           device->firmwareVersion());
+        point.addEntry(110, 70);
+        page->loadRestorePoint(point);
+        break;
+    }
+    case Operation::RestorePointRefused:
+        page->setValue(110, 70);
+        page->createRestorePoint(m_folder.path(), RestorePoint::TyrlinPlus_FBL);
+        break;
+    case Operation::Read: {
+        // Pulled while the progress panel shows the first block.
+        QObject context;
+        connect(unit.data, &ZVData::progressViewUpdated, &context, [&] {
+            if (sim.isPluggedIn())
+                m_ejectedInTime = unplugWhileWaiting(sim, device, keepAliveRuns);
+        });
+        page->reloadData(110, 125, 4, true);
+        break;
+    }
+    case Operation::WritePending:
+        unit.data->setAutostore(false);
+        page->setValue(110, 70);
+        sim.unplug();
+        page->writePendingValues();
+        break;
+    }
+}
+
+void tst_ZVDeviceUnplug::unplugDuringAnOperation()
+{
+    QFETCH(Operation, operation);
+    QFETCH(bool, keepAliveRuns);
+    RunningDevice unit(fourParameterUnit(4));
+    QVERIFY(unit.start());
+    QVERIFY(unit.readFirst());
+    QSignalSpy lost(&unit.sim.driver, &RotavisDriver::deviceLost);
+    const QPointer<TestPage> page(unit.page);
+
+    m_ejectedInTime = false;
+    run(operation, unit, keepAliveRuns);
+    QVERIFY(!unit.sim.unit.isPluggedIn());
+    if (operation != Operation::WritePending)
+        QVERIFY(m_ejectedInTime);
+
+    // Lost once; the device and its page are freed after the operation returned.
+    QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 10000);
+    QTRY_VERIFY(unit.sim.ejected());
+    QTRY_VERIFY(page.isNull());
+    QCOMPARE(lost.count(), 1);
+
+    // Plugged in again, the unit is found as before.
+    unit.sim.unit.stop();
+    QVERIFY(unit.sim.start());
+    QVERIFY(unit.sim.device->initialize());
+    QCOMPARE(unit.sim.device->currentState(), RotavisDevice::Initializing);
+}
+
+SERIAL_TEST_MAIN(tst_ZVDeviceUnplug)
+#include "tst_zvdeviceunplug.moc"
