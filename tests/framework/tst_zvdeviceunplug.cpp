@@ -140,10 +140,12 @@ void tst_ZVDeviceUnplug::unplugDuringAnOperation()
     QVERIFY(unit.readFirst());
     QSignalSpy lost(&unit.sim.driver, &RotavisDriver::deviceLost);
     const QPointer<TestPage> page(unit.page);
+    const QPointer<PollingTestDevice> device(unit.sim.device);
 
     m_ejectedInTime = false;
     run(operation, unit, keepAliveRuns);
     QVERIFY(!unit.sim.unit.isPluggedIn());
+    QVERIFY2(device, "freed while its operation ran");
     if (operation != Operation::WritePending)
         QVERIFY(m_ejectedInTime);
 
