@@ -4,6 +4,7 @@
 #include "unplugging.h"
 
 #include <dkn.h>
+#include <simfirmwareimage.h>
 #include <dknetdatadescriptor.h>
 
 #include <QImage>
@@ -12,7 +13,7 @@
 
 namespace {
 
-enum class Prompt { FirmwareNotice, PictureFileDialog };
+enum class Prompt { FirmwareNotice, PictureFileDialog, FirmwareConfirmation };
 
 DKNetDataDescriptor firmwareItem()
 {
@@ -57,6 +58,8 @@ void tst_TYPlusUnplug::unplugWhilePrompting_data()
             << int(Generation::FBLv32) << Prompt::FirmwareNotice << true;
     QTest::newRow("personalisation picture dialog")
             << int(Generation::FBLv32) << Prompt::PictureFileDialog << true;
+    QTest::newRow("FBL 4.0 firmware confirmation")
+            << int(Generation::FBLv40) << Prompt::FirmwareConfirmation << false;
 }
 
 void tst_TYPlusUnplug::unplugWhilePrompting()
@@ -76,9 +79,11 @@ void tst_TYPlusUnplug::unplugWhilePrompting()
 
     switch (prompt) {
     case Prompt::FirmwareNotice:
+    case Prompt::FirmwareConfirmation:
         QVERIFY(QMetaObject::invokeMethod(unit.page(), "dknetOnlineContentReady",
                                           Q_ARG(DKNetDataDescriptor, firmwareItem()),
-                                          Q_ARG(QByteArray, QByteArray("not an update"))));
+                                          Q_ARG(QByteArray, SimFirmwareImage::updateImage(
+                                                                    QStringLiteral("gen4")))));
         break;
     case Prompt::PictureFileDialog: {
         m_prompts->fileName = m_folder.filePath(QStringLiteral("picture.png"));
