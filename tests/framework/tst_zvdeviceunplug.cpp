@@ -9,6 +9,8 @@
 
 #include <QPointer>
 
+#include <utility>
+
 using namespace DeviceScenario;
 
 namespace {
@@ -32,6 +34,7 @@ DKNetDataDescriptor firmwareItem()
 } // namespace
 
 Q_DECLARE_METATYPE(Operation)
+Q_DECLARE_METATYPE(UnitLoss)
 
 // The unit goes away while one of its device's operations waits in a nested event loop: the
 // program goes on, the device is ejected once and freed after the operation returned, and the
@@ -47,8 +50,8 @@ private slots:
     void unplugDuringAnOperation();
 
 private:
-    // Starts the operation; the unit is pulled at the moment the table names.
-    void run(Operation operation, RunningDevice &unit, bool keepAliveRuns);
+    // Starts the operation; the unit is lost at the moment the table names.
+    void run(Operation operation, RunningDevice &unit, UnitLoss loss, bool keepAliveRuns);
 
     ScriptedPrompts *m_prompts = nullptr;
     QTemporaryDir m_folder;
@@ -69,24 +72,39 @@ void tst_ZVDeviceUnplug::cleanup()
 void tst_ZVDeviceUnplug::unplugDuringAnOperation_data()
 {
     QTest::addColumn<Operation>("operation");
+    QTest::addColumn<UnitLoss>("loss");
     QTest::addColumn<bool>("keepAliveRuns");
-    // The keep-alive is off while the dialog is open; it ejects in the error panel after the
-    // file was picked.
-    QTest::newRow("update file dialog") << Operation::UpdateFromFile << false;
-    QTest::newRow("firmware confirmation") << Operation::FirmwareFromTheService << false;
-    QTest::newRow("restore point confirmation") << Operation::LoadRestorePoint << false;
-    QTest::newRow("restore point refusal") << Operation::RestorePointRefused << false;
-    QTest::newRow("read progress panel") << Operation::Read << true;
-    QTest::newRow("write error panel") << Operation::WritePending << true;
+    // The keep-alive is off while the dialog is open. A silent unit lets the update's own
+    // check take so long that the keep-alive ejects in the error panel that follows.
+    QTest::newRow("update file dialog")
+            << Operation::UpdateFromFile << UnitLoss::Unplugged << false;
+    QTest::newRow("update file dialog, unit silent")
+            << Operation::UpdateFromFile << UnitLoss::FallsSilent << false;
+    QTest::newRow("firmware confirmation")
+            << Operation::FirmwareFromTheService << UnitLoss::Unplugged << false;
+    QTest::newRow("firmware confirmation, unit silent")
+            << Operation::FirmwareFromTheService << UnitLoss::FallsSilent << false;
+    QTest::newRow("restore point confirmation")
+            << Operation::LoadRestorePoint << UnitLoss::Unplugged << false;
+    QTest::newRow("restore point refusal")
+            << Operation::RestorePointRefused << UnitLoss::Unplugged << false;
+    QTest::newRow("read progress panel") << Operation::Read << UnitLoss::Unplugged << true;
+    QTest::newRow("read progress panel, unit silent")
+            << Operation::Read << UnitLoss::FallsSilent << true;
+    QTest::newRow("write error panel")
+            << Operation::WritePending << UnitLoss::Unplugged << true;
+    QTest::newRow("write error panel, unit silent")
+            << Operation::WritePending << UnitLoss::FallsSilent << true;
 }
 
-void tst_ZVDeviceUnplug::run(Operation operation, RunningDevice &unit, bool keepAliveRuns)
+void tst_ZVDeviceUnplug::run(Operation operation, RunningDevice &unit, UnitLoss loss,
+                             bool keepAliveRuns)
 {
     SimulatedUnit &sim = unit.sim.unit;
     PollingTestDevice *device = unit.sim.device;
     TestPage *page = unit.page;
-    m_prompts->whilePrompting = [this, &sim, device, keepAliveRuns] {
-        m_ejectedInTime = unplugWhileWaiting(sim, device, keepAliveRuns);
+    m_prompts->whilePrompting = [this, &sim, loss, device, keepAliveRuns] {
+        m_ejectedInTime = loseWhileWaiting(sim, loss, device, keepAliveRuns);
     };
     m_prompts->answer = true;
     switch (operation) {
@@ -113,11 +131,12 @@ void tst_ZVDeviceUnplug::run(Operation operation, RunningDevice &unit, bool keep
         page->createRestorePoint(m_folder.path(), RestorePoint::TyrlinPlus_FBL);
         break;
     case Operation::Read: {
-        // Pulled while the progress panel shows the first block.
+        // Lost while the progress panel shows the first block.
         QObject context;
+        bool lost = false;
         connect(unit.data, &ZVData::progressViewUpdated, &context, [&] {
-            if (sim.isPluggedIn())
-                m_ejectedInTime = unplugWhileWaiting(sim, device, keepAliveRuns);
+            if (!std::exchange(lost, true))
+                m_ejectedInTime = loseWhileWaiting(sim, loss, device, keepAliveRuns);
         });
         page->reloadData(110, 125, 4, true);
         break;
@@ -125,7 +144,7 @@ void tst_ZVDeviceUnplug::run(Operation operation, RunningDevice &unit, bool keep
     case Operation::WritePending:
         unit.data->setAutostore(false);
         page->setValue(110, 70);
-        sim.unplug();
+        loseUnit(sim, loss);
         page->writePendingValues();
         break;
     }
@@ -134,6 +153,7 @@ void tst_ZVDeviceUnplug::run(Operation operation, RunningDevice &unit, bool keep
 void tst_ZVDeviceUnplug::unplugDuringAnOperation()
 {
     QFETCH(Operation, operation);
+    QFETCH(UnitLoss, loss);
     QFETCH(bool, keepAliveRuns);
     RunningDevice unit(fourParameterUnit(4));
     QVERIFY(unit.start());
@@ -143,8 +163,7 @@ void tst_ZVDeviceUnplug::unplugDuringAnOperation()
     const QPointer<PollingTestDevice> device(unit.sim.device);
 
     m_ejectedInTime = false;
-    run(operation, unit, keepAliveRuns);
-    QVERIFY(!unit.sim.unit.isPluggedIn());
+    run(operation, unit, loss, keepAliveRuns);
     QVERIFY2(device, "freed while its operation ran");
     if (operation != Operation::WritePending)
         QVERIFY(m_ejectedInTime);
@@ -157,6 +176,7 @@ void tst_ZVDeviceUnplug::unplugDuringAnOperation()
 
     // Plugged in again, the unit is found as before.
     unit.sim.unit.stop();
+    unit.sim.unit.clearFaults();
     QVERIFY(unit.sim.start());
     QVERIFY(unit.sim.device->initialize());
     QCOMPARE(unit.sim.device->currentState(), RotavisDevice::Initializing);

@@ -2,17 +2,31 @@
 #define UNPLUGGING_H
 
 #include <rotavisdevice.h>
+#include <simfault.h>
 #include <simulatedunit.h>
 
 #include <QPointer>
 #include <QTest>
 
-// Pulls the unit's plug while a page waits in a nested loop (a prompt, a file dialog). With
-// its keep-alive running the device notices within that loop: waits for the ejection, as a
-// modal loop would run it. False when a running keep-alive did not eject the device.
-inline bool unplugWhileWaiting(SimulatedUnit &unit, RotavisDevice *device, bool keepAliveRuns)
+// How a unit goes: its line closes at once, or it falls silent behind its adapter, so that
+// every request waits out its retries.
+enum class UnitLoss { Unplugged, FallsSilent };
+
+inline void loseUnit(SimulatedUnit &unit, UnitLoss loss)
 {
-    unit.unplug();
+    if (loss == UnitLoss::Unplugged)
+        unit.unplug();
+    else
+        unit.addFault(SimFault(SimFault::NoAnswer).times(-1));
+}
+
+// Loses the unit while a page waits in a nested loop (a prompt, a file dialog). With its
+// keep-alive running the device notices within that loop: waits for the ejection, as a modal
+// loop would run it. False when a running keep-alive did not eject the device.
+inline bool loseWhileWaiting(SimulatedUnit &unit, UnitLoss loss, RotavisDevice *device,
+                             bool keepAliveRuns)
+{
+    loseUnit(unit, loss);
     if (!keepAliveRuns)
         return true;
     const QPointer<RotavisDevice> watched(device);

@@ -73,7 +73,8 @@ void tst_TYPlusUnplug::unplugWhilePrompting()
     const QPointer<QWidget> page(unit.page());
     bool ejectedInTime = false;
     m_prompts->whilePrompting = [&] {
-        ejectedInTime = unplugWhileWaiting(*unit.sim, unit.device, keepAliveRuns);
+        ejectedInTime
+                = loseWhileWaiting(*unit.sim, UnitLoss::Unplugged, unit.device, keepAliveRuns);
     };
     m_prompts->answer = true;
 
