@@ -1,10 +1,13 @@
+#include "loadeddriver.h"
 #include "scriptedprompts.h"
 #include "serialtestmain.h"
 #include "setupunit.h"
 #include "unplugging.h"
 
 #include <dkn.h>
+#include <rotavisdriver.h>
 #include <simfirmwareimage.h>
+#include <simprofileloader.h>
 #include <dknetdatadescriptor.h>
 
 #include <QImage>
@@ -37,6 +40,7 @@ private slots:
     void initTestCase();
     void unplugWhilePrompting_data();
     void unplugWhilePrompting();
+    void unitLostDuringTheFirstRead();
 
 private:
     ScriptedPrompts *m_prompts = nullptr;
@@ -109,6 +113,37 @@ void tst_TYPlusUnplug::unplugWhilePrompting()
     QTRY_VERIFY_WITH_TIMEOUT(device.isNull(), 10000);
     unit.device = nullptr;
     QTRY_VERIFY(page.isNull());
+}
+
+// The FBL 5.0 device's loading window: the keep-alive fails inside the window's first update.
+void tst_TYPlusUnplug::unitLostDuringTheFirstRead()
+{
+    QTemporaryDir folder;
+    SimulatedUnit unit(SimProfileLoader::load(QStringLiteral("tyrlinplus-fbl50")));
+    QVERIFY(unit.start(folder.path()));
+    LoadedDriver::setExtraPorts({unit.portPath()});
+    LoadedDriver plugin;
+    QVERIFY(plugin.load());
+    QPointer<RotavisDevice> device;
+    // The first block of the read answers late, so that the keep-alive is due when the window
+    // shows it; from then on the unit is silent.
+    connect(&plugin, &LoadedDriver::deviceDiscovered, this, [&](RotavisDevice *found) {
+        device = found;
+        const int next = unit.requestCount() + 1;
+        unit.addFault(SimFault::slowAnswer(150).atRequest(next));
+        unit.addFault(SimFault(SimFault::NoAnswer).fromRequest(next + 1).times(-1));
+    });
+    QSignalSpy lost(plugin.driver(), &RotavisDriver::deviceLost);
+    QVERIFY(plugin.scan());
+    QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 15000);
+    QTRY_VERIFY(device.isNull());
+
+    // Answering again, the unit is found by the next scan.
+    unit.clearFaults();
+    disconnect(&plugin, &LoadedDriver::deviceDiscovered, this, nullptr);
+    QVERIFY(plugin.scan());
+    QCOMPARE(plugin.devices().size(), 1);
+    LoadedDriver::setExtraPorts({});
 }
 
 SERIAL_TEST_MAIN(tst_TYPlusUnplug)
