@@ -3,7 +3,6 @@
 
 #include <rotavisdevice.h>
 #include <simfault.h>
-#include <simulatedunit.h>
 
 #include <QPointer>
 #include <QTest>
@@ -12,7 +11,9 @@
 // every request waits out its retries.
 enum class UnitLoss { Unplugged, FallsSilent };
 
-inline void loseUnit(SimulatedUnit &unit, UnitLoss loss)
+// A simulated unit or adapter.
+template<class Unit>
+void loseUnit(Unit &unit, UnitLoss loss)
 {
     if (loss == UnitLoss::Unplugged)
         unit.unplug();
@@ -23,8 +24,8 @@ inline void loseUnit(SimulatedUnit &unit, UnitLoss loss)
 // Loses the unit while a page waits in a nested loop (a prompt, a file dialog). With its
 // keep-alive running the device notices within that loop: waits for the ejection, as a modal
 // loop would run it. False when a running keep-alive did not eject the device.
-inline bool loseWhileWaiting(SimulatedUnit &unit, UnitLoss loss, RotavisDevice *device,
-                             bool keepAliveRuns)
+template<class Unit>
+bool loseWhileWaiting(Unit &unit, UnitLoss loss, RotavisDevice *device, bool keepAliveRuns)
 {
     loseUnit(unit, loss);
     if (!keepAliveRuns)
