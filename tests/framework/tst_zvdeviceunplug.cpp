@@ -7,6 +7,8 @@
 #include <simfirmwareimage.h>
 #include <updateimagewriter.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QPointer>
 
 #include <utility>
@@ -22,7 +24,20 @@ enum class Operation {
     RestorePointRefused,
     Read,
     WritePending,
+    PageDialog,
 };
+
+// The windows shown over the page, such as its modal dialogs.
+int windowsOver(const QWidget *page)
+{
+    int count = 0;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QWidget *window : windows) {
+        if (window != page && window->isVisible() && page->isAncestorOf(window->parentWidget()))
+            ++count;
+    }
+    return count;
+}
 
 DKNetDataDescriptor firmwareItem()
 {
@@ -95,6 +110,7 @@ void tst_ZVDeviceUnplug::unplugDuringAnOperation_data()
             << Operation::WritePending << UnitLoss::Unplugged << true;
     QTest::newRow("write error panel, unit silent")
             << Operation::WritePending << UnitLoss::FallsSilent << true;
+    QTest::newRow("page dialog") << Operation::PageDialog << UnitLoss::Unplugged << true;
 }
 
 void tst_ZVDeviceUnplug::run(Operation operation, RunningDevice &unit, UnitLoss loss,
@@ -141,6 +157,15 @@ void tst_ZVDeviceUnplug::run(Operation operation, RunningDevice &unit, UnitLoss 
         page->reloadData(110, 125, 4, true);
         break;
     }
+    case Operation::PageDialog: {
+        // A dialog of the page's own, open without a nested loop of its own.
+        auto *dialog = new QDialog(page);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setModal(true);
+        dialog->show();
+        m_ejectedInTime = loseWhileWaiting(sim, loss, device, keepAliveRuns);
+        break;
+    }
     case Operation::WritePending:
         unit.data->setAutostore(false);
         page->setValue(110, 70);
@@ -161,15 +186,26 @@ void tst_ZVDeviceUnplug::unplugDuringAnOperation()
     QSignalSpy lost(&unit.sim.driver, &RotavisDriver::deviceLost);
     const QPointer<TestPage> page(unit.page);
     const QPointer<PollingTestDevice> device(unit.sim.device);
+    // At the ejection the page takes no more input and its windows are closed.
+    bool inputAtEjection = true;
+    int windowsAtEjection = -1;
+    connect(&unit.sim.driver, &RotavisDriver::deviceLost, this, [&] {
+        inputAtEjection = page && page->isEnabled();
+        windowsAtEjection = page ? windowsOver(page) : -1;
+    });
 
     m_ejectedInTime = false;
     run(operation, unit, loss, keepAliveRuns);
-    QVERIFY2(device, "freed while its operation ran");
+    // A dialog that is only shown holds nothing: the device may go at once.
+    if (operation != Operation::PageDialog)
+        QVERIFY2(device, "freed while its operation ran");
     if (operation != Operation::WritePending)
         QVERIFY(m_ejectedInTime);
 
     // Lost once; the device and its page are freed after the operation returned.
     QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 10000);
+    QVERIFY(!inputAtEjection);
+    QCOMPARE(windowsAtEjection, 0);
     QTRY_VERIFY(unit.sim.ejected());
     QTRY_VERIFY(page.isNull());
     QCOMPARE(lost.count(), 1);
