@@ -3,6 +3,7 @@
 #include "typlusfblv4layout.h"
 
 #include <rotavisdevicescope.h>
+#include <typluspersonalizeview.h>
 #include <typlusresources.h>
 #include <zvdevice.h>
 #include <zvdeviceprompts.h>
@@ -12,12 +13,11 @@ using TYPlusFBLv4Layout::Generation;
 TYPlusFBLv32EasySetupView::TYPlusFBLv32EasySetupView(ZVDevice *device, ZVDeviceView *parentView)
     : EasySetupView(device, parentView, TYPlusFBLv4Layout::texts(Generation::FBLv32),
                     QLatin1String(C_DeviceDefaultImage))
-    , m_personalizeView(device, nullptr)
 {
     TYPlusFBLv4Layout::initResources();
     ui.setupUi(this);
     resizeFonts();
-    bindPage(&m_personalizeView, TYPlusFBLv4Layout::layout(Generation::FBLv32));
+    bindPage(new TYPlusPersonalizeView(device, nullptr), TYPlusFBLv4Layout::layout(Generation::FBLv32));
 }
 
 TYPlusFBLv32EasySetupView::~TYPlusFBLv32EasySetupView() = default;
