@@ -304,7 +304,9 @@ void ZVData::undoPendingEntries()
 void ZVData::writePendingEntries()
 {
     Q_D(ZVData);
-    if (!d->loaded)
+    // An ejected unit is sent nothing more, not even by the autostore timer of a device that
+    // an operation still holds.
+    if (!d->loaded || d->device->currentState() == RotavisDevice::Ejected)
         return;
     const QList<ZVDataEntry> pending = d->pendingEntries();
     if (pending.isEmpty())

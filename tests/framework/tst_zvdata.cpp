@@ -5,6 +5,7 @@
 #include <simulatedunitfixture.h>
 
 #include <hexbytes.h>
+#include <rotavisdevicescope.h>
 #include <spyarguments.h>
 #include <zvdata.h>
 #include <zvdatamodel.h>
@@ -105,6 +106,7 @@ private slots:
     void autostoreOffWaitsForAnExplicitWrite();
     void switchingAutostoreOnWritesPendingChanges();
     void writeWithNothingPendingSendsNothing();
+    void ejectedUnitIsSentNoWrite();
     void failedWriteKeepsTheChangesPending();
     void failedWriteShowsThePermanentErrorOnce();
     void writeGoesOutInOneCallPerGeneration_data();
@@ -332,6 +334,24 @@ void tst_ZVData::unknownIdIsSkipped()
     QCOMPARE(data.pendingEntryCount(), 2);
     QVERIFY(!data.entryById(115).isValid());
     QCOMPARE(data.entryById(112).value(), 501);
+}
+
+// The device is ejected while an operation still holds it: the pending change, written by
+// autostore or on request, no longer goes out.
+void tst_ZVData::ejectedUnitIsSentNoWrite()
+{
+    SimulatedDevice fixture(fourParameterUnit(4), 0);
+    QVERIFY(fixture.start());
+    ZVData data(fixture.device, ZVData::CommandV4, nullptr);
+    data.reload(110, 125, 16, false);
+    QVERIFY(data.setValue(112, 501));
+    const RotavisDeviceScope operation(fixture.device);
+    fixture.device->ejectDevice();
+    fixture.takeRequests();
+
+    data.writePendingEntries();
+    QVERIFY(fixture.takeRequests().isEmpty());
+    QCOMPARE(data.pendingEntryCount(), 1);
 }
 
 void tst_ZVData::threeChangesGiveOneWriteAfterTheThird()
