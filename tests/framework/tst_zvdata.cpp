@@ -18,6 +18,8 @@
 #include <QSortFilterProxyModel>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 using namespace DeviceScenario;
@@ -105,8 +107,8 @@ private slots:
     void threeChangesGiveOneWriteAfterTheThird();
     void autostoreOffWaitsForAnExplicitWrite();
     void switchingAutostoreOnWritesPendingChanges();
-    void writeWithNothingPendingSendsNothing();
-    void ejectedUnitIsSentNoWrite();
+    void writeSendsNothing_data();
+    void writeSendsNothing();
     void failedWriteKeepsTheChangesPending();
     void failedWriteShowsThePermanentErrorOnce();
     void writeGoesOutInOneCallPerGeneration_data();
@@ -336,24 +338,6 @@ void tst_ZVData::unknownIdIsSkipped()
     QCOMPARE(data.entryById(112).value(), 501);
 }
 
-// The device is ejected while an operation still holds it: the pending change, written by
-// autostore or on request, no longer goes out.
-void tst_ZVData::ejectedUnitIsSentNoWrite()
-{
-    SimulatedDevice fixture(fourParameterUnit(4), 0);
-    QVERIFY(fixture.start());
-    ZVData data(fixture.device, ZVData::CommandV4, nullptr);
-    data.reload(110, 125, 16, false);
-    QVERIFY(data.setValue(112, 501));
-    const RotavisDeviceScope operation(fixture.device);
-    fixture.device->ejectDevice();
-    fixture.takeRequests();
-
-    data.writePendingEntries();
-    QVERIFY(fixture.takeRequests().isEmpty());
-    QCOMPARE(data.pendingEntryCount(), 1);
-}
-
 void tst_ZVData::threeChangesGiveOneWriteAfterTheThird()
 {
     SimulatedDevice fixture(fourParameterUnit(4), 0);
@@ -432,12 +416,28 @@ void tst_ZVData::switchingAutostoreOnWritesPendingChanges()
     QCOMPARE(writes(requests).values, (QMap<int, int>{{0x0200, 1}, {0x0202, 2}}));
 }
 
-void tst_ZVData::writeWithNothingPendingSendsNothing()
+void tst_ZVData::writeSendsNothing_data()
 {
+    QTest::addColumn<bool>("pending");
+    QTest::newRow("nothing pending") << false;
+    // An operation still holds the ejected device: the change, written by autostore or on
+    // request, no longer goes out.
+    QTest::newRow("unit ejected") << true;
+}
+
+void tst_ZVData::writeSendsNothing()
+{
+    QFETCH(bool, pending);
     SimulatedDevice fixture(fourParameterUnit(4), 0);
     QVERIFY(fixture.start());
     ZVData data(fixture.device, ZVData::CommandV4, nullptr);
     data.reload(110, 125, 16, false);
+    std::unique_ptr<RotavisDeviceScope> operation;
+    if (pending) {
+        QVERIFY(data.setValue(112, 501));
+        operation = std::make_unique<RotavisDeviceScope>(fixture.device);
+        fixture.device->ejectDevice();
+    }
     fixture.takeRequests();
     QSignalSpy pendingCount(&data, &ZVData::pendingEntryCountChanged);
     QSignalSpy changed(&data, &ZVData::entryChanged);
@@ -447,6 +447,7 @@ void tst_ZVData::writeWithNothingPendingSendsNothing()
 
     QVERIFY(fixture.takeRequests().isEmpty());
     QCOMPARE(pendingCount.count() + changed.count() + pendingEntries.count(), 0);
+    QCOMPARE(data.pendingEntryCount(), pending ? 1 : 0);
 }
 
 void tst_ZVData::failedWriteKeepsTheChangesPending()
