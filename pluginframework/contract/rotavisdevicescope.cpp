@@ -12,6 +12,8 @@ RotavisDeviceScope::RotavisDeviceScope(RotavisDevice *device)
 RotavisDeviceScope::~RotavisDeviceScope()
 {
     Q_D(RotavisDeviceScope);
+    if (!d->device)
+        return;
     RotavisDevicePrivate *device = RotavisDevicePrivate::get(d->device);
     --device->scopes;
     device->freeWhenIdle();
@@ -19,5 +21,6 @@ RotavisDeviceScope::~RotavisDeviceScope()
 
 bool RotavisDeviceScope::ejected() const
 {
-    return d_func()->device->currentState() == RotavisDevice::Ejected;
+    Q_D(const RotavisDeviceScope);
+    return !d->device || d->device->currentState() == RotavisDevice::Ejected;
 }

@@ -1,7 +1,10 @@
 #ifndef ROTAVISDEVICESCOPE_P_H
 #define ROTAVISDEVICESCOPE_P_H
 
+#include "rotavisdevice.h"
 #include "rotavisdevicescope.h"
+
+#include <QPointer>
 
 class RotavisDeviceScopePrivate
 {
@@ -10,8 +13,9 @@ public:
         : device(device)
     { }
 
-    // Stays valid: the device is not freed while the scope lasts.
-    RotavisDevice *const device;
+    // An ejected device is not freed while the scope lasts; only its driver's deletion (the
+    // program ending) takes it earlier.
+    const QPointer<RotavisDevice> device;
 };
 
 #endif // ROTAVISDEVICESCOPE_P_H

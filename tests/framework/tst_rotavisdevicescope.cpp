@@ -24,6 +24,7 @@ private slots:
     void freedAfterTheLastScope();
     void scopeTellsTheEjection();
     void ejectionRetiresTheShownPage();
+    void driverDeletedWhileAScopeIsHeld();
 };
 
 void tst_RotavisDeviceScope::freedAfterTheLastScope_data()
@@ -94,6 +95,17 @@ void tst_RotavisDeviceScope::ejectionRetiresTheShownPage()
     QVERIFY(dialog && !dialog->isVisible());
     QVERIFY(elsewhere.isVisible());
     delete page.data();
+}
+
+// The program ends while an operation still waits: the driver takes the device with it.
+void tst_RotavisDeviceScope::driverDeletedWhileAScopeIsHeld()
+{
+    auto driver = std::make_unique<TestDriver>();
+    const QPointer<TestDevice> device = new TestDevice(driver.get(), QStringLiteral("A"));
+    const RotavisDeviceScope scope(device);
+    driver.reset();
+    QVERIFY(device.isNull());
+    QVERIFY(scope.ejected());
 }
 
 QTEST_MAIN(tst_RotavisDeviceScope)
