@@ -6,8 +6,9 @@
 
 #include <dknetclient.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
+#include <QWidget>
 
 namespace {
 
@@ -49,6 +50,43 @@ void RotavisDevicePrivate::translateDescription()
     q->setDescription(filledIn(
             QCoreApplication::translate(q->metaObject()->className(), descriptionFormat),
             descriptionArguments));
+}
+
+void RotavisDevicePrivate::detach()
+{
+    retire(currentWidget);
+}
+
+void RotavisDevicePrivate::retire(QWidget *view)
+{
+    if (!view)
+        return;
+    view->setEnabled(false);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window == view || !window->isVisible())
+            continue;
+        for (const QWidget *owner = window->parentWidget(); owner; owner = owner->parentWidget()) {
+            if (owner == view) {
+                window->close();
+                break;
+            }
+        }
+    }
+}
+
+void RotavisDevicePrivate::release()
+{
+    released = true;
+    freeWhenIdle();
+}
+
+void RotavisDevicePrivate::freeWhenIdle()
+{
+    if (!released || scopes > 0 || freeing)
+        return;
+    freeing = true;
+    q_func()->deleteLater();
 }
 
 RotavisDevice::RotavisDevice(RotavisDriver *driver, const QString &uniqueIdentifier)
@@ -147,6 +185,7 @@ void RotavisDevice::ejectDevice()
     if (d->state == Ejected)
         return;
     d->state = Ejected;
+    d->detach();
     if (d->driver)
         d->driver->removeDevice(this);
 }

@@ -67,7 +67,8 @@ signals:
     void deviceChanged(int flags);
 
 public slots:
-    // Asks the driver to remove the device, once: later calls do nothing.
+    // Asks the driver to remove the device, once: later calls do nothing. Its pages stop at
+    // once; the device itself is freed when its last RotavisDeviceScope ends.
     void ejectDevice();
 
 protected slots:

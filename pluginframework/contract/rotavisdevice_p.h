@@ -12,6 +12,16 @@ public:
     virtual ~RotavisDevicePrivate();
 
     void translateDescription();
+    static RotavisDevicePrivate *get(RotavisDevice *device) { return device->d_func(); }
+
+    // What ejection stops at once besides the lists: by default the shown page. Families stop
+    // their keep-alive and retire every page they hold.
+    virtual void detach();
+    // The page takes no more input, and the windows opened over it close.
+    static void retire(QWidget *view);
+    // After the driver let the device go: freed once no scope holds it.
+    void release();
+    void freeWhenIdle();
 
     RotavisDevice *q_ptr = nullptr;
     const QString uniqueIdentifier;
@@ -24,6 +34,10 @@ public:
     const char *descriptionFormat = nullptr;
     QStringList descriptionArguments;
     QWidget *currentWidget = nullptr;
+    // Operations running that let the event loop run (RotavisDeviceScope).
+    int scopes = 0;
+    bool released = false;
+    bool freeing = false;
 };
 
 #endif // ROTAVISDEVICE_P_H

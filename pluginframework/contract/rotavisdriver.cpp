@@ -2,6 +2,7 @@
 #include "rotavisdriver_p.h"
 
 #include "rotavisdevice.h"
+#include "rotavisdevice_p.h"
 #include "storagefolder_p.h"
 
 #include <QDir>
@@ -166,5 +167,5 @@ void RotavisDriver::removeDevice(RotavisDevice *device)
         emit deviceLost(device);
         d->devices.removeAll(device);
     }
-    device->deleteLater();
+    RotavisDevicePrivate::get(device)->release();
 }

@@ -58,6 +58,7 @@ public slots:
 
 protected slots:
     virtual void addDevice(RotavisDevice *device);
+    // Emits deviceLost and lets the device go: it is freed once its running operations returned.
     virtual void removeDevice(RotavisDevice *device);
     void setConfigurationWidget(QWidget *widget);
     void addTranslatorFile(const QString &prefix);

@@ -3,9 +3,9 @@
 #include "zvdata_p.h"
 #include "zvdatamodel.h"
 #include "zvdevice.h"
-#include "zvdevicewatch_p.h"
 #include "zvmessageview.h"
 
+#include <rotavisdevicescope.h>
 #include <tycommandv5.h>
 
 #include <QScopedPointer>
@@ -178,7 +178,7 @@ bool ZVData::setValues(const QMap<quint16, qint32> &values)
 
     // The error panel lets events run: when the device is ejected meanwhile, nothing more
     // is taken.
-    const ZVDeviceWatch watch(this, d->device);
+    const RotavisDeviceScope scope(d->device);
     QList<ZVDataEntry> changed;
     for (auto value = values.cbegin(); value != values.cend(); ++value) {
         const auto entry = d->entries.find(value.key());
@@ -187,7 +187,7 @@ bool ZVData::setValues(const QMap<quint16, qint32> &values)
                                  tr("An error occured when trying to write a setting to the "
                                     "device.\n Parameter with Id %1 does not exist!")
                                          .arg(value.key()));
-            if (watch.ejected())
+            if (scope.ejected())
                 return false;
             continue;
         }
@@ -222,7 +222,7 @@ void ZVData::reload(quint16 idFrom, quint16 idTo, int idIncrement, bool showProg
     const int step = qMax(1, idIncrement);
     // The progress panel and the signals below let events run: when the device is ejected
     // among them, the read ends where it stands.
-    const ZVDeviceWatch watch(this, d->device);
+    const RotavisDeviceScope scope(d->device);
 
     QScopedPointer<ZVMessageView, QScopedPointerDeleteLater> panel;
     if (showProgress) {
@@ -232,7 +232,7 @@ void ZVData::reload(quint16 idFrom, quint16 idTo, int idIncrement, bool showProg
         panel->setDescription(tr("Reading setup data - please wait.\nThis Window will be closed "
                                  "automatically when finished."));
         panel->resetProgress();
-        if (watch.ejected())
+        if (scope.ejected())
             return;
     }
     d->loaded = false;
@@ -265,9 +265,7 @@ void ZVData::reload(quint16 idFrom, quint16 idTo, int idIncrement, bool showProg
         if (panel)
             panel->setProgress(qMin(level, 100));
         emit progressViewUpdated(quint8(level));
-        if (watch.ejected()) {
-            if (watch.freed())
-                return;
+        if (scope.ejected()) {
             complete = false;
             break;
         }
@@ -279,17 +277,14 @@ void ZVData::reload(quint16 idFrom, quint16 idTo, int idIncrement, bool showProg
     if (complete) {
         emit pendingEntryCountChanged(pendingEntryCount());
         emit dataUpdateFinished();
-        if (watch.freed())
-            return;
         d->loaded = true;
     }
     // Also after a failed read: the model and the page stack must not stay on a read that
     // has ended.
     if (showProgress) {
         d->model->endResetModel();
-        d->device->withdrawView(panel.data());
-        if (watch.freed())
-            return;
+        if (!scope.ejected())
+            d->device->withdrawView(panel.data());
     }
     if (!complete)
         d->device->ejectDevice();
@@ -308,12 +303,16 @@ void ZVData::undoPendingEntries()
 void ZVData::writePendingEntries()
 {
     Q_D(ZVData);
-    if (!d->loaded)
+    // An ejected unit is sent nothing more, not even by the autostore timer of a device that
+    // an operation still holds.
+    if (!d->loaded || d->device->currentState() == RotavisDevice::Ejected)
         return;
     const QList<ZVDataEntry> pending = d->pendingEntries();
     if (pending.isEmpty())
         return;
 
+    // The error panel lets events run.
+    const RotavisDeviceScope scope(d->device);
     const std::unique_ptr<TYCommand> commands = d->commandSet();
     if (!commands || !commands->setValues(pending, TYCommand::PrimaryTarget)) {
         d->device->showError(tr("Problem while writing data"),

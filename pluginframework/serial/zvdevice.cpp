@@ -6,6 +6,8 @@
 #include "zvmessageview.h"
 #include "zvpreset.h"
 
+#include <rotavisdevicescope.h>
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
@@ -20,6 +22,15 @@ ZVDevicePrivate::~ZVDevicePrivate()
 {
     delete errorPanel.data();
     delete successPanel.data();
+}
+
+void ZVDevicePrivate::detach()
+{
+    pinging = false;
+    retire(mainView);
+    retire(currentView);
+    for (const QPointer<ZVDeviceView> &view : qAsConst(viewStack))
+        retire(view);
 }
 
 void ZVDevicePrivate::createPanels()
@@ -38,6 +49,7 @@ void ZVDevicePrivate::show(ZVDeviceView *view)
 
 void ZVDevicePrivate::showAlone(ZVDeviceView *view)
 {
+    const RotavisDeviceScope scope(q_func());
     viewStack.clear();
     show(view);
     QCoreApplication::processEvents();
@@ -46,12 +58,11 @@ void ZVDevicePrivate::showAlone(ZVDeviceView *view)
 void ZVDevicePrivate::showPanel(ZVMessageView *panel, const QString &header,
                                 const QString &description)
 {
-    // The panel's updates let events run: a keep-alive among them may eject the device,
-    // and a later update free it.
-    const QPointer<ZVDevice> alive(q_func());
+    // The panel's updates let events run: a keep-alive among them may eject the device.
+    const RotavisDeviceScope scope(q_func());
     panel->setHeader(header);
     panel->setDescription(description);
-    if (alive)
+    if (!scope.ejected())
         showAlone(panel);
 }
 
@@ -287,6 +298,8 @@ void ZVDevice::withdrawView(ZVDeviceView *pView)
 void ZVDevice::ping()
 {
     Q_D(ZVDevice);
+    if (currentState() == Ejected)
+        return;
     if (d->pinging && !verify()) {
         ejectDevice();
         return;

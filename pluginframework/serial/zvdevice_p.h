@@ -17,6 +17,9 @@ public:
     ZVDevicePrivate(RotavisDriver *driver, const QString &uniqueIdentifier, const SYSPort &port);
     ~ZVDevicePrivate() override;
 
+    // The keep-alive stops and every page of the device retires.
+    void detach() override;
+
     // Builds the error and success panels; needs the public object.
     void createPanels();
     // Hands the page to the host and remembers it as the current view.

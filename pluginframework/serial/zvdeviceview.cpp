@@ -8,6 +8,8 @@
 #include "zvfirmwarecheck_p.h"
 #include "zvfontincrements.h"
 
+#include <rotavisdevicescope.h>
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -132,12 +134,16 @@ void ZVDeviceView::dknetOnlineContentReady(const DKNetDataDescriptor &descriptor
                                            const QByteArray &data)
 {
     ZVDevice *dev = device();
+    const RotavisDeviceScope scope(dev);
     dev->disablePinging();
-    if (descriptor.contentType() == dkn::Firmware
-        && ZVDevicePrompts::instance()->ask(
-                this, ZVDevicePrompts::Question, tr("Update Confirmation"),
-                tr("Are you sure you want to update this device with the firmware \"%1\"?")
-                        .arg(descriptor.description()))) {
+    const bool confirmed = descriptor.contentType() == dkn::Firmware
+            && ZVDevicePrompts::instance()->ask(
+                    this, ZVDevicePrompts::Question, tr("Update Confirmation"),
+                    tr("Are you sure you want to update this device with the firmware \"%1\"?")
+                            .arg(descriptor.description()));
+    if (scope.ejected())
+        return;
+    if (confirmed) {
         const TYUpdate update = TYUpdate::fromData(data);
         const QString refusal
                 = ZVFirmwareCheck::refusal(descriptor, data, update, dev->hardwareVersionMajor());
@@ -146,6 +152,8 @@ void ZVDeviceView::dknetOnlineContentReady(const DKNetDataDescriptor &descriptor
             return;
         }
         dev->showError(tr("Update refused"), refusal);
+        if (scope.ejected())
+            return;
         QTimer::singleShot(ZVFirmwareCheck::BackToMainViewMs, dev, &ZVDevice::showMainView);
     }
     dev->enablePinging();
@@ -229,9 +237,12 @@ void ZVDeviceView::stopFft()
 void ZVDeviceView::updateFromFile(bool forceResetToBootloader)
 {
     ZVDevice *dev = device();
+    const RotavisDeviceScope scope(dev);
     dev->disablePinging();
     const QString path = ZVDevicePrompts::instance()->openFileName(
             this, tr("Open update file..."), tr("firmware update files (*.upd)"));
+    if (scope.ejected())
+        return;
     dev->enablePinging();
     if (!path.isEmpty())
         dev->updateFirmware(TYUpdate::fromFile(path), forceResetToBootloader);
@@ -257,11 +268,15 @@ void ZVDeviceView::reloadPreset()
 }
 void ZVDeviceView::reloadPreset(ZVPreset::MenuType menu, ZVPreset::Point point)
 {
-    ZVPreset *preset = device()->preset();
+    // Pages taken down after their device went (or is going) read nothing.
+    ZVDevice *dev = device();
+    if (!dev || dev->currentState() == RotavisDevice::Ejected)
+        return;
+    ZVPreset *preset = dev->preset();
     if (!preset)
         qCDebug(rotavisDevice()) << "Trying to reload data, although parent device has no data.";
     else if (!preset->reload(menu, point))
-        device()->ejectDevice();
+        dev->ejectDevice();
 }
 void ZVDeviceView::getValue(quint16 id, qint32 &currentValue, qint32 &originalValue) const
 {
@@ -349,12 +364,14 @@ void ZVDeviceView::createRestorePoint(const QString &storagePath, RestorePoint::
     if (!data)
         return;
     const QString title = tr("Create RestorePoint failed");
+    const RotavisDeviceScope scope(dev);
     if (data->pendingEntryCount() > 0) {
         dev->disablePinging();
         ZVDevicePrompts::instance()->tellFailure(
                 this, title,
                 tr("Save or undo any pending changes before creating a RestorePoint."));
-        dev->enablePinging();
+        if (!scope.ejected())
+            dev->enablePinging();
         return;
     }
     RestorePoint restorePoint(profile, dev->serialNumber(), dev->firmwareVersion());
@@ -365,13 +382,15 @@ void ZVDeviceView::createRestorePoint(const QString &storagePath, RestorePoint::
         dev->disablePinging();
         ZVDevicePrompts::instance()->tellFailure(this, title,
                                                  tr("The RestorePoint could not be created."));
-        dev->enablePinging();
+        if (!scope.ejected())
+            dev->enablePinging();
     }
 }
 
 void ZVDeviceView::loadRestorePoint(const RestorePoint &restorePoint)
 {
     ZVDevice *dev = device();
+    const RotavisDeviceScope scope(dev);
     dev->disablePinging();
     if (restorePoint.isValid()) {
         const QMap<quint16, qint32> entries = restorePoint.entries();
@@ -400,6 +419,8 @@ void ZVDeviceView::loadRestorePoint(const RestorePoint &restorePoint)
         const bool yes = ZVDevicePrompts::instance()->ask(
                 this, sameUnit ? ZVDevicePrompts::Question : ZVDevicePrompts::Critical,
                 tr("Load RestorePoint data"), question);
+        if (scope.ejected())
+            return;
         if (yes)
             setValues(applicable);
     }

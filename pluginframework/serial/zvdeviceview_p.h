@@ -1,7 +1,10 @@
 #ifndef ZVDEVICEVIEW_P_H
 #define ZVDEVICEVIEW_P_H
 
+#include "zvdevice.h"
 #include "zvdeviceview.h"
+
+#include <QPointer>
 
 class ZVDeviceViewPrivate
 {
@@ -11,7 +14,8 @@ public:
     virtual ~ZVDeviceViewPrivate();
 
     ZVDeviceView *q_ptr = nullptr;
-    ZVDevice *device = nullptr;
+    // The device goes before its pages, whose deletion it only posts.
+    QPointer<ZVDevice> device;
     ZVDeviceView *parentView = nullptr;
     int showingDeviceValues = 0;
 };

@@ -19,8 +19,16 @@ constexpr int EjectAfterSuccessMs = 3000;
 
 } // namespace
 
+template<typename Step>
+void ZVFirmwareUpdate::schedule(int delayMs, Step step)
+{
+    if (!m_scope.ejected())
+        QTimer::singleShot(delayMs, m_device, step);
+}
+
 ZVFirmwareUpdate::ZVFirmwareUpdate(ZVDevice *device)
     : m_device(device)
+    , m_scope(device)
 { }
 
 void ZVFirmwareUpdate::run(const TYUpdate &update, bool resetToBootloader)
@@ -28,14 +36,14 @@ void ZVFirmwareUpdate::run(const TYUpdate &update, bool resetToBootloader)
     if (!update.isReady()) {
         m_device->showError(ZVDevice::tr("Error reading update-file"),
                             ZVDevice::tr("The update-file you selected could not be read."));
-        QTimer::singleShot(BackToMainViewMs, m_device, &ZVDevice::showMainView);
+        schedule(BackToMainViewMs, &ZVDevice::showMainView);
         return;
     }
     if (!m_device->verify()) {
         m_device->showError(ZVDevice::tr("Update failed"),
                             ZVDevice::tr("The update failed. Disconnect the device and try "
                                          "again.\nIf this problem persists contact support."));
-        QTimer::singleShot(EjectAfterFailureMs, m_device, &ZVDevice::ejectDevice);
+        schedule(EjectAfterFailureMs, &ZVDevice::ejectDevice);
         return;
     }
 
@@ -46,6 +54,8 @@ void ZVFirmwareUpdate::run(const TYUpdate &update, bool resetToBootloader)
     panel.setCurrentTask(QStringLiteral("Preparing update..."));
     panel.setDescription(QStringLiteral("Preparing device to upload new firmware."));
     m_device->showView(&panel);
+    if (m_scope.ejected())
+        return;
 
     const bool succeeded
             = reachBootloader(panel, resetToBootloader) && upload(panel, update.getChunks());
@@ -83,6 +93,8 @@ bool ZVFirmwareUpdate::upload(ZVMessageView &panel, const QList<QByteArray> &chu
         panel.setCurrentTask(QStringLiteral("Uploading firmware..."));
         panel.setDescription(ZVDevice::tr("Uploaded %1 of %2 bytes").arg(done).arg(total));
         panel.setProgress(int(qint64(done) * 100 / total));
+        if (m_scope.ejected())
+            return false;
         sent = done;
     }
     return sent == total;
@@ -90,16 +102,18 @@ bool ZVFirmwareUpdate::upload(ZVMessageView &panel, const QList<QByteArray> &chu
 
 void ZVFirmwareUpdate::finish(bool succeeded)
 {
+    if (m_scope.ejected())
+        return;
     if (succeeded) {
         m_device->showSuccess(
                 ZVDevice::tr("Update finished successfully"),
                 ZVDevice::tr("The update finished successfully. Rebooting device..."));
-        QTimer::singleShot(EjectAfterSuccessMs, m_device, &ZVDevice::ejectDevice);
+        schedule(EjectAfterSuccessMs, &ZVDevice::ejectDevice);
     } else {
         m_device->showError(ZVDevice::tr("Update failed"),
                             ZVDevice::tr("The update did not finish successfully. Disconnect the "
                                          "device and try again.\nIf this problem persists contact "
                                          "support."));
-        QTimer::singleShot(EjectAfterFailureMs, m_device, &ZVDevice::ejectDevice);
+        schedule(EjectAfterFailureMs, &ZVDevice::ejectDevice);
     }
 }

@@ -1,9 +1,9 @@
 #include "zvpreset.h"
 
 #include "zvdevice.h"
-#include "zvdevicewatch_p.h"
 #include "zvpreset_p.h"
 
+#include <rotavisdevicescope.h>
 #include <tycommandv5.h>
 
 namespace {
@@ -60,13 +60,13 @@ void ZVPreset::reload()
     Q_D(ZVPreset);
     // The progress shown for the signals below lets events run: when the device is ejected
     // among them, the read ends where it stands and the device stays ejected.
-    const ZVDeviceWatch watch(this, d->device);
+    const RotavisDeviceScope scope(d->device);
     d->values.clear();
     const QList<QPair<MenuType, int>> halves = {{SetupMenu, 50}, {ParameterMenu, 100}};
     for (const auto &half : halves) {
         for (Point point = 0; point < PointsPerMenu; ++point) {
             const bool read = reload(half.first, point);
-            if (watch.ejected())
+            if (scope.ejected())
                 return;
             if (!read) {
                 d->device->setState(RotavisDevice::Ready);
@@ -74,7 +74,7 @@ void ZVPreset::reload()
                 return;
             }
             emit progressViewUpdated(quint8(progressLevel(half.second, point)));
-            if (watch.ejected())
+            if (scope.ejected())
                 return;
         }
     }

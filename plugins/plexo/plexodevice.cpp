@@ -3,6 +3,8 @@
 #include "plexodevice_p.h"
 #include "plexoprogressview.h"
 
+#include <rotavisdevicescope.h>
+
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -19,6 +21,15 @@ PlexoDevicePrivate::PlexoDevicePrivate(RotavisDriver *driver, const QString &uni
 { }
 
 PlexoDevicePrivate::~PlexoDevicePrivate() = default;
+
+void PlexoDevicePrivate::detach()
+{
+    pinging = false;
+    retire(mainView);
+    retire(currentView);
+    for (PlexoDeviceView *view : qAsConst(viewStack))
+        retire(view);
+}
 
 void PlexoDevicePrivate::createPanels()
 {
@@ -167,6 +178,8 @@ void PlexoDevice::disablePinging()
 void PlexoDevice::ping()
 {
     Q_D(PlexoDevice);
+    if (currentState() == Ejected)
+        return;
     if (!d->pinging || verify())
         QTimer::singleShot(d->pingIntervalMs, this, &PlexoDevice::ping);
     else
@@ -175,6 +188,7 @@ void PlexoDevice::ping()
 
 void PlexoDevice::updateFirmware(QByteArray data)
 {
+    const RotavisDeviceScope scope(this);
     disablePinging();
     // The keep-alive was off while the user was asked: make sure the image goes to this adapter.
     if (data.isEmpty() || !verify()) {
@@ -188,6 +202,8 @@ void PlexoDevice::updateFirmware(QByteArray data)
     progress.setDescription(QStringLiteral("Rotavis is uploading the new firmware."));
     showView(&progress);
     QCoreApplication::processEvents();
+    if (scope.ejected())
+        return;
 
     PlexoCommand command(port());
     const bool uploaded = command.transferUpdateData(data, UploadTimeoutMs);

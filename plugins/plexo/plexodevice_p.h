@@ -19,6 +19,8 @@ public:
     PlexoDevicePrivate(RotavisDriver *driver, const QString &uniqueIdentifier);
     ~PlexoDevicePrivate() override;
 
+    // The keep-alive stops and every view of the device retires.
+    void detach() override;
     // The panels need the device; made once the device exists.
     void createPanels();
     void show(PlexoDeviceView *view);

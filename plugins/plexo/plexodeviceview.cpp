@@ -5,6 +5,7 @@
 #include "plexologging.h"
 
 #include <dkn.h>
+#include <rotavisdevicescope.h>
 
 #include <QDesktopServices>
 #include <QDir>
@@ -60,6 +61,7 @@ void PlexoDeviceView::resizeFonts()
 void PlexoDeviceView::dknetOnlineContentReady(DKNetDataDescriptor descriptor, QByteArray data)
 {
     Q_D(PlexoDeviceView);
+    const RotavisDeviceScope scope(d->device);
     d->device->disablePinging();
     if (descriptor.contentType() != dkn::Firmware) {
         d->device->enablePinging();
@@ -70,6 +72,8 @@ void PlexoDeviceView::dknetOnlineContentReady(DKNetDataDescriptor descriptor, QB
             tr("Are you sure you want to update this device with the firmware \"%1\"?")
                     .arg(descriptor.description()),
             QMessageBox::Yes | QMessageBox::No);
+    if (scope.ejected())
+        return;
     if (answer == QMessageBox::Yes) {
         d->device->updateFirmware(data);
         return;

@@ -5,6 +5,7 @@
 #include <simulatedunitfixture.h>
 
 #include <hexbytes.h>
+#include <rotavisdevicescope.h>
 #include <spyarguments.h>
 #include <zvdata.h>
 #include <zvdatamodel.h>
@@ -16,6 +17,8 @@
 #include <QProgressBar>
 #include <QSortFilterProxyModel>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -105,7 +108,8 @@ private slots:
     void threeChangesGiveOneWriteAfterTheThird();
     void autostoreOffWaitsForAnExplicitWrite();
     void switchingAutostoreOnWritesPendingChanges();
-    void writeWithNothingPendingSendsNothing();
+    void writeSendsNothing_data();
+    void writeSendsNothing();
     void failedWriteKeepsTheChangesPending();
     void failedWriteShowsThePermanentErrorOnce();
     void writeGoesOutInOneCallPerGeneration_data();
@@ -416,12 +420,28 @@ void tst_ZVData::switchingAutostoreOnWritesPendingChanges()
     QCOMPARE(writes(requests).values, (QMap<int, int>{{0x0200, 1}, {0x0202, 2}}));
 }
 
-void tst_ZVData::writeWithNothingPendingSendsNothing()
+void tst_ZVData::writeSendsNothing_data()
 {
+    QTest::addColumn<bool>("pending");
+    QTest::newRow("nothing pending") << false;
+    // An operation still holds the ejected device: the change, written by autostore or on
+    // request, no longer goes out.
+    QTest::newRow("unit ejected") << true;
+}
+
+void tst_ZVData::writeSendsNothing()
+{
+    QFETCH(bool, pending);
     SimulatedDevice fixture(fourParameterUnit(4), 0);
     QVERIFY(fixture.start());
     ZVData data(fixture.device, ZVData::CommandV4, nullptr);
     data.reload(110, 125, 16, false);
+    std::unique_ptr<RotavisDeviceScope> operation;
+    if (pending) {
+        QVERIFY(data.setValue(112, 501));
+        operation = std::make_unique<RotavisDeviceScope>(fixture.device);
+        fixture.device->ejectDevice();
+    }
     fixture.takeRequests();
     QSignalSpy pendingCount(&data, &ZVData::pendingEntryCountChanged);
     QSignalSpy changed(&data, &ZVData::entryChanged);
@@ -431,6 +451,7 @@ void tst_ZVData::writeWithNothingPendingSendsNothing()
 
     QVERIFY(fixture.takeRequests().isEmpty());
     QCOMPARE(pendingCount.count() + changed.count() + pendingEntries.count(), 0);
+    QCOMPARE(data.pendingEntryCount(), pending ? 1 : 0);
 }
 
 void tst_ZVData::failedWriteKeepsTheChangesPending()

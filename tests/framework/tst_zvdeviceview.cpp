@@ -5,7 +5,9 @@
 #include "simulateddevice.h"
 
 #include <restorepoint.h>
+#include <rotavisdevicescope.h>
 #include <zvdata.h>
+#include <zvpreset.h>
 
 #include <QDesktopServices>
 #include <QDir>
@@ -58,6 +60,7 @@ private slots:
     void resizeFontsAddsTheIncrementEachCall();
     void operationsWithoutDataOrPreset();
     void showingDeviceValuesWritesNothing();
+    void presetPointOfAnEjectedDeviceIsNotRead();
     void setValuesHandsOneChangePerId();
     void onlineContentAnswerNo();
     void onlineContentOtherThanFirmware();
@@ -204,6 +207,22 @@ void tst_ZVDeviceView::operationsWithoutDataOrPreset()
                           "Trying to write pending values, although parent device has no data."}));
     QVERIFY(m_prompts->failures.isEmpty());
     QCOMPARE(device.currentState(), RotavisDevice::Initializing);
+}
+
+// A page taken out of its view after its device was ejected asks the unit nothing more.
+void tst_ZVDeviceView::presetPointOfAnEjectedDeviceIsNotRead()
+{
+    SimulatedDevice sim(QStringLiteral("gen5"));
+    QVERIFY(sim.start());
+    sim.device->setPreset(new ZVPreset(sim.device));
+    TestPage page(sim.device);
+    const RotavisDeviceScope operation(sim.device);
+    sim.device->ejectDevice();
+    sim.unit.clearRequests();
+
+    page.reloadPreset(ZVPreset::MenuType(2), ZVPreset::Point(1));
+    QVERIFY(sim.unit.requests().isEmpty());
+    QCOMPARE(sim.driver.removeCalls(), 1);
 }
 
 void tst_ZVDeviceView::showingDeviceValuesWritesNothing()

@@ -15,6 +15,9 @@
 #include <QAction>
 #include <QDialog>
 #include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QPointer>
 #include <QLoggingCategory>
 #include <QRadioButton>
 
@@ -59,7 +62,11 @@ private:
     int m_count = 0;
 };
 
+enum class Waiting { LoadingWindow, PictureFileDialog };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Waiting)
 
 // The program's main window and plug-in manager with the Tyrlin Plus plug-in, the only one in
 // the driver folder, scanning simulated units on pseudo-terminals as the program does.
@@ -79,6 +86,8 @@ private slots:
     void recoveryPageUpdatesTheUnitBackToItsApplication();
     void onlySelectedPortsWithAnEmptyListProbesNothing();
     void unitFallingSilentIsNotListedAndTheScanGoesOn();
+    void unitLostWhileAPageWaits_data();
+    void unitLostWhileAPageWaits();
 
 private:
     SimulatedUnits m_units;
@@ -275,6 +284,79 @@ void tst_TYPlusHost::unitFallingSilentIsNotListedAndTheScanGoesOn()
     const QStringList lines
             = log.lines().filter(QStringLiteral("cu.a-bad")).filter(QStringLiteral("ejected"));
     QVERIFY2(!lines.isEmpty(), qPrintable(log.lines().join('\n')));
+}
+
+void tst_TYPlusHost::unitLostWhileAPageWaits_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<Waiting>("waiting");
+    QTest::newRow("FBL 5.0 loading window") << "tyrlinplus-fbl50" << Waiting::LoadingWindow;
+    QTest::newRow("personalisation picture dialog")
+            << "tyrlinplus-fbl41" << Waiting::PictureFileDialog;
+}
+
+// The unit goes while its device waits in a nested loop: the program goes on, the row goes,
+// the start page returns, and the unit plugged in again is listed again.
+void tst_TYPlusHost::unitLostWhileAPageWaits()
+{
+    QFETCH(QString, kind);
+    QFETCH(Waiting, waiting);
+    SimulatedUnit *unit = nullptr;
+    QMetaObject::Connection discovered;
+    if (waiting == Waiting::LoadingWindow) {
+        // The first block of the first read answers late, so that the keep-alive is due when
+        // the loading window shows it; from then on the unit is silent.
+        discovered = connect(m_host.driver(0), &RotavisDriver::deviceDiscovered, this, [&] {
+            const int next = unit->requestCount() + 1;
+            unit->addFault(SimFault::slowAnswer(150).atRequest(next));
+            unit->addFault(SimFault(SimFault::NoAnswer).fromRequest(next + 1).times(-1));
+        });
+    }
+    unit = m_units.start(kind);
+    QVERIFY(unit);
+    QTRY_COMPARE_WITH_TIMEOUT(m_host.devices()->rowCount(), 1, ScanTimeout);
+
+    if (waiting == Waiting::PictureFileDialog) {
+        QTRY_COMPARE_WITH_TIMEOUT(m_host.device(0)->currentState(), RotavisDevice::Ready,
+                                  ScanTimeout);
+        auto *customize = m_host.shownPage()->findChild<QLabel *>(
+                QStringLiteral("lblCustomizeDevice"));
+        QVERIFY(customize);
+        emit customize->linkActivated(QString());
+        QWidget *personalize = pageOfClass(m_host.shownPage(),
+                                           QStringLiteral("TYPlusPersonalizeView"));
+        QVERIFY(personalize);
+        const QString picture = m_units.filePath(QStringLiteral("picture.png"));
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(picture));
+        bool rowGoneWhileOpen = false;
+        whenModalShown([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            QVERIFY(dialog);
+            const QPointer<QFileDialog> open(dialog);
+            unit->unplug();
+            rowGoneWhileOpen = QTest::qWaitFor(
+                    [&] { return m_host.devices()->rowCount() == 0; }, ScanTimeout);
+            // The ejection closes the dialog; one left open still gets its answer.
+            if (open && open->isVisible()) {
+                open->selectFile(picture);
+                static_cast<QDialog *>(open.data())->accept();
+            }
+        });
+        personalize->findChild<QAbstractButton *>(QStringLiteral("btnImageLoadFromFile"))
+                ->click();
+        QVERIFY(rowGoneWhileOpen);
+    }
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_host.devices()->rowCount(), 0, ScanTimeout);
+    QTRY_VERIFY(qobject_cast<TitleWidget *>(m_host.shownPage()));
+    QVERIFY(m_host.deviceLabel().isEmpty());
+
+    // Plugged in again, it is listed again.
+    disconnect(discovered);
+    QVERIFY(m_units.start(kind));
+    QTRY_COMPARE_WITH_TIMEOUT(m_host.devices()->rowCount(), 1, ScanTimeout);
 }
 
 HOST_TEST_MAIN(tst_TYPlusHost)

@@ -30,9 +30,7 @@ const FBLv50BankPagePrivate::ValueControl *FBLv50BankPagePrivate::control(
 FBLv50BankPage::FBLv50BankPage(FBLv50BankPagePrivate &dd, ZVDevice *device,
                                ZVDeviceView *parentView)
     : ZVDeviceView(dd, device, parentView)
-{
-    d_func()->deviceAlive = device;
-}
+{ }
 
 FBLv50BankPage::~FBLv50BankPage() = default;
 
@@ -72,8 +70,6 @@ bool FBLv50BankPage::forgetLoaded()
 
 void FBLv50BankPage::readParameterPresets(std::initializer_list<quint8> points)
 {
-    if (!d_func()->deviceAlive)
-        return;
     for (const quint8 point : points)
         reloadPreset(ParameterMenu, point);
 }

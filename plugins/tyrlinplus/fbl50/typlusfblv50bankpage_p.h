@@ -6,7 +6,6 @@
 #include <zvdeviceview_p.h>
 
 #include <QMap>
-#include <QPointer>
 
 class FBLv50BankPagePrivate : public ZVDeviceViewPrivate
 {
@@ -31,8 +30,6 @@ public:
     const FBLv50BankPage::Texts texts;
     bool loaded = false;
     QMap<quint16, ValueControl> controls; // by bank-1 id
-    // The device is gone before its main view and this page are deleted.
-    QPointer<QObject> deviceAlive;
 };
 
 #endif // TYPLUSFBLV50BANKPAGE_P_H

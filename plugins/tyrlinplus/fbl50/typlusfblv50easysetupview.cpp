@@ -58,7 +58,7 @@ const FBLv50BankSwitch::Texts BankSwitchTexts = {
 TYPlusFBLv50EasySetupViewPrivate::TYPlusFBLv50EasySetupViewPrivate(ZVDevice *device,
                                                                    TYPlusFBLv50EasySetupView *page)
     : DeviceIdentityViewPrivate(QString::fromLatin1(C_DeviceDefaultImage), true)
-    , personalizeView(device, nullptr)
+    , personalizeView(new TYPlusPersonalizeView(device, nullptr))
     , unitMenu(page)
 { }
 
@@ -283,7 +283,10 @@ TYPlusFBLv50EasySetupView::TYPlusFBLv50EasySetupView(ZVDevice *device, ZVDeviceV
             &TYPlusFBLv50EasySetupView::bankSwitchActive);
 }
 
-TYPlusFBLv50EasySetupView::~TYPlusFBLv50EasySetupView() = default;
+TYPlusFBLv50EasySetupView::~TYPlusFBLv50EasySetupView()
+{
+    delete d_func()->personalizeView.data();
+}
 
 void TYPlusFBLv50EasySetupView::menuStatusUpdated(QByteArray &status)
 {
@@ -427,7 +430,7 @@ void TYPlusFBLv50EasySetupView::on_tabWidget_currentChanged()
 void TYPlusFBLv50EasySetupView::on_lblCustomizeDevice_linkActivated(const QString &link)
 {
     Q_UNUSED(link)
-    overrideView(&d_func()->personalizeView);
+    overrideView(d_func()->personalizeView);
 }
 
 void TYPlusFBLv50EasySetupView::on_btnBackupRestoreCreateRestorepoint_clicked()

@@ -19,6 +19,7 @@
 #include <vibrationanalysis.h>
 
 #include <QList>
+#include <QPointer>
 #include <QVector>
 
 #include <memory>
@@ -54,7 +55,8 @@ public:
     Ui_TYPlusFBLv50EasySetupWidget ui;
     // The form's named widgets, for the collaborators below; built with the form.
     std::unique_ptr<FBLv50FormIndex> formIndex;
-    TYPlusPersonalizeView personalizeView;
+    // Owned; the device may have freed it first when it was the page shown.
+    QPointer<TYPlusPersonalizeView> personalizeView;
     std::unique_ptr<FBLv50PresetRows> presetRows;
 
     // The unit's menu points followed live, and the receiver teach-in.

@@ -3,6 +3,7 @@
 #include "devicepicture.h"
 #include "personalizeview_p.h"
 
+#include <rotavisdevicescope.h>
 #include <zvdevice.h>
 #include <zvdeviceprompts.h>
 
@@ -104,10 +105,13 @@ void PersonalizeView::on_btnGrpDeviceImage_buttonClicked(QAbstractButton *button
 void PersonalizeView::on_btnImageLoadFromFile_clicked()
 {
     Q_D(PersonalizeView);
+    const RotavisDeviceScope scope(device());
     const QString path = ZVDevicePrompts::instance()->openFileName(
             this, d->translated(d->family.fileDialogTitle), QString());
-    if (path.isEmpty())
+    if (scope.ejected() || path.isEmpty())
         return;
     d->takeImageFile(path);
+    if (scope.ejected())
+        return;
     d->widgets.customOption->click();
 }

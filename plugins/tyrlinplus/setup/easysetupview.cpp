@@ -181,7 +181,10 @@ EasySetupView::EasySetupView(ZVDevice *device, ZVDeviceView *parentView, const T
     : ZVDeviceView(*new EasySetupViewPrivate(texts, defaultImage), device, parentView)
 { }
 
-EasySetupView::~EasySetupView() = default;
+EasySetupView::~EasySetupView()
+{
+    delete d_func()->personalizeView.data();
+}
 
 void EasySetupView::bindPage(PersonalizeView *personalizeView, const Layout &layout)
 {

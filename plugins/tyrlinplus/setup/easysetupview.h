@@ -72,7 +72,8 @@ protected:
     EasySetupView(ZVDevice *device, ZVDeviceView *parentView, const Texts &texts,
                   const QString &defaultImage);
 
-    // After the form is built: binds the frame and the rows, and shows the unit's identity.
+    // After the form is built: takes the personalisation page, binds the frame and the rows,
+    // and shows the unit's identity.
     void bindPage(PersonalizeView *personalizeView, const Layout &layout);
     // Sets the form's texts again.
     virtual void retranslateForm() = 0;

@@ -6,6 +6,8 @@
 #include <tycommandv3.h>
 #include <zvdeviceview_p.h>
 
+#include <QPointer>
+
 class DKNetOnlineContent;
 class QLabel;
 class QTabWidget;
@@ -28,7 +30,8 @@ public:
 
     EasySetupView::Texts texts;
     QString defaultImage;
-    PersonalizeView *personalizeView = nullptr;
+    // Owned; the device may have freed it first when it was the page shown.
+    QPointer<PersonalizeView> personalizeView;
     QScopedPointer<SetupRows> rows;
     QScopedPointer<GearRatioRow> gearRatio;
     QStringList receiverWidgets;

@@ -2,7 +2,10 @@
 
 #include "typlusfblv4layout.h"
 
+#include <rotavisdevicescope.h>
+#include <typluspersonalizeview.h>
 #include <typlusresources.h>
+#include <zvdevice.h>
 #include <zvdeviceprompts.h>
 
 using TYPlusFBLv4Layout::Generation;
@@ -10,12 +13,11 @@ using TYPlusFBLv4Layout::Generation;
 TYPlusFBLv32EasySetupView::TYPlusFBLv32EasySetupView(ZVDevice *device, ZVDeviceView *parentView)
     : EasySetupView(device, parentView, TYPlusFBLv4Layout::texts(Generation::FBLv32),
                     QLatin1String(C_DeviceDefaultImage))
-    , m_personalizeView(device, nullptr)
 {
     TYPlusFBLv4Layout::initResources();
     ui.setupUi(this);
     resizeFonts();
-    bindPage(&m_personalizeView, TYPlusFBLv4Layout::layout(Generation::FBLv32));
+    bindPage(new TYPlusPersonalizeView(device, nullptr), TYPlusFBLv4Layout::layout(Generation::FBLv32));
 }
 
 TYPlusFBLv32EasySetupView::~TYPlusFBLv32EasySetupView() = default;
@@ -31,10 +33,13 @@ void TYPlusFBLv32EasySetupView::dknetOnlineContentReady(const DKNetDataDescripto
 {
     if (descriptor.contentType() != dkn::Firmware)
         return;
+    const RotavisDeviceScope scope(device());
     ZVDevicePrompts::instance()->tellNotice(
             this, tr("Notice"),
             tr("You're updating to a higher firmware major\nversion. Settings or parameters may "
                "change.\nPlease carefully follow the manual for this\nfirmware version and do "
                "not attempt to fly\nwithout checking the setup!"));
+    if (scope.ejected())
+        return;
     EasySetupView::dknetOnlineContentReady(descriptor, data);
 }

@@ -4,7 +4,6 @@
 #include <typlussetupforms.h>
 
 #include <easysetupview.h>
-#include <typluspersonalizeview.h>
 
 // The setup page of a Tyrlin Plus unit with firmware 3.2: no governor, the pirouette
 // optimisation as the last setup row, and a notice before every firmware from the service.
@@ -24,7 +23,6 @@ protected slots:
                                  const QByteArray &data) override;
 
 private:
-    TYPlusPersonalizeView m_personalizeView;
     Ui_TYPlusFBLv32EasySetupWidget ui;
 };
 

@@ -2,6 +2,7 @@
 
 #include "typlusfblv4layout.h"
 
+#include <typluspersonalizeview.h>
 #include <typlusresources.h>
 
 using TYPlusFBLv4Layout::Generation;
@@ -9,12 +10,11 @@ using TYPlusFBLv4Layout::Generation;
 TYPlusFBLv40EasySetupView::TYPlusFBLv40EasySetupView(ZVDevice *device, ZVDeviceView *parentView)
     : EasySetupView(device, parentView, TYPlusFBLv4Layout::texts(Generation::FBLv40),
                     QLatin1String(C_DeviceDefaultImage))
-    , m_personalizeView(device, nullptr)
 {
     TYPlusFBLv4Layout::initResources();
     ui.setupUi(this);
     resizeFonts();
-    bindPage(&m_personalizeView, TYPlusFBLv4Layout::layout(Generation::FBLv40));
+    bindPage(new TYPlusPersonalizeView(device, nullptr), TYPlusFBLv4Layout::layout(Generation::FBLv40));
 }
 
 TYPlusFBLv40EasySetupView::~TYPlusFBLv40EasySetupView() = default;

@@ -4,7 +4,6 @@
 #include <typlussetupforms.h>
 
 #include <easysetupview.h>
-#include <typluspersonalizeview.h>
 
 // The setup page of a Tyrlin Plus unit with firmware 4.0: the governor follows the governor
 // type alone, and its rows are enabled as one box.
@@ -20,7 +19,6 @@ protected:
     void retranslateForm() override;
 
 private:
-    TYPlusPersonalizeView m_personalizeView;
     Ui_TYPlusFBLv40EasySetupWidget ui;
 };
 

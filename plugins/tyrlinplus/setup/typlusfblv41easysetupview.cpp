@@ -2,6 +2,7 @@
 
 #include "typlusfblv4layout.h"
 
+#include <typluspersonalizeview.h>
 #include <typlusresources.h>
 
 using TYPlusFBLv4Layout::Generation;
@@ -9,7 +10,6 @@ using TYPlusFBLv4Layout::Generation;
 TYPlusFBLv41EasySetupView::TYPlusFBLv41EasySetupView(ZVDevice *device, ZVDeviceView *parentView)
     : EasySetupView(device, parentView, TYPlusFBLv4Layout::texts(Generation::FBLv41),
                     QLatin1String(C_DeviceDefaultImage))
-    , m_personalizeView(device, nullptr)
 {
     TYPlusFBLv4Layout::initResources();
     ui.setupUi(this);
@@ -18,7 +18,7 @@ TYPlusFBLv41EasySetupView::TYPlusFBLv41EasySetupView(ZVDevice *device, ZVDeviceV
     // change.
     ui.lbl_dialSettings->hide();
     ui.frm_dialSettings->hide();
-    bindPage(&m_personalizeView, TYPlusFBLv4Layout::layout(Generation::FBLv41));
+    bindPage(new TYPlusPersonalizeView(device, nullptr), TYPlusFBLv4Layout::layout(Generation::FBLv41));
 }
 
 TYPlusFBLv41EasySetupView::~TYPlusFBLv41EasySetupView() = default;

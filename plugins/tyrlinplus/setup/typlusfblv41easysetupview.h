@@ -4,7 +4,6 @@
 #include <typlussetupforms.h>
 
 #include <easysetupview.h>
-#include <typluspersonalizeview.h>
 #include <typluspotiparameters.h>
 
 // The setup page of a Tyrlin Plus unit with firmware 4.1: the FBL 4.2 page without the
@@ -21,7 +20,6 @@ protected:
     void retranslateForm() override;
 
 private:
-    TYPlusPersonalizeView m_personalizeView;
     TYPlusPotiParameters m_potiParameters;
     Ui_TYPlusFBLv41EasySetupWidget ui;
 };

@@ -2,6 +2,7 @@
 
 #include "typlusfblv4layout.h"
 
+#include <typluspersonalizeview.h>
 #include <typlusresources.h>
 
 using TYPlusFBLv4Layout::Generation;
@@ -9,12 +10,11 @@ using TYPlusFBLv4Layout::Generation;
 TYPlusFBLv42EasySetupView::TYPlusFBLv42EasySetupView(ZVDevice *device, ZVDeviceView *parentView)
     : EasySetupView(device, parentView, TYPlusFBLv4Layout::texts(Generation::FBLv42),
                     QLatin1String(C_DeviceDefaultImage))
-    , m_personalizeView(device, nullptr)
 {
     TYPlusFBLv4Layout::initResources();
     ui.setupUi(this);
     resizeFonts();
-    bindPage(&m_personalizeView, TYPlusFBLv4Layout::layout(Generation::FBLv42));
+    bindPage(new TYPlusPersonalizeView(device, nullptr), TYPlusFBLv4Layout::layout(Generation::FBLv42));
 }
 
 TYPlusFBLv42EasySetupView::~TYPlusFBLv42EasySetupView() = default;

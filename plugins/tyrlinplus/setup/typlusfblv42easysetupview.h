@@ -4,7 +4,6 @@
 #include <typlussetupforms.h>
 
 #include <easysetupview.h>
-#include <typluspersonalizeview.h>
 
 // The setup page of a Tyrlin Plus unit with firmware 4.2.
 class TYPlusFBLv42EasySetupView : public EasySetupView
@@ -19,7 +18,6 @@ protected:
     void retranslateForm() override;
 
 private:
-    TYPlusPersonalizeView m_personalizeView;
     Ui_TYPlusFBLv42EasySetupWidget ui;
 };
 
