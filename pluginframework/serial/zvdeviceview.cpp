@@ -148,6 +148,9 @@ void ZVDeviceView::dknetOnlineContentReady(const DKNetDataDescriptor &descriptor
         const QString refusal
                 = ZVFirmwareCheck::refusal(descriptor, data, update, dev->hardwareVersionMajor());
         if (refusal.isEmpty()) {
+            // As from a file: the update stops the keep-alive once it really starts, and an
+            // update it cannot read leaves the unit running.
+            dev->enablePinging();
             dev->updateFirmware(update, true);
             return;
         }

@@ -122,17 +122,22 @@ void tst_ZVDeviceViewUpdate::unfitContentIsNotFlashed_data()
     QTest::addColumn<QString>("unitKind");
     QTest::addColumn<QString>("imageKind");
     QTest::addColumn<int>("checksumChange");
+    QTest::addColumn<QString>("task");
     QTest::addColumn<QString>("refusal");
     QTest::newRow("checksum differs")
             << "gen3"
-            << "gen4" << 1
+            << "gen4" << 1 << "Update refused"
             << "The downloaded firmware does not match its checksum in the content list. "
                "Nothing was written to the device.";
     QTest::newRow("other hardware")
             << "gen2"
-            << "gen4" << 0
+            << "gen4" << 0 << "Update refused"
             << "The firmware is made for hardware 2.1, this device has hardware 1. "
                "Nothing was written to the device.";
+    // No image kind: bytes that are no update at all, under a checksum that fits them.
+    QTest::newRow("unreadable")
+            << "gen3" << "" << 0 << "Error reading update-file"
+            << "The update-file you selected could not be read.";
 }
 
 void tst_ZVDeviceViewUpdate::unfitContentIsNotFlashed()
@@ -140,6 +145,7 @@ void tst_ZVDeviceViewUpdate::unfitContentIsNotFlashed()
     QFETCH(QString, unitKind);
     QFETCH(QString, imageKind);
     QFETCH(int, checksumChange);
+    QFETCH(QString, task);
     QFETCH(QString, refusal);
     SimulatedDevice sim(unitKind);
     QVERIFY(sim.start());
@@ -147,13 +153,14 @@ void tst_ZVDeviceViewUpdate::unfitContentIsNotFlashed()
     sim.device->setMainView(&main);
     QVERIFY(sim.device->initialize());
     UpdateRecorder recorder(sim.device);
-    const QByteArray image = SimFirmwareImage::updateImage(imageKind);
+    const QByteArray image = imageKind.isEmpty() ? QByteArrayLiteral("no update")
+                                                 : SimFirmwareImage::updateImage(imageKind);
     m_prompts->answer = true;
     sim.unit.clearRequests();
 
     main.dknetOnlineContentReady(firmwareItem(checksumOf(image) + checksumChange), image);
     QCOMPARE(recorder.shownPanel()->type(), ZVMessageView::Error);
-    QCOMPARE(recorder.shownText("lblTask"), QStringLiteral("Update refused"));
+    QCOMPARE(recorder.shownText("lblTask"), task);
     QCOMPARE(recorder.shownText("lblDescription"), refusal);
     QVERIFY(recorder.tasks.isEmpty());
     // The unit keeps running and is kept alive; nothing went towards a bootloader.
