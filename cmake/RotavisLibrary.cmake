@@ -39,3 +39,21 @@ function(rotavis_export_public_headers library)
     target_include_directories(${library}_private_headers INTERFACE "${source_dir}")
     target_link_libraries(${library}_private_headers INTERFACE ${library})
 endfunction()
+
+# rotavis_add_plugin_library(<name> [OBJECT] <sources>...)
+#
+# A static (or object) library compiled into device plug-ins: position-independent and with
+# hidden symbols, as the plug-ins are, since several plug-ins carry classes of the same name.
+function(rotavis_add_plugin_library name)
+    set(kind STATIC)
+    set(sources ${ARGN})
+    if(sources AND "${ARGV1}" STREQUAL "OBJECT")
+        set(kind OBJECT)
+        list(REMOVE_AT sources 0)
+    endif()
+    add_library(${name} ${kind} ${sources})
+    set_target_properties(${name} PROPERTIES
+        POSITION_INDEPENDENT_CODE ON
+        CXX_VISIBILITY_PRESET hidden
+        VISIBILITY_INLINES_HIDDEN ON)
+endfunction()

@@ -6,7 +6,7 @@
 
 #include <QtTest>
 
-Fbl50Unit::Fbl50Unit(const ProfileEdit &edit, const TYPlusViewFactory &mainView)
+Fbl50Unit::Fbl50Unit(const ProfileEdit &edit, const FamilyViewFactory &mainView)
     : m_makeMainView(mainView)
 {
     SimProfile profile = SimProfileLoader::load(QStringLiteral("tyrlinplus-fbl50"));

@@ -20,7 +20,7 @@ struct Fbl50Unit
 {
     using ProfileEdit = std::function<void(SimProfile &)>;
 
-    explicit Fbl50Unit(const ProfileEdit &edit = {}, const TYPlusViewFactory &mainView = {});
+    explicit Fbl50Unit(const ProfileEdit &edit = {}, const FamilyViewFactory &mainView = {});
     ~Fbl50Unit();
 
     // The unit started, the device verified and the first read done.
@@ -32,7 +32,7 @@ struct Fbl50Unit
 private:
     QTemporaryDir m_folder;
     QString m_identifier;
-    TYPlusViewFactory m_makeMainView;
+    FamilyViewFactory m_makeMainView;
     std::unique_ptr<SimulatedUnit> m_unit;
     std::unique_ptr<TestDriver> m_driver;
     QPointer<TYPlusFBLv50> m_device;

@@ -7,10 +7,10 @@
 #include "typlusfbl50form.h"
 #include "widgettestcase.h"
 
-#include <typlusfblv50formindex.h>
-#include <typlusfblv50menufollower.h>
-#include <typlusfblv50menutexts.h>
-#include <typlusfblv50receiverteachin.h>
+#include <fblv50formindex.h>
+#include <fblv50menufollower.h>
+#include <typlusfblv50texts.h>
+#include <fblv50receiverteachin.h>
 
 // The FBL 5.0 setup form on a plain widget with the menu following and the receiver teach-in
 // on it, the unit's answers recorded, and the point indicators hidden as the page hides them.
@@ -18,8 +18,8 @@ struct MenuForm
 {
     MenuForm()
         : index(built(&form))
-        , follower(index, &unit, TYPlusFBLv50MenuTexts::tyrlinPlus())
-        , teachIn(index, &unit, &follower, TYPlusFBLv50MenuTexts::tyrlinPlus())
+        , follower(index, &unit, typlusFBLv50MenuTexts())
+        , teachIn(index, &unit, &follower, typlusFBLv50MenuTexts())
     {
         follower.hideAdjustmentPointLabels();
     }
@@ -40,8 +40,8 @@ struct MenuForm
     QWidget form;
     FBLv50FormIndex index;
     RecordingUnitMenu unit;
-    TYPlusFBLv50MenuFollower follower;
-    TYPlusFBLv50ReceiverTeachIn teachIn;
+    FBLv50MenuFollower follower;
+    FBLv50ReceiverTeachIn teachIn;
 };
 
 // Base of the tests on the form: its pictures registered before the application exists, and

@@ -1,7 +1,7 @@
 #ifndef RECORDINGUNITMENU_H
 #define RECORDINGUNITMENU_H
 
-#include <typlusfblv50unitmenu.h>
+#include <fblv50unitmenu.h>
 
 #include <QHash>
 #include <QSet>
@@ -10,7 +10,7 @@
 // A unit menu that writes down every request as "enter 1 2", "exit", "reset 1 0", "scan",
 // "reload 2010 2025 16", "set 2500 10", "governor off", "single line on", "preset 2 6 1",
 // "stick 1 1600" or "subview 1", and refuses what it is told to.
-class RecordingUnitMenu : public TYPlusFBLv50UnitMenu
+class RecordingUnitMenu : public FBLv50UnitMenu
 {
 public:
     bool enterMenuPoint(uchar menu, uchar point) override

@@ -3,9 +3,8 @@
 
 #include "menuform.h"
 
-#include <typlusfblv50basicrows.h>
-#include <typlusfblv50governorrows.h>
-#include <typlusfblv50rowtexts.h>
+#include <fblv50basicrows.h>
+#include <fblv50governorrows.h>
 #include <zvdataentry.h>
 
 // The FBL 5.0 setup form with its Basic Setup and Governor rows on the recorded unit, the
@@ -13,8 +12,8 @@
 struct RowsForm : MenuForm
 {
     RowsForm()
-        : basic(index, &unit, &follower, TYPlusFBLv50RowTexts::tyrlinPlus())
-        , governor(index, &unit, &follower, TYPlusFBLv50RowTexts::tyrlinPlus())
+        : basic(index, &unit, &follower, typlusFBLv50RowTexts())
+        , governor(index, &unit, &follower, typlusFBLv50RowTexts())
     {
         for (const char *step :
              {"pbAdjust_SetupMenu_A", "pbAdjust_SetupMenu_B", "pbAdjust_SetupMenu_C",
@@ -45,8 +44,8 @@ struct RowsForm : MenuForm
     }
     void report(quint16 id, int value) { report(id, value, value); }
 
-    TYPlusFBLv50BasicRows basic;
-    TYPlusFBLv50GovernorRows governor;
+    FBLv50BasicRows basic;
+    FBLv50GovernorRows governor;
 };
 
 #endif // ROWSFORM_H

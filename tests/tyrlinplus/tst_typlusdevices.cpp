@@ -270,7 +270,7 @@ void tst_TYPlusDevices::failedFeatureReadStillGivesADevice()
     m_unit->addFault(SimFault(SimFault::WrongCommand)
                              .onCommand(SimAppCommand::Information)
                              .fromRequest(2)
-                             .times(TYPlusDevice::PortRetries + 1));
+                             .times(FamilyDevice::PortRetries + 1));
 
     ZVDevice *device = create(constructor<TYPlusFBLv40>(), unitIdentifier());
     QCOMPARE(device->currentState(), RotavisDevice::Initializing);

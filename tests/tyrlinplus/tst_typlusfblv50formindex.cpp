@@ -1,4 +1,4 @@
-#include <typlusfblv50formindex.h>
+#include <fblv50formindex.h>
 
 #include <QButtonGroup>
 #include <QFrame>

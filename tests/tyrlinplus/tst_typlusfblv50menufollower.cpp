@@ -88,7 +88,7 @@ private:
     std::unique_ptr<MenuForm> m_menu;
     QWidget *m_form = nullptr;
     RecordingUnitMenu *m_unit = nullptr;
-    TYPlusFBLv50MenuFollower *m_follower = nullptr;
+    FBLv50MenuFollower *m_follower = nullptr;
 };
 
 void tst_TYPlusFBLv50MenuFollower::initTestCase()
@@ -263,7 +263,7 @@ void tst_TYPlusFBLv50MenuFollower::moveStickOnOptionalChannels()
 
 void tst_TYPlusFBLv50MenuFollower::failsafeDialogOncePerPass()
 {
-    QSignalSpy requested(m_follower, &TYPlusFBLv50MenuFollower::failsafeDialogRequested);
+    QSignalSpy requested(m_follower, &FBLv50MenuFollower::failsafeDialogRequested);
     follow("21010906");
     follow("21010906");
     QCOMPARE(requested.count(), 1);
@@ -341,7 +341,7 @@ void tst_TYPlusFBLv50MenuFollower::receiverTypeAndEndOfScan()
     for (const char *button : {"rbSetupGovType_noGov", "rbSetupGovType_E", "rbSetupGovType_N"})
         child<QWidget>(button)->setEnabled(!dialog);
     child<QLabel>("lblThrottleFailsafe")->setText(QStringLiteral("1450"));
-    QSignalSpy dialogs(m_follower, &TYPlusFBLv50MenuFollower::receiverScanDialogRequested);
+    QSignalSpy dialogs(m_follower, &FBLv50MenuFollower::receiverScanDialogRequested);
 
     follow(packet.constData());
     for (const char *label : {"lblControlSetup_rxTypeSat", "lblControlSetup_rxTypeStd",

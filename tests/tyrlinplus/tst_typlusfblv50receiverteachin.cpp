@@ -73,8 +73,8 @@ private:
     std::unique_ptr<MenuForm> m_menu;
     QWidget *m_form = nullptr;
     RecordingUnitMenu *m_unit = nullptr;
-    TYPlusFBLv50MenuFollower *m_follower = nullptr;
-    TYPlusFBLv50ReceiverTeachIn *m_teachIn = nullptr;
+    FBLv50MenuFollower *m_follower = nullptr;
+    FBLv50ReceiverTeachIn *m_teachIn = nullptr;
 };
 
 void tst_TYPlusFBLv50ReceiverTeachIn::initTestCase()

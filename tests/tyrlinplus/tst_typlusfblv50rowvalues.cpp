@@ -1,5 +1,5 @@
-#include <typlusfblv50rowvalues.h>
-#include <typlusfblv50scaledspinbox.h>
+#include <fblv50rowvalues.h>
+#include <fblv50scaledspinbox.h>
 
 #include <QtTest>
 
@@ -37,11 +37,11 @@ void tst_TYPlusFBLv50RowValues::cyclicDirections()
     QFETCH(int, option);
     QFETCH(int, aileron);
     QFETCH(int, elevator);
-    const TYPlusFBLv50RowValues::CyclicDirections written
-            = TYPlusFBLv50RowValues::cyclicDirections(option);
+    const FBLv50RowValues::CyclicDirections written
+            = FBLv50RowValues::cyclicDirections(option);
     QCOMPARE(written.aileron, aileron);
     QCOMPARE(written.elevator, elevator);
-    QCOMPARE(TYPlusFBLv50RowValues::cyclicDirectionsOption(aileron, elevator), option);
+    QCOMPARE(FBLv50RowValues::cyclicDirectionsOption(aileron, elevator), option);
 }
 
 void tst_TYPlusFBLv50RowValues::cyclicDirectionsOfNoOption_data()
@@ -58,7 +58,7 @@ void tst_TYPlusFBLv50RowValues::cyclicDirectionsOfNoOption()
 {
     QFETCH(int, aileron);
     QFETCH(int, elevator);
-    QCOMPARE(TYPlusFBLv50RowValues::cyclicDirectionsOption(aileron, elevator), -1);
+    QCOMPARE(FBLv50RowValues::cyclicDirectionsOption(aileron, elevator), -1);
 }
 
 void tst_TYPlusFBLv50RowValues::tenths_data()

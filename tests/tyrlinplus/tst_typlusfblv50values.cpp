@@ -1,4 +1,4 @@
-#include <typlusfblv50values.h>
+#include <fblv50values.h>
 
 #include <QtTest>
 

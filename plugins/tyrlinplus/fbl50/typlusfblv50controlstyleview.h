@@ -1,7 +1,7 @@
 #ifndef TYPLUSFBLV50CONTROLSTYLEVIEW_H
 #define TYPLUSFBLV50CONTROLSTYLEVIEW_H
 
-#include "typlusfblv50bankpage.h"
+#include "fblv50bankpage.h"
 
 class TYPlusFBLv50ControlStyleViewPrivate;
 

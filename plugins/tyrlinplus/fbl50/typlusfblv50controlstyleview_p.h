@@ -1,7 +1,7 @@
 #ifndef TYPLUSFBLV50CONTROLSTYLEVIEW_P_H
 #define TYPLUSFBLV50CONTROLSTYLEVIEW_P_H
 
-#include "typlusfblv50bankpage_p.h"
+#include "fblv50bankpage_p.h"
 #include "typlusfblv50controlstyleview.h"
 #include <forms/TYPlusFBLv50ControlStyleWidget.h>
 

@@ -2,10 +2,9 @@
 
 #include "typlusfbl50form.h"
 #include "typlusfblv50easysetupview_p.h"
-#include "typlusfblv50menutexts.h"
-#include "typlusfblv50presetrows.h"
-#include "typlusfblv50rowtexts.h"
-#include "typlusfblv50systemstatus.h"
+#include "typlusfblv50texts.h"
+#include "fblv50presetrows.h"
+#include "fblv50systemstatus.h"
 
 #include <dkn.h>
 #include <onlinecontent.h>
@@ -194,11 +193,11 @@ TYPlusFBLv50EasySetupView::TYPlusFBLv50EasySetupView(ZVDevice *device, ZVDeviceV
     d->ui.setupUi(this);
     d->formIndex = std::make_unique<FBLv50FormIndex>(this);
     resizeFonts();
-    d->menuFollower = std::make_unique<TYPlusFBLv50MenuFollower>(
-            *d->formIndex, &d->unitMenu, TYPlusFBLv50MenuTexts::tyrlinPlus());
-    d->receiverTeachIn = std::make_unique<TYPlusFBLv50ReceiverTeachIn>(
+    d->menuFollower = std::make_unique<FBLv50MenuFollower>(
+            *d->formIndex, &d->unitMenu, typlusFBLv50MenuTexts());
+    d->receiverTeachIn = std::make_unique<FBLv50ReceiverTeachIn>(
             *d->formIndex, &d->unitMenu, d->menuFollower.get(),
-            TYPlusFBLv50MenuTexts::tyrlinPlus());
+            typlusFBLv50MenuTexts());
 
     // The setup wizard shows these when it needs them.
     for (QWidget *adjust :
@@ -251,10 +250,10 @@ TYPlusFBLv50EasySetupView::TYPlusFBLv50EasySetupView(ZVDevice *device, ZVDeviceV
                      d->ui.rbParameterTailZizeZod4_3, d->ui.rbParameterTailZizeZod5_3}});
 
     // The Basic Setup and Governor rows.
-    d->basicRows = std::make_unique<TYPlusFBLv50BasicRows>(
-            *d->formIndex, &d->unitMenu, d->menuFollower.get(), TYPlusFBLv50RowTexts::tyrlinPlus());
-    d->governorRows = std::make_unique<TYPlusFBLv50GovernorRows>(
-            *d->formIndex, &d->unitMenu, d->menuFollower.get(), TYPlusFBLv50RowTexts::tyrlinPlus());
+    d->basicRows = std::make_unique<FBLv50BasicRows>(
+            *d->formIndex, &d->unitMenu, d->menuFollower.get(), typlusFBLv50RowTexts());
+    d->governorRows = std::make_unique<FBLv50GovernorRows>(
+            *d->formIndex, &d->unitMenu, d->menuFollower.get(), typlusFBLv50RowTexts());
 
     connect(device, SIGNAL(systemStatusUpdated(QByteArray &)), this,
             SLOT(updateStatus(QByteArray &)));

@@ -71,7 +71,7 @@ private slots:
 private:
     // The menu following and the teach-in reach the unit through the page.
     template<class>
-    friend class TYPlusFBLv50PageUnitMenu;
+    friend class FBLv50PageUnitMenu;
     Q_DECLARE_PRIVATE(TYPlusFBLv50EasySetupView)
 };
 

@@ -1,16 +1,16 @@
 #ifndef TYPLUSFBLV50EASYSETUPVIEW_P_H
 #define TYPLUSFBLV50EASYSETUPVIEW_P_H
 
-#include "typlusfblv50bankrows.h"
-#include "typlusfblv50bankswitch.h"
-#include "typlusfblv50basicrows.h"
+#include "fblv50bankrows.h"
+#include "fblv50bankswitch.h"
+#include "fblv50basicrows.h"
 #include "typlusfblv50easysetupview.h"
-#include "typlusfblv50formindex.h"
-#include "typlusfblv50governorrows.h"
-#include "typlusfblv50menufollower.h"
-#include "typlusfblv50presetrows.h"
-#include "typlusfblv50receiverteachin.h"
-#include "typlusfblv50unitmenu.h"
+#include "fblv50formindex.h"
+#include "fblv50governorrows.h"
+#include "fblv50menufollower.h"
+#include "fblv50presetrows.h"
+#include "fblv50receiverteachin.h"
+#include "fblv50unitmenu.h"
 #include <forms/TYPlusFBLv50EasySetupWidget.h>
 
 #include <deviceidentityview_p.h>
@@ -60,9 +60,9 @@ public:
     std::unique_ptr<FBLv50PresetRows> presetRows;
 
     // The unit's menu points followed live, and the receiver teach-in.
-    TYPlusFBLv50PageUnitMenu<TYPlusFBLv50EasySetupView> unitMenu;
-    std::unique_ptr<TYPlusFBLv50MenuFollower> menuFollower;
-    std::unique_ptr<TYPlusFBLv50ReceiverTeachIn> receiverTeachIn;
+    FBLv50PageUnitMenu<TYPlusFBLv50EasySetupView> unitMenu;
+    std::unique_ptr<FBLv50MenuFollower> menuFollower;
+    std::unique_ptr<FBLv50ReceiverTeachIn> receiverTeachIn;
     // False for a standard receiver, whose functions have no channel numbers to show.
     bool singleLineReceiver = true;
     // The parameter-bank tabs.
@@ -71,8 +71,8 @@ public:
     VibrationAnalysis *vibrationAnalysis = nullptr;
 
     // The Basic Setup and Governor rows.
-    std::unique_ptr<TYPlusFBLv50BasicRows> basicRows;
-    std::unique_ptr<TYPlusFBLv50GovernorRows> governorRows;
+    std::unique_ptr<FBLv50BasicRows> basicRows;
+    std::unique_ptr<FBLv50GovernorRows> governorRows;
 };
 
 #endif // TYPLUSFBLV50EASYSETUPVIEW_P_H

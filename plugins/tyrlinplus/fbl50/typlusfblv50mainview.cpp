@@ -6,7 +6,7 @@
 #include "typlusfblv50mainview_p.h"
 #include "typlusfblv50quicktrimview.h"
 #include "typlusfblv50swashplatemixerview.h"
-#include "typlusfblv50systemstatus.h"
+#include "fblv50systemstatus.h"
 #include "typlusfblv50zizezodview.h"
 
 #include <typlusresources.h>

@@ -1,7 +1,7 @@
 #include "typlusfblv50quicktrimview.h"
 
 #include "typlusfblv50quicktrimview_p.h"
-#include "typlusfblv50scaledspinbox.h"
+#include "fblv50scaledspinbox.h"
 
 namespace {
 

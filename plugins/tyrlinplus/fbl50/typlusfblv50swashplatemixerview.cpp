@@ -1,6 +1,6 @@
 #include "typlusfblv50swashplatemixerview.h"
 
-#include "typlusfblv50scaledspinbox.h"
+#include "fblv50scaledspinbox.h"
 #include "typlusfblv50swashplatemixerview_p.h"
 
 #include <QPair>

@@ -1,7 +1,7 @@
 #ifndef TYPLUSFBLV50ZIZEZODVIEW_H
 #define TYPLUSFBLV50ZIZEZODVIEW_H
 
-#include "typlusfblv50bankpage.h"
+#include "fblv50bankpage.h"
 
 class QAbstractButton;
 class TYPlusFBLv50ZizezodViewPrivate;

@@ -1,7 +1,7 @@
 #ifndef TYPLUSFBLV50ZIZEZODVIEW_P_H
 #define TYPLUSFBLV50ZIZEZODVIEW_P_H
 
-#include "typlusfblv50bankpage_p.h"
+#include "fblv50bankpage_p.h"
 #include "typlusfblv50zizezodview.h"
 #include <forms/TYPlusFBLv50ZizezodWidget.h>
 

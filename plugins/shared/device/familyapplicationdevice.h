@@ -1,0 +1,39 @@
+#ifndef FAMILYAPPLICATIONDEVICE_H
+#define FAMILYAPPLICATIONDEVICE_H
+
+#include "familydevice.h"
+
+class FamilyApplicationDevicePrivate;
+struct FamilyTraits;
+class ZVData;
+
+// A unit running application firmware of the third or fourth command generation: the identity
+// read before initialisation, the init-code handshake after it.
+class FamilyApplicationDevice : public FamilyDevice
+{
+    Q_OBJECT
+
+public:
+    FamilyApplicationDevice(RotavisDriver *driver, const QString &portName,
+                            const QString &uniqueIdentifier, IdentityRead identity,
+                            const FamilyTraits &traits);
+    ~FamilyApplicationDevice() override;
+
+    bool verify() override;
+
+    // Accepts a unit of the family running the firmware line major.minor, of any patch when
+    // patch is negative, and gives its unique identifier.
+    static bool probe(const SYSPort &port, QString &uniqueIdentifier, const FamilyTraits &traits,
+                      unsigned short major, unsigned short minor, int patch = -1);
+
+protected:
+    // Attaches the parameter set and the main view, and queues the first read of the ids
+    // idMin to idMax, which runs once the driver has added the device.
+    void readParameters(ZVData *parameters, quint16 idMin, quint16 idMax,
+                        const FamilyViewFactory &mainView);
+
+private:
+    Q_DECLARE_PRIVATE(FamilyApplicationDevice)
+};
+
+#endif // FAMILYAPPLICATIONDEVICE_H

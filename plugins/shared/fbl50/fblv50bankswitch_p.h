@@ -1,0 +1,37 @@
+#ifndef FBLV50BANKSWITCH_P_H
+#define FBLV50BANKSWITCH_P_H
+
+#include "fblv50bankswitch.h"
+
+#include <QList>
+
+class QPushButton;
+
+class FBLv50BankSwitchPrivate
+{
+    Q_DECLARE_PUBLIC(FBLv50BankSwitch)
+
+public:
+    FBLv50BankSwitchPrivate(FBLv50BankSwitch *q, const FBLv50FormIndex &form,
+                            FBLv50UnitMenu *unit, const FBLv50BankSwitch::Texts &texts);
+
+    void toggle();
+    void showButton();
+    void lockAttitudeGains(bool locked);
+
+    FBLv50BankSwitch *q_ptr;
+    FBLv50UnitMenu *unit;
+    FBLv50BankSwitch::Texts texts;
+    QPushButton *button;
+    // Shown while bank switching is off.
+    QList<QWidget *> notices;
+    // Enabled while it is on.
+    QList<QWidget *> bankContents;
+    // Every bank's AttitudeControl gain, locked while the function has a channel of its own.
+    QList<QWidget *> attitudeGains;
+    // The button's caption follows the last value shown.
+    bool shown = false;
+    bool active = false;
+};
+
+#endif // FBLV50BANKSWITCH_P_H

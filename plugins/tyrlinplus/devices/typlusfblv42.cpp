@@ -1,0 +1,19 @@
+#include "typlusfblv42.h"
+
+#include "typlusfbleep.h"
+#include "typlustraits.h"
+
+TYPlusFBLv42::TYPlusFBLv42(RotavisDriver *driver, const QString &portName,
+                           const QString &uniqueIdentifier, const FamilyViewFactory &mainView)
+    : FamilyApplicationDevice(driver, portName, uniqueIdentifier, VersionsAndFeatures,
+                              typlusTraits())
+{
+    if (start(QT_TR_NOOP("%1 on %2 - %3")))
+        readParameters(new TYPlusFBLEEP(this), TYPlusFBLEEP::idMin, TYPlusFBLEEP::idMax,
+                       mainView);
+}
+
+bool TYPlusFBLv42::verify(const SYSPort &port, QString &uniqueIdentifier)
+{
+    return probe(port, uniqueIdentifier, typlusTraits(), 4, 2);
+}
