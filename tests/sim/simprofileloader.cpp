@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <utility>
 
 // Outside any namespace: the macro declares the resource's initialiser where it is used.
 static void initProfileResources()
@@ -330,6 +331,117 @@ SimBootloaderImage ProfileReader::bootloader(const QJsonObject &object)
     return image;
 }
 
+// Only the listed kinds, so that a kind never names a path of its own.
+std::optional<QByteArray> builtInProfile(const QString &kind, QString *error)
+{
+    if (!SimProfileLoader::kinds().contains(kind)) {
+        *error = QStringLiteral("unknown device kind \"%1\"").arg(kind);
+        return std::nullopt;
+    }
+    QFile file(QLatin1String(ProfileFolder) + kind + QLatin1String(".json"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+// A profile's keys over its base's: objects merge key by key, down to a menu script,
+// which is given whole; "parameters" come after the base's, so that the reader lets an
+// entry replace the base's of the same id; any other value replaces the base's.
+QJsonObject merged(const QJsonObject &base, const QJsonObject &profile, bool entriesWhole = false)
+{
+    QJsonObject result = base;
+    for (auto it = profile.begin(); it != profile.end(); ++it) {
+        const QJsonValue under = base.value(it.key());
+        if (it.key() == QLatin1String("parameters") && under.isArray() && it->isArray()) {
+            QJsonArray parameters = under.toArray();
+            for (const QJsonValue &entry : it->toArray())
+                parameters.append(entry);
+            result.insert(it.key(), parameters);
+        } else if (!entriesWhole && under.isObject() && it->isObject()) {
+            result.insert(it.key(),
+                          merged(under.toObject(), it->toObject(),
+                                 it.key() == QLatin1String("menuScripts")));
+        } else {
+            result.insert(it.key(), *it);
+        }
+    }
+    return result;
+}
+
+// Follows "basedOn" down to the whole profile that a kind's text stands for.
+class ProfileResolver
+{
+public:
+    explicit ProfileResolver(const QMap<QString, QByteArray> &bases)
+        : m_bases(bases)
+    { }
+    std::optional<QJsonObject> resolve(const QString &kind, const QByteArray &json, QString *error);
+
+private:
+    std::optional<QJsonObject> base(const QString &kind, const QString &name, QString *error);
+
+    QMap<QString, QByteArray> m_bases;
+    QStringList m_chain; // the kinds whose bases are being resolved, outermost first
+};
+
+std::optional<QJsonObject> ProfileResolver::resolve(const QString &kind, const QByteArray &json,
+                                                    QString *error)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (!document.isObject()) {
+        *error = parseError.errorString();
+        return std::nullopt;
+    }
+    QJsonObject profile = document.object();
+    const QJsonValue basedOn = profile.take(QStringLiteral("basedOn"));
+    if (basedOn.isUndefined())
+        return profile;
+    const QString name = basedOn.toString();
+    if (name.isEmpty()) {
+        *error = QStringLiteral("\"basedOn\" must name a device kind");
+        return std::nullopt;
+    }
+    QString reason;
+    const std::optional<QJsonObject> whole = base(kind, name, &reason);
+    if (!whole) {
+        *error = QStringLiteral("based on %1: %2").arg(name, reason);
+        return std::nullopt;
+    }
+    return merged(*whole, profile);
+}
+
+// A base must be a profile of its own, so that what a kind inherits has been checked.
+std::optional<QJsonObject> ProfileResolver::base(const QString &kind, const QString &name,
+                                                 QString *error)
+{
+    const QStringList chain = m_chain + QStringList{kind};
+    if (chain.contains(name)) {
+        *error = QStringLiteral("the bases go round in a cycle (%1)")
+                         .arg((chain + QStringList{name}).join(QLatin1String(" -> ")));
+        return std::nullopt;
+    }
+    const std::optional<QByteArray> json
+            = m_bases.contains(name) ? m_bases.value(name) : builtInProfile(name, error);
+    if (!json)
+        return std::nullopt;
+
+    const QStringList outer = std::exchange(m_chain, chain);
+    std::optional<QJsonObject> whole = resolve(name, *json, error);
+    m_chain = outer;
+    if (whole) {
+        ProfileReader reader;
+        reader.read(name, *whole);
+        if (!reader.error().isEmpty()) {
+            *error = reader.error();
+            return std::nullopt;
+        }
+    }
+    return whole;
+}
+
 } // namespace
 
 QStringList SimProfileLoader::kinds()
@@ -344,35 +456,35 @@ QStringList SimProfileLoader::kinds()
     return kinds;
 }
 
-// Only the listed kinds, so that a kind never names a path of its own.
 SimProfile SimProfileLoader::load(const QString &kind, QString *error)
 {
-    if (!kinds().contains(kind)) {
+    QString reason;
+    const std::optional<QByteArray> json = builtInProfile(kind, &reason);
+    if (!json) {
         if (error)
-            *error = QStringLiteral("unknown device kind \"%1\"").arg(kind);
+            *error = reason;
         return SimProfile();
     }
-    QFile file(QLatin1String(ProfileFolder) + kind + QLatin1String(".json"));
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return SimProfile();
-    }
-    return fromJson(kind, file.readAll(), error);
+    return fromJson(kind, *json, error);
 }
 
 SimProfile SimProfileLoader::fromJson(const QString &kind, const QByteArray &json, QString *error)
 {
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
-    if (!document.isObject()) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(kind, parseError.errorString());
-        return SimProfile();
+    return fromJson(kind, json, {}, error);
+}
+
+SimProfile SimProfileLoader::fromJson(const QString &kind, const QByteArray &json,
+                                      const QMap<QString, QByteArray> &bases, QString *error)
+{
+    QString reason;
+    const std::optional<QJsonObject> root = ProfileResolver(bases).resolve(kind, json, &reason);
+    SimProfile profile;
+    if (root) {
+        ProfileReader reader;
+        profile = reader.read(kind, *root);
+        reason = reader.error();
     }
-    ProfileReader reader;
-    const SimProfile profile = reader.read(kind, document.object());
-    if (error && !reader.error().isEmpty())
-        *error = QStringLiteral("%1: %2").arg(kind, reader.error());
+    if (error && !reason.isEmpty())
+        *error = QStringLiteral("%1: %2").arg(kind, reason);
     return profile;
 }

@@ -21,6 +21,34 @@ SimFrame replyFrame(quint8 from, quint8 command, const QByteArray &data)
 // The identity of the gen1 kind: data 1.0, firmware 2.0.0, hardware 1.0, serial last byte first.
 const QByteArray Gen1Identity = hex("0001 0000 0002 0000 0000 0010 01B4A392 81706F5E 4D3C2B1A");
 
+// Profile texts by kind, that "basedOn" may name.
+using Profiles = QMap<QString, QByteArray>;
+
+// A whole generation-1 unit with parameters 1 to 3, all from 0 to 10.
+const QByteArray SmallUnit = R"({
+    "serial": "000102030405060708090A0B", "mode": "application",
+    "application": {"generation": 1, "hardware": "1.0", "firmware": "1.0.0", "data": "1.0",
+                    "parameters": [{"ids": [1, 3], "max": 10}]},
+    "bootloader": {"generation": 1, "hardware": "1.0"}
+})";
+
+QList<int> maxima(const SimProfile &profile)
+{
+    QList<int> list;
+    for (const SimParameter &parameter : profile.application->parameters)
+        list << parameter.max;
+    return list;
+}
+
+const SimParameter *parameter(const SimProfile &profile, quint16 id)
+{
+    for (const SimParameter &candidate : profile.application->parameters) {
+        if (candidate.id == id)
+            return &candidate;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class tst_Sim : public QObject
@@ -38,6 +66,10 @@ private slots:
     void everyKindLoads();
     void brokenProfileIsRefused_data();
     void brokenProfileIsRefused();
+    void derivedProfileGoesOverItsBase();
+    void basesApplyInOrder();
+    void brokenBaseIsRefused_data();
+    void brokenBaseIsRefused();
 
     void echoesThenAnswers();
     void identityLengthFollowsGeneration_data();
@@ -233,6 +265,144 @@ void tst_Sim::brokenProfileIsRefused()
 
     QString message;
     QVERIFY(!SimProfileLoader::fromJson(QStringLiteral("x"), json, &message).isValid());
+    QVERIFY2(message.contains(error), qPrintable(message));
+}
+
+// A later unit that is the FBL 5.0 unit with another identity and a menu script of its own.
+void tst_Sim::derivedProfileGoesOverItsBase()
+{
+    const QByteArray json = R"({
+        "basedOn": "tyrlinplus-fbl50",
+        "description": "Later unit",
+        "serial": "0A0B0C0D0E0F101112131415",
+        "application": {
+            "hardware": "5.1", "firmware": "5.1.0", "features": 9,
+            "parameters": [{"id": 2000, "min": 1, "max": 12, "default": 6},
+                           {"id": 2600, "min": 0, "max": 3, "default": 2}],
+            "status": {"gain": 40},
+            "menuScripts": {"1.0": {"packets": ["0500"]}}
+        },
+        "bootloader": {"id": 91}
+    })";
+    QString error;
+    const SimProfile base = SimProfileLoader::load(QStringLiteral("tyrlinplus-fbl50"), &error);
+    QVERIFY2(base.isValid(), qPrintable(error));
+    const SimProfile profile = SimProfileLoader::fromJson(QStringLiteral("later"), json, &error);
+    QVERIFY2(profile.isValid(), qPrintable(error));
+    const SimApplicationImage &image = *profile.application;
+    const SimApplicationImage &baseImage = *base.application;
+
+    QCOMPARE(profile.kind, QStringLiteral("later"));
+    QCOMPARE(image.kind, QStringLiteral("later"));
+    QCOMPARE(profile.description, QStringLiteral("Later unit"));
+    QCOMPARE(profile.serial.toHex(), QByteArray("0a0b0c0d0e0f101112131415"));
+    QVERIFY(!profile.startsInBootloader);
+    QCOMPARE(image.generation, 5);
+    QCOMPARE(QList<int>({image.hardware.major, image.hardware.minor}), QList<int>({5, 1}));
+    QCOMPARE(QList<int>({image.firmware.major, image.firmware.minor, image.firmware.patch}),
+             QList<int>({5, 1, 0}));
+    QCOMPARE(QList<int>({image.data.major, image.data.minor}),
+             QList<int>({baseImage.data.major, baseImage.data.minor}));
+    QCOMPARE(image.features, quint16(9));
+    QCOMPARE(image.revision, baseImage.revision);
+
+    // One id changed, one added, the rest as the base has them.
+    QCOMPARE(image.parameters.size(), baseImage.parameters.size() + 1);
+    const SimParameter *changed = parameter(profile, 2000);
+    QVERIFY(changed);
+    QCOMPARE(QList<int>({changed->min, changed->max, changed->def, changed->value}),
+             QList<int>({1, 12, 6, 6}));
+    const SimParameter *added = parameter(profile, 2600);
+    QVERIFY(added);
+    QCOMPARE(QList<int>({added->min, added->max, added->def}), QList<int>({0, 3, 2}));
+    const SimParameter *kept = parameter(profile, 2011);
+    QVERIFY(kept);
+    QCOMPARE(kept->value, parameter(base, 2011)->value);
+
+    QCOMPARE(image.gain, qint16(40));
+    QCOMPARE(image.statusDwellMs, baseImage.statusDwellMs);
+    QCOMPARE(image.presets, baseImage.presets);
+
+    // The script given replaces the base's whole; the others are inherited.
+    QCOMPARE(image.menuScripts.keys(), baseImage.menuScripts.keys());
+    const SimMenuScript replaced = image.menuScripts.value(SimMenuPoint{1, 0}.key());
+    QCOMPARE(replaced.packets, QList<QByteArray>{hex("0500")});
+    QVERIFY(replaced.stickPackets.isEmpty());
+    QVERIFY(replaced.stick.isEmpty());
+    QVERIFY(replaced.reset.isEmpty());
+    const quint16 receiverPoint = SimMenuPoint{1, 1}.key();
+    QCOMPARE(image.menuScripts.value(receiverPoint).packets,
+             baseImage.menuScripts.value(receiverPoint).packets);
+    QCOMPARE(image.menuScripts.value(receiverPoint).reported.set,
+             baseImage.menuScripts.value(receiverPoint).reported.set);
+
+    QCOMPARE(int(profile.bootloader.id), 91);
+    QCOMPARE(profile.bootloader.generation, base.bootloader.generation);
+    QCOMPARE(profile.bootloader.hardware.major, base.bootloader.hardware.major);
+}
+
+// Each profile's parameters come after its base's, down the whole chain.
+void tst_Sim::basesApplyInOrder()
+{
+    const Profiles bases{{QStringLiteral("small"), SmallUnit},
+                         {QStringLiteral("middle"), R"({"basedOn": "small", "application": {
+                 "firmware": "2.0.0", "parameters": [{"ids": [2, 3], "max": 20}]}})"}};
+    const QByteArray json = R"({"basedOn": "middle", "application": {
+        "parameters": [{"id": 3, "max": 30}, {"id": 4, "max": 40}]}})";
+    QString error;
+    const SimProfile profile
+            = SimProfileLoader::fromJson(QStringLiteral("top"), json, bases, &error);
+    QVERIFY2(profile.isValid(), qPrintable(error));
+    QCOMPARE(maxima(profile), QList<int>({10, 20, 30, 40}));
+    QCOMPARE(profile.application->firmware.major, 2);
+    QCOMPARE(profile.serial.toHex(), QByteArray("000102030405060708090a0b"));
+}
+
+void tst_Sim::brokenBaseIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<Profiles>("bases");
+    QTest::addColumn<QString>("error");
+
+    const QByteArray onBase = R"({"basedOn": "base"})";
+    QTest::newRow("unknown base") << QByteArray(R"({"basedOn": "gen9"})") << Profiles()
+                                  << "x: based on gen9: unknown device kind \"gen9\"";
+    QTest::newRow("not a kind's name") << QByteArray(R"({"basedOn": 5})") << Profiles()
+                                       << "x: \"basedOn\" must name a device kind";
+    QTest::newRow("based on itself") << QByteArray(R"({"basedOn": "x"})") << Profiles()
+                                     << "x: based on x: the bases go round in a cycle (x -> x)";
+    QTest::newRow("cycle of two")
+            << onBase << Profiles{{QStringLiteral("base"), R"({"basedOn": "x"})"}}
+            << "x: based on base: based on x: the bases go round in a cycle (x -> base -> x)";
+    QTest::newRow("cycle further down")
+            << onBase
+            << Profiles{{QStringLiteral("base"), R"({"basedOn": "lower"})"},
+                        {QStringLiteral("lower"), R"({"basedOn": "base"})"}}
+            << "(x -> base -> lower -> base)";
+    // The base is checked by itself, though this profile would set the firmware right.
+    QTest::newRow("broken base")
+            << QByteArray(R"({"basedOn": "base", "application": {"firmware": "1.0.0"}})")
+            << Profiles{{QStringLiteral("base"),
+                         QByteArray(SmallUnit).replace("\"1.0.0\"", "\"1.0\"")}}
+            << "x: based on base: \"firmware\" must be a version of 3 numbers";
+    QTest::newRow("base not JSON")
+            << onBase << Profiles{{QStringLiteral("base"), "{"}} << "x: based on base: ";
+    QTest::newRow("base of the base unknown")
+            << onBase << Profiles{{QStringLiteral("base"), R"({"basedOn": "gen9"})"}}
+            << "x: based on base: based on gen9: unknown device kind";
+    QTest::newRow("broken over a good base")
+            << QByteArray(R"({"basedOn": "gen1", "serial": "0001"})") << Profiles()
+            << "x: \"serial\" must hold 12 bytes";
+}
+
+void tst_Sim::brokenBaseIsRefused()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(Profiles, bases);
+    QFETCH(QString, error);
+
+    QString message;
+    QVERIFY(!SimProfileLoader::fromJson(QStringLiteral("x"), json, bases, &message).isValid());
     QVERIFY2(message.contains(error), qPrintable(message));
 }
 
