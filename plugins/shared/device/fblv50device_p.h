@@ -1,18 +1,22 @@
-#ifndef TYPLUSFBLV50_P_H
-#define TYPLUSFBLV50_P_H
+#ifndef FBLV50DEVICE_P_H
+#define FBLV50DEVICE_P_H
 
-#include "typlusfblv50.h"
+#include "fblv50device.h"
 #include "familydevice_p.h"
+#include "familyloadingtexts.h"
 
 #include <tycommandv5.h>
 
-class TYPlusFBLv50Private : public FamilyDevicePrivate
+class FBLv50DevicePrivate : public FamilyDevicePrivate
 {
-    Q_DECLARE_PUBLIC(TYPlusFBLv50)
+    Q_DECLARE_PUBLIC(FBLv50Device)
 
 public:
-    TYPlusFBLv50Private(RotavisDriver *driver, const QString &portName,
-                        const QString &uniqueIdentifier);
+    FBLv50DevicePrivate(RotavisDriver *driver, const QString &portName,
+                        const QString &uniqueIdentifier, const FamilyTraits &traits,
+                        const FamilyLoadingTexts &loadingTexts);
+
+    const FamilyLoadingTexts &loadingTexts;
 
     // The reply of the latest keep-alive poll: a status packet or a spectrum block.
     QByteArray status;
@@ -25,4 +29,4 @@ public:
     TYCommandV5::FftAxis fftAxis = TYCommandV5::FftAxis(3);
 };
 
-#endif // TYPLUSFBLV50_P_H
+#endif // FBLV50DEVICE_P_H
