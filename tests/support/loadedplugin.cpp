@@ -1,19 +1,19 @@
-#include "loadeddriver.h"
+#include "loadedplugin.h"
 
 #include <rotavisdriverfactory.h>
 
 #include <QTest>
 #include <QTimerEvent>
 
-LoadedDriver::LoadedDriver()
-    : m_loader(QStringLiteral(TYPLUS_PLUGIN))
+LoadedPlugin::LoadedPlugin(const QString &pluginFile)
+    : m_loader(pluginFile)
 {
     m_scanThread.setObjectName(QStringLiteral("PluginOrchestrator"));
     m_scanner.moveToThread(&m_scanThread);
     m_scanThread.start();
 }
 
-LoadedDriver::~LoadedDriver()
+LoadedPlugin::~LoadedPlugin()
 {
     if (!stopScanning())
         qWarning("A scan did not end");
@@ -23,7 +23,7 @@ LoadedDriver::~LoadedDriver()
     delete m_driver;
 }
 
-bool LoadedDriver::load()
+bool LoadedPlugin::load()
 {
     auto *factory = qobject_cast<RotavisDriverFactory *>(m_loader.instance());
     if (!factory) {
@@ -46,7 +46,7 @@ bool LoadedDriver::load()
     return true;
 }
 
-void LoadedDriver::startScan()
+void LoadedPlugin::startScan()
 {
     m_scansRunning.ref();
     QMetaObject::invokeMethod(&m_scanner, [this] {
@@ -55,20 +55,20 @@ void LoadedDriver::startScan()
     });
 }
 
-bool LoadedDriver::scan(int timeoutMs)
+bool LoadedPlugin::scan(int timeoutMs)
 {
     startScan();
     return QTest::qWaitFor([this] { return m_scansRunning == 0 && !m_driver->isScanning(); },
                            timeoutMs);
 }
 
-void LoadedDriver::startScanning(int intervalMs)
+void LoadedPlugin::startScanning(int intervalMs)
 {
     stopScanning();
     m_tickTimer = startTimer(intervalMs, Qt::PreciseTimer);
 }
 
-bool LoadedDriver::stopScanning()
+bool LoadedPlugin::stopScanning()
 {
     if (m_tickTimer)
         killTimer(m_tickTimer);
@@ -78,7 +78,7 @@ bool LoadedDriver::stopScanning()
                                20000);
 }
 
-void LoadedDriver::timerEvent(QTimerEvent *event)
+void LoadedPlugin::timerEvent(QTimerEvent *event)
 {
     if (event->timerId() != m_tickTimer)
         return QObject::timerEvent(event);
@@ -86,7 +86,7 @@ void LoadedDriver::timerEvent(QTimerEvent *event)
         startScan();
 }
 
-QList<RotavisDevice *> LoadedDriver::devices() const
+QList<RotavisDevice *> LoadedPlugin::devices() const
 {
     QList<RotavisDevice *> devices;
     for (const QPointer<RotavisDevice> &device : m_devices) {
@@ -96,7 +96,7 @@ QList<RotavisDevice *> LoadedDriver::devices() const
     return devices;
 }
 
-void LoadedDriver::setExtraPorts(const QStringList &paths)
+void LoadedPlugin::setExtraPorts(const QStringList &paths)
 {
     qputenv("ROTAVIS_EXTRA_PORTS", paths.join(QLatin1Char(':')).toLocal8Bit());
 }
