@@ -12,41 +12,9 @@
 #
 # Only with GCC; clang refuses a precompiled header built with other macros.
 
+include(RotavisTargets)
+
 set(ROTAVIS_PCH_DIR "${CMAKE_CURRENT_LIST_DIR}/pch")
-
-# The targets whose usage requirements (macros, include folders) <target> compiles with:
-# those it links, and what they pass on to their users.
-function(_rotavis_compile_closure target result)
-    get_target_property(queue ${target} LINK_LIBRARIES)
-    set(seen "")
-    while(queue)
-        list(POP_FRONT queue item)
-        if(NOT TARGET "${item}" OR item IN_LIST seen)
-            continue()
-        endif()
-        list(APPEND seen "${item}")
-        get_target_property(aliased "${item}" ALIASED_TARGET)
-        if(aliased)
-            list(APPEND queue "${aliased}")
-        endif()
-        # $<LINK_ONLY:...> entries pass nothing on to the compiler and are not targets here.
-        get_target_property(interface_links "${item}" INTERFACE_LINK_LIBRARIES)
-        if(interface_links)
-            list(APPEND queue ${interface_links})
-        endif()
-    endwhile()
-    set(${result} "${seen}" PARENT_SCOPE)
-endfunction()
-
-function(_rotavis_targets_below directory result)
-    get_property(targets DIRECTORY "${directory}" PROPERTY BUILDSYSTEM_TARGETS)
-    get_property(subdirectories DIRECTORY "${directory}" PROPERTY SUBDIRECTORIES)
-    foreach(subdirectory IN LISTS subdirectories)
-        _rotavis_targets_below("${subdirectory}" below)
-        list(APPEND targets ${below})
-    endforeach()
-    set(${result} "${targets}" PARENT_SCOPE)
-endfunction()
 
 function(rotavis_precompile_qt_headers)
     if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -67,7 +35,7 @@ function(rotavis_precompile_qt_headers)
             AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
     endforeach()
 
-    _rotavis_targets_below("${CMAKE_SOURCE_DIR}" targets)
+    rotavis_targets_below("${CMAKE_SOURCE_DIR}" targets)
     foreach(target IN LISTS targets)
         get_target_property(type ${target} TYPE)
         if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$"
@@ -85,7 +53,7 @@ function(rotavis_precompile_qt_headers)
             set_source_files_properties("${binary_dir}/${target}_autogen/mocs_compilation.cpp"
                 TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
         endif()
-        _rotavis_compile_closure(${target} closure)
+        rotavis_target_closure(${target} closure)
         if(NOT "Qt5::Core" IN_LIST closure)
             continue()
         elseif("Qt5::Widgets" IN_LIST closure AND "Qt5::Test" IN_LIST closure)
