@@ -55,6 +55,7 @@ class tst_FBLv50FormIndex : public QObject
 private slots:
     void object_data();
     void object();
+    void missing();
 };
 
 void tst_FBLv50FormIndex::object_data()
@@ -89,6 +90,22 @@ void tst_FBLv50FormIndex::object()
     QObject *expected = at(form.get(), path);
     QVERIFY(path.isEmpty() || expected);
     QCOMPARE(FBLv50FormIndex(form.get()).object(name), expected);
+}
+
+// Each name asked for that the form lacks or holds with another type is reported once, with the
+// type asked for, and its lookup gives nullptr.
+void tst_FBLv50FormIndex::missing()
+{
+    const std::unique_ptr<QWidget> form = sampleForm();
+    const FBLv50FormIndex index(form.get());
+    QVERIFY(index.widget<QLabel>("caption"));
+    QVERIFY(index.widget<QButtonGroup>("options"));
+    QVERIFY(!index.widget<QLabel>("absent"));
+    QVERIFY(!index.widget<QButtonGroup>("caption"));
+    QVERIFY(!index.widget<QLabel>("absent"));
+    QCOMPARE(index.widgets({"deep", "gone"}).value(1), nullptr);
+    QCOMPARE(index.missing(),
+             QStringList({"absent (QLabel)", "caption (QButtonGroup)", "gone (QWidget)"}));
 }
 
 QTEST_MAIN(tst_FBLv50FormIndex)

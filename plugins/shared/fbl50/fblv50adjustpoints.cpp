@@ -1,4 +1,5 @@
 #include "fblv50adjustpoints.h"
+#include "fblv50unit.h"
 
 #include "fblv50menufollower.h"
 #include "fblv50rowtexts.h"
@@ -7,7 +8,7 @@
 #include <QAbstractButton>
 
 namespace {
-constexpr int SetupMenu = 2;
+constexpr int SetupMenu = FBLv50Unit::SetupMenu;
 } // namespace
 
 FBLv50AdjustPoints::FBLv50AdjustPoints(FBLv50UnitMenu *unit,

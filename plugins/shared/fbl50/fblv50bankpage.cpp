@@ -1,4 +1,5 @@
 #include "fblv50bankpage.h"
+#include "fblv50unit.h"
 
 #include "fblv50bankpage_p.h"
 
@@ -10,8 +11,8 @@
 #include <QSpinBox>
 
 namespace {
-constexpr int BankIdOffset = 1000;
-constexpr ZVPreset::MenuType ParameterMenu = 3;
+using FBLv50Unit::BankIdOffset;
+constexpr ZVPreset::MenuType ParameterMenu = FBLv50Unit::ParameterMenu;
 } // namespace
 
 QString FBLv50BankPagePrivate::translated(const char *text) const

@@ -1,4 +1,5 @@
 #include "fblv50bankrows.h"
+#include "fblv50unit.h"
 
 #include "fblv50bankrows_p.h"
 #include "fblv50menufollower.h"
@@ -23,8 +24,7 @@
 
 namespace {
 
-// Banks 2 and 3 hold bank 1's parameters at these offsets.
-constexpr quint16 BankIdOffset = 1000;
+using FBLv50Unit::BankIdOffset;
 
 enum BankParameter : quint16 {
     SwashGain = 10000,

@@ -31,3 +31,15 @@ QList<QWidget *> FBLv50FormIndex::widgets(std::initializer_list<const char *> na
         found << widget(name);
     return found;
 }
+
+QStringList FBLv50FormIndex::missing() const
+{
+    return m_missing;
+}
+
+void FBLv50FormIndex::noteMissing(const QString &name, const char *className) const
+{
+    const QString entry = QStringLiteral("%1 (%2)").arg(name, QLatin1String(className));
+    if (!m_missing.contains(entry))
+        m_missing << entry;
+}

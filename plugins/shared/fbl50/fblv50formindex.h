@@ -4,13 +4,14 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <initializer_list>
 
 // The named objects of a built form, its widgets and button groups, taken in one walk of its
-// tree: the FBL 5.0 setup forms of every family name their widgets alike, and the page logic
-// that the families share finds them by those names without searching the tree each time.
+// tree: the FBL 5.0 forms of every family name their widgets alike, and the page logic that
+// the families share finds them by those names without searching the tree each time.
 // Build it after setupUi; objects made later are not in it.
 class FBLv50FormIndex
 {
@@ -21,12 +22,14 @@ public:
     // would find.
     QObject *object(const QString &name) const;
 
-    // A missing name or an object of another type is a fault of the form.
+    // Nullptr for a name no object of that type has: a fault of the form, which the index
+    // keeps for missing() so that the page can refuse the form before it uses the widget.
     template<class T = QWidget>
     T *widget(const QString &name) const
     {
         T *found = qobject_cast<T *>(object(name));
-        Q_ASSERT_X(found, "FBLv50FormIndex::widget", qPrintable(name));
+        if (!found)
+            noteMissing(name, T::staticMetaObject.className());
         return found;
     }
     template<class T = QWidget>
@@ -36,10 +39,16 @@ public:
     }
     QList<QWidget *> widgets(std::initializer_list<const char *> names) const;
 
+    // The names asked for that the form lacks or holds with another type, as
+    // "name (expected class)", in the order they were asked for, each once.
+    QStringList missing() const;
+
 private:
     void addChildren(const QObject *parent);
+    void noteMissing(const QString &name, const char *className) const;
 
     QHash<QString, QObject *> m_objects;
+    mutable QStringList m_missing;
 };
 
 #endif // FBLV50FORMINDEX_H

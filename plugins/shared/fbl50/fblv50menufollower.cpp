@@ -1,4 +1,5 @@
 #include "fblv50menufollower.h"
+#include "fblv50unit.h"
 
 #include "fblv50menufollower_p.h"
 #include "fblv50receivermenu.h"
@@ -14,8 +15,8 @@ namespace {
 
 using namespace FBLv50ReceiverMenu;
 
-constexpr int ReceiverMenu = FBLv50ReceiverMenu::Menu;
-constexpr int SetupMenu = 2;
+constexpr int ReceiverMenu = FBLv50Unit::ReceiverMenu;
+constexpr int SetupMenu = FBLv50Unit::SetupMenu;
 
 enum ReceiverType : qint8 { Satellite = 0, Standard = 1, Differential = 2, Advanced = 3 };
 

@@ -1,12 +1,14 @@
 #ifndef FBLV50RECEIVERMENU_H
 #define FBLV50RECEIVERMENU_H
 
+#include "fblv50unit.h"
+
 #include <QtGlobal>
 
 // The unit's receiver menu and the parameters its teach-in changes.
 namespace FBLv50ReceiverMenu {
 
-constexpr uchar Menu = 1;
+constexpr uchar Menu = FBLv50Unit::ReceiverMenu;
 
 enum Point : uchar {
     SignalInput = 0,

@@ -1,6 +1,8 @@
 #ifndef FBLV50SYSTEMSTATUS_H
 #define FBLV50SYSTEMSTATUS_H
 
+#include "fblv50unit.h"
+
 #include <QByteArray>
 
 // The live status packet of an FBL 5.0 unit: byte 0 the state (a signed byte); when the
@@ -16,7 +18,10 @@ enum State : qint8 {
     MenuOpen = 33,
 };
 
-enum Menu : qint8 { ReceiverMenu = 1, SetupMenu = 2, ParameterMenu = 3 };
+using FBLv50Unit::Menu;
+using FBLv50Unit::ParameterMenu;
+using FBLv50Unit::ReceiverMenu;
+using FBLv50Unit::SetupMenu;
 
 // Byte 0; the packet must not be empty.
 inline qint8 state(const QByteArray &status)

@@ -1,77 +1,23 @@
 #ifndef TYPLUSFBLV50EASYSETUPVIEW_H
 #define TYPLUSFBLV50EASYSETUPVIEW_H
 
-#include <deviceidentityview.h>
+#include <fblv50easysetupview.h>
 
 class TYPlusFBLv50EasySetupViewPrivate;
 
-// The tabbed setup page of an FBL 5.0 unit: who the unit is, its menus row by row, the
-// unit's own menu points followed live, backups, firmware and vibration analysis. Locked
-// while the unit starts up.
-class TYPlusFBLv50EasySetupView : public DeviceIdentityView
+// The Tyrlin Plus setup page of an FBL 5.0 unit, on the plug-in's form and pictures.
+class TYPlusFBLv50EasySetupView : public FBLv50EasySetupView
 {
     Q_OBJECT
 
 public:
-    // A parameter bank, 1 to 3; AllBanks stands for all three.
-    enum FlightMode { AllBanks = 0, Bank1 = 1, Bank2 = 2, Bank3 = 3 };
-    Q_ENUM(FlightMode)
-
     TYPlusFBLv50EasySetupView(ZVDevice *device, ZVDeviceView *parentView);
     ~TYPlusFBLv50EasySetupView() override;
-
-public slots:
-    // A status packet that reports an open device menu.
-    void menuStatusUpdated(QByteArray &status);
-    // A standard receiver or no governor type leaves the governor unusable.
-    void setGovernorEnabled(bool enabled);
-
-    // Parameter banks: the bank tabs as bank switching on or off leaves them (the unit's
-    // FunctionSkipped sets them itself), a bank's special parameters for an AttitudeControl
-    // mode, and a bank's feature switches written from its check boxes.
-    void setBankSwitchEnabled(bool enabled);
-    void setAttitudeParamsEnabled(int mode, TYPlusFBLv50EasySetupView::FlightMode bank);
-    void updateAttitudeFeatureSet(TYPlusFBLv50EasySetupView::FlightMode bank);
-
-signals:
-    void bankSwitchActive(bool Active);
 
 protected:
     void changeEvent(QEvent *event) override;
 
-protected slots:
-    void entryDefinitionChanged(const ZVDataEntry &entry) override;
-    void entryChanged(const ZVDataEntry &entry) override;
-    // A change made or undone before the unit has it: the rows mark it.
-    void entryPendingChanged(const ZVDataEntry &entry) override;
-    void updatePreset(QPair<int, int> menupoint, int value) override;
-
-private slots:
-    void updateStatus(QByteArray &status);
-    // A spectrum packet, polled instead of the status while the vibration analysis runs.
-    void updateFftWidget(QByteArray &status);
-
-    // Slots connected by name to the form's widgets.
-    void on_tabWidget_currentChanged();
-    void on_lblCustomizeDevice_linkActivated(const QString &link);
-    void on_btnBackupRestoreCreateRestorepoint_clicked();
-    void on_btnRnDResetToApplication_clicked();
-    void on_btnRnDResetToBootloader_clicked();
-    void on_btnRnDResetToApplicationWithFactoryDefaults_clicked();
-    void on_btnRnDReloadEeprom_clicked();
-    void on_pb_startFft_clicked(bool checked);
-    // One slot per signal: a click sends one command.
-    void on_pbScanRx_clicked();
-    void on_pbSetFailsafe_clicked();
-    void on_pb_skipAuxChannel_clicked();
-    void on_pb_skipGovChannel_clicked();
-    void on_pb_skipAttChannel_clicked();
-    void on_pb_setupwizard_clicked();
-
 private:
-    // The menu following and the teach-in reach the unit through the page.
-    template<class>
-    friend class FBLv50PageUnitMenu;
     Q_DECLARE_PRIVATE(TYPlusFBLv50EasySetupView)
 };
 

@@ -32,10 +32,6 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
 
-private slots:
-    void updateStatusLabel(QByteArray &status);
-    void bankswitchActive(bool Active);
-
 private:
     Q_DECLARE_PRIVATE(TYPlusFBLv50MainView)
 };

@@ -1,4 +1,5 @@
 #include "typlusfblv50quicktrimview.h"
+#include <fblv50unit.h>
 
 #include "typlusfblv50quicktrimview_p.h"
 #include "fblv50scaledspinbox.h"
@@ -13,7 +14,7 @@ constexpr quint16 RollTilt = 4020;
 constexpr quint16 PitchTilt = 4021;
 
 // Point A of the parameter menu.
-constexpr uchar ParameterMenu = 3;
+constexpr uchar ParameterMenu = FBLv50Unit::ParameterMenu;
 constexpr uchar QuickTrimPoint = 0;
 
 // The unit keeps the tilt offsets in tenths of a degree; the servo trims are raw values.

@@ -1,4 +1,5 @@
 #include "typlusfblv50swashplatemixerview.h"
+#include <fblv50unit.h>
 
 #include "fblv50scaledspinbox.h"
 #include "typlusfblv50swashplatemixerview_p.h"
@@ -17,7 +18,7 @@ constexpr quint16 LastServoRatio = 1183;
 constexpr int IdsPerRequest = 24;
 
 // The swash-mixing point of the setup menu, whose preset the setup page shows.
-constexpr quint8 SetupMenu = 2;
+constexpr quint8 SetupMenu = FBLv50Unit::SetupMenu;
 constexpr quint8 SwashMixingPoint = 6;
 
 // The unit keeps ratios in tenths of a percent; the angles are whole degrees.

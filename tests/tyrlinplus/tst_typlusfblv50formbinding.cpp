@@ -1,0 +1,140 @@
+#include "fbl50unit.h"
+#include "serialtestmain.h"
+
+#include <fblv50easysetupview_p.h>
+#include <typlusfblv50mainview.h>
+#include <typlusfblv50texts.h>
+#include <zvdata.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+// The warnings given while it lives.
+class WarningLog
+{
+public:
+    WarningLog() { s_warnings.clear(), s_previous = qInstallMessageHandler(record); }
+    ~WarningLog() { qInstallMessageHandler(s_previous); }
+
+    static QStringList formRefusals()
+    {
+        return s_warnings.filter(QStringLiteral("the form lacks"));
+    }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext &, const QString &message)
+    {
+        if (type == QtWarningMsg)
+            s_warnings << message;
+    }
+
+    static QStringList s_warnings;
+    static QtMessageHandler s_previous;
+};
+QStringList WarningLog::s_warnings;
+QtMessageHandler WarningLog::s_previous = nullptr;
+
+// A setup page of a made-up family whose form holds only a throttle failsafe widget.
+class SmallFormPage : public FBLv50EasySetupView
+{
+public:
+    SmallFormPage(ZVDevice *device, QWidget *failsafe)
+        : FBLv50EasySetupView(*new FBLv50EasySetupViewPrivate(QString(), nullptr), device,
+                              nullptr)
+    {
+        if (failsafe) {
+            failsafe->setObjectName(QStringLiteral("lblThrottleFailsafe"));
+            failsafe->setParent(this);
+        }
+        bound = bindForm({typlusFBLv50MenuTexts(), typlusFBLv50RowTexts(), {"", "", ""},
+                          {"", "", "", ""}, {"", "", ""}, dkn::TyrlinPlus});
+    }
+
+    bool bound = false;
+};
+
+} // namespace
+
+// The FBL 5.0 pages find every widget they need in their forms, and a page refuses a form that
+// lacks one.
+class tst_TYPlusFBLv50FormBinding : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void tyrlinPlusFormsBind();
+    void incompleteFormIsRefused_data();
+    void incompleteFormIsRefused();
+
+private:
+    std::unique_ptr<Fbl50Unit> m_unit;
+};
+
+void tst_TYPlusFBLv50FormBinding::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    m_unit = std::make_unique<Fbl50Unit>();
+    QVERIFY(m_unit->start());
+}
+
+void tst_TYPlusFBLv50FormBinding::cleanupTestCase()
+{
+    m_unit.reset();
+}
+
+// The main view builds the setup page and every sub-page on its form.
+void tst_TYPlusFBLv50FormBinding::tyrlinPlusFormsBind()
+{
+    WarningLog log;
+    TYPlusFBLv50MainView page(m_unit->device(), nullptr);
+    QCOMPARE(WarningLog::formRefusals(), QStringList());
+}
+
+void tst_TYPlusFBLv50FormBinding::incompleteFormIsRefused_data()
+{
+    QTest::addColumn<QString>("failsafeClass");
+    QTest::addColumn<bool>("failsafeReported");
+    QTest::newRow("missing") << QString() << true;
+    QTest::newRow("another class") << "QPushButton" << true;
+    QTest::newRow("present") << "QLabel" << false;
+}
+
+// Refused, the page names what its form lacks, and what reaches it later sends nothing and
+// changes nothing.
+void tst_TYPlusFBLv50FormBinding::incompleteFormIsRefused()
+{
+    QFETCH(QString, failsafeClass);
+    QFETCH(bool, failsafeReported);
+    QWidget *failsafe = failsafeClass.isEmpty() ? nullptr
+            : failsafeClass == QLatin1String("QLabel")
+            ? static_cast<QWidget *>(new QLabel(QStringLiteral("7")))
+            : new QPushButton(QStringLiteral("7"));
+    WarningLog log;
+    SmallFormPage page(m_unit->device(), failsafe);
+    QVERIFY(!page.bound);
+    const QStringList refusals = WarningLog::formRefusals();
+    QCOMPARE(refusals.size(), 1);
+    QVERIFY(refusals.first().contains(QLatin1String("lblControlPitchChannel (QLabel)")));
+    QCOMPARE(refusals.first().contains(QLatin1String("lblThrottleFailsafe (QLabel)")),
+             failsafeReported);
+
+    const int requestsBefore = m_unit->sim().requestCount();
+    QByteArray menuOpen("\x21\x01\x0d\x00\x05", 5);
+    page.menuStatusUpdated(menuOpen);
+    emit m_unit->device()->entryChanged(ZVDataEntry(2050, 2050, 0, 100, 50, 50));
+    page.setGovernorEnabled(false);
+    QVERIFY(QMetaObject::invokeMethod(&page, "on_pbScanRx_clicked"));
+    QVERIFY(QMetaObject::invokeMethod(&page, "on_pb_setupwizard_clicked"));
+    QCOMPARE(m_unit->sim().requestCount(), requestsBefore);
+    if (auto *label = qobject_cast<QLabel *>(failsafe))
+        QCOMPARE(label->text(), QStringLiteral("7"));
+}
+
+SERIAL_TEST_MAIN(tst_TYPlusFBLv50FormBinding)
+#include "tst_typlusfblv50formbinding.moc"
