@@ -15,9 +15,9 @@ struct FamilyTraits
     // The driver's description and the maker's legal notice, as the host lists them.
     const char *description;
     const char *legalCopyright;
-    // The resource folder of the family's catalogues, e.g. ":/TYPlus/translations/", and the
-    // file prefix of its own catalogue in it, e.g. "tyrlinplus_"; the framework's catalogue
-    // "zvplugin_" follows it there.
+    // The resource folder of the family's catalogues (":/<prefix>/translations/") and the file
+    // prefix of its own catalogue in it ("<family>_"); the framework's catalogue "zvplugin_"
+    // follows it there.
     const char *translations;
     const char *catalogue;
     // The hardware major that the family's units report, in their application and in their
