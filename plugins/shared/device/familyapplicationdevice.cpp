@@ -18,8 +18,13 @@ FamilyApplicationDevicePrivate::FamilyApplicationDevicePrivate(RotavisDriver *dr
 FamilyApplicationDevice::FamilyApplicationDevice(RotavisDriver *driver, const QString &portName,
                                                  const QString &uniqueIdentifier,
                                                  IdentityRead identity, const FamilyTraits &traits)
-    : FamilyDevice(*new FamilyApplicationDevicePrivate(driver, portName, uniqueIdentifier,
-                                                       identity, traits))
+    : FamilyApplicationDevice(*new FamilyApplicationDevicePrivate(driver, portName,
+                                                                  uniqueIdentifier, identity,
+                                                                  traits))
+{ }
+
+FamilyApplicationDevice::FamilyApplicationDevice(FamilyApplicationDevicePrivate &dd)
+    : FamilyDevice(dd)
 { }
 
 FamilyApplicationDevice::~FamilyApplicationDevice() = default;

@@ -14,9 +14,6 @@ class FamilyApplicationDevice : public FamilyDevice
     Q_OBJECT
 
 public:
-    FamilyApplicationDevice(RotavisDriver *driver, const QString &portName,
-                            const QString &uniqueIdentifier, IdentityRead identity,
-                            const FamilyTraits &traits);
     ~FamilyApplicationDevice() override;
 
     bool verify() override;
@@ -27,6 +24,11 @@ public:
                       unsigned short major, unsigned short minor, int patch = -1);
 
 protected:
+    FamilyApplicationDevice(RotavisDriver *driver, const QString &portName,
+                            const QString &uniqueIdentifier, IdentityRead identity,
+                            const FamilyTraits &traits);
+    explicit FamilyApplicationDevice(FamilyApplicationDevicePrivate &dd);
+
     // Attaches the parameter set and the main view, and queues the first read of the ids
     // idMin to idMax, which runs once the driver has added the device.
     void readParameters(ZVData *parameters, quint16 idMin, quint16 idMax,

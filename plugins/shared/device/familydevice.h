@@ -12,6 +12,10 @@ class TYCommandV4;
 // supplies it, so the devices build without their pages.
 using FamilyViewFactory = std::function<ZVDeviceView *(ZVDevice *device)>;
 
+// A device class's static probe, run by the scan on the port it holds open: true when the unit
+// on the port is one of the class's, with its unique identifier.
+using FamilyProbe = bool (*)(const SYSPort &port, QString &uniqueIdentifier);
+
 // What every device of a family does when it is built: open its port with retries, read the
 // unit's identity again, start the keep-alive and name itself. A device that fails on the way
 // has ejected itself.

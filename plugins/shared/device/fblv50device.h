@@ -35,7 +35,7 @@ protected slots:
 protected:
     FBLv50Device(RotavisDriver *driver, const QString &portName, const QString &uniqueIdentifier,
                  const FamilyTraits &traits, const FamilyLoadingTexts &loadingTexts);
-    FBLv50Device(FBLv50DevicePrivate &dd);
+    explicit FBLv50Device(FBLv50DevicePrivate &dd);
 
     // Attaches the parameter set, the preset store and the main view, and queues the first read
     // of the ids idMin to idMax behind a progress panel.

@@ -1,11 +1,11 @@
 #ifndef TYPLUSCOMPATIBILITY_H
 #define TYPLUSCOMPATIBILITY_H
 
-#include "familyapplicationdevice.h"
+#include <familycompatibilitydevice.h>
 
-// A Tyrlin Plus unit whose application firmware no supported generation accepts. It has no
-// parameter set; its one page offers a firmware update.
-class TYPlusCompatibility : public FamilyApplicationDevice
+// A Tyrlin Plus unit whose application firmware none of the FBL 3.2 to 4.2 generations
+// accepts (FBL 5.0 units are told apart before).
+class TYPlusCompatibility : public FamilyCompatibilityDevice
 {
     Q_OBJECT
 
@@ -13,7 +13,7 @@ public:
     TYPlusCompatibility(RotavisDriver *driver, const QString &portName,
                         const QString &uniqueIdentifier, const FamilyViewFactory &mainView);
 
-    using FamilyApplicationDevice::verify;
+    using FamilyCompatibilityDevice::verify;
     static bool verify(const SYSPort &port, QString &uniqueIdentifier);
 };
 

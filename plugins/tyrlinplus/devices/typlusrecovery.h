@@ -1,11 +1,10 @@
 #ifndef TYPLUSRECOVERY_H
 #define TYPLUSRECOVERY_H
 
-#include "familydevice.h"
+#include <familyrecoverydevice.h>
 
-// A Tyrlin Plus unit that answers only in its bootloader. Every keep-alive tick asks the
-// bootloader who it is; its one page offers a firmware update.
-class TYPlusRecovery : public FamilyDevice
+// A Tyrlin Plus unit that answers only in its bootloader.
+class TYPlusRecovery : public FamilyRecoveryDevice
 {
     Q_OBJECT
 
@@ -13,7 +12,7 @@ public:
     TYPlusRecovery(RotavisDriver *driver, const QString &portName, const QString &uniqueIdentifier,
                    const FamilyViewFactory &mainView);
 
-    bool verify() override;
+    using FamilyRecoveryDevice::verify;
     static bool verify(const SYSPort &port, QString &uniqueIdentifier);
 };
 

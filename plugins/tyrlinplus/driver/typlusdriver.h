@@ -1,11 +1,10 @@
 #ifndef TYPLUSDRIVER_H
 #define TYPLUSDRIVER_H
 
-#include <rotavisdriver.h>
+#include <familydriver.h>
 
-// The Tyrlin Plus family: searches the serial ports for units, tells their firmware
-// generations apart by a fixed chain of probes and creates one device per unit.
-class TYPlusDriver : public RotavisDriver
+// The Tyrlin Plus family: its probe chain over the firmware generations and its settings page.
+class TYPlusDriver : public FamilyDriver
 {
     Q_OBJECT
 
@@ -24,15 +23,6 @@ public:
     Q_ENUM(DeviceKind)
 
     explicit TYPlusDriver(QObject *parent = nullptr);
-    ~TYPlusDriver() override;
-
-public slots:
-    void scan() override;
-    void loadConfiguration() override;
-    void saveConfiguration() override;
-
-protected slots:
-    void scanSuccess(int deviceType, QString portname, QString uniqueIdentifier);
 };
 
 #endif // TYPLUSDRIVER_H

@@ -1,0 +1,35 @@
+#include "familycompatibilitydevice.h"
+
+#include "familyapplicationdevice_p.h"
+#include "familyapplicationidentity.h"
+
+#include <tycommandv3.h>
+
+FamilyCompatibilityDevice::FamilyCompatibilityDevice(RotavisDriver *driver,
+                                                     const QString &portName,
+                                                     const QString &uniqueIdentifier,
+                                                     const FamilyTraits &traits)
+    : FamilyCompatibilityDevice(*new FamilyApplicationDevicePrivate(
+            driver, portName, uniqueIdentifier, Versions, traits))
+{ }
+
+FamilyCompatibilityDevice::FamilyCompatibilityDevice(FamilyApplicationDevicePrivate &dd)
+    : FamilyApplicationDevice(dd)
+{ }
+
+bool FamilyCompatibilityDevice::probe(const SYSPort &port, QString &uniqueIdentifier,
+                                      const FamilyTraits &traits,
+                                      std::initializer_list<FamilyProbe> supported)
+{
+    TYCommandV3 command(port);
+    FamilyApplicationIdentity identity;
+    if (!identity.read(command) || identity.hardwareMajor != traits.hardwareMajor)
+        return false;
+    for (const FamilyProbe accepts : supported) {
+        QString scratch;
+        if (accepts(port, scratch))
+            return false;
+    }
+    uniqueIdentifier = identity.uniqueIdentifier();
+    return true;
+}
