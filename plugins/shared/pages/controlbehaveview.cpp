@@ -19,9 +19,9 @@ void ControlBehaveViewPrivate::showEntry(const ZVDataEntry &entry)
     ZVDeviceView::setHighlighted(spinBox, entry.isModified());
 }
 
-ControlBehaveView::ControlBehaveView(ZVDevice *device, ZVDeviceView *parentView,
-                                     const StatusTexts &texts)
-    : ZVDeviceView(*new ControlBehaveViewPrivate(texts), device, parentView)
+ControlBehaveView::ControlBehaveView(ControlBehaveViewPrivate &dd, ZVDevice *device,
+                                     ZVDeviceView *parentView)
+    : ZVDeviceView(dd, device, parentView)
 { }
 
 ControlBehaveView::~ControlBehaveView() = default;

@@ -40,6 +40,8 @@ public:
 
 protected:
     PersonalizeView(ZVDevice *device, ZVDeviceView *parentView, const Family &family);
+    // For a page whose private class derives from this one's.
+    PersonalizeView(PersonalizeViewPrivate &dd, ZVDevice *device, ZVDeviceView *parentView);
 
     void bindWidgets(const Widgets &widgets);
     void showEvent(QShowEvent *event) override;

@@ -13,6 +13,11 @@ namespace {
 const char AutostoreKey[] = "autostore";
 } // namespace
 
+QString SubviewMainViewPrivate::undefinedIndexText(const QString &className)
+{
+    return QStringLiteral("Warning: %1::switchSubview undefined index").arg(className);
+}
+
 SubviewMainView::SubviewMainView(ZVDevice *device, ZVDeviceView *parentView,
                                  const QString &debugText, int subviewCount)
     : SubviewMainView(*new SubviewMainViewPrivate(debugText), device, parentView, subviewCount)

@@ -13,11 +13,6 @@ CustomPageViewPrivate::CustomPageViewPrivate(const CustomStatus::Texts &texts,
 
 CustomPageViewPrivate::~CustomPageViewPrivate() = default;
 
-CustomPageView::CustomPageView(ZVDevice *device, ZVDeviceView *parentView,
-                               const CustomStatus::Texts &texts, const char *rangeToolTip)
-    : CustomPageView(*new CustomPageViewPrivate(texts, rangeToolTip), device, parentView)
-{ }
-
 CustomPageView::CustomPageView(CustomPageViewPrivate &dd, ZVDevice *device,
                                ZVDeviceView *parentView)
     : ZVDeviceView(dd, device, parentView)

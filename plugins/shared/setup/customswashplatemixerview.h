@@ -41,8 +41,8 @@ public:
     ~CustomSwashplateMixerView() override;
 
 protected:
-    CustomSwashplateMixerView(ZVDevice *device, ZVDeviceView *parentView,
-                              const CustomStatus::Texts &texts);
+    CustomSwashplateMixerView(CustomSwashplateMixerViewPrivate &dd, ZVDevice *device,
+                              ZVDeviceView *parentView);
 
     // After the form is built.
     void bindForm(const Ids &ids, const Controls &controls);
