@@ -1,6 +1,7 @@
 #include "controlbehaveview.h"
 
 #include "controlbehaveview_p.h"
+#include "setupmainview.h"
 
 #include <QSpinBox>
 
@@ -66,7 +67,7 @@ void ControlBehaveView::entryPendingChanged(const ZVDataEntry &entry)
 void ControlBehaveView::on_lblBack_linkActivated(const QString &)
 {
     if (ZVDeviceView *parent = parentView())
-        parent->switchSubview(0);
+        parent->switchSubview(SetupMainView::EasySetup);
 }
 
 void ControlBehaveView::on_btnCustomControlBehaveActivate_clicked()

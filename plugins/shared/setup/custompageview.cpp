@@ -2,6 +2,8 @@
 
 #include "custompageview_p.h"
 
+#include <setupmainview.h>
+
 #include <QAbstractButton>
 #include <QEvent>
 
@@ -73,7 +75,7 @@ void CustomPageView::entryPendingChanged(const ZVDataEntry &entry)
 void CustomPageView::on_lblBack_linkActivated(const QString &)
 {
     if (ZVDeviceView *parent = parentView())
-        parent->switchSubview(0);
+        parent->switchSubview(SetupMainView::EasySetup);
 }
 
 void CustomPageView::writeValues(const QList<QPair<quint16, qint32>> &values)

@@ -13,8 +13,8 @@ class QSpinBox;
 // The custom swash-plate mixer of a family's units: presets laid out around a phase angle,
 // or, in expert mode, the mixing type and each servo's angle and ratio edited directly. At
 // its first show the page recognises the preset the unit's values form, writing nothing.
-// The family's form names its widgets as the Tyrlin Plus form does; the family names the
-// parameters and translates the texts in its page's context.
+// Every family's form uses the object names this page binds and connects by; the family
+// names the parameters and translates the texts in its page's context.
 class CustomSwashplateMixerView : public CustomPageView
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "typluscustomcontrolbehaveview.h"
 
 #include "typluscustomcontrolbehaveview_p.h"
+#include "typlusfblcustomids.h"
 #include "typlusresources.h"
 
 namespace {
@@ -13,7 +14,6 @@ const ControlBehaveView::StatusTexts Status = {
 };
 
 enum ParameterId : quint16 {
-    ControlBehaviour_ID = 234,
     ControlBehaviour_SwashAileronMix = 235,
     ControlBehaviour_SwashElevatorMix = 236,
     ControlBehaviour_SwashAileronExpo = 237,
@@ -37,7 +37,7 @@ TYPlusCustomControlBehaveView::TYPlusCustomControlBehaveView(ZVDevice *device,
     initTYPlusResources();
     d->ui.setupUi(this);
     resizeFonts();
-    bindControls(ControlBehaviour_ID, d->ui.lblCustomControlBehaveStatus,
+    bindControls(TYPlusFBLCustomIds::ControlBehaviour, d->ui.lblCustomControlBehaveStatus,
                  d->ui.btnCustomControlBehaveActivate,
                  {{ControlBehaviour_SwashAileronMix, d->ui.sbCustomRate_Aileron},
                   {ControlBehaviour_SwashElevatorMix, d->ui.sbCustomRate_Elevator},

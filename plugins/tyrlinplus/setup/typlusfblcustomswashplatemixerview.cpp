@@ -2,6 +2,8 @@
 
 #include "typlusfblcustomswashplatemixerview_p.h"
 
+#include <typlusfblcustomids.h>
+
 #include <QEvent>
 
 namespace {
@@ -14,7 +16,6 @@ const CustomStatus::Texts Status = {
 };
 
 enum ParameterId : quint16 {
-    SwashPlate_MixerID = 135,
     Swash_ThrustStick = 136,
     SwashPlateServo1_Angle = 137,
     SwashPlateServo2_Angle = 138,
@@ -37,7 +38,7 @@ TYPlusFBLCustomSwashplateMixerView::TYPlusFBLCustomSwashplateMixerView(ZVDevice 
     Q_D(TYPlusFBLCustomSwashplateMixerView);
     d->ui.setupUi(this);
     resizeFonts();
-    bindForm({SwashPlate_MixerID,
+    bindForm({TYPlusFBLCustomIds::SwashplateMixer,
               Swash_ThrustStick,
               {SwashPlateServo1_Angle, SwashPlateServo2_Angle, SwashPlateServo3_Angle},
               {SwashPlateServo1_Ratio, SwashPlateServo2_Ratio, SwashPlateServo3_Ratio}},

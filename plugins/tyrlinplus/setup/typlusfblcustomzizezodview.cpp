@@ -2,6 +2,8 @@
 
 #include "typlusfblcustomzizezodview_p.h"
 
+#include <typlusfblcustomids.h>
+
 #include <QEvent>
 
 namespace {
@@ -16,7 +18,6 @@ const char RangeToolTip[]
         = QT_TRANSLATE_NOOP("TYPlusFBLCustomZizezodView", "Value: %1 - %2 (default: %3)");
 
 enum ParameterId : quint16 {
-    Zizezod_ID = 225,
     Zizezod_Direction = 226,
     Zizezod_CollectiveCustomVal = 227,
     Zizezod_CyclicCustomVal = 228,
@@ -35,8 +36,8 @@ TYPlusFBLCustomZizezodView::TYPlusFBLCustomZizezodView(ZVDevice *device, ZVDevic
     Q_D(TYPlusFBLCustomZizezodView);
     d->ui.setupUi(this);
     resizeFonts();
-    bindForm({Zizezod_ID, Zizezod_Direction, Zizezod_CollectiveCustomVal, Zizezod_CyclicCustomVal,
-              Tail_AsymmetryCustomVal},
+    bindForm({TYPlusFBLCustomIds::Zizezod, Zizezod_Direction, Zizezod_CollectiveCustomVal,
+              Zizezod_CyclicCustomVal, Tail_AsymmetryCustomVal},
              d->ui.lblCustomZizeZodStatus, d->ui.btnCustomZizeZodActivate);
 }
 

@@ -1,5 +1,6 @@
 #include "typlusfblv4layout.h"
 
+#include <typlusfblcustomids.h>
 #include <typlusfbleep.h>
 #include <typlusresources.h>
 #include <typlussetupforms.h>
@@ -89,8 +90,9 @@ SetupRows::OptionRow lastSetupRow(Generation generation)
                    {{QStringLiteral("frmSetupOverviewNNor"), {1}},
                     {QStringLiteral("frmSetupOverviewNRev"), {-1}}});
     if (generation == Generation::FBLv40)
-        return row(247, ZVValueProperty, "btnGrpSetupOverviewN", numbered("frmSetupOverviewN", 3));
-    return row(247, ZVValueProperty, "btnGrpSetupOverviewN",
+        return row(EasySetupView::GovernorTypeId, ZVValueProperty, "btnGrpSetupOverviewN",
+                   numbered("frmSetupOverviewN", 3));
+    return row(EasySetupView::GovernorTypeId, ZVValueProperty, "btnGrpSetupOverviewN",
                {{QStringLiteral("frmSetupOverviewN_off"), {0}},
                 {QStringLiteral("frmSetupOverviewN_Electro"), {1}},
                 {QStringLiteral("frmSetupOverviewN_Nitro"), {2}}});
@@ -106,7 +108,8 @@ QVector<SetupRows::OptionRow> setupOverviewRows(Generation generation)
             row(189, ValueProperty, "btnGrpSetupOverviewF",
                 {{QStringLiteral("frmSetupOverviewFNor"), {1}},
                  {QStringLiteral("frmSetupOverviewFRev"), {-1}}}),
-            row(135, ValueProperty, "btnGrpSetupOverviewH", withLinkCell("frmSetupOverviewH", 6)),
+            row(TYPlusFBLCustomIds::SwashplateMixer, ValueProperty, "btnGrpSetupOverviewH",
+                withLinkCell("frmSetupOverviewH", 6)),
             {{114, 115, 116},
              {"value0", "value1", "value2"},
              QStringLiteral("btnGrpSetupOverviewI"),
@@ -127,7 +130,7 @@ QVector<SetupRows::OptionRow> parameterOverviewRows(Generation generation)
         return isFBLv4x(generation) ? withLinkCell(prefix, count) : numbered(prefix, count);
     };
     QVector<SetupRows::OptionRow> rows{
-            row(234, ValueProperty, "btnGrpParameterOverviewB",
+            row(TYPlusFBLCustomIds::ControlBehaviour, ValueProperty, "btnGrpParameterOverviewB",
                 customCells("frmParameterOverviewB", 6)),
             row(213, ValueProperty, "btnGrpParameterOverviewC",
                 numbered("frmParameterOverviewC", 6)),
@@ -136,7 +139,7 @@ QVector<SetupRows::OptionRow> parameterOverviewRows(Generation generation)
             // The rudder's deadband follows the cyclic one.
             row(161, ValueProperty, "btnGrpParameterOverviewE",
                 numbered("frmParameterOverviewE", 6), {163}),
-            row(225, ValueProperty, "btnGrpParameterOverviewF",
+            row(TYPlusFBLCustomIds::Zizezod, ValueProperty, "btnGrpParameterOverviewF",
                 customCells("frmParameterOverviewF", 6)),
             row(243, ValueProperty, "btnGrpParameterOverviewG",
                 numbered("frmParameterOverviewG", 6)),
@@ -153,7 +156,7 @@ QVector<SetupRows::OptionRow> parameterOverviewRows(Generation generation)
                         numbered("frmParameterOverviewJ", 6)),
                     row(252, ZVValueProperty, "btnGrpParameterOverviewK",
                         numbered("frmParameterOverviewK", 6)),
-                    row(265, ZVValueProperty, "btnGrpParameterOverviewL",
+                    row(EasySetupView::AttitudeModeId, ZVValueProperty, "btnGrpParameterOverviewL",
                         numbered("frmParameterOverviewL", 6)),
                     // The signal divider's cell k holds the divider k + 1.
                     row(248, ZVValueProperty, "btnGrpGovernorOverviewE",
