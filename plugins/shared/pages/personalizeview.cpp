@@ -52,10 +52,6 @@ void PersonalizeViewPrivate::takeImageFile(const QString &path)
     }
 }
 
-PersonalizeView::PersonalizeView(ZVDevice *device, ZVDeviceView *parentView, const Family &family)
-    : PersonalizeView(*new PersonalizeViewPrivate(family), device, parentView)
-{ }
-
 PersonalizeView::PersonalizeView(PersonalizeViewPrivate &dd, ZVDevice *device,
                                  ZVDeviceView *parentView)
     : ZVDeviceView(dd, device, parentView)

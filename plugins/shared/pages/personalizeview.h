@@ -39,8 +39,7 @@ public:
     ~PersonalizeView() override;
 
 protected:
-    PersonalizeView(ZVDevice *device, ZVDeviceView *parentView, const Family &family);
-    // For a page whose private class derives from this one's.
+    // The family page's private class derives from this one's.
     PersonalizeView(PersonalizeViewPrivate &dd, ZVDevice *device, ZVDeviceView *parentView);
 
     void bindWidgets(const Widgets &widgets);

@@ -18,11 +18,6 @@ QString SubviewMainViewPrivate::undefinedIndexText(const QString &className)
     return QStringLiteral("Warning: %1::switchSubview undefined index").arg(className);
 }
 
-SubviewMainView::SubviewMainView(ZVDevice *device, ZVDeviceView *parentView,
-                                 const QString &debugText, int subviewCount)
-    : SubviewMainView(*new SubviewMainViewPrivate(debugText), device, parentView, subviewCount)
-{ }
-
 SubviewMainView::SubviewMainView(SubviewMainViewPrivate &dd, ZVDevice *device,
                                  ZVDeviceView *parentView, int subviewCount)
     : ZVDeviceView(dd, device, parentView)
