@@ -4,6 +4,7 @@
 #include "messagecapture.h"
 
 #include <setuprows.h>
+#include <setuptable.h>
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -110,7 +111,7 @@ struct Page
 
     static QVector<SetupRows::Cell> cells(const char *prefix, int count, bool firstHasLink = false)
     {
-        QVector<SetupRows::Cell> numbered = SetupRows::numberedCells(QLatin1String(prefix), count);
+        QVector<SetupRows::Cell> numbered = SetupTable::numbered(prefix, count);
         numbered[0].tintsContents = firstHasLink;
         return numbered;
     }

@@ -1,6 +1,7 @@
 #include "controlbehaveview.h"
 
 #include "controlbehaveview_p.h"
+#include "setupmainview.h"
 
 #include <QSpinBox>
 
@@ -19,9 +20,9 @@ void ControlBehaveViewPrivate::showEntry(const ZVDataEntry &entry)
     ZVDeviceView::setHighlighted(spinBox, entry.isModified());
 }
 
-ControlBehaveView::ControlBehaveView(ZVDevice *device, ZVDeviceView *parentView,
-                                     const StatusTexts &texts)
-    : ZVDeviceView(*new ControlBehaveViewPrivate(texts), device, parentView)
+ControlBehaveView::ControlBehaveView(ControlBehaveViewPrivate &dd, ZVDevice *device,
+                                     ZVDeviceView *parentView)
+    : ZVDeviceView(dd, device, parentView)
 { }
 
 ControlBehaveView::~ControlBehaveView() = default;
@@ -66,7 +67,7 @@ void ControlBehaveView::entryPendingChanged(const ZVDataEntry &entry)
 void ControlBehaveView::on_lblBack_linkActivated(const QString &)
 {
     if (ZVDeviceView *parent = parentView())
-        parent->switchSubview(0);
+        parent->switchSubview(SetupMainView::EasySetup);
 }
 
 void ControlBehaveView::on_btnCustomControlBehaveActivate_clicked()

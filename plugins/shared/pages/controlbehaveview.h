@@ -31,7 +31,7 @@ public:
     ~ControlBehaveView() override;
 
 protected:
-    ControlBehaveView(ZVDevice *device, ZVDeviceView *parentView, const StatusTexts &texts);
+    ControlBehaveView(ControlBehaveViewPrivate &dd, ZVDevice *device, ZVDeviceView *parentView);
 
     // Value 0 of the status id selects the custom behaviour.
     void bindControls(quint16 statusId, QLabel *status, QAbstractButton *activate,

@@ -8,12 +8,6 @@
 
 #include <QLabel>
 
-DeviceIdentityView::DeviceIdentityView(ZVDevice *device, ZVDeviceView *parentView,
-                                       const QString &defaultImage, bool resetToBootloader)
-    : ZVDeviceView(*new DeviceIdentityViewPrivate(defaultImage, resetToBootloader), device,
-                   parentView)
-{ }
-
 DeviceIdentityView::DeviceIdentityView(DeviceIdentityViewPrivate &dd, ZVDevice *device,
                                        ZVDeviceView *parentView)
     : ZVDeviceView(dd, device, parentView)

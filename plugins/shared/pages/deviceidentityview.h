@@ -28,10 +28,7 @@ public:
     ~DeviceIdentityView() override;
 
 protected:
-    // A unit in its bootloader takes an update file without a reset request.
-    DeviceIdentityView(ZVDevice *device, ZVDeviceView *parentView, const QString &defaultImage,
-                       bool resetToBootloader);
-    // For a page whose private class derives from this one's.
+    // The private class says whether an update file needs a reset request first.
     DeviceIdentityView(DeviceIdentityViewPrivate &dd, ZVDevice *device, ZVDeviceView *parentView);
 
     // Fills the versions and hands the unit's identity to the online content.

@@ -10,6 +10,7 @@ class DeviceIdentityViewPrivate : public ZVDeviceViewPrivate
     Q_DECLARE_PUBLIC(DeviceIdentityView)
 
 public:
+    // A unit in its bootloader takes an update file without a reset request.
     DeviceIdentityViewPrivate(const QString &defaultImage, bool resetToBootloader)
         : defaultImage(defaultImage)
         , resetToBootloader(resetToBootloader)

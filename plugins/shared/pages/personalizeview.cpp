@@ -52,8 +52,9 @@ void PersonalizeViewPrivate::takeImageFile(const QString &path)
     }
 }
 
-PersonalizeView::PersonalizeView(ZVDevice *device, ZVDeviceView *parentView, const Family &family)
-    : ZVDeviceView(*new PersonalizeViewPrivate(family), device, parentView)
+PersonalizeView::PersonalizeView(PersonalizeViewPrivate &dd, ZVDevice *device,
+                                 ZVDeviceView *parentView)
+    : ZVDeviceView(dd, device, parentView)
 {
     d_func()->config = deviceConfig();
 }

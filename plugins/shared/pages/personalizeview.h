@@ -39,7 +39,8 @@ public:
     ~PersonalizeView() override;
 
 protected:
-    PersonalizeView(ZVDevice *device, ZVDeviceView *parentView, const Family &family);
+    // The family page's private class derives from this one's.
+    PersonalizeView(PersonalizeViewPrivate &dd, ZVDevice *device, ZVDeviceView *parentView);
 
     void bindWidgets(const Widgets &widgets);
     void showEvent(QShowEvent *event) override;

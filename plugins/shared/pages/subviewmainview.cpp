@@ -13,10 +13,10 @@ namespace {
 const char AutostoreKey[] = "autostore";
 } // namespace
 
-SubviewMainView::SubviewMainView(ZVDevice *device, ZVDeviceView *parentView,
-                                 const QString &debugText, int subviewCount)
-    : SubviewMainView(*new SubviewMainViewPrivate(debugText), device, parentView, subviewCount)
-{ }
+QString SubviewMainViewPrivate::undefinedIndexText(const QString &className)
+{
+    return QStringLiteral("Warning: %1::switchSubview undefined index").arg(className);
+}
 
 SubviewMainView::SubviewMainView(SubviewMainViewPrivate &dd, ZVDevice *device,
                                  ZVDeviceView *parentView, int subviewCount)

@@ -28,10 +28,7 @@ public slots:
     void switchSubview(int subviewIndex = 0) override;
 
 protected:
-    // The debug text names the generation's view.
-    SubviewMainView(ZVDevice *device, ZVDeviceView *parentView, const QString &debugText,
-                    int subviewCount);
-    // For a view whose private class derives from this one's.
+    // The private class holds the debug text, which names the generation's view.
     SubviewMainView(SubviewMainViewPrivate &dd, ZVDevice *device, ZVDeviceView *parentView,
                     int subviewCount);
 

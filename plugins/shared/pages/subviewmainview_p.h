@@ -16,6 +16,9 @@ public:
         : debugText(debugText)
     { }
 
+    // The debug text of a view that names its class.
+    static QString undefinedIndexText(const QString &className);
+
     QString debugText;
     QVector<ZVDeviceView *> subviews;
     QScrollArea *display = nullptr;

@@ -2,6 +2,8 @@
 
 #include "custompageview_p.h"
 
+#include <setupmainview.h>
+
 #include <QAbstractButton>
 #include <QEvent>
 
@@ -12,11 +14,6 @@ CustomPageViewPrivate::CustomPageViewPrivate(const CustomStatus::Texts &texts,
 { }
 
 CustomPageViewPrivate::~CustomPageViewPrivate() = default;
-
-CustomPageView::CustomPageView(ZVDevice *device, ZVDeviceView *parentView,
-                               const CustomStatus::Texts &texts, const char *rangeToolTip)
-    : CustomPageView(*new CustomPageViewPrivate(texts, rangeToolTip), device, parentView)
-{ }
 
 CustomPageView::CustomPageView(CustomPageViewPrivate &dd, ZVDevice *device,
                                ZVDeviceView *parentView)
@@ -78,7 +75,7 @@ void CustomPageView::entryPendingChanged(const ZVDataEntry &entry)
 void CustomPageView::on_lblBack_linkActivated(const QString &)
 {
     if (ZVDeviceView *parent = parentView())
-        parent->switchSubview(0);
+        parent->switchSubview(SetupMainView::EasySetup);
 }
 
 void CustomPageView::writeValues(const QList<QPair<quint16, qint32>> &values)

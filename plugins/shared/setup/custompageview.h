@@ -19,9 +19,6 @@ public:
     ~CustomPageView() override;
 
 protected:
-    // The rows' range tool tip is translated in the status texts' context.
-    CustomPageView(ZVDevice *device, ZVDeviceView *parentView, const CustomStatus::Texts &texts,
-                   const char *rangeToolTip);
     CustomPageView(CustomPageViewPrivate &dd, ZVDevice *device, ZVDeviceView *parentView);
 
     void bindPage(quint16 selectionId, QLabel *status, QAbstractButton *activate,

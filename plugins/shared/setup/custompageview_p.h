@@ -10,6 +10,7 @@ class CustomPageViewPrivate : public ZVDeviceViewPrivate
     Q_DECLARE_PUBLIC(CustomPageView)
 
 public:
+    // The rows' range tool tip is translated in the status texts' context.
     CustomPageViewPrivate(const CustomStatus::Texts &texts, const char *rangeToolTip);
     ~CustomPageViewPrivate() override;
 

@@ -1,6 +1,7 @@
 #include "customswashplatemixerview.h"
 
 #include "customswashplatemixerview_p.h"
+#include "setuptable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -53,9 +54,9 @@ void CustomSwashplateMixerViewPrivate::showServoValue(QWidget *spinBox, const ZV
     ZVDeviceView::setHighlighted(spinBox, entry.isModified());
 }
 
-CustomSwashplateMixerView::CustomSwashplateMixerView(ZVDevice *device, ZVDeviceView *parentView,
-                                                     const CustomStatus::Texts &texts)
-    : CustomPageView(*new CustomSwashplateMixerViewPrivate(texts, nullptr), device, parentView)
+CustomSwashplateMixerView::CustomSwashplateMixerView(CustomSwashplateMixerViewPrivate &dd,
+                                                     ZVDevice *device, ZVDeviceView *parentView)
+    : CustomPageView(dd, device, parentView)
 { }
 
 CustomSwashplateMixerView::~CustomSwashplateMixerView() = default;
@@ -66,12 +67,10 @@ void CustomSwashplateMixerView::bindForm(const Ids &ids, const Controls &control
     d->ids = ids;
     d->controls = controls;
     SetupRows::Table rows;
-    rows.options = {{{ids.mixingType},
-                     {"value"},
-                     QStringLiteral("btnGrpMixingType"),
-                     {{QStringLiteral("frmCustomSwashplateMixerMixingtypeECCPM"), {Electronic}},
-                      {QStringLiteral("frmCustomSwashplateMixerMixingtypeMechanic"), {Mechanical}}},
-                     {}}};
+    rows.options = {SetupTable::row(
+            ids.mixingType, SetupTable::ValueProperty, "btnGrpMixingType",
+            {{QStringLiteral("frmCustomSwashplateMixerMixingtypeECCPM"), {Electronic}},
+             {QStringLiteral("frmCustomSwashplateMixerMixingtypeMechanic"), {Mechanical}}})};
     bindPage(ids.selection, controls.status, controls.activate, rows);
 }
 

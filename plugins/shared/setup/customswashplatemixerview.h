@@ -13,8 +13,8 @@ class QSpinBox;
 // The custom swash-plate mixer of a family's units: presets laid out around a phase angle,
 // or, in expert mode, the mixing type and each servo's angle and ratio edited directly. At
 // its first show the page recognises the preset the unit's values form, writing nothing.
-// The family's form names its widgets as the Tyrlin Plus form does; the family names the
-// parameters and translates the texts in its page's context.
+// Every family's form uses the object names this page binds and connects by; the family
+// names the parameters and translates the texts in its page's context.
 class CustomSwashplateMixerView : public CustomPageView
 {
     Q_OBJECT
@@ -41,8 +41,8 @@ public:
     ~CustomSwashplateMixerView() override;
 
 protected:
-    CustomSwashplateMixerView(ZVDevice *device, ZVDeviceView *parentView,
-                              const CustomStatus::Texts &texts);
+    CustomSwashplateMixerView(CustomSwashplateMixerViewPrivate &dd, ZVDevice *device,
+                              ZVDeviceView *parentView);
 
     // After the form is built.
     void bindForm(const Ids &ids, const Controls &controls);

@@ -9,7 +9,10 @@ class CustomSwashplateMixerViewPrivate : public CustomPageViewPrivate
     Q_DECLARE_PUBLIC(CustomSwashplateMixerView)
 
 public:
-    using CustomPageViewPrivate::CustomPageViewPrivate;
+    // The page has no value boxes, so no range tool tip.
+    explicit CustomSwashplateMixerViewPrivate(const CustomStatus::Texts &texts)
+        : CustomPageViewPrivate(texts, nullptr)
+    { }
 
     void writeAngle(int servo, int angle);
     void writeRatio(int servo, double percent);

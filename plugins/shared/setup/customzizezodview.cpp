@@ -1,14 +1,14 @@
 #include "customzizezodview.h"
 
+#include "setuptable.h"
+
 void CustomZizezodView::bindForm(const Ids &ids, QLabel *status, QAbstractButton *activate)
 {
     SetupRows::Table rows;
-    rows.options = {{{ids.direction},
-                     {"value"},
-                     QStringLiteral("btnGrpZizeZodDirection"),
-                     {{QStringLiteral("frmCustomZizeZodDirectionNor"), {1}},
-                      {QStringLiteral("frmCustomZizeZodDirectionRev"), {-1}}},
-                     {}}};
+    rows.options
+            = {SetupTable::row(ids.direction, SetupTable::ValueProperty, "btnGrpZizeZodDirection",
+                               {{QStringLiteral("frmCustomZizeZodDirectionNor"), {1}},
+                                {QStringLiteral("frmCustomZizeZodDirectionRev"), {-1}}})};
     rows.values = {{ids.cyclic,
                     QStringLiteral("sbCustomZizeZodCyclic"),
                     1,

@@ -5,8 +5,8 @@
 
 // The custom tail torque precompensation (ZizeZod) of a family's units: its direction and
 // its reactions to cyclic and collective input and asymmetry, each a spin box with its bar.
-// The family's form names its widgets as the Tyrlin Plus form does; the family names the
-// parameters and translates the texts in its page's context.
+// Every family's form uses the object names this page binds and connects by; the family
+// names the parameters and translates the texts in its page's context.
 class CustomZizezodView : public CustomPageView
 {
     Q_OBJECT

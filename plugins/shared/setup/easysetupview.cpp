@@ -7,7 +7,9 @@
 
 #include <onlinecontent.h>
 #include <restorepointlistwidget.h>
+#include <setupmainview.h>
 #include <tycommandv4.h>
+#include <unitfeature.h>
 #include <zvdatamodel.h>
 #include <zvdevice.h>
 
@@ -18,7 +20,6 @@
 #include <QTableView>
 
 namespace {
-enum FeatureBit { GovernorFeature = 0x2, SrxlFeature = 0x80, BetaFeature = 0x800 };
 // Columns of the RnD table that get a width of their own.
 enum ParameterColumn { NameColumn = 0, DescriptionColumn = 6 };
 } // namespace
@@ -84,7 +85,7 @@ void EasySetupViewPrivate::showIdentity()
     Q_Q(EasySetupView);
     ZVDevice *device = q->device();
     QString version = device->firmwareVersion();
-    if (marksBetaFirmware && (device->features() & BetaFeature))
+    if (marksBetaFirmware && (device->features() & UnitFeature::BetaFirmware))
         version += QStringLiteral(" beta");
     firmwareVersion->setText(version);
     if (features)
@@ -101,10 +102,10 @@ QString EasySetupViewPrivate::featureList() const
     Q_Q(const EasySetupView);
     const int bits = q->device()->features();
     QStringList items;
-    if (bits & GovernorFeature)
+    if (bits & UnitFeature::Governor)
         items << QCoreApplication::translate(texts.context, texts.governor);
     items << QCoreApplication::translate(texts.context, texts.attitudeControl);
-    if (bits & SrxlFeature)
+    if (bits & UnitFeature::SrxlCompatibility)
         items << QCoreApplication::translate(texts.context, texts.srxlCompatibility)
                         + QStringLiteral(" (!)");
     return items.join(QStringLiteral(", "));
@@ -176,9 +177,8 @@ void EasySetupViewPrivate::resetDevice(TYCommandV3::ResetAction action)
         resetWith<TYCommandV4>(q->device()->port(), action);
 }
 
-EasySetupView::EasySetupView(ZVDevice *device, ZVDeviceView *parentView, const Texts &texts,
-                             const QString &defaultImage)
-    : ZVDeviceView(*new EasySetupViewPrivate(texts, defaultImage), device, parentView)
+EasySetupView::EasySetupView(EasySetupViewPrivate &dd, ZVDevice *device, ZVDeviceView *parentView)
+    : ZVDeviceView(dd, device, parentView)
 { }
 
 EasySetupView::~EasySetupView()
@@ -208,7 +208,7 @@ void EasySetupView::bindPage(PersonalizeView *personalizeView, const Layout &lay
                                             d->texts.gearRatio));
         d->gearRatio->bind(layout.gearRatio);
     }
-    setGovernorEnabled(device()->features() & GovernorFeature);
+    setGovernorEnabled(device()->features() & UnitFeature::Governor);
 }
 
 void EasySetupView::changeEvent(QEvent *event)
@@ -276,17 +276,17 @@ void EasySetupView::on_lblCustomizeDevice_linkActivated(const QString &)
 
 void EasySetupView::on_lblSetupOverviewHCustom_linkActivated(const QString &)
 {
-    parentView()->switchSubview(CustomSwashplateMixer);
+    parentView()->switchSubview(SetupMainView::CustomSwashplateMixer);
 }
 
 void EasySetupView::on_lblParameterOverviewBCustom_linkActivated(const QString &)
 {
-    parentView()->switchSubview(CustomControlBehave);
+    parentView()->switchSubview(SetupMainView::CustomControlBehave);
 }
 
 void EasySetupView::on_lblParameterOverviewFCustom_linkActivated(const QString &)
 {
-    parentView()->switchSubview(CustomZizezod);
+    parentView()->switchSubview(SetupMainView::CustomZizezod);
 }
 
 void EasySetupView::on_btnBackupRestoreCreateRestorepoint_clicked()

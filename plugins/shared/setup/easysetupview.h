@@ -64,13 +64,10 @@ public:
         AttitudeModeId = 265,
         CustomGearRatioId = 270,
     };
-    enum Subview { CustomSwashplateMixer = 1, CustomControlBehave = 2, CustomZizezod = 3 };
-
     ~EasySetupView() override;
 
 protected:
-    EasySetupView(ZVDevice *device, ZVDeviceView *parentView, const Texts &texts,
-                  const QString &defaultImage);
+    EasySetupView(EasySetupViewPrivate &dd, ZVDevice *device, ZVDeviceView *parentView);
 
     // After the form is built: takes the personalisation page, binds the frame and the rows,
     // and shows the unit's identity.

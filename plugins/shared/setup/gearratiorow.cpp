@@ -1,6 +1,7 @@
 #include "gearratiorow.h"
 
 #include "gearratiorow_p.h"
+#include "setuptable.h"
 #include "setupwidget_p.h"
 
 #include <zvdeviceview.h>
@@ -15,7 +16,7 @@
 #include <QScopedValueRollback>
 
 namespace {
-const char ModeProperty[] = "ZVValue";
+using SetupTable::ZVValueProperty;
 enum ModeValue { CustomMode = 0, PresetMode = 1 };
 } // namespace
 
@@ -37,7 +38,7 @@ void GearRatioRowPrivate::write(quint16 id, int value)
 
 void GearRatioRowPrivate::writeMode(QAbstractButton *button)
 {
-    const QVariant mode = button->property(ModeProperty);
+    const QVariant mode = button->property(ZVValueProperty);
     if (mode.isNull())
         return;
     int value = -1;
@@ -85,7 +86,7 @@ void GearRatioRowPrivate::showMode(const ZVDataEntry &entry)
     } else {
         const int mode = shown.mode == GearRatio::Mode::Custom ? CustomMode : PresetMode;
         for (QAbstractButton *button : modeGroup->buttons()) {
-            const QVariant value = button->property(ModeProperty);
+            const QVariant value = button->property(ZVValueProperty);
             if (!value.isNull() && value.toInt() == mode)
                 button->setChecked(true);
         }

@@ -205,14 +205,6 @@ void SetupRowsPrivate::showFlagSet(const BoundFlagSet &set, const ZVDataEntry &e
         flag.checkBox->setChecked(current & flag.bit);
 }
 
-QVector<SetupRows::Cell> SetupRows::numberedCells(const QString &prefix, int count, int firstValue)
-{
-    QVector<Cell> cells;
-    for (int k = 0; k < count; ++k)
-        cells.append({prefix + QString::number(k), {firstValue + k}});
-    return cells;
-}
-
 SetupRows::SetupRows(QWidget *page, Parameters *parameters, const char *context,
                      const char *rangeToolTip)
     : d(new SetupRowsPrivate)

@@ -95,9 +95,6 @@ public:
         virtual void readValue(quint16 id, qint32 &current, qint32 &stored) const = 0;
     };
 
-    // Cells prefix0, prefix1, ... for the values first, first + 1, ...
-    static QVector<Cell> numberedCells(const QString &prefix, int count, int firstValue = 0);
-
     // The range tool tip ("Value: %1 - %2 (default: %3)") is translated in the page's context.
     SetupRows(QWidget *page, Parameters *parameters, const char *context, const char *rangeToolTip);
     ~SetupRows();

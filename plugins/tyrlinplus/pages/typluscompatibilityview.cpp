@@ -1,21 +1,28 @@
 #include "typluscompatibilityview.h"
 
+#include "typluscompatibilityview_p.h"
 #include "typlusresources.h"
 
-// The unit runs its application: an update file needs a reset into the bootloader first.
+TYPlusCompatibilityViewPrivate::TYPlusCompatibilityViewPrivate()
+    : CompatibilityViewPrivate(QString::fromLatin1(C_DeviceDefaultImage))
+{ }
+
 TYPlusCompatibilityView::TYPlusCompatibilityView(ZVDevice *device, ZVDeviceView *parentView)
-    : DeviceIdentityView(device, parentView, QString::fromLatin1(C_DeviceDefaultImage), true)
+    : CompatibilityView(*new TYPlusCompatibilityViewPrivate, device, parentView)
 {
+    Q_D(TYPlusCompatibilityView);
     initTYPlusResources();
-    ui.setupUi(this);
+    d->ui.setupUi(this);
     resizeFonts();
-    bindWidgets({ui.lblDeviceImage, ui.lblDevInfoDeviceName, ui.lblDevInfoFWVer, ui.lblDevInfoHWVer,
-                 ui.lblDevInfoSerial, ui.dknetOnlineContent});
+    bindWidgets({d->ui.lblDeviceImage, d->ui.lblDevInfoDeviceName, d->ui.lblDevInfoFWVer,
+                 d->ui.lblDevInfoHWVer, d->ui.lblDevInfoSerial, d->ui.dknetOnlineContent});
 }
+
+TYPlusCompatibilityView::~TYPlusCompatibilityView() = default;
 
 void TYPlusCompatibilityView::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
-        ui.retranslateUi(this);
-    DeviceIdentityView::changeEvent(event);
+        d_func()->ui.retranslateUi(this);
+    CompatibilityView::changeEvent(event);
 }

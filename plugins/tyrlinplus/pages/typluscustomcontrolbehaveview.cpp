@@ -1,5 +1,7 @@
 #include "typluscustomcontrolbehaveview.h"
 
+#include "typluscustomcontrolbehaveview_p.h"
+#include "typlusfblcustomids.h"
 #include "typlusresources.h"
 
 namespace {
@@ -12,7 +14,6 @@ const ControlBehaveView::StatusTexts Status = {
 };
 
 enum ParameterId : quint16 {
-    ControlBehaviour_ID = 234,
     ControlBehaviour_SwashAileronMix = 235,
     ControlBehaviour_SwashElevatorMix = 236,
     ControlBehaviour_SwashAileronExpo = 237,
@@ -24,28 +25,35 @@ enum ParameterId : quint16 {
 
 } // namespace
 
+TYPlusCustomControlBehaveViewPrivate::TYPlusCustomControlBehaveViewPrivate()
+    : ControlBehaveViewPrivate(Status)
+{ }
+
 TYPlusCustomControlBehaveView::TYPlusCustomControlBehaveView(ZVDevice *device,
                                                              ZVDeviceView *parentView)
-    : ControlBehaveView(device, parentView, Status)
+    : ControlBehaveView(*new TYPlusCustomControlBehaveViewPrivate, device, parentView)
 {
+    Q_D(TYPlusCustomControlBehaveView);
     initTYPlusResources();
-    ui.setupUi(this);
+    d->ui.setupUi(this);
     resizeFonts();
-    bindControls(ControlBehaviour_ID, ui.lblCustomControlBehaveStatus,
-                 ui.btnCustomControlBehaveActivate,
-                 {{ControlBehaviour_SwashAileronMix, ui.sbCustomRate_Aileron},
-                  {ControlBehaviour_SwashElevatorMix, ui.sbCustomRate_Elevator},
-                  {ControlBehaviour_SwashAileronExpo, ui.sbCustomExpo_Aileron},
-                  {ControlBehaviour_SwashElevatorExpo, ui.sbCustomExpo_Elevator},
-                  {ControlBehaviour_SwashPitchExpo, ui.sbCustomExpo_Collective},
-                  {ControlBehaviour_TailMix, ui.sbCustomRate_Rudder},
-                  {ControlBehaviour_TailExpo, ui.sbCustomExpo_Rudder}});
+    bindControls(TYPlusFBLCustomIds::ControlBehaviour, d->ui.lblCustomControlBehaveStatus,
+                 d->ui.btnCustomControlBehaveActivate,
+                 {{ControlBehaviour_SwashAileronMix, d->ui.sbCustomRate_Aileron},
+                  {ControlBehaviour_SwashElevatorMix, d->ui.sbCustomRate_Elevator},
+                  {ControlBehaviour_SwashAileronExpo, d->ui.sbCustomExpo_Aileron},
+                  {ControlBehaviour_SwashElevatorExpo, d->ui.sbCustomExpo_Elevator},
+                  {ControlBehaviour_SwashPitchExpo, d->ui.sbCustomExpo_Collective},
+                  {ControlBehaviour_TailMix, d->ui.sbCustomRate_Rudder},
+                  {ControlBehaviour_TailExpo, d->ui.sbCustomExpo_Rudder}});
 }
+
+TYPlusCustomControlBehaveView::~TYPlusCustomControlBehaveView() = default;
 
 void TYPlusCustomControlBehaveView::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        ui.retranslateUi(this);
+        d_func()->ui.retranslateUi(this);
         retranslateStatus();
     }
     ControlBehaveView::changeEvent(event);

@@ -1,9 +1,9 @@
 #ifndef TYPLUSCUSTOMCONTROLBEHAVEVIEW_H
 #define TYPLUSCUSTOMCONTROLBEHAVEVIEW_H
 
-#include <forms/TYPlusCustomControlBehaveWidget.h>
-
 #include <controlbehaveview.h>
+
+class TYPlusCustomControlBehaveViewPrivate;
 
 // The custom control behaviour of an FBL 3.2-4.2 unit: rates and expos of ids 235-241,
 // and id 234, whose value 0 puts them in force.
@@ -13,12 +13,13 @@ class TYPlusCustomControlBehaveView : public ControlBehaveView
 
 public:
     TYPlusCustomControlBehaveView(ZVDevice *device, ZVDeviceView *parentView);
+    ~TYPlusCustomControlBehaveView() override;
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    Ui_TYPlusCustomControlBehaveWidget ui;
+    Q_DECLARE_PRIVATE(TYPlusCustomControlBehaveView)
 };
 
 #endif // TYPLUSCUSTOMCONTROLBEHAVEVIEW_H

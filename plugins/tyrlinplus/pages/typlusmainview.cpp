@@ -1,38 +1,33 @@
 #include "typlusmainview.h"
 
 #include "typluscustomcontrolbehaveview.h"
+#include "typlusmainview_p.h"
 #include "typlusresources.h"
-
-#include <zvdevice.h>
-
-namespace {
-QString undefinedIndexText(const QString &className)
-{
-    return QStringLiteral("Warning: %1::switchSubview undefined index").arg(className);
-}
-} // namespace
 
 TYPlusMainView::TYPlusMainView(ZVDevice *device, ZVDeviceView *parentView, const QString &className,
                                bool showUpdateNotice, SetupPageFactory createSetupPage)
-    : SubviewMainView(device, parentView, undefinedIndexText(className), SubviewCount)
+    : SetupMainView(*new TYPlusMainViewPrivate(className), device, parentView)
 {
+    Q_D(TYPlusMainView);
     if (createSetupPage)
         setSubview(EasySetup, createSetupPage(device, this));
     setSubview(CustomControlBehave, new TYPlusCustomControlBehaveView(device, this));
 
     initTYPlusResources();
-    ui.setupUi(this);
+    d->ui.setupUi(this);
     resizeFonts();
-    bindWidgets(ui.display,
-                {ui.lblPendingSettingsCount, ui.chkSaveSettingsAutomatically,
-                 ui.btnSavePendingSettings, ui.btnUndoPendingSettings});
-    ui.frmUpdateNoticeBox->setVisible(showUpdateNotice);
-    switchSubview(EasySetup);
+    bindForm({d->ui.display,
+              {d->ui.lblPendingSettingsCount, d->ui.chkSaveSettingsAutomatically,
+               d->ui.btnSavePendingSettings, d->ui.btnUndoPendingSettings},
+              d->ui.frmUpdateNoticeBox},
+             showUpdateNotice);
 }
+
+TYPlusMainView::~TYPlusMainView() = default;
 
 void TYPlusMainView::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
-        ui.retranslateUi(this);
-    SubviewMainView::changeEvent(event);
+        d_func()->ui.retranslateUi(this);
+    SetupMainView::changeEvent(event);
 }

@@ -1,25 +1,18 @@
 #ifndef TYPLUSMAINVIEW_H
 #define TYPLUSMAINVIEW_H
 
-#include <forms/TYPlusMainWidget.h>
+#include <setupmainview.h>
 
-#include <subviewmainview.h>
+class TYPlusMainViewPrivate;
 
-// The main view of a Tyrlin Plus unit of the FBL 3.2-4.2 generations: its setup page and
-// custom pages, one at a time, above the pending-changes bar. Each generation names its
-// class and setup page (typlusfblmainviews.h).
-class TYPlusMainView : public SubviewMainView
+// The main view of a Tyrlin Plus unit of the FBL 3.2-4.2 generations on its form. Each
+// generation names its class and setup page (typlusfblmainviews.h).
+class TYPlusMainView : public SetupMainView
 {
     Q_OBJECT
 
 public:
-    enum Subview {
-        EasySetup = 0,
-        CustomSwashplateMixer = 1,
-        CustomControlBehave = 2,
-        CustomZizezod = 3,
-        SubviewCount = 4
-    };
+    ~TYPlusMainView() override;
 
 protected:
     using SetupPageFactory = ZVDeviceView *(*)(ZVDevice *device, ZVDeviceView *mainView);
@@ -32,7 +25,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    Ui_TYPlusMainWidget ui;
+    Q_DECLARE_PRIVATE(TYPlusMainView)
 };
 
 #endif // TYPLUSMAINVIEW_H

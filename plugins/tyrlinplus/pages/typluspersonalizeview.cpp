@@ -1,9 +1,10 @@
 #include "typluspersonalizeview.h"
 
+#include "typluspersonalizeview_p.h"
 #include "typlusresources.h"
 
 namespace {
-PersonalizeView::Family family()
+PersonalizeView::Family pageFamily()
 {
     return {"TYPlusPersonalizeView",
             QT_TRANSLATE_NOOP("TYPlusPersonalizeView", "Select custom device image"),
@@ -17,19 +18,26 @@ PersonalizeView::Family family()
 }
 } // namespace
 
+TYPlusPersonalizeViewPrivate::TYPlusPersonalizeViewPrivate()
+    : PersonalizeViewPrivate(pageFamily())
+{ }
+
 TYPlusPersonalizeView::TYPlusPersonalizeView(ZVDevice *device, ZVDeviceView *parentView)
-    : PersonalizeView(device, parentView, family())
+    : PersonalizeView(*new TYPlusPersonalizeViewPrivate, device, parentView)
 {
+    Q_D(TYPlusPersonalizeView);
     initTYPlusResources();
-    ui.setupUi(this);
+    d->ui.setupUi(this);
     resizeFonts();
-    bindWidgets({ui.lblDeviceImage, ui.edtDeviceName, ui.lblDeviceImageTyrlin,
-                 ui.lblDeviceImageCustom, ui.btnGrpDeviceImage, ui.rbCustomImage});
+    bindWidgets({d->ui.lblDeviceImage, d->ui.edtDeviceName, d->ui.lblDeviceImageTyrlin,
+                 d->ui.lblDeviceImageCustom, d->ui.btnGrpDeviceImage, d->ui.rbCustomImage});
 }
+
+TYPlusPersonalizeView::~TYPlusPersonalizeView() = default;
 
 void TYPlusPersonalizeView::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
-        ui.retranslateUi(this);
+        d_func()->ui.retranslateUi(this);
     PersonalizeView::changeEvent(event);
 }

@@ -1,9 +1,9 @@
 #ifndef TYPLUSPERSONALIZEVIEW_H
 #define TYPLUSPERSONALIZEVIEW_H
 
-#include <forms/TYPlusPersonalizeWidget.h>
-
 #include <personalizeview.h>
+
+class TYPlusPersonalizeViewPrivate;
 
 // The Tyrlin Plus unit's name and picture; the setup pages show it over the device's page.
 class TYPlusPersonalizeView : public PersonalizeView
@@ -12,12 +12,13 @@ class TYPlusPersonalizeView : public PersonalizeView
 
 public:
     TYPlusPersonalizeView(ZVDevice *device, ZVDeviceView *parentView);
+    ~TYPlusPersonalizeView() override;
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    Ui_TYPlusPersonalizeWidget ui;
+    Q_DECLARE_PRIVATE(TYPlusPersonalizeView)
 };
 
 #endif // TYPLUSPERSONALIZEVIEW_H

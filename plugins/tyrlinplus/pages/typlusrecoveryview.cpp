@@ -1,21 +1,28 @@
 #include "typlusrecoveryview.h"
 
+#include "typlusrecoveryview_p.h"
 #include "typlusresources.h"
 
-// The unit runs its bootloader already: an update file goes there without a reset request.
+TYPlusRecoveryViewPrivate::TYPlusRecoveryViewPrivate()
+    : RecoveryViewPrivate(QString::fromLatin1(C_DeviceDefaultImage))
+{ }
+
 TYPlusRecoveryView::TYPlusRecoveryView(ZVDevice *device, ZVDeviceView *parentView)
-    : DeviceIdentityView(device, parentView, QString::fromLatin1(C_DeviceDefaultImage), false)
+    : RecoveryView(*new TYPlusRecoveryViewPrivate, device, parentView)
 {
+    Q_D(TYPlusRecoveryView);
     initTYPlusResources();
-    ui.setupUi(this);
+    d->ui.setupUi(this);
     resizeFonts();
-    bindWidgets({ui.lblDeviceImage, ui.lblDevInfoDeviceName, nullptr, ui.lblDevInfoHWVer,
-                 ui.lblDevInfoSerial, ui.dknetOnlineContent});
+    bindWidgets({d->ui.lblDeviceImage, d->ui.lblDevInfoDeviceName, d->ui.lblDevInfoHWVer,
+                 d->ui.lblDevInfoSerial, d->ui.dknetOnlineContent});
 }
+
+TYPlusRecoveryView::~TYPlusRecoveryView() = default;
 
 void TYPlusRecoveryView::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
-        ui.retranslateUi(this);
-    DeviceIdentityView::changeEvent(event);
+        d_func()->ui.retranslateUi(this);
+    RecoveryView::changeEvent(event);
 }

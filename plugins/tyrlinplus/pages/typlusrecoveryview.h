@@ -1,23 +1,24 @@
 #ifndef TYPLUSRECOVERYVIEW_H
 #define TYPLUSRECOVERYVIEW_H
 
-#include <forms/TYPlusRecoveryWidget.h>
+#include <recoveryview.h>
 
-#include <deviceidentityview.h>
+class TYPlusRecoveryViewPrivate;
 
 // The only page of a Tyrlin Plus unit that answers in its bootloader.
-class TYPlusRecoveryView : public DeviceIdentityView
+class TYPlusRecoveryView : public RecoveryView
 {
     Q_OBJECT
 
 public:
     TYPlusRecoveryView(ZVDevice *device, ZVDeviceView *parentView);
+    ~TYPlusRecoveryView() override;
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    Ui_TYPlusRecoveryWidget ui;
+    Q_DECLARE_PRIVATE(TYPlusRecoveryView)
 };
 
 #endif // TYPLUSRECOVERYVIEW_H

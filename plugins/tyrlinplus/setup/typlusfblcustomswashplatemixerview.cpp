@@ -1,5 +1,9 @@
 #include "typlusfblcustomswashplatemixerview.h"
 
+#include "typlusfblcustomswashplatemixerview_p.h"
+
+#include <typlusfblcustomids.h>
+
 #include <QEvent>
 
 namespace {
@@ -12,7 +16,6 @@ const CustomStatus::Texts Status = {
 };
 
 enum ParameterId : quint16 {
-    SwashPlate_MixerID = 135,
     Swash_ThrustStick = 136,
     SwashPlateServo1_Angle = 137,
     SwashPlateServo2_Angle = 138,
@@ -24,32 +27,39 @@ enum ParameterId : quint16 {
 
 } // namespace
 
+TYPlusFBLCustomSwashplateMixerViewPrivate::TYPlusFBLCustomSwashplateMixerViewPrivate()
+    : CustomSwashplateMixerViewPrivate(Status)
+{ }
+
 TYPlusFBLCustomSwashplateMixerView::TYPlusFBLCustomSwashplateMixerView(ZVDevice *device,
                                                                        ZVDeviceView *parentView)
-    : CustomSwashplateMixerView(device, parentView, Status)
+    : CustomSwashplateMixerView(*new TYPlusFBLCustomSwashplateMixerViewPrivate, device, parentView)
 {
-    ui.setupUi(this);
+    Q_D(TYPlusFBLCustomSwashplateMixerView);
+    d->ui.setupUi(this);
     resizeFonts();
-    bindForm({SwashPlate_MixerID,
+    bindForm({TYPlusFBLCustomIds::SwashplateMixer,
               Swash_ThrustStick,
               {SwashPlateServo1_Angle, SwashPlateServo2_Angle, SwashPlateServo3_Angle},
               {SwashPlateServo1_Ratio, SwashPlateServo2_Ratio, SwashPlateServo3_Ratio}},
-             {ui.lblCustomSwashplateMixerStatus,
-              ui.btnCustomSwashplateMixerActivate,
-              ui.cmbCustomSwashplateMixerPreset,
-              ui.sbCustomSwashplateMixerPhaseAngle,
-              ui.chkExpertSetting,
-              {ui.sbCustomSwashplateMixerServo1Angle, ui.sbCustomSwashplateMixerServo2Angle,
-               ui.sbCustomSwashplateMixerServo3Angle},
-              {ui.sbCustomSwashplateMixerServo1Ratio, ui.sbCustomSwashplateMixerServo2Ratio,
-               ui.sbCustomSwashplateMixerServo3Ratio}});
+             {d->ui.lblCustomSwashplateMixerStatus,
+              d->ui.btnCustomSwashplateMixerActivate,
+              d->ui.cmbCustomSwashplateMixerPreset,
+              d->ui.sbCustomSwashplateMixerPhaseAngle,
+              d->ui.chkExpertSetting,
+              {d->ui.sbCustomSwashplateMixerServo1Angle, d->ui.sbCustomSwashplateMixerServo2Angle,
+               d->ui.sbCustomSwashplateMixerServo3Angle},
+              {d->ui.sbCustomSwashplateMixerServo1Ratio, d->ui.sbCustomSwashplateMixerServo2Ratio,
+               d->ui.sbCustomSwashplateMixerServo3Ratio}});
 }
+
+TYPlusFBLCustomSwashplateMixerView::~TYPlusFBLCustomSwashplateMixerView() = default;
 
 // The form puts "Status" back; the unit's status is shown again, nothing written.
 void TYPlusFBLCustomSwashplateMixerView::changeEvent(QEvent *event)
 {
     if (event->type() != QEvent::LanguageChange)
         return;
-    ui.retranslateUi(this);
+    d_func()->ui.retranslateUi(this);
     retranslatePage();
 }

@@ -3,7 +3,7 @@
 
 #include "customswashplatemixerview.h"
 
-#include <typlussetupforms.h>
+class TYPlusFBLCustomSwashplateMixerViewPrivate;
 
 // The custom swash-plate mixer page of an FBL 3.2-4.2 unit, sub-view 1 of its main view:
 // ids 136-142, put in force by id 135 = 0.
@@ -13,12 +13,13 @@ class TYPlusFBLCustomSwashplateMixerView : public CustomSwashplateMixerView
 
 public:
     TYPlusFBLCustomSwashplateMixerView(ZVDevice *device, ZVDeviceView *parentView);
+    ~TYPlusFBLCustomSwashplateMixerView() override;
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    Ui_TYPlusFBLCustomSwashMixWidget ui;
+    Q_DECLARE_PRIVATE(TYPlusFBLCustomSwashplateMixerView)
 };
 
 #endif // TYPLUSFBLCUSTOMSWASHPLATEMIXERVIEW_H

@@ -1,5 +1,9 @@
 #include "typlusfblcustomzizezodview.h"
 
+#include "typlusfblcustomzizezodview_p.h"
+
+#include <typlusfblcustomids.h>
+
 #include <QEvent>
 
 namespace {
@@ -14,7 +18,6 @@ const char RangeToolTip[]
         = QT_TRANSLATE_NOOP("TYPlusFBLCustomZizezodView", "Value: %1 - %2 (default: %3)");
 
 enum ParameterId : quint16 {
-    Zizezod_ID = 225,
     Zizezod_Direction = 226,
     Zizezod_CollectiveCustomVal = 227,
     Zizezod_CyclicCustomVal = 228,
@@ -23,21 +26,28 @@ enum ParameterId : quint16 {
 
 } // namespace
 
+TYPlusFBLCustomZizezodViewPrivate::TYPlusFBLCustomZizezodViewPrivate()
+    : CustomPageViewPrivate(Status, RangeToolTip)
+{ }
+
 TYPlusFBLCustomZizezodView::TYPlusFBLCustomZizezodView(ZVDevice *device, ZVDeviceView *parentView)
-    : CustomZizezodView(device, parentView, Status, RangeToolTip)
+    : CustomZizezodView(*new TYPlusFBLCustomZizezodViewPrivate, device, parentView)
 {
-    ui.setupUi(this);
+    Q_D(TYPlusFBLCustomZizezodView);
+    d->ui.setupUi(this);
     resizeFonts();
-    bindForm({Zizezod_ID, Zizezod_Direction, Zizezod_CollectiveCustomVal, Zizezod_CyclicCustomVal,
-              Tail_AsymmetryCustomVal},
-             ui.lblCustomZizeZodStatus, ui.btnCustomZizeZodActivate);
+    bindForm({TYPlusFBLCustomIds::Zizezod, Zizezod_Direction, Zizezod_CollectiveCustomVal,
+              Zizezod_CyclicCustomVal, Tail_AsymmetryCustomVal},
+             d->ui.lblCustomZizeZodStatus, d->ui.btnCustomZizeZodActivate);
 }
+
+TYPlusFBLCustomZizezodView::~TYPlusFBLCustomZizezodView() = default;
 
 // The form puts "Status" back; the unit's status and ranges are shown again, nothing written.
 void TYPlusFBLCustomZizezodView::changeEvent(QEvent *event)
 {
     if (event->type() != QEvent::LanguageChange)
         return;
-    ui.retranslateUi(this);
+    d_func()->ui.retranslateUi(this);
     retranslatePage();
 }

@@ -3,7 +3,7 @@
 
 #include "customzizezodview.h"
 
-#include <typlussetupforms.h>
+class TYPlusFBLCustomZizezodViewPrivate;
 
 // The custom ZizeZod page of an FBL 3.2-4.2 unit, sub-view 3 of its main view: ids 226-229,
 // put in force by id 225 = 0.
@@ -13,12 +13,13 @@ class TYPlusFBLCustomZizezodView : public CustomZizezodView
 
 public:
     TYPlusFBLCustomZizezodView(ZVDevice *device, ZVDeviceView *parentView);
+    ~TYPlusFBLCustomZizezodView() override;
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    Ui_TYPlusFBLCustomZizezodWidget ui;
+    Q_DECLARE_PRIVATE(TYPlusFBLCustomZizezodView)
 };
 
 #endif // TYPLUSFBLCUSTOMZIZEZODVIEW_H

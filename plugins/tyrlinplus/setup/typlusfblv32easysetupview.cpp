@@ -1,5 +1,6 @@
 #include "typlusfblv32easysetupview.h"
 
+#include "typlusfblv32easysetupview_p.h"
 #include "typlusfblv4layout.h"
 
 #include <rotavisdevicescope.h>
@@ -10,21 +11,27 @@
 
 using TYPlusFBLv4Layout::Generation;
 
+TYPlusFBLv32EasySetupViewPrivate::TYPlusFBLv32EasySetupViewPrivate()
+    : EasySetupViewPrivate(TYPlusFBLv4Layout::texts(Generation::FBLv32),
+                           QLatin1String(C_DeviceDefaultImage))
+{ }
+
 TYPlusFBLv32EasySetupView::TYPlusFBLv32EasySetupView(ZVDevice *device, ZVDeviceView *parentView)
-    : EasySetupView(device, parentView, TYPlusFBLv4Layout::texts(Generation::FBLv32),
-                    QLatin1String(C_DeviceDefaultImage))
+    : EasySetupView(*new TYPlusFBLv32EasySetupViewPrivate, device, parentView)
 {
+    Q_D(TYPlusFBLv32EasySetupView);
     TYPlusFBLv4Layout::initResources();
-    ui.setupUi(this);
+    d->ui.setupUi(this);
     resizeFonts();
-    bindPage(new TYPlusPersonalizeView(device, nullptr), TYPlusFBLv4Layout::layout(Generation::FBLv32));
+    bindPage(new TYPlusPersonalizeView(device, nullptr),
+             TYPlusFBLv4Layout::layout(Generation::FBLv32));
 }
 
 TYPlusFBLv32EasySetupView::~TYPlusFBLv32EasySetupView() = default;
 
 void TYPlusFBLv32EasySetupView::retranslateForm()
 {
-    ui.retranslateUi(this);
+    d_func()->ui.retranslateUi(this);
 }
 
 // Any firmware offered to this unit is of a later major version.

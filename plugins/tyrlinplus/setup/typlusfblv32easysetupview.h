@@ -1,9 +1,9 @@
 #ifndef TYPLUSFBLV32EASYSETUPVIEW_H
 #define TYPLUSFBLV32EASYSETUPVIEW_H
 
-#include <typlussetupforms.h>
-
 #include <easysetupview.h>
+
+class TYPlusFBLv32EasySetupViewPrivate;
 
 // The setup page of a Tyrlin Plus unit with firmware 3.2: no governor, the pirouette
 // optimisation as the last setup row, and a notice before every firmware from the service.
@@ -23,7 +23,7 @@ protected slots:
                                  const QByteArray &data) override;
 
 private:
-    Ui_TYPlusFBLv32EasySetupWidget ui;
+    Q_DECLARE_PRIVATE(TYPlusFBLv32EasySetupView)
 };
 
 #endif // TYPLUSFBLV32EASYSETUPVIEW_H

@@ -1,5 +1,6 @@
 #include "typlusfblv40easysetupview.h"
 
+#include "typlusfblv40easysetupview_p.h"
 #include "typlusfblv4layout.h"
 
 #include <typluspersonalizeview.h>
@@ -7,19 +8,25 @@
 
 using TYPlusFBLv4Layout::Generation;
 
+TYPlusFBLv40EasySetupViewPrivate::TYPlusFBLv40EasySetupViewPrivate()
+    : EasySetupViewPrivate(TYPlusFBLv4Layout::texts(Generation::FBLv40),
+                           QLatin1String(C_DeviceDefaultImage))
+{ }
+
 TYPlusFBLv40EasySetupView::TYPlusFBLv40EasySetupView(ZVDevice *device, ZVDeviceView *parentView)
-    : EasySetupView(device, parentView, TYPlusFBLv4Layout::texts(Generation::FBLv40),
-                    QLatin1String(C_DeviceDefaultImage))
+    : EasySetupView(*new TYPlusFBLv40EasySetupViewPrivate, device, parentView)
 {
+    Q_D(TYPlusFBLv40EasySetupView);
     TYPlusFBLv4Layout::initResources();
-    ui.setupUi(this);
+    d->ui.setupUi(this);
     resizeFonts();
-    bindPage(new TYPlusPersonalizeView(device, nullptr), TYPlusFBLv4Layout::layout(Generation::FBLv40));
+    bindPage(new TYPlusPersonalizeView(device, nullptr),
+             TYPlusFBLv4Layout::layout(Generation::FBLv40));
 }
 
 TYPlusFBLv40EasySetupView::~TYPlusFBLv40EasySetupView() = default;
 
 void TYPlusFBLv40EasySetupView::retranslateForm()
 {
-    ui.retranslateUi(this);
+    d_func()->ui.retranslateUi(this);
 }

@@ -1,9 +1,9 @@
 #ifndef TYPLUSFBLV40EASYSETUPVIEW_H
 #define TYPLUSFBLV40EASYSETUPVIEW_H
 
-#include <typlussetupforms.h>
-
 #include <easysetupview.h>
+
+class TYPlusFBLv40EasySetupViewPrivate;
 
 // The setup page of a Tyrlin Plus unit with firmware 4.0: the governor follows the governor
 // type alone, and its rows are enabled as one box.
@@ -19,7 +19,7 @@ protected:
     void retranslateForm() override;
 
 private:
-    Ui_TYPlusFBLv40EasySetupWidget ui;
+    Q_DECLARE_PRIVATE(TYPlusFBLv40EasySetupView)
 };
 
 #endif // TYPLUSFBLV40EASYSETUPVIEW_H

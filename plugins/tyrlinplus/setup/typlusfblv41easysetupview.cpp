@@ -1,5 +1,6 @@
 #include "typlusfblv41easysetupview.h"
 
+#include "typlusfblv41easysetupview_p.h"
 #include "typlusfblv4layout.h"
 
 #include <typluspersonalizeview.h>
@@ -7,23 +8,29 @@
 
 using TYPlusFBLv4Layout::Generation;
 
+TYPlusFBLv41EasySetupViewPrivate::TYPlusFBLv41EasySetupViewPrivate()
+    : EasySetupViewPrivate(TYPlusFBLv4Layout::texts(Generation::FBLv41),
+                           QLatin1String(C_DeviceDefaultImage))
+{ }
+
 TYPlusFBLv41EasySetupView::TYPlusFBLv41EasySetupView(ZVDevice *device, ZVDeviceView *parentView)
-    : EasySetupView(device, parentView, TYPlusFBLv4Layout::texts(Generation::FBLv41),
-                    QLatin1String(C_DeviceDefaultImage))
+    : EasySetupView(*new TYPlusFBLv41EasySetupViewPrivate, device, parentView)
 {
+    Q_D(TYPlusFBLv41EasySetupView);
     TYPlusFBLv4Layout::initResources();
-    ui.setupUi(this);
+    d->ui.setupUi(this);
     resizeFonts();
     // The unit's dials are set on the unit; the block stays hidden, also after a language
     // change.
-    ui.lbl_dialSettings->hide();
-    ui.frm_dialSettings->hide();
-    bindPage(new TYPlusPersonalizeView(device, nullptr), TYPlusFBLv4Layout::layout(Generation::FBLv41));
+    d->ui.lbl_dialSettings->hide();
+    d->ui.frm_dialSettings->hide();
+    bindPage(new TYPlusPersonalizeView(device, nullptr),
+             TYPlusFBLv4Layout::layout(Generation::FBLv41));
 }
 
 TYPlusFBLv41EasySetupView::~TYPlusFBLv41EasySetupView() = default;
 
 void TYPlusFBLv41EasySetupView::retranslateForm()
 {
-    ui.retranslateUi(this);
+    d_func()->ui.retranslateUi(this);
 }

@@ -1,10 +1,9 @@
 #ifndef TYPLUSFBLV41EASYSETUPVIEW_H
 #define TYPLUSFBLV41EASYSETUPVIEW_H
 
-#include <typlussetupforms.h>
-
 #include <easysetupview.h>
-#include <typluspotiparameters.h>
+
+class TYPlusFBLv41EasySetupViewPrivate;
 
 // The setup page of a Tyrlin Plus unit with firmware 4.1: the FBL 4.2 page without the
 // soft-start option, with the dial settings block of its form kept hidden.
@@ -20,8 +19,7 @@ protected:
     void retranslateForm() override;
 
 private:
-    TYPlusPotiParameters m_potiParameters;
-    Ui_TYPlusFBLv41EasySetupWidget ui;
+    Q_DECLARE_PRIVATE(TYPlusFBLv41EasySetupView)
 };
 
 #endif // TYPLUSFBLV41EASYSETUPVIEW_H

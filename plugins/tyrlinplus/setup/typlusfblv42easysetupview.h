@@ -1,9 +1,9 @@
 #ifndef TYPLUSFBLV42EASYSETUPVIEW_H
 #define TYPLUSFBLV42EASYSETUPVIEW_H
 
-#include <typlussetupforms.h>
-
 #include <easysetupview.h>
+
+class TYPlusFBLv42EasySetupViewPrivate;
 
 // The setup page of a Tyrlin Plus unit with firmware 4.2.
 class TYPlusFBLv42EasySetupView : public EasySetupView
@@ -18,7 +18,7 @@ protected:
     void retranslateForm() override;
 
 private:
-    Ui_TYPlusFBLv42EasySetupWidget ui;
+    Q_DECLARE_PRIVATE(TYPlusFBLv42EasySetupView)
 };
 
 #endif // TYPLUSFBLV42EASYSETUPVIEW_H

@@ -1,8 +1,11 @@
 #include "typlusfblv4layout.h"
 
+#include <typlusfblcustomids.h>
 #include <typlusfbleep.h>
 #include <typlusresources.h>
 #include <typlussetupforms.h>
+
+#include <setuptable.h>
 
 namespace {
 
@@ -56,35 +59,13 @@ bool isFBLv4x(Generation generation)
     return generation == Generation::FBLv41 || generation == Generation::FBLv42;
 }
 
-using Cells = QVector<SetupRows::Cell>;
-
-const QByteArray Value("value");
-const QByteArray ZVValue("ZVValue");
-
-Cells numbered(const char *prefix, int count, int firstValue = 0)
-{
-    return SetupRows::numberedCells(QLatin1String(prefix), count, firstValue);
-}
-
-// The first cell holds the "Custom" link beside its button.
-Cells withLinkCell(const char *prefix, int count)
-{
-    Cells cells = numbered(prefix, count);
-    cells[0].tintsContents = true;
-    return cells;
-}
-
-SetupRows::OptionRow row(quint16 id, const QByteArray &property, const char *group,
-                         const Cells &cells, const QVector<quint16> &followers = {})
-{
-    return {{id}, {property}, QLatin1String(group), cells, followers};
-}
+using namespace SetupTable;
 
 SetupRows::OptionRow mountingRow(Generation generation)
 {
     if (generation == Generation::FBLv32)
-        return row(186, Value, "btnGrpSetupOverviewA", numbered("frmSetupOverviewA", 2));
-    return row(186, ZVValue, "btnGrpSetupOverviewA", numbered("frmSetupOverviewA", 8));
+        return row(186, ValueProperty, "btnGrpSetupOverviewA", numbered("frmSetupOverviewA", 2));
+    return row(186, ZVValueProperty, "btnGrpSetupOverviewA", numbered("frmSetupOverviewA", 8));
 }
 
 // The same labels stand for opposite signs on the FBL 3.2 unit.
@@ -105,12 +86,13 @@ SetupRows::OptionRow sensorDirectionRow(Generation generation)
 SetupRows::OptionRow lastSetupRow(Generation generation)
 {
     if (generation == Generation::FBLv32)
-        return row(190, Value, "btnGrpSetupOverviewN",
+        return row(190, ValueProperty, "btnGrpSetupOverviewN",
                    {{QStringLiteral("frmSetupOverviewNNor"), {1}},
                     {QStringLiteral("frmSetupOverviewNRev"), {-1}}});
     if (generation == Generation::FBLv40)
-        return row(247, ZVValue, "btnGrpSetupOverviewN", numbered("frmSetupOverviewN", 3));
-    return row(247, ZVValue, "btnGrpSetupOverviewN",
+        return row(EasySetupView::GovernorTypeId, ZVValueProperty, "btnGrpSetupOverviewN",
+                   numbered("frmSetupOverviewN", 3));
+    return row(EasySetupView::GovernorTypeId, ZVValueProperty, "btnGrpSetupOverviewN",
                {{QStringLiteral("frmSetupOverviewN_off"), {0}},
                 {QStringLiteral("frmSetupOverviewN_Electro"), {1}},
                 {QStringLiteral("frmSetupOverviewN_Nitro"), {2}}});
@@ -120,13 +102,14 @@ QVector<SetupRows::OptionRow> setupOverviewRows(Generation generation)
 {
     return {
             mountingRow(generation),
-            row(110, Value, "btnGrpSetupOverviewB", numbered("frmSetupOverviewB", 6)),
-            row(148, Value, "btnGrpSetupOverviewC", numbered("frmSetupOverviewC", 4)),
-            row(146, Value, "btnGrpSetupOverviewD", numbered("frmSetupOverviewD", 6)),
-            row(189, Value, "btnGrpSetupOverviewF",
+            row(110, ValueProperty, "btnGrpSetupOverviewB", numbered("frmSetupOverviewB", 6)),
+            row(148, ValueProperty, "btnGrpSetupOverviewC", numbered("frmSetupOverviewC", 4)),
+            row(146, ValueProperty, "btnGrpSetupOverviewD", numbered("frmSetupOverviewD", 6)),
+            row(189, ValueProperty, "btnGrpSetupOverviewF",
                 {{QStringLiteral("frmSetupOverviewFNor"), {1}},
                  {QStringLiteral("frmSetupOverviewFRev"), {-1}}}),
-            row(135, Value, "btnGrpSetupOverviewH", withLinkCell("frmSetupOverviewH", 6)),
+            row(TYPlusFBLCustomIds::SwashplateMixer, ValueProperty, "btnGrpSetupOverviewH",
+                withLinkCell("frmSetupOverviewH", 6)),
             {{114, 115, 116},
              {"value0", "value1", "value2"},
              QStringLiteral("btnGrpSetupOverviewI"),
@@ -147,30 +130,36 @@ QVector<SetupRows::OptionRow> parameterOverviewRows(Generation generation)
         return isFBLv4x(generation) ? withLinkCell(prefix, count) : numbered(prefix, count);
     };
     QVector<SetupRows::OptionRow> rows{
-            row(234, Value, "btnGrpParameterOverviewB", customCells("frmParameterOverviewB", 6)),
-            row(213, Value, "btnGrpParameterOverviewC", numbered("frmParameterOverviewC", 6)),
-            row(218, Value, "btnGrpParameterOverviewD", numbered("frmParameterOverviewD", 6)),
+            row(TYPlusFBLCustomIds::ControlBehaviour, ValueProperty, "btnGrpParameterOverviewB",
+                customCells("frmParameterOverviewB", 6)),
+            row(213, ValueProperty, "btnGrpParameterOverviewC",
+                numbered("frmParameterOverviewC", 6)),
+            row(218, ValueProperty, "btnGrpParameterOverviewD",
+                numbered("frmParameterOverviewD", 6)),
             // The rudder's deadband follows the cyclic one.
-            row(161, Value, "btnGrpParameterOverviewE", numbered("frmParameterOverviewE", 6),
-                {163}),
-            row(225, Value, "btnGrpParameterOverviewF", customCells("frmParameterOverviewF", 6)),
-            row(243, Value, "btnGrpParameterOverviewG", numbered("frmParameterOverviewG", 6)),
-            row(245, Value, "btnGrpParameterOverviewH", numbered("frmParameterOverviewH", 6)),
+            row(161, ValueProperty, "btnGrpParameterOverviewE",
+                numbered("frmParameterOverviewE", 6), {163}),
+            row(TYPlusFBLCustomIds::Zizezod, ValueProperty, "btnGrpParameterOverviewF",
+                customCells("frmParameterOverviewF", 6)),
+            row(243, ValueProperty, "btnGrpParameterOverviewG",
+                numbered("frmParameterOverviewG", 6)),
+            row(245, ValueProperty, "btnGrpParameterOverviewH",
+                numbered("frmParameterOverviewH", 6)),
     };
     if (generation == Generation::FBLv32)
         return rows;
     return rows
             + QVector<SetupRows::OptionRow>{
-                    row(254, ZVValue, "btnGrpParameterOverviewI",
+                    row(254, ZVValueProperty, "btnGrpParameterOverviewI",
                         numbered("frmParameterOverviewI", 6)),
-                    row(253, ZVValue, "btnGrpParameterOverviewJ",
+                    row(253, ZVValueProperty, "btnGrpParameterOverviewJ",
                         numbered("frmParameterOverviewJ", 6)),
-                    row(252, ZVValue, "btnGrpParameterOverviewK",
+                    row(252, ZVValueProperty, "btnGrpParameterOverviewK",
                         numbered("frmParameterOverviewK", 6)),
-                    row(265, ZVValue, "btnGrpParameterOverviewL",
+                    row(EasySetupView::AttitudeModeId, ZVValueProperty, "btnGrpParameterOverviewL",
                         numbered("frmParameterOverviewL", 6)),
                     // The signal divider's cell k holds the divider k + 1.
-                    row(248, ZVValue, "btnGrpGovernorOverviewE",
+                    row(248, ZVValueProperty, "btnGrpGovernorOverviewE",
                         numbered("frmGovernorOverviewE", 7, 1)),
             };
 }
@@ -225,14 +214,6 @@ QVector<SetupRows::Instruction> instructions(Generation generation)
             {{166}, QStringLiteral("lblSetupOverviewL")},
             {{117, 118, 119}, trimLabel},
     };
-}
-
-QStringList names(const char *prefix, int count)
-{
-    QStringList list;
-    for (int k = 0; k < count; ++k)
-        list << QLatin1String(prefix) + QString::number(k);
-    return list;
 }
 
 QStringList governorWidgets(Generation generation)

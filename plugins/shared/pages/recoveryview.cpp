@@ -1,0 +1,16 @@
+#include "recoveryview.h"
+
+#include "recoveryview_p.h"
+
+RecoveryView::RecoveryView(RecoveryViewPrivate &dd, ZVDevice *device, ZVDeviceView *parentView)
+    : DeviceIdentityView(dd, device, parentView)
+{ }
+
+RecoveryView::~RecoveryView() = default;
+
+void RecoveryView::bindWidgets(const Widgets &widgets)
+{
+    DeviceIdentityView::bindWidgets({widgets.picture, widgets.name, nullptr,
+                                     widgets.hardwareVersion, widgets.serialNumber,
+                                     widgets.onlineContent});
+}
