@@ -5,8 +5,9 @@
 #include <QPair>
 #include <QSet>
 #include <QString>
-#include <QTranslator>
 #include <QVariant>
+
+#include <testtranslators.h>
 
 #include <functional>
 
@@ -42,34 +43,6 @@ Q_DECLARE_METATYPE(FormContract)
 
 // Object name and class of every named object of the form.
 QList<QPair<QString, QString>> formInventory();
-
-// Remembers every lookup and translates nothing.
-class RecordingTranslator : public QTranslator
-{
-public:
-    explicit RecordingTranslator(const QTranslator *delegate = nullptr)
-        : m_delegate(delegate)
-    { }
-    QString translate(const char *context, const char *sourceText, const char *disambiguation,
-                      int n) const override;
-    bool isEmpty() const override { return false; }
-
-    mutable QList<QPair<QString, QString>> lookups;      // context, source text
-    mutable QList<QPair<QString, QString>> untranslated; // lookups the delegate has no entry for
-
-private:
-    const QTranslator *m_delegate;
-};
-
-// Wraps every text in markers, so a test sees which texts went through it.
-class MarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *sourceText, const char *disambiguation,
-                      int n) const override;
-    bool isEmpty() const override { return false; }
-    static QString marked(const QString &text);
-};
 
 // Checks of the easy-setup forms against their hand-made tables.
 namespace FormCheck {

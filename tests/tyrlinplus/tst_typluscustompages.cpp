@@ -3,7 +3,7 @@
 // presets and the phase written in one request each, the custom values put in force, and a
 // restore point loaded while the page is open.
 #include "serialtestmain.h"
-#include "setupunit.h"
+#include "typlussetupunit.h"
 
 #include <simbytes.h>
 
@@ -23,9 +23,9 @@ namespace {
 
 constexpr quint8 BatchMark = 0x80;
 
-struct Unit : SetupUnit
+struct Unit : TYPlusSetupUnit
 {
-    using SetupUnit::SetupUnit;
+    using TYPlusSetupUnit::TYPlusSetupUnit;
 
     // Through the setup page's "Custom" link where the generation has its page.
     QWidget *openCustomPage(const char *link, int subview)
@@ -40,7 +40,7 @@ struct Unit : SetupUnit
     // The ids of each write request since the last call, in ascending order.
     QList<QList<int>> takeWrittenIds()
     {
-        const int offset = generation == Generation::FBLv42 ? 768 : 0;
+        const int offset = kind.addressOffset;
         QList<QList<int>> written;
         for (const SimRequest &request : sim->requests()) {
             if (request.frame.command != SimAppCommand::WriteWorking)

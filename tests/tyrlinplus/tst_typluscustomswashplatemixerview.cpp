@@ -4,7 +4,7 @@
 // the picture, and a language change.
 #include "formcheck.h"
 #include "serialtestmain.h"
-#include "setupunit.h"
+#include "typlussetupunit.h"
 #include "typlusforms.h"
 
 #include <typlusfblcustomswashplatemixerview.h>
@@ -48,10 +48,10 @@ ProfileChange withoutMixer()
     };
 }
 
-struct MixerPage : SetupUnit
+struct MixerPage : TYPlusSetupUnit
 {
     explicit MixerPage(const ProfileChange &change = nullptr)
-        : SetupUnit(Generation::FBLv42, change)
+        : TYPlusSetupUnit(Generation::FBLv42, change)
     {
         pageIndex = TYPlusMainView::CustomSwashplateMixer;
     }
@@ -76,7 +76,7 @@ struct MixerPage : SetupUnit
             values << current(id);
         return values;
     }
-    bool reread(const Values &values) { return SetupUnit::reread(values, 135, 142); }
+    bool reread(const Values &values) { return TYPlusSetupUnit::reread(values, 135, 142); }
 };
 
 } // namespace

@@ -2,7 +2,7 @@
 // three values with their bars and ranges, the status of id 225, and a language change.
 #include "formcheck.h"
 #include "serialtestmain.h"
-#include "setupunit.h"
+#include "typlussetupunit.h"
 #include "typlusforms.h"
 
 #include <QLabel>
@@ -14,15 +14,15 @@
 
 namespace {
 
-struct ZizezodPage : SetupUnit
+struct ZizezodPage : TYPlusSetupUnit
 {
     explicit ZizezodPage(const ProfileChange &change = nullptr)
-        : SetupUnit(Generation::FBLv42, change)
+        : TYPlusSetupUnit(Generation::FBLv42, change)
     {
         pageIndex = TYPlusMainView::CustomZizezod;
     }
 
-    bool reread(quint16 id, qint16 value) { return SetupUnit::reread({{id, value}}, id, id); }
+    bool reread(quint16 id, qint16 value) { return TYPlusSetupUnit::reread({{id, value}}, id, id); }
 };
 
 // The collective value's definition: -100 to 100, default 20.

@@ -5,7 +5,7 @@
 #include "recordingparent.h"
 #include "scriptedprompts.h"
 #include "serialtestmain.h"
-#include "setupunit.h"
+#include "typlussetupunit.h"
 
 #include <dknetdatadescriptor.h>
 #include <restorepoint.h>
@@ -26,7 +26,7 @@ const QString Notice = QStringLiteral(
         "change.\nPlease carefully follow the manual for this\nfirmware version and do not "
         "attempt to fly\nwithout checking the setup!");
 
-QString labelText(const SetupUnit &unit, const char *name)
+QString labelText(const TYPlusSetupUnit &unit, const char *name)
 {
     return unit.child<QLabel>(name)->text();
 }
@@ -113,7 +113,7 @@ void tst_TYPlusFBLv3240Frame::fblv40Overview()
 {
     QFETCH(int, features);
     QFETCH(int, initCode);
-    SetupUnit unit(Generation::FBLv40, [=](SimApplicationImage &image) {
+    TYPlusSetupUnit unit(Generation::FBLv40, [=](SimApplicationImage &image) {
         image.features = quint16(features);
         image.initCode = initCode;
     });
@@ -131,7 +131,7 @@ void tst_TYPlusFBLv3240Frame::fblv40Overview()
 
 void tst_TYPlusFBLv3240Frame::fblv32Overview()
 {
-    SetupUnit unit(Generation::FBLv32, [](SimApplicationImage &image) { image.initCode = 26; });
+    TYPlusSetupUnit unit(Generation::FBLv32, [](SimApplicationImage &image) { image.initCode = 26; });
     QVERIFY(unit.start());
     QCOMPARE(labelText(unit, "lblDevInfoFWVer"), QStringLiteral("3.2.0"));
     QCOMPARE(labelText(unit, "lblDevInfoHWVer"), QStringLiteral("2.1"));
@@ -163,7 +163,7 @@ void tst_TYPlusFBLv3240Frame::linksOpenTheCustomPages()
 {
     QFETCH(int, generation);
     QFETCH(QString, link);
-    SetupUnit unit{Generation(generation)};
+    TYPlusSetupUnit unit{Generation(generation)};
     QVERIFY(unit.start());
     RecordingParent parent(unit.device);
     std::unique_ptr<ZVDeviceView> page;
@@ -187,7 +187,7 @@ void tst_TYPlusFBLv3240Frame::restorePointIsOfTheTyrlinPlusProfile_data()
 void tst_TYPlusFBLv3240Frame::restorePointIsOfTheTyrlinPlusProfile()
 {
     QFETCH(int, generation);
-    SetupUnit unit{Generation(generation)};
+    TYPlusSetupUnit unit{Generation(generation)};
     QVERIFY(unit.start());
     auto *list = unit.child<RestorePointListWidget>("restorePointList");
     QCOMPARE(list->profile(), RestorePoint::TyrlinPlus_FBL);
@@ -226,7 +226,7 @@ void tst_TYPlusFBLv3240Frame::firmwareFromTheService()
     QFETCH(int, generation);
     QFETCH(int, contentType);
     QFETCH(bool, confirmed);
-    SetupUnit unit{Generation(generation)};
+    TYPlusSetupUnit unit{Generation(generation)};
     QVERIFY(unit.start());
     m_prompts->answer = confirmed;
     int askedBeforeNotice = -1;
@@ -281,7 +281,7 @@ void tst_TYPlusFBLv3240Frame::rndResetSendsOneReset()
     QFETCH(int, generation);
     QFETCH(QString, button);
     QFETCH(QByteArray, request);
-    SetupUnit unit{Generation(generation)};
+    TYPlusSetupUnit unit{Generation(generation)};
     QVERIFY(unit.start());
     unit.click(qPrintable(button));
     QList<QByteArray> resets;
@@ -295,7 +295,7 @@ void tst_TYPlusFBLv3240Frame::rndResetSendsOneReset()
 // Unlike the 4.1 and 4.2 pages, these list every parameter of the unit.
 void tst_TYPlusFBLv3240Frame::rndTableHidesNoParameter()
 {
-    SetupUnit unit(Generation::FBLv40, [](SimApplicationImage &image) {
+    TYPlusSetupUnit unit(Generation::FBLv40, [](SimApplicationImage &image) {
         image.parameters.append({300, 300, 0, 10, 0, 0});
     });
     QVERIFY(unit.start());

@@ -6,7 +6,7 @@
 #include "scriptedprompts.h"
 #include "serialtestmain.h"
 #include "setupclicks.h"
-#include "setupunit.h"
+#include "typlussetupunit.h"
 #include "simapplication.h"
 #include "typing.h"
 
@@ -43,7 +43,7 @@ ProfileChange withRange(quint16 id, int minimum, int maximum)
 }
 
 // The unit changes a value behind the page's back; the page reads it again.
-void setOnUnit(SetupUnit &unit, quint16 id, int value)
+void setOnUnit(TYPlusSetupUnit &unit, quint16 id, int value)
 {
     unit.sim->withState([=](SimUnitState &state) { state.parameters().setValue(id, value); });
     unit.data->reload(id, id, 16, false);
@@ -110,7 +110,7 @@ void tst_TYPlusFBLv3240Pages::pagesBindEveryWidgetByName()
 {
     QFETCH(int, generation);
     MessageCapture messages;
-    SetupUnit unit{Generation(generation)};
+    TYPlusSetupUnit unit{Generation(generation)};
     QVERIFY(unit.start());
     // A row or slot whose widget the form lacks fails here by name.
     QVERIFY2(messages.warnings().isEmpty(), messages.warningText().constData());
@@ -150,7 +150,7 @@ void tst_TYPlusFBLv3240Pages::showsTheUnitsValuesAndWritesNothing()
 {
     QFETCH(int, generation);
     QFETCH(QStringList, checkedButtons);
-    SetupUnit unit{Generation(generation)};
+    TYPlusSetupUnit unit{Generation(generation)};
     QVERIFY(unit.start());
     for (const QString &name : checkedButtons)
         QVERIFY2(unit.checked(qPrintable(name)), qPrintable(name));
@@ -214,7 +214,7 @@ void tst_TYPlusFBLv3240Pages::clickIsOneWrite()
     QFETCH(QString, button);
     QFETCH(QList<quint16>, ids);
     QFETCH(QList<qint16>, values);
-    SetupUnit unit{Generation(generation)};
+    TYPlusSetupUnit unit{Generation(generation)};
     QVERIFY(unit.start());
     unit.click(button.toLatin1().constData());
     QVERIFY(unit.writeAll());
@@ -232,7 +232,7 @@ void tst_TYPlusFBLv3240Pages::deadbandBoxWritesCyclicAndRudder_data()
 void tst_TYPlusFBLv3240Pages::deadbandBoxWritesCyclicAndRudder()
 {
     QFETCH(int, generation);
-    SetupUnit unit{Generation(generation)};
+    TYPlusSetupUnit unit{Generation(generation)};
     QVERIFY(unit.start());
     unit.child<QSpinBox>("sbParameterStickDeadbandCustomVal")->setValue(17);
     QCOMPARE(unit.current(162), 17);
@@ -294,7 +294,7 @@ void tst_TYPlusFBLv3240Pages::pendingChangeTintsTheStoredCell()
     QFETCH(QString, button);
     QFETCH(QString, storedCell);
     QFETCH(QString, chosenCell);
-    SetupUnit unit{Generation(generation)};
+    TYPlusSetupUnit unit{Generation(generation)};
     QVERIFY(unit.start());
     unit.click(qPrintable(button));
     QVERIFY(unit.checked(qPrintable(button)));
@@ -339,7 +339,7 @@ void tst_TYPlusFBLv3240Pages::customCellsTintTheirFrameAlone()
     QFETCH(int, generation);
     QFETCH(QString, button);
     QFETCH(QString, storedCell);
-    SetupUnit unit(Generation(generation), [](SimApplicationImage &image) {
+    TYPlusSetupUnit unit(Generation(generation), [](SimApplicationImage &image) {
         withValue(234, 0)(image);
         withValue(225, 0)(image);
     });
@@ -352,7 +352,7 @@ void tst_TYPlusFBLv3240Pages::trimLabelIsTintedWhileATrimPends()
 {
     // The two forms spell row A's label differently.
     for (Generation generation : {Generation::FBLv32, Generation::FBLv40}) {
-        SetupUnit unit(generation);
+        TYPlusSetupUnit unit(generation);
         QVERIFY(unit.start());
         const char *label = generation == Generation::FBLv32 ? "lblPArameterOverviewA"
                                                              : "lblParameterOverviewA";
@@ -366,7 +366,7 @@ void tst_TYPlusFBLv3240Pages::trimLabelIsTintedWhileATrimPends()
 // On FBL 4.0 rows I to L read "ZVValue" only.
 void tst_TYPlusFBLv3240Pages::buttonWithoutTheRowsPropertyWritesNothing()
 {
-    SetupUnit unit(Generation::FBLv40);
+    TYPlusSetupUnit unit(Generation::FBLv40);
     QVERIFY(unit.start());
     auto *button = unit.child<QAbstractButton>("rbParameterThrottleResponse4");
     QVERIFY(button->property("ZVValue").isValid());
@@ -391,7 +391,7 @@ void tst_TYPlusFBLv3240Pages::governorFollowsTheGovernorType()
 {
     QFETCH(int, governorType);
     QFETCH(bool, enabled);
-    SetupUnit unit(Generation::FBLv40, withValue(247, governorType));
+    TYPlusSetupUnit unit(Generation::FBLv40, withValue(247, governorType));
     QVERIFY(unit.start());
     QCOMPARE(unit.device->features() & 0x2, 0);
     for (const char *name :
@@ -411,7 +411,7 @@ void tst_TYPlusFBLv3240Pages::governorFollowsTheGovernorType()
 // "12", then "05": the unit gets the one preset 12.05.
 void tst_TYPlusFBLv3240Pages::presetListsAreOneWrite()
 {
-    SetupUnit unit(Generation::FBLv40);
+    TYPlusSetupUnit unit(Generation::FBLv40);
     QVERIFY(unit.start());
     auto *integer = unit.child<QComboBox>("cmbGovernorF");
     auto *hundredths = unit.child<QComboBox>("cmbGovernorGH");
@@ -444,7 +444,7 @@ void tst_TYPlusFBLv3240Pages::gearRatioMode()
 {
     QFETCH(QString, button);
     QFETCH(bool, listsEnabled);
-    SetupUnit unit(Generation::FBLv40);
+    TYPlusSetupUnit unit(Generation::FBLv40);
     QVERIFY(unit.start());
     unit.click(qPrintable(button));
     QTEST(unit.current(249), "written");
@@ -472,7 +472,7 @@ void tst_TYPlusFBLv3240Pages::typedGearRatio()
 {
     QFETCH(QString, typed);
     QFETCH(int, written);
-    SetupUnit unit(Generation::FBLv40);
+    TYPlusSetupUnit unit(Generation::FBLv40);
     QVERIFY(unit.start());
     auto *ratio = unit.child<QLineEdit>("lineEditCustomGearRatio");
     typeInto(ratio, typed);
@@ -495,7 +495,7 @@ void tst_TYPlusFBLv3240Pages::gearRatioWithoutAPresetWritesNothing_data()
 void tst_TYPlusFBLv3240Pages::gearRatioWithoutAPresetWritesNothing()
 {
     QFETCH(int, stored);
-    SetupUnit unit(Generation::FBLv40, [stored](SimApplicationImage &image) {
+    TYPlusSetupUnit unit(Generation::FBLv40, [stored](SimApplicationImage &image) {
         withRange(249, 700, 1600)(image);
         withValue(249, stored)(image);
     });
@@ -521,7 +521,7 @@ void tst_TYPlusFBLv3240Pages::loadedRestorePointWritesOnlyItsValues_data()
 void tst_TYPlusFBLv3240Pages::loadedRestorePointWritesOnlyItsValues()
 {
     QFETCH(int, generation);
-    SetupUnit unit{Generation(generation)};
+    TYPlusSetupUnit unit{Generation(generation)};
     QVERIFY(unit.start());
     RestorePoint point(RestorePoint::TyrlinPlus_FBL, unit.device->serialNumber(),
                        unit.device->firmwareVersion());
@@ -577,7 +577,7 @@ void tst_TYPlusFBLv3240Pages::valueOfNoOptionKeepsTheCheck()
     QFETCH(int, value);
     QFETCH(QString, button);
     QFETCH(QString, cell);
-    SetupUnit unit(Generation(generation), withRange(quint16(id), -10, 10));
+    TYPlusSetupUnit unit(Generation(generation), withRange(quint16(id), -10, 10));
     QVERIFY(unit.start());
     QVERIFY(unit.checked(qPrintable(button)));
     setOnUnit(unit, quint16(id), value);
@@ -595,7 +595,7 @@ void tst_TYPlusFBLv3240Pages::definitionWithMaximumBelowMinimumWritesNothing_dat
 void tst_TYPlusFBLv3240Pages::definitionWithMaximumBelowMinimumWritesNothing()
 {
     QFETCH(int, generation);
-    SetupUnit unit(Generation(generation), withRange(147, 560, 50));
+    TYPlusSetupUnit unit(Generation(generation), withRange(147, 560, 50));
     QVERIFY(unit.start());
     auto *box = unit.child<QSpinBox>("sbSetupTailFrequCustomVal");
     QCOMPARE(box->maximum(), 50);

@@ -4,7 +4,7 @@
 #include "recordingparent.h"
 #include "scriptedprompts.h"
 #include "serialtestmain.h"
-#include "setupunit.h"
+#include "typlussetupunit.h"
 
 #include <restorepoint.h>
 #include <restorepointlistwidget.h>
@@ -21,7 +21,7 @@
 
 namespace {
 
-QString labelText(const SetupUnit &unit, const char *name)
+QString labelText(const TYPlusSetupUnit &unit, const char *name)
 {
     return unit.child<QLabel>(name)->text();
 }
@@ -88,7 +88,7 @@ void tst_TYPlusFBLv4xFrame::deviceOverview()
 {
     QFETCH(int, features);
     QFETCH(int, initCode);
-    SetupUnit unit(Generation::FBLv42, [=](SimApplicationImage &image) {
+    TYPlusSetupUnit unit(Generation::FBLv42, [=](SimApplicationImage &image) {
         image.features = quint16(features);
         image.initCode = initCode;
     });
@@ -117,7 +117,7 @@ void tst_TYPlusFBLv4xFrame::linksOpenTheCustomPages_data()
 void tst_TYPlusFBLv4xFrame::linksOpenTheCustomPages()
 {
     QFETCH(QString, link);
-    SetupUnit unit;
+    TYPlusSetupUnit unit;
     QVERIFY(unit.start());
     RecordingParent parent(unit.device);
     TYPlusFBLv42EasySetupView page(unit.device, &parent);
@@ -131,7 +131,7 @@ void tst_TYPlusFBLv4xFrame::linksOpenTheCustomPages()
 
 void tst_TYPlusFBLv4xFrame::personalisationPageShowsOverThePage()
 {
-    SetupUnit unit;
+    TYPlusSetupUnit unit;
     QVERIFY(unit.start());
     QWidget *before = unit.device->currentWidget();
     emit unit.child<QLabel>("lblCustomizeDevice")
@@ -143,7 +143,7 @@ void tst_TYPlusFBLv4xFrame::personalisationPageShowsOverThePage()
 
 void tst_TYPlusFBLv4xFrame::deviceNameIsPlainText()
 {
-    SetupUnit unit;
+    TYPlusSetupUnit unit;
     // New units take the driver's default name.
     unit.driver.config().insertValue(QStringLiteral("deviceName"), QStringLiteral("<b>Goblin</b>"),
                                      RotavisDriverConfig::DeviceDefaults);
@@ -166,7 +166,7 @@ void tst_TYPlusFBLv4xFrame::restorePointCarriesTheListsProfile_data()
 void tst_TYPlusFBLv4xFrame::restorePointCarriesTheListsProfile()
 {
     QFETCH(int, generation);
-    SetupUnit unit{Generation(generation)};
+    TYPlusSetupUnit unit{Generation(generation)};
     QVERIFY(unit.start());
     auto *list = unit.child<RestorePointListWidget>("restorePointList");
     list->setCustomStoragePath(unit.folder.filePath(QStringLiteral("points")));
@@ -180,7 +180,7 @@ void tst_TYPlusFBLv4xFrame::restorePointCarriesTheListsProfile()
 
 void tst_TYPlusFBLv4xFrame::restorePointIsRefusedWhileChangesPend()
 {
-    SetupUnit unit;
+    TYPlusSetupUnit unit;
     QVERIFY(unit.start());
     auto *list = unit.child<RestorePointListWidget>("restorePointList");
     list->setCustomStoragePath(unit.folder.filePath(QStringLiteral("points")));
@@ -196,7 +196,7 @@ void tst_TYPlusFBLv4xFrame::restorePointIsRefusedWhileChangesPend()
 void tst_TYPlusFBLv4xFrame::rndTableListsNamedParametersOnly()
 {
     // Id 300 has no name in the name table.
-    SetupUnit unit(Generation::FBLv42, [](SimApplicationImage &image) {
+    TYPlusSetupUnit unit(Generation::FBLv42, [](SimApplicationImage &image) {
         image.parameters.append({300, 300 + 768, 0, 10, 0, 0});
     });
     QVERIFY(unit.start());
@@ -215,7 +215,7 @@ void tst_TYPlusFBLv4xFrame::rndTableListsNamedParametersOnly()
 
 void tst_TYPlusFBLv4xFrame::rndReloadReadsEveryParameter()
 {
-    SetupUnit unit;
+    TYPlusSetupUnit unit;
     QVERIFY(unit.start());
     QSignalSpy finished(unit.data, &ZVData::dataUpdateFinished);
     unit.click("btnRnDReloadEeprom");
@@ -237,7 +237,7 @@ void tst_TYPlusFBLv4xFrame::germanAndBack_data()
 void tst_TYPlusFBLv4xFrame::germanAndBack()
 {
     QFETCH(int, generation);
-    SetupUnit unit(Generation(generation),
+    TYPlusSetupUnit unit(Generation(generation),
                    [](SimApplicationImage &image) { image.features = 0x82; });
     QVERIFY(unit.start());
     unit.view->show();

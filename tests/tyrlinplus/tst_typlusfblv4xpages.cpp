@@ -6,7 +6,7 @@
 #include "scriptedprompts.h"
 #include "serialtestmain.h"
 #include "setupclicks.h"
-#include "setupunit.h"
+#include "typlussetupunit.h"
 #include "simapplication.h"
 #include "typing.h"
 
@@ -85,7 +85,7 @@ void tst_TYPlusFBLv4xPages::pagesBindEveryWidgetByName()
 {
     QFETCH(int, generation);
     MessageCapture messages;
-    SetupUnit unit{Generation(generation)};
+    TYPlusSetupUnit unit{Generation(generation)};
     QVERIFY(unit.start());
     // A row or slot whose widget the form lacks fails here by name.
     QVERIFY2(messages.warnings().isEmpty(), messages.warningText().constData());
@@ -96,7 +96,7 @@ void tst_TYPlusFBLv4xPages::pagesBindEveryWidgetByName()
 
 void tst_TYPlusFBLv4xPages::showsTheUnitsValuesAndWritesNothing()
 {
-    SetupUnit unit;
+    TYPlusSetupUnit unit;
     QVERIFY(unit.start());
     QVERIFY(unit.checked("rbSetupSwashFrequ1"));          // 110 = 1, the default
     QVERIFY(unit.checked("rbSetupTailPulse3"));           // 148 = 3
@@ -116,7 +116,7 @@ void tst_TYPlusFBLv4xPages::showsTheUnitsValuesAndWritesNothing()
 
 void tst_TYPlusFBLv4xPages::clickIsWrittenOnceByAutostore()
 {
-    SetupUnit unit;
+    TYPlusSetupUnit unit;
     QVERIFY(unit.start());
     unit.data->setAutostore(true);
     unit.click("rbSetupSwashFrequ4"); // "165 Hz"
@@ -143,7 +143,7 @@ void tst_TYPlusFBLv4xPages::rowsOfSeveralParametersAreOneWrite()
     QFETCH(QString, button);
     QFETCH(QList<quint16>, ids);
     QFETCH(QList<qint16>, values);
-    SetupUnit unit;
+    TYPlusSetupUnit unit;
     QVERIFY(unit.start());
     unit.click(button.toLatin1().constData());
     QVERIFY(unit.writeAll());
@@ -154,7 +154,7 @@ void tst_TYPlusFBLv4xPages::rowsOfSeveralParametersAreOneWrite()
 
 void tst_TYPlusFBLv4xPages::pendingChangeTintsTheStoredOptionUntilUndone()
 {
-    SetupUnit unit;
+    TYPlusSetupUnit unit;
     QVERIFY(unit.start());
     unit.click("rbParameterSwashPitchingUp5"); // 213: stored 1
     QVERIFY(unit.checked("rbParameterSwashPitchingUp5"));
@@ -170,7 +170,7 @@ void tst_TYPlusFBLv4xPages::pendingChangeTintsTheStoredOptionUntilUndone()
 
 void tst_TYPlusFBLv4xPages::unansweredWriteStaysPending()
 {
-    SetupUnit unit;
+    TYPlusSetupUnit unit;
     QVERIFY(unit.start());
     unit.click("rbSetupSwashMixer5");
     unit.sim->addFault(
@@ -184,7 +184,7 @@ void tst_TYPlusFBLv4xPages::unansweredWriteStaysPending()
 
 void tst_TYPlusFBLv4xPages::softStartChangesItsBitOnly()
 {
-    SetupUnit unit;
+    TYPlusSetupUnit unit;
     QVERIFY(unit.start());
     unit.click("cb_noSoftstart");
     QCOMPARE(unit.current(193), 7);
@@ -196,7 +196,7 @@ void tst_TYPlusFBLv4xPages::softStartChangesItsBitOnly()
 
 void tst_TYPlusFBLv4xPages::tiltIsWrittenInTenths()
 {
-    SetupUnit unit; // attitude mode 5: the tilt box is enabled
+    TYPlusSetupUnit unit; // attitude mode 5: the tilt box is enabled
     QVERIFY(unit.start());
     auto *tilt = unit.child<QSpinBox>("sbMaximumTilt");
     QVERIFY(tilt->isEnabled());
@@ -219,7 +219,7 @@ void tst_TYPlusFBLv4xPages::typedGearRatio_data()
 void tst_TYPlusFBLv4xPages::typedGearRatio()
 {
     QFETCH(QString, typed);
-    SetupUnit unit;
+    TYPlusSetupUnit unit;
     QVERIFY(unit.start());
     auto *ratio = unit.child<QLineEdit>("lineEditCustomGearRatio");
     typeInto(ratio, typed);
@@ -230,7 +230,7 @@ void tst_TYPlusFBLv4xPages::typedGearRatio()
 
 void tst_TYPlusFBLv4xPages::languageChangeShowsTheUnitsTextsAndWritesNothing()
 {
-    SetupUnit unit;
+    TYPlusSetupUnit unit;
     QVERIFY(unit.start());
     auto *ratio = unit.child<QLineEdit>("lineEditCustomGearRatio");
     const QString firmware = unit.child<QLabel>("lblDevInfoFWVer")->text();
@@ -264,7 +264,7 @@ void tst_TYPlusFBLv4xPages::governorGating()
     QFETCH(int, receiver);
     QFETCH(int, governorType);
     // Without the governor feature: once 167 and 247 are reported, they alone decide.
-    SetupUnit unit(Generation::FBLv42, [=](SimApplicationImage &image) {
+    TYPlusSetupUnit unit(Generation::FBLv42, [=](SimApplicationImage &image) {
         image.features = 1;
         withValue(167, receiver)(image);
         withValue(247, governorType)(image);
@@ -295,7 +295,7 @@ void tst_TYPlusFBLv4xPages::attitudeModeEnablesItsSettings_data()
 void tst_TYPlusFBLv4xPages::attitudeModeEnablesItsSettings()
 {
     QFETCH(int, mode);
-    SetupUnit unit(Generation::FBLv42, withValue(265, mode));
+    TYPlusSetupUnit unit(Generation::FBLv42, withValue(265, mode));
     QVERIFY(unit.start());
     QString enabled;
     for (const char *name :
@@ -315,7 +315,7 @@ void tst_TYPlusFBLv4xPages::gearRatioWithoutAPresetWritesNothing_data()
 void tst_TYPlusFBLv4xPages::gearRatioWithoutAPresetWritesNothing()
 {
     QFETCH(int, stored);
-    SetupUnit unit(Generation::FBLv42, [stored](SimApplicationImage &image) {
+    TYPlusSetupUnit unit(Generation::FBLv42, [stored](SimApplicationImage &image) {
         withValue(249, stored)(image);
         for (SimParameter &parameter : image.parameters) {
             if (parameter.id == 249)
@@ -336,7 +336,7 @@ void tst_TYPlusFBLv4xPages::gearRatioWithoutAPresetWritesNothing()
 
 void tst_TYPlusFBLv4xPages::valueOfNoOptionKeepsTheChecks()
 {
-    SetupUnit unit;
+    TYPlusSetupUnit unit;
     QVERIFY(unit.start());
     QVERIFY(unit.checked("rbSetupSwashMixer3"));
     unit.sim->withState([](SimUnitState &state) { state.parameters().setValue(135 + 768, 9); });
@@ -348,7 +348,7 @@ void tst_TYPlusFBLv4xPages::valueOfNoOptionKeepsTheChecks()
 
 void tst_TYPlusFBLv4xPages::missingParameterShowsTheErrorPanel()
 {
-    SetupUnit unit(Generation::FBLv42, without(193));
+    TYPlusSetupUnit unit(Generation::FBLv42, without(193));
     QVERIFY(unit.start());
     unit.click("cb_noSoftstart");
     QVERIFY(unit.panelTexts().join(QLatin1Char('\n')).contains(QLatin1String("Id 193")));
@@ -358,7 +358,7 @@ void tst_TYPlusFBLv4xPages::missingParameterShowsTheErrorPanel()
 
 void tst_TYPlusFBLv4xPages::loadedRestorePointWritesOnlyItsValues()
 {
-    SetupUnit unit;
+    TYPlusSetupUnit unit;
     QVERIFY(unit.start());
     RestorePoint point(RestorePoint::Tyrlin_FBL, unit.device->serialNumber(),
                        unit.device->firmwareVersion());
@@ -378,7 +378,7 @@ void tst_TYPlusFBLv4xPages::loadedRestorePointWritesOnlyItsValues()
 
 void tst_TYPlusFBLv4xPages::fblv41Differences()
 {
-    SetupUnit unit(Generation::FBLv41);
+    TYPlusSetupUnit unit(Generation::FBLv41);
     QVERIFY(unit.start());
     QVERIFY(unit.child<QWidget>("lbl_dialSettings")->isHidden());
     QVERIFY(unit.child<QWidget>("frm_dialSettings")->isHidden());
@@ -402,7 +402,7 @@ void tst_TYPlusFBLv4xPages::fblv41Differences()
 
 void tst_TYPlusFBLv4xPages::unplugMidWriteLosesTheDevice()
 {
-    SetupUnit unit;
+    TYPlusSetupUnit unit;
     QVERIFY(unit.start());
     QPointer<QWidget> page = unit.page();
     QPointer<ZVDevice> device = unit.device;

@@ -3,7 +3,7 @@
 // with its three servos at 100 %.
 #include "fbl50unit.h"
 #include "serialtestmain.h"
-#include "setupunit.h"
+#include "typlussetupunit.h"
 
 #include <subviewmainview.h>
 #include <typlusfblv50mainview.h>
@@ -79,7 +79,7 @@ void tst_TYPlusSimulatedKinds::setupPagesSelectAnOptionInEveryRow_data()
 void tst_TYPlusSimulatedKinds::setupPagesSelectAnOptionInEveryRow()
 {
     QFETCH(Generation, generation);
-    SetupUnit unit(generation);
+    TYPlusSetupUnit unit(generation);
     QVERIFY(unit.start());
     const int rows = checkEverySubview(unit.view);
     QVERIFY(!QTest::currentTestFailed());

@@ -1,7 +1,7 @@
 #include "loadeddriver.h"
 #include "scriptedprompts.h"
 #include "serialtestmain.h"
-#include "setupunit.h"
+#include "typlussetupunit.h"
 #include "unplugging.h"
 
 #include <dkn.h>
@@ -71,7 +71,7 @@ void tst_TYPlusUnplug::unplugWhilePrompting()
     QFETCH(int, generation);
     QFETCH(Prompt, prompt);
     QFETCH(bool, keepAliveRuns);
-    SetupUnit unit{Generation(generation)};
+    TYPlusSetupUnit unit{Generation(generation)};
     QVERIFY(unit.open());
     const QPointer<ZVDevice> device(unit.device);
     const QPointer<QWidget> page(unit.page());

@@ -7,7 +7,7 @@
 #include "fbl50unit.h"
 #include "galleryapplication.h"
 #include "pageunit.h"
-#include "setupunit.h"
+#include "typlussetupunit.h"
 
 #include <rotavisdeviceconfig.h>
 #include <typluscompatibilityview.h>
@@ -40,7 +40,7 @@ bool save(QWidget *page, const QSize &size, const QString &path)
 // Every tab of an FBL 3.2 to 4.2 setup page, one change pending ("165 Hz").
 bool saveSetupTabs(Generation generation, const QDir &folder, const QString &suffix)
 {
-    SetupUnit unit(generation);
+    TYPlusSetupUnit unit(generation);
     if (!unit.start())
         return false;
     unit.click("rbSetupSwashFrequ4");
@@ -64,7 +64,7 @@ bool saveSetupTabs(Generation generation, const QDir &folder, const QString &suf
 // ratio waits to be written.
 bool saveCustomPages(const QDir &folder, const QString &suffix)
 {
-    SetupUnit unit(Generation::FBLv42);
+    TYPlusSetupUnit unit(Generation::FBLv42);
     if (!unit.start())
         return false;
     unit.view->switchSubview(TYPlusMainView::CustomZizezod);

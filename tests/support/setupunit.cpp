@@ -3,10 +3,6 @@
 
 #include <cortexserial.h>
 #include <simprofileloader.h>
-#include <typlusfblv32.h>
-#include <typlusfblv40.h>
-#include <typlusfblv41.h>
-#include <typlusfblv42.h>
 
 #include <QLabel>
 #include <QMap>
@@ -37,39 +33,10 @@ ProfileChange withValue(quint16 id, int value)
     };
 }
 
-namespace {
-
-const char *profileName(Generation generation)
+SetupUnit::SetupUnit(const SetupUnitKind &kind, const ProfileChange &change)
+    : kind(kind)
 {
-    switch (generation) {
-    case Generation::FBLv32:
-        return "tyrlinplus-fbl32";
-    case Generation::FBLv40:
-        return "tyrlinplus-fbl40";
-    case Generation::FBLv41:
-        return "tyrlinplus-fbl41";
-    case Generation::FBLv42:
-        break;
-    }
-    return "tyrlinplus-fbl42";
-}
-
-template<class Device, class MainView>
-ZVDevice *makeDevice(TestDriver *driver, const QString &port, const QString &identifier,
-                     TYPlusMainView **view)
-{
-    return new Device(driver, port, identifier, [view](ZVDevice *unitDevice) -> ZVDeviceView * {
-        *view = new MainView(unitDevice, nullptr);
-        return *view;
-    });
-}
-
-} // namespace
-
-SetupUnit::SetupUnit(Generation generation, const ProfileChange &change)
-    : generation(generation)
-{
-    profile = SimProfileLoader::load(QLatin1String(profileName(generation)));
+    profile = SimProfileLoader::load(kind.profile);
     if (change)
         change(*profile.application);
     sim = std::make_unique<SimulatedUnit>(profile);
@@ -88,20 +55,7 @@ bool SetupUnit::start()
     const QString identifier
             = CortexSerial::fromData(profile.serial).toString(CortexSerial::UniqueIdentifier);
     const QString port = sim->portPath();
-    switch (generation) {
-    case Generation::FBLv32:
-        device = makeDevice<TYPlusFBLv32, TYPlusFBLv32MainView>(&driver, port, identifier, &view);
-        break;
-    case Generation::FBLv40:
-        device = makeDevice<TYPlusFBLv40, TYPlusFBLv40MainView>(&driver, port, identifier, &view);
-        break;
-    case Generation::FBLv41:
-        device = makeDevice<TYPlusFBLv41, TYPlusFBLv41MainView>(&driver, port, identifier, &view);
-        break;
-    case Generation::FBLv42:
-        device = makeDevice<TYPlusFBLv42, TYPlusFBLv42MainView>(&driver, port, identifier, &view);
-        break;
-    }
+    device = kind.make(&driver, port, identifier, &view);
     data = device->findChild<ZVData *>();
     if (!data || !view)
         return false;
@@ -122,8 +76,7 @@ bool SetupUnit::open()
 
 quint16 SetupUnit::address(quint16 id) const
 {
-    // The FBL 4.2 unit keeps its parameters at addresses of their own.
-    return generation == Generation::FBLv42 ? quint16(id + 768) : id;
+    return quint16(id + kind.addressOffset);
 }
 
 qint16 SetupUnit::unitValue(quint16 id)

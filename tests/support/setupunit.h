@@ -6,7 +6,7 @@
 
 #include <simprofile.h>
 #include <simulatedunit.h>
-#include <typlusfblmainviews.h>
+#include <setupmainview.h>
 #include <zvdata.h>
 #include <zvdevice.h>
 
@@ -16,24 +16,46 @@
 #include <functional>
 #include <memory>
 
-// The write request of the unit's command set.
 // The highlight of a pending change: bare, and on an option cell.
 extern const QString Tint;
 extern const QString CellTint;
-
-enum class Generation { FBLv32, FBLv40, FBLv41, FBLv42 };
 
 using ProfileChange = std::function<void(SimApplicationImage &)>;
 // The parameter removed from the unit's table, or given another value.
 ProfileChange without(quint16 id);
 ProfileChange withValue(quint16 id, int value);
 
+// How a family's FBL 3.2 to 4.2 unit of one generation is made: the simulator's kind, the
+// device with its main view as the family's driver makes them, and where the unit keeps a
+// parameter.
+struct SetupUnitKind
+{
+    using MakeDevice = std::function<ZVDevice *(RotavisDriver *driver, const QString &port,
+                                                const QString &identifier, SetupMainView **view)>;
+
+    QString profile;
+    MakeDevice make;
+    quint16 addressOffset = 0;
+
+    // A device class and its main view class.
+    template<class Device, class MainView>
+    static MakeDevice maker()
+    {
+        return [](RotavisDriver *driver, const QString &port, const QString &identifier,
+                  SetupMainView **view) -> ZVDevice * {
+            return new Device(driver, port, identifier, [view](ZVDevice *unit) -> ZVDeviceView * {
+                *view = new MainView(unit, nullptr);
+                return *view;
+            });
+        };
+    }
+};
+
 // A simulated FBL 3.2 to 4.2 unit, its device as the driver makes it, and the device's
 // main view; page() is its setup page (sub-view 0) unless a fixture names another sub-view.
 struct SetupUnit
 {
-    explicit SetupUnit(Generation generation = Generation::FBLv42,
-                       const ProfileChange &change = nullptr);
+    explicit SetupUnit(const SetupUnitKind &kind, const ProfileChange &change = nullptr);
     ~SetupUnit();
 
     // The unit started, its device verified and the first read done.
@@ -69,15 +91,15 @@ struct SetupUnit
     // The texts of the panel the device shows in place of its main view.
     QStringList panelTexts() const;
 
-    Generation generation;
+    SetupUnitKind kind;
     // The sub-view of the main view that page() is.
-    int pageIndex = TYPlusMainView::EasySetup;
+    int pageIndex = SetupMainView::EasySetup;
     QTemporaryDir folder;
     SimProfile profile;
     std::unique_ptr<SimulatedUnit> sim;
     TestDriver driver;
     ZVDevice *device = nullptr;
-    TYPlusMainView *view = nullptr;
+    SetupMainView *view = nullptr;
     ZVData *data = nullptr;
 
 private:
