@@ -3,6 +3,7 @@
 
 #include <fblv50easysetupview_p.h>
 #include <typlusfblv50mainview.h>
+#include <typlusfblv50teachindialogs.h>
 #include <typlusfblv50texts.h>
 #include <zvdata.h>
 
@@ -50,7 +51,8 @@ public:
             failsafe->setParent(this);
         }
         bound = bindForm({typlusFBLv50MenuTexts(), typlusFBLv50RowTexts(), {"", "", ""},
-                          {"", "", "", ""}, {"", "", ""}, dkn::TyrlinPlus});
+                          {"", "", "", ""}, {"", "", ""}, typlusFBLv50TeachInDialogs(),
+                          dkn::TyrlinPlus});
     }
 
     bool bound = false;

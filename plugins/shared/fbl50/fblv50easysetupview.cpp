@@ -334,8 +334,8 @@ bool FBLv50EasySetupView::bindForm(const Family &family)
     }
 
     d->menuFollower = std::make_unique<FBLv50MenuFollower>(form, d, family.menuTexts);
-    d->receiverTeachIn = std::make_unique<FBLv50ReceiverTeachIn>(form, d, d->menuFollower.get(),
-                                                                 family.menuTexts);
+    d->receiverTeachIn = std::make_unique<FBLv50ReceiverTeachIn>(
+            form, d, d->menuFollower.get(), family.menuTexts, family.teachInDialogs);
     // The setup wizard shows these when it needs them.
     for (QWidget *adjust : wizardSteps)
         adjust->hide();
