@@ -55,11 +55,9 @@ void tst_Catalogue::initTestCase()
     const QString extracted = folder.filePath(QFileInfo(QStringLiteral(CATALOGUE)).fileName());
     QProcess lupdate;
     lupdate.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QStringList arguments{QStringLiteral("-silent"), QStringLiteral("-locations"),
-                          QStringLiteral("none")};
-    arguments << QStringLiteral(CATALOGUE_SOURCES).split(QLatin1Char('|'), Qt::SkipEmptyParts);
-    arguments << QStringLiteral("-ts") << extracted;
-    lupdate.start(QStringLiteral(LUPDATE), arguments);
+    lupdate.start(QStringLiteral(LUPDATE),
+                  {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                   QStringLiteral(SOURCE_FOLDER), QStringLiteral("-ts"), extracted});
     QVERIFY(lupdate.waitForFinished(20000));
     QCOMPARE(lupdate.exitStatus(), QProcess::NormalExit);
     QCOMPARE(lupdate.exitCode(), 0);

@@ -9,8 +9,9 @@
 
 #include <fblv50formindex.h>
 #include <fblv50menufollower.h>
-#include <typlusfblv50texts.h>
 #include <fblv50receiverteachin.h>
+#include <typlusfblv50teachindialogs.h>
+#include <typlusfblv50texts.h>
 
 // The FBL 5.0 setup form on a plain widget with the menu following and the receiver teach-in
 // on it, the unit's answers recorded, and the point indicators hidden as the page hides them.
@@ -19,7 +20,7 @@ struct MenuForm
     MenuForm()
         : index(built(&form))
         , follower(index, &unit, typlusFBLv50MenuTexts())
-        , teachIn(index, &unit, &follower, typlusFBLv50MenuTexts())
+        , teachIn(index, &unit, &follower, typlusFBLv50MenuTexts(), typlusFBLv50TeachInDialogs())
     {
         follower.hideAdjustmentPointLabels();
     }

@@ -642,7 +642,7 @@ void tst_Fbl50Form::regeneratedFormIsTheCommittedOne()
              "the committed form differs from the generator's output: run generate.py again");
 }
 
-// lupdate over the plug-in's sources and the shared forms it translates leaves the committed catalogue as it is,
+// lupdate over the plug-in's sources leaves the committed catalogue as it is,
 // and lrelease builds it.
 void tst_Fbl50Form::catalogueIsCurrent()
 {
@@ -654,11 +654,10 @@ void tst_Fbl50Form::catalogueIsCurrent()
 
     QProcess lupdate;
     lupdate.setWorkingDirectory(QStringLiteral(TYRLINPLUS_SOURCES));
-    QStringList arguments{QStringLiteral("-silent"), QStringLiteral("-locations"),
-                          QStringLiteral("none"), QStringLiteral("-no-obsolete")};
-    arguments << QStringLiteral(CATALOGUE_SOURCES).split(QLatin1Char('|'), Qt::SkipEmptyParts);
-    arguments << QStringLiteral("-ts") << copy;
-    lupdate.start(QStringLiteral(LUPDATE), arguments);
+    lupdate.start(QStringLiteral(LUPDATE),
+                  {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                   QStringLiteral("-no-obsolete"), QStringLiteral("."), QStringLiteral("-ts"),
+                   copy});
     QVERIFY(lupdate.waitForFinished(20000));
     QCOMPARE(lupdate.exitCode(), 0);
     QVERIFY2(FormCheck::sameBytes(copy, committed),

@@ -2,7 +2,9 @@
 #include "serialtestmain.h"
 
 #include <fblv50easysetupview_p.h>
+#include <forms/TYPlusFBLv50EasySetupWidget.h>
 #include <typlusfblv50mainview.h>
+#include <typlusfblv50teachindialogs.h>
 #include <typlusfblv50texts.h>
 #include <zvdata.h>
 
@@ -37,20 +39,26 @@ private:
 QStringList WarningLog::s_warnings;
 QtMessageHandler WarningLog::s_previous = nullptr;
 
-// A setup page of a made-up family whose form holds only a throttle failsafe widget.
+// A setup page of a made-up family whose form holds only a throttle failsafe widget, or the
+// Tyrlin Plus form with one widget under another name.
 class SmallFormPage : public FBLv50EasySetupView
 {
 public:
-    SmallFormPage(ZVDevice *device, QWidget *failsafe)
+    SmallFormPage(ZVDevice *device, QWidget *failsafe, const QString &renamed)
         : FBLv50EasySetupView(*new FBLv50EasySetupViewPrivate(QString(), nullptr), device,
                               nullptr)
     {
+        if (!renamed.isEmpty()) {
+            Ui_TYPlusFBLv50EasySetupWidget().setupUi(this);
+            findChild<QObject *>(renamed)->setObjectName(renamed + QLatin1String("_renamed"));
+        }
         if (failsafe) {
             failsafe->setObjectName(QStringLiteral("lblThrottleFailsafe"));
             failsafe->setParent(this);
         }
         bound = bindForm({typlusFBLv50MenuTexts(), typlusFBLv50RowTexts(), {"", "", ""},
-                          {"", "", "", ""}, {"", "", ""}, dkn::TyrlinPlus});
+                          {"", "", "", ""}, {"", "", ""}, typlusFBLv50TeachInDialogs(),
+                          dkn::TyrlinPlus});
     }
 
     bool bound = false;
@@ -99,10 +107,21 @@ void tst_TYPlusFBLv50FormBinding::tyrlinPlusFormsBind()
 void tst_TYPlusFBLv50FormBinding::incompleteFormIsRefused_data()
 {
     QTest::addColumn<QString>("failsafeClass");
-    QTest::addColumn<bool>("failsafeReported");
-    QTest::newRow("missing") << QString() << true;
-    QTest::newRow("another class") << "QPushButton" << true;
-    QTest::newRow("present") << "QLabel" << false;
+    QTest::addColumn<QString>("renamed");
+    QTest::addColumn<QStringList>("reported");
+    QTest::addColumn<QStringList>("notReported");
+    const QString pitch = QStringLiteral("lblControlPitchChannel (QLabel)");
+    const QString failsafe = QStringLiteral("lblThrottleFailsafe (QLabel)");
+    QTest::newRow("missing") << QString() << QString() << QStringList{pitch, failsafe}
+                             << QStringList();
+    QTest::newRow("another class") << "QPushButton" << QString() << QStringList{pitch, failsafe}
+                                   << QStringList();
+    QTest::newRow("present") << "QLabel" << QString() << QStringList{pitch}
+                             << QStringList{failsafe};
+    // Only the menu following shows the governor's idle position: still found at binding.
+    QTest::newRow("menu follower's widget missing")
+            << QString() << "lbl_GovMenuB_value" << QStringList{"lbl_GovMenuB_value (QLabel)"}
+            << QStringList{pitch, failsafe};
 }
 
 // Refused, the page names what its form lacks, and what reaches it later sends nothing and
@@ -110,19 +129,22 @@ void tst_TYPlusFBLv50FormBinding::incompleteFormIsRefused_data()
 void tst_TYPlusFBLv50FormBinding::incompleteFormIsRefused()
 {
     QFETCH(QString, failsafeClass);
-    QFETCH(bool, failsafeReported);
+    QFETCH(QString, renamed);
+    QFETCH(QStringList, reported);
+    QFETCH(QStringList, notReported);
     QWidget *failsafe = failsafeClass.isEmpty() ? nullptr
             : failsafeClass == QLatin1String("QLabel")
             ? static_cast<QWidget *>(new QLabel(QStringLiteral("7")))
             : new QPushButton(QStringLiteral("7"));
     WarningLog log;
-    SmallFormPage page(m_unit->device(), failsafe);
+    SmallFormPage page(m_unit->device(), failsafe, renamed);
     QVERIFY(!page.bound);
     const QStringList refusals = WarningLog::formRefusals();
     QCOMPARE(refusals.size(), 1);
-    QVERIFY(refusals.first().contains(QLatin1String("lblControlPitchChannel (QLabel)")));
-    QCOMPARE(refusals.first().contains(QLatin1String("lblThrottleFailsafe (QLabel)")),
-             failsafeReported);
+    for (const QString &name : qAsConst(reported))
+        QVERIFY2(refusals.first().contains(name), qPrintable(name));
+    for (const QString &name : qAsConst(notReported))
+        QVERIFY2(!refusals.first().contains(name), qPrintable(name));
 
     const int requestsBefore = m_unit->sim().requestCount();
     QByteArray menuOpen("\x21\x01\x0d\x00\x05", 5);

@@ -306,8 +306,13 @@ void FBLv50BankRowsPrivate::bindSharedRows()
     }
     bindDirectRow('I', GovResponse, 1, false);
     bindLink(QStringLiteral("lblParameterOverviewACustom"), QuickTrimSubview);
-    QObject::connect(widget<QPushButton>(QStringLiteral("pbAdjust_ParameterMenuM")),
-                     &QPushButton::clicked, q_ptr, [this] { toggleAdjustStep(); });
+    attitudePitchButton = widget<QPushButton>(QStringLiteral("pbAdjust_ParameterMenuM"));
+    attitudePitch = widget<QWidget>(QStringLiteral("sb_attitudePitch"));
+    attitudePitchOptions = {widget<QWidget>(QStringLiteral("frmParameterOverviewM1")),
+                            widget<QWidget>(QStringLiteral("frmParameterOverviewM2")),
+                            widget<QWidget>(QStringLiteral("frmParameterOverviewM3"))};
+    QObject::connect(attitudePitchButton, &QPushButton::clicked, q_ptr,
+                     [this] { toggleAdjustStep(); });
 }
 
 void FBLv50BankRowsPrivate::chooseOption(const OptionRow &row, QAbstractButton *button)
@@ -339,19 +344,15 @@ void FBLv50BankRowsPrivate::toggleAdjustStep()
         return;
     }
     const bool entered = unit->enterMenuPoint(ParameterMenu, AttitudePitchPoint);
-    auto *button = widget<QPushButton>(QStringLiteral("pbAdjust_ParameterMenuM"));
-    auto *pitch = widget<QWidget>(QStringLiteral("sb_attitudePitch"));
-    const QList<QWidget *> options = {widget<QWidget>(QStringLiteral("frmParameterOverviewM1")),
-                                      widget<QWidget>(QStringLiteral("frmParameterOverviewM2")),
-                                      widget<QWidget>(QStringLiteral("frmParameterOverviewM3"))};
-    pitch->setEnabled(entered);
-    for (QWidget *option : options)
+    attitudePitch->setEnabled(entered);
+    for (QWidget *option : qAsConst(attitudePitchOptions))
         option->setVisible(entered);
     if (!entered)
         return;
     menu->setCurrentMenuPoint(ParameterMenu, AttitudePitchPoint);
-    button->setText(text(texts.save));
-    for (QWidget *item : QList<QWidget *>{button, pitch} + options)
+    attitudePitchButton->setText(text(texts.save));
+    for (QWidget *item :
+         QList<QWidget *>{attitudePitchButton, attitudePitch} + attitudePitchOptions)
         menu->addActiveMenuItem(item);
 }
 
@@ -484,8 +485,7 @@ void FBLv50BankRows::retranslate()
     for (const FBLv50BankRowsPrivate::ValueBox &box : qAsConst(d->valueBoxes))
         d->showRangeToolTip(box);
     if (d->menu->currentMenu() == ParameterMenu && d->menu->currentPoint() == AttitudePitchPoint)
-        d->widget<QPushButton>(QStringLiteral("pbAdjust_ParameterMenuM"))
-                ->setText(d->text(d->texts.save));
+        d->attitudePitchButton->setText(d->text(d->texts.save));
 }
 
 void FBLv50BankRows::setAttitudeParamsEnabled(int mode, int bank)

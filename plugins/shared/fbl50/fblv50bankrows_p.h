@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QList>
+
 #include <QVector>
 
 class QAbstractButton;
@@ -13,6 +14,7 @@ class QButtonGroup;
 class QCheckBox;
 class QFrame;
 class QProgressBar;
+class QPushButton;
 class QSpinBox;
 
 class FBLv50BankRowsPrivate
@@ -113,6 +115,10 @@ public:
     QHash<quint16, QVector<int>> valueBoxesById;
     QHash<quint16, QVector<int>> optionRowsById;
     QHash<quint16, int> attitudeBanksByFeaturesId;
+    // The attitude pitch's adjust step: its button, spin box and option frames.
+    QPushButton *attitudePitchButton = nullptr;
+    QWidget *attitudePitch = nullptr;
+    QList<QWidget *> attitudePitchOptions;
 };
 
 #endif // FBLV50BANKROWS_P_H

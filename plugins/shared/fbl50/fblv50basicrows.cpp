@@ -111,6 +111,17 @@ FBLv50BasicRowsPrivate::FBLv50BasicRowsPrivate(FBLv50BasicRows *q,
     , follower(follower)
     , texts(texts)
     , adjustPoints(unit, follower, texts)
+    , sensorSwapFrames(form.widgets({"frmSetupOverviewA0", "frmSetupOverviewA1",
+                                     "frmSetupOverviewA2", "frmSetupOverviewA3",
+                                     "frmSetupOverviewA4", "frmSetupOverviewA5",
+                                     "frmSetupOverviewA6", "frmSetupOverviewA7"}))
+    , governorTypeFrames(form.widgets(
+              {"frmSetupOverviewN_off", "frmSetupOverviewN_Electro", "frmSetupOverviewN_Nitro"}))
+    , rudderDirectionFrames(form.widgets({"frmSetupOverviewFNor", "frmSetupOverviewFRev"}))
+    , narrowPulseFrequency(form.widget("rbSetupTailFrequ5"))
+    , fourthServoLabel(form.widget("label_46"))
+    , fourthServoTrim(form.widget("sbSwashServoTrimm4"))
+    , fourthServoDirection(form.widget("cbSetupSwashServoDir4"))
 { }
 
 void FBLv50BasicRowsPrivate::write(quint16 id, int value)
@@ -358,10 +369,10 @@ void FBLv50BasicRowsPrivate::applyFourthServoRule(QChar row)
 {
     const bool fourthServo = unit->currentValue(FourthServoRatio) != 0;
     if (row == QLatin1Char('H')) {
-        widget("label_46")->setEnabled(fourthServo);
-        widget("sbSwashServoTrimm4")->setEnabled(fourthServo);
+        fourthServoLabel->setEnabled(fourthServo);
+        fourthServoTrim->setEnabled(fourthServo);
     } else {
-        widget("cbSetupSwashServoDir4")->setEnabled(fourthServo);
+        fourthServoDirection->setEnabled(fourthServo);
     }
 }
 
@@ -407,8 +418,7 @@ void FBLv50BasicRowsPrivate::showRudderDirection(const ZVDataEntry &entry)
         if (optionValue(option, &value) && value == direction)
             option->setChecked(true);
     }
-    markStoredOption(form.widgets({"frmSetupOverviewFNor", "frmSetupOverviewFRev"}), {1, -1},
-                     entry);
+    markStoredOption(rudderDirectionFrames, {1, -1}, entry);
     if (direction != 1 && direction != -1)
         return;
     for (quint16 id : {TailLimitMin, TailLimitMax})
@@ -454,7 +464,7 @@ void FBLv50BasicRowsPrivate::showRangeToolTip(quint16 id)
 void FBLv50BasicRowsPrivate::applyPulseRule()
 {
     const bool narrowPulse = spinBox(TailImpulse)->value() == NarrowPulse;
-    widget("rbSetupTailFrequ5")->setEnabled(narrowPulse);
+    narrowPulseFrequency->setEnabled(narrowPulse);
     const int limit = narrowPulse ? NarrowPulseFrequencyLimit : FrequencyLimit;
     // Lowering the limit after the user's pulse clamps the frequency; its spin box then writes
     // the clamped value. A frequency the unit holds beyond the limit is shown as it is.
@@ -521,16 +531,10 @@ bool FBLv50BasicRows::showEntry(const ZVDataEntry &entry)
     }
     switch (id) {
     case SensorSwap:
-        d->markStoredOption(
-                d->form.widgets({"frmSetupOverviewA0", "frmSetupOverviewA1", "frmSetupOverviewA2",
-                                 "frmSetupOverviewA3", "frmSetupOverviewA4", "frmSetupOverviewA5",
-                                 "frmSetupOverviewA6", "frmSetupOverviewA7"}),
-                {0, 1, 2, 3, 4, 5, 6, 7}, entry);
+        d->markStoredOption(d->sensorSwapFrames, {0, 1, 2, 3, 4, 5, 6, 7}, entry);
         return true;
     case GovType:
-        d->markStoredOption(d->form.widgets({"frmSetupOverviewN_off", "frmSetupOverviewN_Electro",
-                                             "frmSetupOverviewN_Nitro"}),
-                            {0, 1, 2}, entry);
+        d->markStoredOption(d->governorTypeFrames, {0, 1, 2}, entry);
         d->unit->setGovernorEnabled(value != 0);
         return true;
     case TailReverse:
@@ -548,8 +552,8 @@ bool FBLv50BasicRows::showEntry(const ZVDataEntry &entry)
         d->showCyclicDirections(entry);
         return true;
     case FourthServoRatio:
-        for (const char *name : {"label_46", "sbSwashServoTrimm4", "cbSetupSwashServoDir4"})
-            d->widget(name)->setEnabled(value != 0);
+        for (QWidget *widget : {d->fourthServoLabel, d->fourthServoTrim, d->fourthServoDirection})
+            widget->setEnabled(value != 0);
         return true;
     default:
         break;

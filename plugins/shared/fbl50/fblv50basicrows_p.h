@@ -65,6 +65,15 @@ public:
     FBLv50MenuFollower *follower;
     const FBLv50RowTexts &texts;
     FBLv50AdjustPoints adjustPoints;
+    // The form's widgets that only showing a value or an adjust step uses.
+    QList<QWidget *> sensorSwapFrames;     // options 0 to 7
+    QList<QWidget *> governorTypeFrames;   // off, electric, nitro
+    QList<QWidget *> rudderDirectionFrames; // normal, reversed
+    QWidget *narrowPulseFrequency;
+    // CH7, the fourth swash servo: used only with a ratio.
+    QWidget *fourthServoLabel;
+    QWidget *fourthServoTrim;
+    QWidget *fourthServoDirection;
     // While the rows show the unit's values, the widgets' own notifications write nothing.
     bool showing = false;
     QHash<quint16, Range> ranges;

@@ -334,8 +334,8 @@ bool FBLv50EasySetupView::bindForm(const Family &family)
     }
 
     d->menuFollower = std::make_unique<FBLv50MenuFollower>(form, d, family.menuTexts);
-    d->receiverTeachIn = std::make_unique<FBLv50ReceiverTeachIn>(form, d, d->menuFollower.get(),
-                                                                 family.menuTexts);
+    d->receiverTeachIn = std::make_unique<FBLv50ReceiverTeachIn>(
+            form, d, d->menuFollower.get(), family.menuTexts, family.teachInDialogs);
     // The setup wizard shows these when it needs them.
     for (QWidget *adjust : wizardSteps)
         adjust->hide();
@@ -373,7 +373,6 @@ bool FBLv50EasySetupView::bindForm(const Family &family)
             &FBLv50EasySetupView::startFft);
     connect(d->vibrationAnalysis, &VibrationAnalysis::stopRequested, this,
             &FBLv50EasySetupView::stopFft);
-    d->menuFollower->hideAdjustmentPointLabels();
 
     // Parameter bank rows, attitude control and bank switching.
     d->bankRows = std::make_unique<FBLv50BankRows>(form, d, d->menuFollower.get(),
@@ -393,6 +392,7 @@ bool FBLv50EasySetupView::bindForm(const Family &family)
         d->refuseForm();
         return false;
     }
+    d->menuFollower->hideAdjustmentPointLabels();
     if (auto *unit = qobject_cast<FBLv50Device *>(device)) {
         connect(unit, &FBLv50Device::systemStatusUpdated, this, &FBLv50EasySetupView::updateStatus);
         connect(unit, &FBLv50Device::fftUpdated, this, &FBLv50EasySetupView::updateFftWidget);

@@ -3,6 +3,7 @@
 
 #include "fblv50bankrows.h"
 #include "fblv50bankswitch.h"
+#include "fblv50receiverteachin.h"
 #include "vibrationanalysis.h"
 
 #include <deviceidentityview.h>
@@ -33,6 +34,7 @@ public:
         VibrationAnalysis::Texts fftTexts;
         FBLv50BankRows::Texts bankTexts;
         FBLv50BankSwitch::Texts bankSwitchTexts;
+        FBLv50ReceiverTeachIn::Dialogs teachInDialogs;
         // The online content's device type.
         dkn::DeviceType contentDeviceType;
     };

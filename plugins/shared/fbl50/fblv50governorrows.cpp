@@ -46,6 +46,12 @@ FBLv50GovernorRowsPrivate::FBLv50GovernorRowsPrivate(FBLv50GovernorRows *q,
     , texts(texts)
     , adjustPoints(unit, follower, texts)
     , gearRatio(widget<QLineEdit>("lineEditCustomGearRatio"))
+    , idlePosition(widget<QLabel>("lbl_GovMenuB_value"))
+    , fullThrottlePosition(widget<QLabel>("lbl_GovMenuC_value"))
+    , dividerFrames(this->form.widgets({"frmGovernorOverviewE0", "frmGovernorOverviewE1",
+                                        "frmGovernorOverviewE2", "frmGovernorOverviewE3",
+                                        "frmGovernorOverviewE4", "frmGovernorOverviewE5",
+                                        "frmGovernorOverviewE6"}))
 {
     const auto test = [this](char row, std::initializer_list<const char *> labels,
                              std::initializer_list<const char *> frames, const char *caption,
@@ -161,7 +167,7 @@ void FBLv50GovernorRowsPrivate::showGainDefinition(const Gain &gain)
 
 void FBLv50GovernorRowsPrivate::showPosition(quint16 id, int value)
 {
-    widget<QLabel>(id == GovThrottleServoLo ? "lbl_GovMenuB_value" : "lbl_GovMenuC_value")
+    (id == GovThrottleServoLo ? idlePosition : fullThrottlePosition)
             ->setText(QString::number(value));
 }
 
@@ -219,11 +225,7 @@ bool FBLv50GovernorRows::showEntry(const ZVDataEntry &entry)
         FBLv50PresetRows::checkButtonPresetUsed(d->widget<QButtonGroup>("btnGrpGovernorOverviewE"),
                                                 value);
         const int stored = entry.value(ZVDataEntry::OriginalValue);
-        const QList<QWidget *> frames = d->form.widgets(
-                {"frmGovernorOverviewE0", "frmGovernorOverviewE1", "frmGovernorOverviewE2",
-                 "frmGovernorOverviewE3", "frmGovernorOverviewE4", "frmGovernorOverviewE5",
-                 "frmGovernorOverviewE6"});
-        // The frames hold the dividers 1 to 7.
+        const QList<QWidget *> &frames = d->dividerFrames;
         for (int i = 0; i < frames.size(); ++i)
             ZVDeviceView::setHighlighted(frames.at(i), entry.isModified() && stored == i + 1,
                                          QStringLiteral(".QFrame"));

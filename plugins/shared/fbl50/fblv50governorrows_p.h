@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QVector>
 
+class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QSpinBox;
@@ -62,6 +63,9 @@ public:
     const FBLv50RowTexts &texts;
     FBLv50AdjustPoints adjustPoints;
     QLineEdit *gearRatio;
+    QLabel *idlePosition;
+    QLabel *fullThrottlePosition;
+    QList<QWidget *> dividerFrames; // dividers 1 to 7
     QVector<TestPoint> testPoints;
     QVector<Gain> gains;
     // While the rows show the unit's values, the widgets' own notifications write nothing.

@@ -78,10 +78,90 @@ FBLv50MenuFollowerPrivate::FBLv50MenuFollowerPrivate(FBLv50MenuFollower *q,
                                                                  FBLv50UnitMenu *unit,
                                                                  const FBLv50MenuTexts &texts)
     : q_ptr(q)
-    , form(form)
     , unit(unit)
     , texts(texts)
-{ }
+    , receiverBox(form.widget("frmControlOverviewBox"))
+    , otherBoxes(form.widgets({"frmSetupOverviewContent", "frmParameterOverviewContent",
+                               "frmParameterOverviewContent_2", "frmParameterOverviewBox_2",
+                               "frmParameterOverviewBox_3", "frmGovernorSetupBox"}))
+    , scanButton(form.widget("pbScanRx"))
+    , failsafeButton(form.widget("pbSetFailsafe"))
+    , throttleFailsafe(form.widget<QLabel>("lblThrottleFailsafe"))
+    , receiverTypes(form.widgets({"lblControlSetup_rxTypeSat", "lblControlSetup_rxTypeStd",
+                                  "lblControlSetup_rxTypeDi", "lblControlSetup_rxTypeAi"}))
+    , governorTypes(form.widgets({"rbSetupGovType_noGov", "rbSetupGovType_E", "rbSetupGovType_N"}))
+    , attitudeNotices(form.widgets({"lbl_attitudeDeactivated_fm_1", "lbl_attitudeDeactivated_fm_2",
+                                    "lbl_attitudeDeactivated_fm_3"}))
+    , rudderLimits({form.widget("frm_setupOverviewF_moveStick"), form.widget("frmSetupTailTravelLeft"),
+                    form.widget("frmSetupTailTravelRight"), form.widget("sbTailTravelLeft"),
+                    form.widget("sbTailTravelRight"), false})
+    , collectivePitch({form.widget("frm_setupOverviewK_moveStick"), form.widget("frame_82"),
+                       form.widget("frame_83"), form.widget("sb_pitchMin"),
+                       form.widget("sb_pitchMax"), false})
+    , cyclicDirections({form.widget("frm_setupOverviewM_moveStick"), form.widget("frame_54"),
+                        form.widget("frame_55"), nullptr, nullptr, true})
+    , cyclicThrowMarkers(form.widgets({"frame_36", "frame_35", "frame_30"}))
+    , servoLimitMarkers(form.widgets({"frame_115", "frame_114", "frame_113"}))
+    , measureButton(form.widget<QAbstractButton>("pb_setupOverviewJZero"))
+    , sensorSpeed(form.widget<QLCDNumber>("lbl_eGovRpm"))
+    , sensorSpeedFrame(form.widget("frame_53"))
+    , sensorTriggered(form.widget("lbl_GovMenuA_sensorTriggered"))
+    , sensorTriggeredFrame(form.widget("frame_50"))
+    , sensorNoSignal(form.widget("lbl_GovMenuA_noSignal"))
+    , sensorNoSignalFrame(form.widget("frame_84"))
+    , governorIdle({form.widget<QLabel>("lbl_GovMenuB_value"),
+                    form.widget("lbl_GovMenuB_positionOk"),
+                    form.widget("lbl_GovMenuB_invalidPosition")})
+    , governorFullThrottle({form.widget<QLabel>("lbl_GovMenuC_value"),
+                            form.widget("lbl_GovMenuC_positionOk"),
+                            form.widget("lbl_GovMenuC_invalidPosition")})
+    , transmitterMaximum(form.widget<QLCDNumber>("lbl_GovMenuD_maxRpm"))
+    , transmitterMaximumFrame(form.widget("frame_39"))
+    , transmitterSet(form.widget<QLCDNumber>("lbl_GovMenuD_setRpm"))
+    , transmitterSetFrame(form.widget("frame_38"))
+    , transmitterAutorotation(form.widget("lbl_GovMenuD_autorotation"))
+    , transmitterAutorotationFrame(form.widget("frame_37"))
+    , transmitterDeactivated(form.widget("lbl_GovMenuD_deactivated"))
+    , transmitterOff(form.widget("frame_40"))
+    , hiddenAtStart(form.widgets(
+              {"lblControlSetup_rxTypeStd", "lblControlSetup_rxTypeSat", "lblControlSetup_rxTypeDi",
+               "lblControlSetup_rxTypeAi", "pb_skipAuxChannel", "pb_skipGovChannel",
+               "pb_skipAttChannel", "pbSetFailsafe",
+               // governor indicators
+               "frame_84", "frame_53", "frame_50", "frame_44", "frame_46", "frame_45", "frame_47",
+               "frame_40", "frame_37", "frame_38", "frame_39", "lbl_GovMenuA_noSignal",
+               "lbl_eGovRpm", "lbl_GovMenuA_sensorTriggered", "lbl_GovMenuB_invalidPosition",
+               "lbl_GovMenuB_positionOk", "lbl_GovMenuC_invalidPosition",
+               "lbl_GovMenuC_positionOk", "lbl_GovMenuD_deactivated", "lbl_GovMenuD_autorotation",
+               "lbl_GovMenuD_setRpm", "lbl_GovMenuD_maxRpm",
+               // Basic Setup markers
+               "frame_30", "frame_35", "frame_36", "frame_113", "frame_114", "frame_115",
+               "frame_54", "frame_55",
+               // parameter points and stick notices
+               "frmParameterOverviewM1", "frmParameterOverviewM2", "frmParameterOverviewM3",
+               "frmParameterOverviewJ1_2", "frmParameterOverviewJ2_2", "frmParameterOverviewJ3_2",
+               "frame_104", "frame_102", "frame_103", "frm_setupOverviewK_moveStick",
+               "frm_setupOverviewM_moveStick", "frm_setupOverviewF_moveStick"}))
+    , disabledAtStart(form.widgets(
+              {"frmSetupTailTravelLeft", "frmSetupTailTravelRight", "frame_25", "frame_27",
+               "frame_28", "frame_29", "frame_82", "frame_83", "frmSetupOverviewI1",
+               "frmSetupOverviewI2", "frmSetupOverviewI3", "frmSetupOverviewI0"}))
+    , wizardSteps(form.widgets({"pbAdjust_SetupMenu_E", "pbAdjust_SetupMenu_H",
+                                "pbAdjust_SetupMenu_I", "pbAdjust_SetupMenu_J",
+                                "pb_setupOverviewJZero", "pbAdjust_SetupMenu_K",
+                                "pbAdjust_SetupMenu_L", "pbAdjust_SetupMenu_M"}))
+    , firstWizardStep(form.widget("pbAdjust_SetupMenu_A"))
+    , wizardButton(form.widget<QAbstractButton>("pb_setupwizard"))
+{
+    const auto optional = [&form](const char *name) {
+        return name ? form.widget(name) : nullptr;
+    };
+    for (const ChannelPoint &point : ChannelPoints) {
+        channels << ChannelRow{point.label ? form.widget<QLabel>(point.label) : nullptr,
+                               optional(point.optionalWhileShown),
+                               optional(point.showsAfterEntering)};
+    }
+}
 
 FBLv50MenuFollower::FBLv50MenuFollower(const FBLv50FormIndex &form,
                                                    FBLv50UnitMenu *unit,
@@ -108,10 +188,8 @@ void FBLv50MenuFollower::menuStatusUpdated(const QByteArray *packet)
 
 void FBLv50MenuFollowerPrivate::followReceiverMenu(const QByteArray &packet, qint8 point)
 {
-    widget("frmControlOverviewBox")->setEnabled(true);
-    for (QWidget *content : widgets({"frmSetupOverviewContent", "frmParameterOverviewContent",
-                                     "frmParameterOverviewContent_2", "frmParameterOverviewBox_2",
-                                     "frmParameterOverviewBox_3", "frmGovernorSetupBox"}))
+    receiverBox->setEnabled(true);
+    for (QWidget *content : qAsConst(otherBoxes))
         content->setEnabled(false);
 
     if (point == SignalInput) {
@@ -122,9 +200,9 @@ void FBLv50MenuFollowerPrivate::followReceiverMenu(const QByteArray &packet, qin
     } else if (point == ThrottleFailsafe) {
         currentMenu = ReceiverMenu;
         currentPoint = ThrottleFailsafe;
-        widget("pbSetFailsafe")->show();
+        failsafeButton->show();
         if (packet.size() >= 5)
-            widget<QLabel>("lblThrottleFailsafe")->setText(QString::number(signed16(packet, 3)));
+            throttleFailsafe->setText(QString::number(signed16(packet, 3)));
     }
 }
 
@@ -132,11 +210,7 @@ void FBLv50MenuFollowerPrivate::followReceiverType(const QByteArray &packet)
 {
     currentMenu = ReceiverMenu;
     currentPoint = SignalInput;
-    // By the type byte's value.
-    const QList<QWidget *> typeLabels
-            = widgets({"lblControlSetup_rxTypeSat", "lblControlSetup_rxTypeStd",
-                       "lblControlSetup_rxTypeDi", "lblControlSetup_rxTypeAi"});
-    for (QWidget *label : typeLabels)
+    for (QWidget *label : qAsConst(receiverTypes))
         label->hide();
     if (packet.size() < 4)
         return;
@@ -144,12 +218,12 @@ void FBLv50MenuFollowerPrivate::followReceiverType(const QByteArray &packet)
     const qint8 type = signedByte(packet, 3);
     if (type < Satellite || type > Advanced) {
         if (receiverScanActive) {
-            widget("pbScanRx")->setEnabled(true);
+            scanButton->setEnabled(true);
             receiverScanActive = false;
         }
         return;
     }
-    typeLabels.at(type)->show();
+    receiverTypes.at(type)->show();
     if (receiverScanActive && packet.size() >= 5 && packet.at(4) == 1)
         finishReceiverScan(type == Standard);
 }
@@ -157,10 +231,8 @@ void FBLv50MenuFollowerPrivate::followReceiverType(const QByteArray &packet)
 void FBLv50MenuFollowerPrivate::finishReceiverScan(bool standardReceiver)
 {
     Q_Q(FBLv50MenuFollower);
-    widget("pbScanRx")->setEnabled(true);
+    scanButton->setEnabled(true);
     receiverScanActive = false;
-    const QList<QWidget *> governorTypes
-            = widgets({"rbSetupGovType_noGov", "rbSetupGovType_E", "rbSetupGovType_N"});
     if (standardReceiver) {
         unit->exitCurrentMenu();
         // Before the reloads, so that the rows of a standard receiver stay empty.
@@ -168,16 +240,16 @@ void FBLv50MenuFollowerPrivate::finishReceiverScan(bool standardReceiver)
         unit->reloadQuietly(ChannelMapFirst, ChannelMapLast, ChannelMapBlock);
         unit->reloadQuietly(FunctionSkipped, FunctionSkipped);
         unit->reloadQuietly(GovernorType, GovernorType);
-        for (QWidget *button : governorTypes)
+        for (QWidget *button : qAsConst(governorTypes))
             button->setEnabled(false);
         unit->setGovernorEnabled(false);
-        widget<QLabel>("lblThrottleFailsafe")->clear();
+        throttleFailsafe->clear();
         return;
     }
     unit->reloadQuietly(ChannelMapFirst, ChannelMapLast, ChannelMapBlock);
     unit->reloadQuietly(FunctionSkipped, FunctionSkipped);
     unit->reloadQuietly(ThrottleFailSafeValue, ThrottleFailSafeValue);
-    for (QWidget *button : governorTypes)
+    for (QWidget *button : qAsConst(governorTypes))
         button->setEnabled(true);
     emit q->receiverScanDialogRequested();
     unit->setSingleLineReceiver(true);
@@ -186,15 +258,15 @@ void FBLv50MenuFollowerPrivate::finishReceiverScan(bool standardReceiver)
 void FBLv50MenuFollowerPrivate::followChannel(const QByteArray &packet, qint8 point)
 {
     Q_Q(FBLv50MenuFollower);
-    const ChannelPoint &row = ChannelPoints[point];
-    auto *label = widget<QLabel>(row.label);
+    const ChannelRow &row = channels.at(point);
+    QLabel *label = row.label;
     currentMenu = ReceiverMenu;
     currentPoint = point;
 
     const qint8 channel = signedByte(packet, 3);
     if (channel == NoChannel) {
         // A skipped optional channel keeps its "not used".
-        if (!row.optionalWhileShown || !widget(row.optionalWhileShown)->isHidden())
+        if (!row.optionalWhileShown || !row.optionalWhileShown->isHidden())
             label->setText(texts.text(texts.moveStick));
         return;
     }
@@ -203,9 +275,7 @@ void FBLv50MenuFollowerPrivate::followChannel(const QByteArray &packet, qint8 po
             return;
         failsafeDialogShown = true;
         label->setText(QString::number(channel + 1));
-        for (QWidget *notice :
-             widgets({"lbl_attitudeDeactivated_fm_1", "lbl_attitudeDeactivated_fm_2",
-                      "lbl_attitudeDeactivated_fm_3"}))
+        for (QWidget *notice : qAsConst(attitudeNotices))
             notice->show();
         emit q->failsafeDialogRequested();
         return;
@@ -213,7 +283,7 @@ void FBLv50MenuFollowerPrivate::followChannel(const QByteArray &packet, qint8 po
     label->setText(QString::number(channel + 1));
     unit->enterMenuPoint(ReceiverMenu, uchar(point + 1));
     if (row.showsAfterEntering)
-        widget(row.showsAfterEntering)->show();
+        row.showsAfterEntering->show();
     if (point + 1 == AttitudeChannel)
         failsafeDialogShown = false;
 }
@@ -235,11 +305,7 @@ void FBLv50MenuFollowerPrivate::followSetupMenu(const QByteArray &packet, qint8 
     switch (point) {
     case RudderLimits:
         if (packet.size() >= 4)
-            followStickDirections({widget("frm_setupOverviewF_moveStick"),
-                                   widget("frmSetupTailTravelLeft"),
-                                   widget("frmSetupTailTravelRight"), widget("sbTailTravelLeft"),
-                                   widget("sbTailTravelRight"), false},
-                                  state);
+            followStickDirections(rudderLimits, state);
         break;
     case CyclicThrow: {
         if (packet.size() < 4) {
@@ -250,43 +316,33 @@ void FBLv50MenuFollowerPrivate::followSetupMenu(const QByteArray &packet, qint8 
         showMeasureCaption(true);
         if (state != lastMenuValue) {
             lastMenuValue = state;
-            followQualityMarker(state, widgets({"frame_36", "frame_35", "frame_30"}));
+            followQualityMarker(state, cyclicThrowMarkers);
         }
         break;
     }
     case CollectivePitch:
         if (packet.size() >= 4)
-            followStickDirections({widget("frm_setupOverviewK_moveStick"), widget("frame_82"),
-                                   widget("frame_83"), widget("sb_pitchMin"), widget("sb_pitchMax"),
-                                   false},
-                                  state);
+            followStickDirections(collectivePitch, state);
         break;
     case ServoLimit:
         if (packet.size() >= 4) {
             // A quality other than perfect or OK is "not good".
-            followQualityMarker(state == 1 || state == 2 ? state : 3,
-                                widgets({"frame_115", "frame_114", "frame_113"}));
+            followQualityMarker(state == 1 || state == 2 ? state : 3, servoLimitMarkers);
         }
         break;
     case CyclicDirections:
         if (packet.size() >= 4)
-            followStickDirections({widget("frm_setupOverviewM_moveStick"), widget("frame_54"),
-                                   widget("frame_55"), nullptr, nullptr, true},
-                                  state);
+            followStickDirections(cyclicDirections, state);
         break;
     case GovernorSensor:
         if (packet.size() >= 4)
             followGovernorSensor(packet, state);
         break;
     case GovernorIdle:
-        followGovernorPosition(packet, widget<QLabel>("lbl_GovMenuB_value"),
-                               widget("lbl_GovMenuB_positionOk"),
-                               widget("lbl_GovMenuB_invalidPosition"));
+        followGovernorPosition(packet, governorIdle);
         break;
     case GovernorFullThrottle:
-        followGovernorPosition(packet, widget<QLabel>("lbl_GovMenuC_value"),
-                               widget("lbl_GovMenuC_positionOk"),
-                               widget("lbl_GovMenuC_invalidPosition"));
+        followGovernorPosition(packet, governorFullThrottle);
         break;
     case GovernorTransmitter:
         if (packet.size() >= 6)
@@ -318,8 +374,7 @@ void FBLv50MenuFollowerPrivate::followStickDirections(const StickDirections &poi
 void FBLv50MenuFollowerPrivate::showMeasureCaption(bool zero)
 {
     measureShowsZero = zero;
-    widget<QAbstractButton>("pb_setupOverviewJZero")
-            ->setText(texts.text(zero ? texts.zero : texts.measure));
+    measureButton->setText(texts.text(zero ? texts.zero : texts.measure));
 }
 
 // Markers by quality: 1 the first, 2 the second, 3 the third; any other hides them all.
@@ -333,13 +388,13 @@ void FBLv50MenuFollowerPrivate::followQualityMarker(qint8 state,
 void FBLv50MenuFollowerPrivate::followGovernorSensor(const QByteArray &packet, qint8 state)
 {
     enum { Triggered = 1, Speed = 2 };
-    auto *speed = widget<QLCDNumber>("lbl_eGovRpm");
-    QWidget *noSignalFrame = widget("frame_84");
-    QWidget *noSignal = widget("lbl_GovMenuA_noSignal");
-    QWidget *triggered = widget("lbl_GovMenuA_sensorTriggered");
+    QLCDNumber *speed = sensorSpeed;
+    QWidget *noSignalFrame = sensorNoSignalFrame;
+    QWidget *noSignal = sensorNoSignal;
+    QWidget *triggered = sensorTriggered;
     switch (state) {
     case Triggered:
-        setVisible({widget("frame_50"), triggered}, true);
+        setVisible({sensorTriggeredFrame, triggered}, true);
         setVisible({speed, noSignalFrame, noSignal}, false);
         break;
     case Speed:
@@ -347,20 +402,22 @@ void FBLv50MenuFollowerPrivate::followGovernorSensor(const QByteArray &packet, q
         if (packet.size() < 8)
             break;
         speed->display(int(qFromBigEndian<quint32>(packet.constData() + 4)));
-        setVisible({widget("frame_53"), speed}, true);
+        setVisible({sensorSpeedFrame, speed}, true);
         setVisible({noSignalFrame, triggered, noSignal}, false);
         break;
     default:
         setVisible({noSignalFrame, noSignal}, true);
-        setVisible({widget("frame_53"), widget("frame_50"), speed, triggered}, false);
+        setVisible({sensorSpeedFrame, sensorTriggeredFrame, speed, triggered}, false);
         break;
     }
 }
 
 void FBLv50MenuFollowerPrivate::followGovernorPosition(const QByteArray &packet,
-                                                             QLabel *value, QWidget *ok,
-                                                             QWidget *invalid)
+                                                       const PositionPoint &point)
 {
+    QLabel *value = point.value;
+    QWidget *ok = point.ok;
+    QWidget *invalid = point.invalid;
     const int position = packet.size() >= 6 ? signed16(packet, 4) : 0;
     if (position != lastMenuValue) {
         value->setText(QString::number(position));
@@ -382,28 +439,29 @@ void FBLv50MenuFollowerPrivate::followGovernorTransmitter(const QByteArray &pack
 {
     enum { MaximumSpeed = 1, SetSpeed = 2, Autorotation = 3 };
     const int speed = signed16(packet, 4);
-    auto *maximum = widget<QLCDNumber>("lbl_GovMenuD_maxRpm");
-    auto *set = widget<QLCDNumber>("lbl_GovMenuD_setRpm");
-    QWidget *autorotation = widget("lbl_GovMenuD_autorotation");
-    QWidget *deactivated = widget("lbl_GovMenuD_deactivated");
-    QWidget *off = widget("frame_40");
+    QLCDNumber *maximum = transmitterMaximum;
+    QLCDNumber *set = transmitterSet;
+    QWidget *autorotation = transmitterAutorotation;
+    QWidget *deactivated = transmitterDeactivated;
+    QWidget *off = transmitterOff;
     switch (state) {
     case MaximumSpeed:
         maximum->display(speed);
-        setVisible({widget("frame_39"), maximum}, true);
+        setVisible({transmitterMaximumFrame, maximum}, true);
         setVisible({off, set, autorotation, deactivated}, false);
         break;
     case SetSpeed:
         set->display(speed);
-        setVisible({widget("frame_38"), set}, true);
+        setVisible({transmitterSetFrame, set}, true);
         setVisible({off, maximum, autorotation, deactivated}, false);
         break;
     case Autorotation:
-        setVisible({widget("frame_37"), autorotation}, true);
+        setVisible({transmitterAutorotationFrame, autorotation}, true);
         setVisible({off, maximum, set, deactivated}, false);
         break;
     default:
-        setVisible({off, widget("frame_37"), widget("frame_38"), widget("frame_39"), deactivated},
+        setVisible({off, transmitterAutorotationFrame, transmitterSetFrame, transmitterMaximumFrame,
+                    deactivated},
                    true);
         setVisible({maximum, set, autorotation}, false);
         break;
@@ -448,32 +506,9 @@ QList<QWidget *> FBLv50MenuFollower::activeMenuItems() const
 void FBLv50MenuFollower::hideAdjustmentPointLabels()
 {
     Q_D(FBLv50MenuFollower);
-    const QList<QWidget *> hidden = d->widgets(
-            {"lblControlSetup_rxTypeStd", "lblControlSetup_rxTypeSat", "lblControlSetup_rxTypeDi",
-             "lblControlSetup_rxTypeAi", "pb_skipAuxChannel", "pb_skipGovChannel",
-             "pb_skipAttChannel", "pbSetFailsafe",
-             // governor indicators
-             "frame_84", "frame_53", "frame_50", "frame_44", "frame_46", "frame_45", "frame_47",
-             "frame_40", "frame_37", "frame_38", "frame_39", "lbl_GovMenuA_noSignal", "lbl_eGovRpm",
-             "lbl_GovMenuA_sensorTriggered", "lbl_GovMenuB_invalidPosition",
-             "lbl_GovMenuB_positionOk", "lbl_GovMenuC_invalidPosition", "lbl_GovMenuC_positionOk",
-             "lbl_GovMenuD_deactivated", "lbl_GovMenuD_autorotation", "lbl_GovMenuD_setRpm",
-             "lbl_GovMenuD_maxRpm",
-             // Basic Setup markers
-             "frame_30", "frame_35", "frame_36", "frame_113", "frame_114", "frame_115", "frame_54",
-             "frame_55",
-             // parameter points and stick notices
-             "frmParameterOverviewM1", "frmParameterOverviewM2", "frmParameterOverviewM3",
-             "frmParameterOverviewJ1_2", "frmParameterOverviewJ2_2", "frmParameterOverviewJ3_2",
-             "frame_104", "frame_102", "frame_103", "frm_setupOverviewK_moveStick",
-             "frm_setupOverviewM_moveStick", "frm_setupOverviewF_moveStick"});
-    for (QWidget *widget : hidden)
+    for (QWidget *widget : qAsConst(d->hiddenAtStart))
         widget->hide();
-    const QList<QWidget *> disabled = d->widgets(
-            {"frmSetupTailTravelLeft", "frmSetupTailTravelRight", "frame_25", "frame_27",
-             "frame_28", "frame_29", "frame_82", "frame_83", "frmSetupOverviewI1",
-             "frmSetupOverviewI2", "frmSetupOverviewI3", "frmSetupOverviewI0"});
-    for (QWidget *widget : disabled)
+    for (QWidget *widget : qAsConst(d->disabledAtStart))
         widget->setEnabled(false);
 }
 
@@ -483,12 +518,9 @@ void FBLv50MenuFollower::toggleSetupWizard()
     d->unit->exitCurrentMenu();
     clearActiveMenuItemsList();
     const bool wasRunning = d->setupWizardActive;
-    for (QWidget *step :
-         d->widgets({"pbAdjust_SetupMenu_E", "pbAdjust_SetupMenu_H", "pbAdjust_SetupMenu_I",
-                     "pbAdjust_SetupMenu_J", "pb_setupOverviewJZero", "pbAdjust_SetupMenu_K",
-                     "pbAdjust_SetupMenu_L", "pbAdjust_SetupMenu_M"}))
+    for (QWidget *step : qAsConst(d->wizardSteps))
         step->setVisible(wasRunning);
-    auto *wizard = d->widget<QAbstractButton>("pb_setupwizard");
+    QAbstractButton *wizard = d->wizardButton;
     if (wasRunning) {
         wizard->setText(d->texts.text(d->texts.wizardStart));
         d->currentMenu = 0;
@@ -496,7 +528,7 @@ void FBLv50MenuFollower::toggleSetupWizard()
         return;
     }
     wizard->setText(d->texts.text(d->texts.wizardCancel));
-    QWidget *firstStep = d->widget("pbAdjust_SetupMenu_A");
+    QWidget *firstStep = d->firstWizardStep;
     firstStep->show();
     addActiveMenuItem(firstStep);
     d->currentMenu = SetupMenu;
@@ -516,7 +548,7 @@ void FBLv50MenuFollower::retranslate()
     if (d->measureShowsZero)
         d->showMeasureCaption(true);
     if (d->setupWizardActive)
-        d->widget<QAbstractButton>("pb_setupwizard")->setText(d->texts.text(d->texts.wizardCancel));
+        d->wizardButton->setText(d->texts.text(d->texts.wizardCancel));
 }
 
 int FBLv50MenuFollower::currentMenu() const

@@ -20,16 +20,6 @@ public:
     FBLv50MenuFollowerPrivate(FBLv50MenuFollower *q, const FBLv50FormIndex &form,
                                     FBLv50UnitMenu *unit, const FBLv50MenuTexts &texts);
 
-    template<class T = QWidget>
-    T *widget(const char *name) const
-    {
-        return form.widget<T>(name);
-    }
-    QList<QWidget *> widgets(std::initializer_list<const char *> names) const
-    {
-        return form.widgets(names);
-    }
-
     void followReceiverMenu(const QByteArray &packet, qint8 point);
     void followReceiverType(const QByteArray &packet);
     void finishReceiverScan(bool standardReceiver);
@@ -49,15 +39,66 @@ public:
     void followStickDirections(const StickDirections &point, qint8 state);
     void followQualityMarker(qint8 state, const QList<QWidget *> &markers);
     void followGovernorSensor(const QByteArray &packet, qint8 state);
-    void followGovernorPosition(const QByteArray &packet, QLabel *value, QWidget *ok,
-                                QWidget *invalid);
+    // A governor point that reads a throttle position: its value, and whether it holds.
+    struct PositionPoint
+    {
+        QLabel *value;
+        QWidget *ok;
+        QWidget *invalid;
+    };
+    void followGovernorPosition(const QByteArray &packet, const PositionPoint &point);
     void followGovernorTransmitter(const QByteArray &packet, qint8 state);
     void showMeasureCaption(bool zero);
 
     FBLv50MenuFollower *q_ptr;
-    const FBLv50FormIndex &form;
     FBLv50UnitMenu *unit;
     const FBLv50MenuTexts &texts;
+
+    // The form's widgets, found when the follower is built.
+    // A teach-in point that reports a channel: the row's label, the skip button that stands
+    // for the point while its stick is optional, and the next point's skip button.
+    struct ChannelRow
+    {
+        QLabel *label;
+        QWidget *optionalWhileShown;
+        QWidget *showsAfterEntering;
+    };
+    QWidget *receiverBox;
+    QList<QWidget *> otherBoxes; // locked while the receiver menu is open
+    QWidget *scanButton;
+    QWidget *failsafeButton;
+    QLabel *throttleFailsafe;
+    QList<QWidget *> receiverTypes; // by the type byte's value
+    QList<QWidget *> governorTypes;
+    QList<ChannelRow> channels;     // by teach-in point
+    QList<QWidget *> attitudeNotices;
+    StickDirections rudderLimits;
+    StickDirections collectivePitch;
+    StickDirections cyclicDirections;
+    QList<QWidget *> cyclicThrowMarkers;
+    QList<QWidget *> servoLimitMarkers;
+    QAbstractButton *measureButton;
+    QLCDNumber *sensorSpeed;
+    QWidget *sensorSpeedFrame;
+    QWidget *sensorTriggered;
+    QWidget *sensorTriggeredFrame;
+    QWidget *sensorNoSignal;
+    QWidget *sensorNoSignalFrame;
+    PositionPoint governorIdle;
+    PositionPoint governorFullThrottle;
+    QLCDNumber *transmitterMaximum;
+    QWidget *transmitterMaximumFrame;
+    QLCDNumber *transmitterSet;
+    QWidget *transmitterSetFrame;
+    QWidget *transmitterAutorotation;
+    QWidget *transmitterAutorotationFrame;
+    QWidget *transmitterDeactivated;
+    QWidget *transmitterOff;
+    QList<QWidget *> hiddenAtStart;
+    QList<QWidget *> disabledAtStart;
+    QList<QWidget *> wizardSteps; // shown while the wizard is off
+    QWidget *firstWizardStep;
+    QAbstractButton *wizardButton;
 
     QList<QPointer<QWidget>> activeMenuItems;
     int currentMenu = 0;

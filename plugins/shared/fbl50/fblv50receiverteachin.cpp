@@ -4,11 +4,11 @@
 #include "fblv50receivermenu.h"
 #include "fblv50receiverteachin_p.h"
 #include "fblv50unitmenu.h"
-#include <forms/ZVFailsafeDialog.h>
-#include <forms/ZVRxScanDialog.h>
+#include "fblv50formindex.h"
 
 #include <zvfontincrements.h>
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QLabel>
 #include <QTabWidget>
@@ -17,23 +17,31 @@ using namespace FBLv50ReceiverMenu;
 
 FBLv50ReceiverTeachInPrivate::FBLv50ReceiverTeachInPrivate(
         FBLv50ReceiverTeachIn *q, const FBLv50FormIndex &form, FBLv50UnitMenu *unit,
-        FBLv50MenuFollower *follower, const FBLv50MenuTexts &texts)
+        FBLv50MenuFollower *follower, const FBLv50MenuTexts &texts,
+        const FBLv50ReceiverTeachIn::Dialogs &dialogs)
     : q_ptr(q)
-    , form(form)
     , unit(unit)
     , follower(follower)
     , texts(texts)
-{ }
-
-QList<QLabel *> FBLv50ReceiverTeachInPrivate::channelLabels() const
+    , dialogs(dialogs)
+    , tabWidget(form.widget<QTabWidget>("tabWidget"))
+    , scanButton(form.widget("pbScanRx"))
+    , failsafeButton(form.widget("pbSetFailsafe"))
+    , skipAux(form.widget("pb_skipAuxChannel"))
+    , skipGovernor(form.widget("pb_skipGovChannel"))
+    , skipAttitude(form.widget("pb_skipAttChannel"))
+    , auxChannel(form.widget<QLabel>("lblControlAuxChannel"))
+    , governorChannel(form.widget<QLabel>("lblControlGovernorChannel"))
+    , attitudeChannel(form.widget<QLabel>("lblControlAttitudeChannel"))
+    , throttleFailsafe(form.widget<QLabel>("lblThrottleFailsafe"))
+    , attitudeNotices(form.widgets({"lbl_attitudeDeactivated_fm_1", "lbl_attitudeDeactivated_fm_2",
+                                    "lbl_attitudeDeactivated_fm_3"}))
 {
-    QList<QLabel *> labels;
     for (const char *name :
          {"lblControlPitchChannel", "lblControlAileronChannel", "lblControlElevatorChannel",
-          "lblControlRudderChannel", "lblControlGyroChannel", "lblControlThrottleChannel",
-          "lblControlAuxChannel", "lblControlGovernorChannel", "lblControlAttitudeChannel"})
-        labels << widget<QLabel>(name);
-    return labels;
+          "lblControlRudderChannel", "lblControlGyroChannel", "lblControlThrottleChannel"})
+        channelLabels << form.widget<QLabel>(name);
+    channelLabels << auxChannel << governorChannel << attitudeChannel;
 }
 
 bool FBLv50ReceiverTeachInPrivate::inTeachIn(int point) const
@@ -47,17 +55,17 @@ void FBLv50ReceiverTeachInPrivate::setSkipBit(int bit)
     unit->setValue(FunctionSkipped, unit->currentValue(FunctionSkipped) | bit);
 }
 
-void FBLv50ReceiverTeachInPrivate::markNotUsed(const char *label, const char *skipButton)
+void FBLv50ReceiverTeachInPrivate::markNotUsed(QLabel *label, QWidget *skipButton)
 {
-    widget<QLabel>(label)->setText(texts.text(texts.notUsed));
-    widget(skipButton)->hide();
+    label->setText(texts.text(texts.notUsed));
+    skipButton->hide();
 }
 
 QDialog *FBLv50ReceiverTeachInPrivate::newDialog()
 {
     if (dialog)
         dialog->close();
-    dialog = new QDialog(widget<QTabWidget>("tabWidget"), Qt::Dialog | Qt::FramelessWindowHint);
+    dialog = new QDialog(tabWidget, Qt::Dialog | Qt::FramelessWindowHint);
     dialog->setModal(true);
     dialog->setAttribute(Qt::WA_NoSystemBackground);
     dialog->setAttribute(Qt::WA_TranslucentBackground);
@@ -75,13 +83,12 @@ void FBLv50ReceiverTeachInPrivate::leaveTeachIn()
     unit->reloadQuietly(FunctionSkipped, FunctionSkipped);
 }
 
-FBLv50ReceiverTeachIn::FBLv50ReceiverTeachIn(const FBLv50FormIndex &form,
-                                                         FBLv50UnitMenu *unit,
-                                                         FBLv50MenuFollower *follower,
-                                                         const FBLv50MenuTexts &texts,
-                                                         QObject *parent)
+FBLv50ReceiverTeachIn::FBLv50ReceiverTeachIn(const FBLv50FormIndex &form, FBLv50UnitMenu *unit,
+                                             FBLv50MenuFollower *follower,
+                                             const FBLv50MenuTexts &texts, const Dialogs &dialogs,
+                                             QObject *parent)
     : QObject(parent)
-    , d_ptr(new FBLv50ReceiverTeachInPrivate(this, form, unit, follower, texts))
+    , d_ptr(new FBLv50ReceiverTeachInPrivate(this, form, unit, follower, texts, dialogs))
 {
     connect(follower, &FBLv50MenuFollower::receiverScanDialogRequested, this,
             &FBLv50ReceiverTeachIn::showReceiverScanDialog);
@@ -106,20 +113,19 @@ void FBLv50ReceiverTeachIn::scan()
     d->follower->setReceiverScanActive(d->unit->startReceiverScan());
     if (!d->follower->receiverScanActive())
         return;
-    d->widget("pbScanRx")->setEnabled(false);
-    for (const char *button :
-         {"pb_skipAuxChannel", "pb_skipAttChannel", "pb_skipGovChannel", "pbSetFailsafe"})
-        d->widget(button)->hide();
-    for (QLabel *label : d->channelLabels())
+    d->scanButton->setEnabled(false);
+    for (QWidget *button : {d->skipAux, d->skipAttitude, d->skipGovernor, d->failsafeButton})
+        button->hide();
+    for (QLabel *label : qAsConst(d->channelLabels))
         label->clear();
-    d->widget<QLabel>("lblThrottleFailsafe")->clear();
+    d->throttleFailsafe->clear();
 }
 
 void FBLv50ReceiverTeachIn::setFailsafe()
 {
     Q_D(FBLv50ReceiverTeachIn);
     d->leaveTeachIn();
-    d->widget("pbSetFailsafe")->hide();
+    d->failsafeButton->hide();
 }
 
 void FBLv50ReceiverTeachIn::skipAuxChannel()
@@ -131,8 +137,8 @@ void FBLv50ReceiverTeachIn::skipAuxChannel()
     }
     if (!d->unit->enterMenuPoint(Menu, GovernorChannel))
         return;
-    d->markNotUsed("lblControlAuxChannel", "pb_skipAuxChannel");
-    d->widget("pb_skipGovChannel")->show();
+    d->markNotUsed(d->auxChannel, d->skipAux);
+    d->skipGovernor->show();
 }
 
 void FBLv50ReceiverTeachIn::skipGovernorChannel()
@@ -142,9 +148,9 @@ void FBLv50ReceiverTeachIn::skipGovernorChannel()
         d->setSkipBit(GovernorSkipped);
         return;
     }
-    d->markNotUsed("lblControlGovernorChannel", "pb_skipGovChannel");
+    d->markNotUsed(d->governorChannel, d->skipGovernor);
     d->unit->enterMenuPoint(Menu, AttitudeChannel);
-    d->widget("pb_skipAttChannel")->show();
+    d->skipAttitude->show();
     d->follower->setFailsafeDialogShown(false);
 }
 
@@ -155,11 +161,10 @@ void FBLv50ReceiverTeachIn::skipAttitudeChannel()
         d->setSkipBit(AttitudeSkipped);
         return;
     }
-    d->markNotUsed("lblControlAttitudeChannel", "pb_skipAttChannel");
+    d->markNotUsed(d->attitudeChannel, d->skipAttitude);
     // Without a channel of its own AttitudeControl shares one: its notices go.
-    for (const char *notice : {"lbl_attitudeDeactivated_fm_1", "lbl_attitudeDeactivated_fm_2",
-                               "lbl_attitudeDeactivated_fm_3"})
-        d->widget(notice)->hide();
+    for (QWidget *notice : qAsConst(d->attitudeNotices))
+        notice->hide();
     showSetFailsafeDialog();
 }
 
@@ -167,16 +172,14 @@ void FBLv50ReceiverTeachIn::showReceiverScanDialog()
 {
     Q_D(FBLv50ReceiverTeachIn);
     QDialog *dialog = d->newDialog();
-    Ui_ZVRxScanDialog ui;
-    ui.setupUi(dialog);
+    const Dialogs::ScanButtons buttons = d->dialogs.buildScanDialog(dialog);
     zvRaiseFontPointSizes(dialog);
-    for (QPushButton *button : {ui.pushButton, ui.okButton, ui.cancelButton})
-        connect(button, &QPushButton::clicked, dialog, &QDialog::close);
-    connect(ui.pushButton, &QPushButton::clicked, this,
-            &FBLv50ReceiverTeachIn::teachChannels);
-    connect(ui.okButton, &QPushButton::clicked, this,
+    for (QAbstractButton *button : {buttons.teach, buttons.defaults, buttons.cancel})
+        connect(button, &QAbstractButton::clicked, dialog, &QDialog::close);
+    connect(buttons.teach, &QAbstractButton::clicked, this, &FBLv50ReceiverTeachIn::teachChannels);
+    connect(buttons.defaults, &QAbstractButton::clicked, this,
             &FBLv50ReceiverTeachIn::loadDefaultChannels);
-    connect(ui.cancelButton, &QPushButton::clicked, this,
+    connect(buttons.cancel, &QAbstractButton::clicked, this,
             &FBLv50ReceiverTeachIn::showSetFailsafeDialog);
     dialog->show();
 }
@@ -186,13 +189,12 @@ void FBLv50ReceiverTeachIn::showSetFailsafeDialog()
     Q_D(FBLv50ReceiverTeachIn);
     d->unit->reloadQuietly(ThrottleFailSafeValue, ThrottleFailSafeValue);
     QDialog *dialog = d->newDialog();
-    Ui_ZVFailsafeDialog ui;
-    ui.setupUi(dialog);
+    const Dialogs::FailsafeButtons buttons = d->dialogs.buildFailsafeDialog(dialog);
     zvRaiseFontPointSizes(dialog);
-    for (QPushButton *button : {ui.okButton, ui.cancelButton})
-        connect(button, &QPushButton::clicked, dialog, &QDialog::close);
-    connect(ui.okButton, &QPushButton::clicked, this, &FBLv50ReceiverTeachIn::teachFailsafe);
-    connect(ui.cancelButton, &QPushButton::clicked, this,
+    for (QAbstractButton *button : {buttons.ok, buttons.cancel})
+        connect(button, &QAbstractButton::clicked, dialog, &QDialog::close);
+    connect(buttons.ok, &QAbstractButton::clicked, this, &FBLv50ReceiverTeachIn::teachFailsafe);
+    connect(buttons.cancel, &QAbstractButton::clicked, this,
             &FBLv50ReceiverTeachIn::cancelFailsafe);
     dialog->show();
 }
@@ -205,7 +207,7 @@ QDialog *FBLv50ReceiverTeachIn::openDialog() const
 void FBLv50ReceiverTeachIn::teachChannels()
 {
     Q_D(FBLv50ReceiverTeachIn);
-    for (QLabel *label : d->channelLabels())
+    for (QLabel *label : qAsConst(d->channelLabels))
         label->clear();
     d->unit->enterMenuPoint(Menu, Pitch);
 }

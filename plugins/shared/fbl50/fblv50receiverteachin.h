@@ -5,6 +5,7 @@
 #include <QScopedPointer>
 
 class FBLv50FormIndex;
+class QAbstractButton;
 class QDialog;
 class FBLv50MenuFollower;
 class FBLv50ReceiverTeachInPrivate;
@@ -19,9 +20,27 @@ class FBLv50ReceiverTeachIn : public QObject
     Q_OBJECT
 
 public:
+    // The family's forms of the two dialogs, each built on the dialog the teach-in opens.
+    struct Dialogs
+    {
+        struct ScanButtons
+        {
+            QAbstractButton *teach;    // teach the channels one by one
+            QAbstractButton *defaults; // take the unit's default channel map
+            QAbstractButton *cancel;
+        };
+        struct FailsafeButtons
+        {
+            QAbstractButton *ok;
+            QAbstractButton *cancel;
+        };
+        ScanButtons (*buildScanDialog)(QDialog *dialog);
+        FailsafeButtons (*buildFailsafeDialog)(QDialog *dialog);
+    };
+
     FBLv50ReceiverTeachIn(const FBLv50FormIndex &form, FBLv50UnitMenu *unit,
-                                FBLv50MenuFollower *follower,
-                                const FBLv50MenuTexts &texts, QObject *parent = nullptr);
+                          FBLv50MenuFollower *follower, const FBLv50MenuTexts &texts,
+                          const Dialogs &dialogs, QObject *parent = nullptr);
     ~FBLv50ReceiverTeachIn() override;
 
     // The page's buttons.

@@ -2,6 +2,7 @@
 
 #include "typlusfbl50form.h"
 #include "typlusfblv50easysetupview_p.h"
+#include "typlusfblv50teachindialogs.h"
 #include "typlusfblv50texts.h"
 
 #include <typluspersonalizeview.h>
@@ -24,6 +25,7 @@ const FBLv50EasySetupView::Family &family()
              QT_TRANSLATE_NOOP("TYPlusFBLv50EasySetupView", "Save")},
             {Context, QT_TRANSLATE_NOOP("TYPlusFBLv50EasySetupView", "Activate"),
              QT_TRANSLATE_NOOP("TYPlusFBLv50EasySetupView", "Disable")},
+            typlusFBLv50TeachInDialogs(),
             dkn::TyrlinPlus,
     };
     return texts;
