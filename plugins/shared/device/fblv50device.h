@@ -16,6 +16,10 @@ class FBLv50Device : public FamilyDevice
     Q_OBJECT
 
 public:
+    // The unit's parameter ids, grouped by function.
+    static constexpr quint16 FirstParameterId = 1000;
+    static constexpr quint16 LastParameterId = 12821;
+
     ~FBLv50Device() override;
 
     bool verify() override;

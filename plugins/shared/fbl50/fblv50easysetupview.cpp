@@ -11,6 +11,7 @@
 #include <onlinecontent.h>
 #include <restorepointlistwidget.h>
 #include <tycommandv5.h>
+#include <unitfeature.h>
 #include <zvdatamodel.h>
 #include <zvdevice.h>
 
@@ -342,7 +343,7 @@ bool FBLv50EasySetupView::bindForm(const Family &family)
     tabs->removeTab(tabs->indexOf(developerTab));
 
     DeviceIdentityView::bindWidgets(identity);
-    if (device->features() & FBLv50Unit::BetaFirmwareFeature)
+    if (device->features() & UnitFeature::BetaFirmware)
         identity.firmwareVersion->setText(device->firmwareVersion() + QLatin1String(" BETA"));
     identity.onlineContent->setDeviceType(family.contentDeviceType);
 
@@ -562,7 +563,7 @@ void FBLv50EasySetupView::on_btnRnDResetToApplicationWithFactoryDefaults_clicked
 
 void FBLv50EasySetupView::on_btnRnDReloadEeprom_clicked()
 {
-    reloadData(0, FBLv50Unit::LastParameterId, 16, true);
+    reloadData(0, FBLv50Device::LastParameterId, 16, true);
 }
 
 void FBLv50EasySetupView::updateFftWidget(QByteArray &status)

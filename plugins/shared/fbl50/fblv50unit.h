@@ -3,14 +3,8 @@
 
 #include <QtGlobal>
 
-// What every FBL 5.0 unit shares, whatever the family: its feature bits, parameter range,
-// menus and parameter banks.
+// What every FBL 5.0 unit shares, whatever the family: its menus and parameter banks.
 namespace FBLv50Unit {
-
-// Feature bit of a unit that runs a test release.
-constexpr int BetaFirmwareFeature = 0x800;
-
-constexpr quint16 LastParameterId = 12821;
 
 // The unit's own menus, as its menu-point commands and status packets number them.
 enum Menu : qint8 { ReceiverMenu = 1, SetupMenu = 2, ParameterMenu = 3 };

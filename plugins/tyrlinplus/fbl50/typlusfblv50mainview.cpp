@@ -42,8 +42,7 @@ const FBLv50StatusLine::Leds StatusLeds = {
 } // namespace
 
 TYPlusFBLv50MainViewPrivate::TYPlusFBLv50MainViewPrivate()
-    : SubviewMainViewPrivate(
-            QStringLiteral("Warning: TYPlusFBLv50MainView::switchSubview undefined index"))
+    : SubviewMainViewPrivate(undefinedIndexText(QStringLiteral("TYPlusFBLv50MainView")))
 { }
 
 TYPlusFBLv50MainView::TYPlusFBLv50MainView(ZVDevice *device, ZVDeviceView *parentView)
