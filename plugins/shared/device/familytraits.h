@@ -28,9 +28,6 @@ struct FamilyTraits
     // The driver also lists a device that is Ready when its constructor returns; otherwise
     // only one still Initializing.
     bool listsReadyDevices;
-    // An FBL 5.0 status packet shorter than its state needs reads as zeros for the missing
-    // bytes; otherwise the part of it that is missing is ignored.
-    bool shortStatusReadsZeros;
 };
 
 #endif // FAMILYTRAITS_H

@@ -16,7 +16,6 @@ const FamilyTraits &typlusTraits()
         2, // hardware major
         typlusIcon,
         false, // lists only devices still initialising
-        false, // ignores what a short status packet lacks
     };
     return traits;
 }
