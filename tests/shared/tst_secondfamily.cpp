@@ -29,8 +29,8 @@ SimProfile unitProfile(const char *base, const char *hardware, const char *param
             + "\", \"application\": {\"hardware\": \"" + hardware + "\", \"parameters\": ["
             + parameters + "]}}";
     QString error;
-    const SimProfile profile = SimProfileLoader::fromJson(QStringLiteral("testfamily"), json,
-                                                         &error);
+    const SimProfile profile
+            = SimProfileLoader::fromJson(QStringLiteral("testfamily"), json, &error);
     if (!error.isEmpty())
         qWarning("%s", qPrintable(error));
     return profile;
@@ -89,9 +89,9 @@ QSet<QString> contextsOf(const QList<QPair<QString, QString>> &lookups)
 
 // The shared classes whose context a family's text must never be looked up in.
 const QStringList SharedContexts{
-        QStringLiteral("FamilyDevice"),    QStringLiteral("FamilyApplicationDevice"),
-        QStringLiteral("FBLv50Device"),    QStringLiteral("EasySetupView"),
-        QStringLiteral("SetupRows"),       QStringLiteral("GearRatioRow"),
+        QStringLiteral("FamilyDevice"),       QStringLiteral("FamilyApplicationDevice"),
+        QStringLiteral("FBLv50Device"),       QStringLiteral("EasySetupView"),
+        QStringLiteral("SetupRows"),          QStringLiteral("GearRatioRow"),
         QStringLiteral("DeviceIdentityView"), QStringLiteral("FBLv50QuickTrimPage")};
 
 } // namespace
@@ -155,8 +155,9 @@ void tst_SecondFamily::deviceShowsTheFamilysDescriptionAndIcon()
 
 void tst_SecondFamily::setupPageTextsAndPictures()
 {
-    FamilyUnit unit(unitProfile("tyrlinplus-fbl41", "9.1",
-                                R"({"id": 111, "min": 50, "max": 560, "default": 50, "value": 333})"));
+    FamilyUnit unit(
+            unitProfile("tyrlinplus-fbl41", "9.1",
+                        R"({"id": 111, "min": 50, "max": 560, "default": 50, "value": 333})"));
     RecordingTranslator recorder;
     QCoreApplication::installTranslator(&recorder);
     QVERIFY((unit.start<TFFBLv41, TFSetupView>()));
@@ -186,8 +187,9 @@ void tst_SecondFamily::setupPageTextsAndPictures()
 
 void tst_SecondFamily::fbl50PageTextsAndValues()
 {
-    FamilyUnit unit(unitProfile("tyrlinplus-fbl50", "9.1",
-                                R"({"id": 1331, "min": -100, "max": 100, "default": 0, "value": 12})"));
+    FamilyUnit unit(
+            unitProfile("tyrlinplus-fbl50", "9.1",
+                        R"({"id": 1331, "min": -100, "max": 100, "default": 0, "value": 12})"));
     RecordingTranslator recorder;
     QCoreApplication::installTranslator(&recorder);
     QVERIFY((unit.start<TFFBLv50, TFQuickTrimView>()));

@@ -4,9 +4,9 @@
 #include "simapplication.h"
 #include "testdriver.h"
 
+#include <setupmainview.h>
 #include <simprofile.h>
 #include <simulatedunit.h>
-#include <setupmainview.h>
 #include <zvdata.h>
 #include <zvdevice.h>
 

@@ -4,8 +4,8 @@
 // the picture, and a language change.
 #include "formcheck.h"
 #include "serialtestmain.h"
-#include "typlussetupunit.h"
 #include "typlusforms.h"
+#include "typlussetupunit.h"
 
 #include <typlusfblcustomswashplatemixerview.h>
 #include <zvswashplate.h>
@@ -321,7 +321,8 @@ void tst_TYPlusCustomSwashplateMixerView::pendingValuesAreHighlighted()
     QVERIFY(page.open());
     page.data->setValues(QMap<quint16, qint32>{{136, 4}, {138, 100}, {141, 900}});
     QVERIFY(page.child<QRadioButton>("rbCustomSwashplateMixerMixingtypeMechanic")->isChecked());
-    QCOMPARE(page.child<QWidget>("frmCustomSwashplateMixerMixingtypeECCPM")->styleSheet(), CellTint);
+    QCOMPARE(page.child<QWidget>("frmCustomSwashplateMixerMixingtypeECCPM")->styleSheet(),
+             CellTint);
     QCOMPARE(page.child<QWidget>("frmCustomSwashplateMixerMixingtypeMechanic")->styleSheet(),
              QString());
     QCOMPARE(page.angle(2)->value(), 100);
@@ -331,7 +332,8 @@ void tst_TYPlusCustomSwashplateMixerView::pendingValuesAreHighlighted()
     QCOMPARE(page.angle(3)->styleSheet(), QString());
 
     QVERIFY(page.writeAll());
-    QCOMPARE(page.child<QWidget>("frmCustomSwashplateMixerMixingtypeECCPM")->styleSheet(), QString());
+    QCOMPARE(page.child<QWidget>("frmCustomSwashplateMixerMixingtypeECCPM")->styleSheet(),
+             QString());
     QCOMPARE(page.angle(2)->styleSheet(), QString());
     QCOMPARE(page.ratio(2)->styleSheet(), QString());
 }
@@ -374,7 +376,8 @@ void tst_TYPlusCustomSwashplateMixerView::status()
     auto *status = page.child<QLabel>("lblCustomSwashplateMixerStatus");
     QTEST(status->text(), "word");
     QTEST(status->styleSheet(), "style");
-    QTEST(!page.child<QPushButton>("btnCustomSwashplateMixerActivate")->isHidden(), "activateShown");
+    QTEST(!page.child<QPushButton>("btnCustomSwashplateMixerActivate")->isHidden(),
+          "activateShown");
 }
 
 void tst_TYPlusCustomSwashplateMixerView::activateTwiceIsOneChange()

@@ -2,8 +2,8 @@
 // three values with their bars and ranges, the status of id 225, and a language change.
 #include "formcheck.h"
 #include "serialtestmain.h"
-#include "typlussetupunit.h"
 #include "typlusforms.h"
+#include "typlussetupunit.h"
 
 #include <QLabel>
 #include <QProgressBar>

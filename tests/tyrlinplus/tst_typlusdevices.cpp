@@ -53,8 +53,7 @@ public:
     { }
 
     bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *sourceText, const char *,
-                      int) const override
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
     {
         if (m_context == context && qstrcmp(sourceText, "%1 on %2 - %3") == 0)
             return QStringLiteral("%1 an %2 - %3");
@@ -207,9 +206,9 @@ void tst_TYPlusDevices::descriptionFollowsTheLanguage_data()
                              << QByteArray("TYPlusFBLv42");
     QTest::newRow("FBL 5.0") << "tyrlinplus-fbl50" << constructor<TYPlusFBLv50>()
                              << QByteArray("TYPlusFBLv50");
-    QTest::newRow("unsupported firmware") << "tyrlinplus-unsupported"
-                                          << constructor<TYPlusCompatibility>()
-                                          << QByteArray("TYPlusCompatibility");
+    QTest::newRow("unsupported firmware")
+            << "tyrlinplus-unsupported" << constructor<TYPlusCompatibility>()
+            << QByteArray("TYPlusCompatibility");
 }
 
 // A unit found in English reads German once the language is switched, and English again
@@ -229,8 +228,7 @@ void tst_TYPlusDevices::descriptionFollowsTheLanguage()
     {
         DescriptionTranslator german(context);
         QCoreApplication::installTranslator(&german);
-        QCOMPARE(device->description(),
-                 QStringLiteral("Tyrlin Plus an %1 - %2").arg(port, serial));
+        QCOMPARE(device->description(), QStringLiteral("Tyrlin Plus an %1 - %2").arg(port, serial));
         QCOMPARE(changes.count(), 1);
         QCOMPARE(changes.at(0).at(0).toInt(), int(RotavisDevice::DescriptionChanged));
     }

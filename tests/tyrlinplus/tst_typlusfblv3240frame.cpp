@@ -131,7 +131,8 @@ void tst_TYPlusFBLv3240Frame::fblv40Overview()
 
 void tst_TYPlusFBLv3240Frame::fblv32Overview()
 {
-    TYPlusSetupUnit unit(Generation::FBLv32, [](SimApplicationImage &image) { image.initCode = 26; });
+    TYPlusSetupUnit unit(Generation::FBLv32,
+                         [](SimApplicationImage &image) { image.initCode = 26; });
     QVERIFY(unit.start());
     QCOMPARE(labelText(unit, "lblDevInfoFWVer"), QStringLiteral("3.2.0"));
     QCOMPARE(labelText(unit, "lblDevInfoHWVer"), QStringLiteral("2.1"));

@@ -6,9 +6,9 @@
 #include "scriptedprompts.h"
 #include "serialtestmain.h"
 #include "setupclicks.h"
-#include "typlussetupunit.h"
 #include "simapplication.h"
 #include "typing.h"
+#include "typlussetupunit.h"
 
 #include <restorepointlistwidget.h>
 

@@ -238,7 +238,7 @@ void tst_TYPlusFBLv4xFrame::germanAndBack()
 {
     QFETCH(int, generation);
     TYPlusSetupUnit unit(Generation(generation),
-                   [](SimApplicationImage &image) { image.features = 0x82; });
+                         [](SimApplicationImage &image) { image.features = 0x82; });
     QVERIFY(unit.start());
     unit.view->show();
     auto *ratio = unit.child<QLineEdit>("lineEditCustomGearRatio");

@@ -45,8 +45,7 @@ class SmallFormPage : public FBLv50EasySetupView
 {
 public:
     SmallFormPage(ZVDevice *device, QWidget *failsafe, const QString &renamed)
-        : FBLv50EasySetupView(*new FBLv50EasySetupViewPrivate(QString(), nullptr), device,
-                              nullptr)
+        : FBLv50EasySetupView(*new FBLv50EasySetupViewPrivate(QString(), nullptr), device, nullptr)
     {
         if (!renamed.isEmpty()) {
             Ui_TYPlusFBLv50EasySetupWidget().setupUi(this);
@@ -56,8 +55,12 @@ public:
             failsafe->setObjectName(QStringLiteral("lblThrottleFailsafe"));
             failsafe->setParent(this);
         }
-        bound = bindForm({typlusFBLv50MenuTexts(), typlusFBLv50RowTexts(), {"", "", ""},
-                          {"", "", "", ""}, {"", "", ""}, typlusFBLv50TeachInDialogs(),
+        bound = bindForm({typlusFBLv50MenuTexts(),
+                          typlusFBLv50RowTexts(),
+                          {"", "", ""},
+                          {"", "", "", ""},
+                          {"", "", ""},
+                          typlusFBLv50TeachInDialogs(),
                           dkn::TyrlinPlus});
     }
 
@@ -114,8 +117,8 @@ void tst_TYPlusFBLv50FormBinding::incompleteFormIsRefused_data()
     const QString failsafe = QStringLiteral("lblThrottleFailsafe (QLabel)");
     QTest::newRow("missing") << QString() << QString() << QStringList{pitch, failsafe}
                              << QStringList();
-    QTest::newRow("another class") << "QPushButton" << QString() << QStringList{pitch, failsafe}
-                                   << QStringList();
+    QTest::newRow("another class")
+            << "QPushButton" << QString() << QStringList{pitch, failsafe} << QStringList();
     QTest::newRow("present") << "QLabel" << QString() << QStringList{pitch}
                              << QStringList{failsafe};
     // Only the menu following shows the governor's idle position: still found at binding.

@@ -37,8 +37,7 @@ void tst_TYPlusFBLv50RowValues::cyclicDirections()
     QFETCH(int, option);
     QFETCH(int, aileron);
     QFETCH(int, elevator);
-    const FBLv50RowValues::CyclicDirections written
-            = FBLv50RowValues::cyclicDirections(option);
+    const FBLv50RowValues::CyclicDirections written = FBLv50RowValues::cyclicDirections(option);
     QCOMPARE(written.aileron, aileron);
     QCOMPARE(written.elevator, elevator);
     QCOMPARE(FBLv50RowValues::cyclicDirectionsOption(aileron, elevator), option);

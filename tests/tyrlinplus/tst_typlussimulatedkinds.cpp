@@ -56,7 +56,9 @@ int checkEverySubview(SubviewMainView *view)
         view->switchSubview(index);
         ZVDeviceView *page = view->subview(index);
         rows += page->findChildren<QButtonGroup *>().size();
-        [&] { QTRY_COMPARE_WITH_TIMEOUT(rowsWithoutSelection(page), QString(), 5000); }();
+        [&] {
+            QTRY_COMPARE_WITH_TIMEOUT(rowsWithoutSelection(page), QString(), 5000);
+        }();
         if (QTest::currentTestFailed()) {
             qWarning("on sub-view %d", index);
             break;
@@ -85,8 +87,9 @@ void tst_TYPlusSimulatedKinds::setupPagesSelectAnOptionInEveryRow()
     QVERIFY(!QTest::currentTestFailed());
     QVERIFY(rows >= 16);
     // The swash mixing row holds the 120° preset.
-    const auto *mixing = unit.view->subview(TYPlusMainView::EasySetup)
-                                 ->findChild<QAbstractButton *>(QStringLiteral("rbSetupSwashMixer3"));
+    const auto *mixing
+            = unit.view->subview(TYPlusMainView::EasySetup)
+                      ->findChild<QAbstractButton *>(QStringLiteral("rbSetupSwashMixer3"));
     QVERIFY(mixing);
     QCOMPARE(mixing->text(), QStringLiteral("120°*"));
     QVERIFY(mixing->isChecked());
@@ -126,8 +129,9 @@ void tst_TYPlusSimulatedKinds::fbl50MixerIs120DegreesAt100Percent()
     QVERIFY(eccpm);
     QVERIFY(eccpm->isChecked());
     // The setup page's swash-mixing row says the same.
-    const auto *mixing = view->subview(TYPlusFBLv50MainView::EasySetup)
-                                 ->findChild<QAbstractButton *>(QStringLiteral("rbSetupSwashMixer3"));
+    const auto *mixing
+            = view->subview(TYPlusFBLv50MainView::EasySetup)
+                      ->findChild<QAbstractButton *>(QStringLiteral("rbSetupSwashMixer3"));
     QVERIFY(mixing);
     QVERIFY(mixing->isChecked());
 }

@@ -5,10 +5,10 @@
 #include "unplugging.h"
 
 #include <dkn.h>
+#include <dknetdatadescriptor.h>
 #include <rotavisdriver.h>
 #include <simfirmwareimage.h>
 #include <simprofileloader.h>
-#include <dknetdatadescriptor.h>
 
 #include <QImage>
 #include <QLabel>
@@ -20,10 +20,9 @@ enum class Prompt { FirmwareNotice, PictureFileDialog, FirmwareConfirmation };
 
 DKNetDataDescriptor firmwareItem()
 {
-    return DKNetDataDescriptor::commonData(7, dkn::TyrlinPlus, dkn::Firmware,
-                                           QStringLiteral("FBL 4.0.0"),
-                                           QStringLiteral("fbl400.bin"), 0, QDateTime(),
-                                           QDateTime());
+    return DKNetDataDescriptor::commonData(
+            7, dkn::TyrlinPlus, dkn::Firmware, QStringLiteral("FBL 4.0.0"),
+            QStringLiteral("fbl400.bin"), 0, QDateTime(), QDateTime());
 }
 
 } // namespace
@@ -85,10 +84,9 @@ void tst_TYPlusUnplug::unplugWhilePrompting()
     switch (prompt) {
     case Prompt::FirmwareNotice:
     case Prompt::FirmwareConfirmation:
-        QVERIFY(QMetaObject::invokeMethod(unit.page(), "dknetOnlineContentReady",
-                                          Q_ARG(DKNetDataDescriptor, firmwareItem()),
-                                          Q_ARG(QByteArray, SimFirmwareImage::updateImage(
-                                                                    QStringLiteral("gen4")))));
+        QVERIFY(QMetaObject::invokeMethod(
+                unit.page(), "dknetOnlineContentReady", Q_ARG(DKNetDataDescriptor, firmwareItem()),
+                Q_ARG(QByteArray, SimFirmwareImage::updateImage(QStringLiteral("gen4")))));
         break;
     case Prompt::PictureFileDialog: {
         m_prompts->fileName = m_folder.filePath(QStringLiteral("picture.png"));
@@ -99,8 +97,8 @@ void tst_TYPlusUnplug::unplugWhilePrompting()
                                   Q_ARG(QString, QString()));
         auto *personalize = qobject_cast<QWidget *>(unit.device->currentWidget());
         QVERIFY(personalize && personalize != unit.view);
-        auto *load = personalize->findChild<QAbstractButton *>(
-                QStringLiteral("btnImageLoadFromFile"));
+        auto *load
+                = personalize->findChild<QAbstractButton *>(QStringLiteral("btnImageLoadFromFile"));
         QVERIFY(load);
         load->click();
         break;

@@ -139,9 +139,9 @@ int main(int argc, char *argv[])
                 // Bank switching on, each bank in another AttitudeControl mode; a 120° eCCPM
                 // swashplate turned by 15°, one tilt offset trimmed.
                 const QHash<quint16, int> values
-                        = {{2000, 3},     {2500, 4},    {10401, 1},   {10411, 350}, {11401, 3},
+                        = {{2000, 3},     {2500, 4},    {10401, 1},   {10411, 350},  {11401, 3},
                            {11402, 0x24}, {11410, 300}, {12401, 4},   {12413, 1500}, {1160, 15},
-                           {1171, 120},   {1172, 240},  {1180, 1000}, {1181, 1000}, {1182, 1000},
+                           {1171, 120},   {1172, 240},  {1180, 1000}, {1181, 1000},  {1182, 1000},
                            {1183, 0},     {4020, -15}};
                 for (SimParameter &parameter : profile.application->parameters) {
                     if (parameter.id >= 1180 && parameter.id <= 1183)

@@ -18,9 +18,8 @@ FamilyApplicationDevicePrivate::FamilyApplicationDevicePrivate(RotavisDriver *dr
 FamilyApplicationDevice::FamilyApplicationDevice(RotavisDriver *driver, const QString &portName,
                                                  const QString &uniqueIdentifier,
                                                  IdentityRead identity, const FamilyTraits &traits)
-    : FamilyApplicationDevice(*new FamilyApplicationDevicePrivate(driver, portName,
-                                                                  uniqueIdentifier, identity,
-                                                                  traits))
+    : FamilyApplicationDevice(*new FamilyApplicationDevicePrivate(
+            driver, portName, uniqueIdentifier, identity, traits))
 { }
 
 FamilyApplicationDevice::FamilyApplicationDevice(FamilyApplicationDevicePrivate &dd)

@@ -33,6 +33,12 @@ protected:
     // idMin to idMax, which runs once the driver has added the device.
     void readParameters(ZVData *parameters, quint16 idMin, quint16 idMax,
                         const FamilyViewFactory &mainView);
+    // The same for a parameter set class that names its range (idMin, idMax).
+    template<class Parameters>
+    void readParameters(const FamilyViewFactory &mainView)
+    {
+        readParameters(new Parameters(this), Parameters::idMin, Parameters::idMax, mainView);
+    }
 
 private:
     Q_DECLARE_PRIVATE(FamilyApplicationDevice)

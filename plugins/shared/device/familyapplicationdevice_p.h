@@ -11,8 +11,7 @@ class FamilyApplicationDevicePrivate : public FamilyDevicePrivate
 public:
     FamilyApplicationDevicePrivate(RotavisDriver *driver, const QString &portName,
                                    const QString &uniqueIdentifier,
-                                   FamilyDevice::IdentityRead identity,
-                                   const FamilyTraits &traits);
+                                   FamilyDevice::IdentityRead identity, const FamilyTraits &traits);
 
     const FamilyDevice::IdentityRead identity;
 };

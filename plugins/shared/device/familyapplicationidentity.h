@@ -25,5 +25,4 @@ struct FamilyApplicationIdentity
               int patch = -1) const;
 };
 
-
 #endif // FAMILYAPPLICATIONIDENTITY_H

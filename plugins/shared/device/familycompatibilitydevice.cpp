@@ -5,8 +5,7 @@
 
 #include <tycommandv3.h>
 
-FamilyCompatibilityDevice::FamilyCompatibilityDevice(RotavisDriver *driver,
-                                                     const QString &portName,
+FamilyCompatibilityDevice::FamilyCompatibilityDevice(RotavisDriver *driver, const QString &portName,
                                                      const QString &uniqueIdentifier,
                                                      const FamilyTraits &traits)
     : FamilyCompatibilityDevice(*new FamilyApplicationDevicePrivate(

@@ -9,8 +9,8 @@
 class FamilyDevicePrivate : public ZVDevicePrivate
 {
 public:
-    FamilyDevicePrivate(RotavisDriver *driver, const QString &uniqueIdentifier,
-                        const SYSPort &port, const FamilyTraits &traits);
+    FamilyDevicePrivate(RotavisDriver *driver, const QString &uniqueIdentifier, const SYSPort &port,
+                        const FamilyTraits &traits);
 
     const FamilyTraits &traits;
 };

@@ -28,8 +28,8 @@ struct BootloaderIdentity
 FamilyRecoveryDevice::FamilyRecoveryDevice(RotavisDriver *driver, const QString &portName,
                                            const QString &uniqueIdentifier,
                                            const FamilyTraits &traits)
-    : FamilyRecoveryDevice(*new FamilyDevicePrivate(
-            driver, uniqueIdentifier, SYSPort(portName, PortRetries), traits))
+    : FamilyRecoveryDevice(*new FamilyDevicePrivate(driver, uniqueIdentifier,
+                                                    SYSPort(portName, PortRetries), traits))
 { }
 
 FamilyRecoveryDevice::FamilyRecoveryDevice(FamilyDevicePrivate &dd)

@@ -1,9 +1,9 @@
 #ifndef FBLV50DEVICE_P_H
 #define FBLV50DEVICE_P_H
 
-#include "fblv50device.h"
 #include "familydevice_p.h"
 #include "familyloadingtexts.h"
+#include "fblv50device.h"
 
 #include <tycommandv5.h>
 

@@ -39,7 +39,7 @@ FamilyDriverPrivate::FamilyDriverPrivate(const FamilyTraits &traits,
 { }
 
 const FamilyDriver::Probe *FamilyDriverPrivate::acceptingProbe(const SerialPortRecord &port,
-                                                              QString &uniqueIdentifier) const
+                                                               QString &uniqueIdentifier) const
 {
     const ProbeSession session(port, ProbeTiming());
     if (!session.isOpen())
@@ -84,8 +84,7 @@ void FamilyDriver::loadConfiguration()
     RotavisDriverConfig &settings = config();
     settings.clear();
     settings.insertValue(ConnectAllPorts, true, RotavisDriverConfig::DriverSettings);
-    settings.insertValue(QStringLiteral("deviceName"),
-                         QLatin1String(d->traits.defaultDeviceName),
+    settings.insertValue(QStringLiteral("deviceName"), QLatin1String(d->traits.defaultDeviceName),
                          RotavisDriverConfig::DeviceDefaults);
     settings.insertValue(QStringLiteral("autostore"), true, RotavisDriverConfig::DeviceDefaults);
     settings.insertValue(QStringLiteral("keepAlive"), 500, RotavisDriverConfig::DeviceDefaults);

@@ -11,9 +11,8 @@ namespace {
 constexpr int SetupMenu = FBLv50Unit::SetupMenu;
 } // namespace
 
-FBLv50AdjustPoints::FBLv50AdjustPoints(FBLv50UnitMenu *unit,
-                                                   FBLv50MenuFollower *follower,
-                                                   const FBLv50RowTexts &texts)
+FBLv50AdjustPoints::FBLv50AdjustPoints(FBLv50UnitMenu *unit, FBLv50MenuFollower *follower,
+                                       const FBLv50RowTexts &texts)
     : m_unit(unit)
     , m_follower(follower)
     , m_texts(texts)

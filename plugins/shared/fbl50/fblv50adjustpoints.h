@@ -27,7 +27,7 @@ public:
     };
 
     FBLv50AdjustPoints(FBLv50UnitMenu *unit, FBLv50MenuFollower *follower,
-                             const FBLv50RowTexts &texts);
+                       const FBLv50RowTexts &texts);
 
     // Puts back the widgets the last point switched on.
     void clear();

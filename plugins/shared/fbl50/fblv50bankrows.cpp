@@ -144,8 +144,7 @@ const CustomRow SharedCustomRows[] = {
 } // namespace
 
 FBLv50BankRowsPrivate::FBLv50BankRowsPrivate(FBLv50BankRows *q, const FBLv50FormIndex &form,
-                                             FBLv50UnitMenu *unit,
-                                             FBLv50MenuFollower *menu,
+                                             FBLv50UnitMenu *unit, FBLv50MenuFollower *menu,
                                              const FBLv50BankRows::Texts &texts)
     : q_ptr(q)
     , form(form)

@@ -30,8 +30,8 @@ public:
     };
     enum { AllBanks = 0 };
 
-    FBLv50BankRows(const FBLv50FormIndex &form, FBLv50UnitMenu *unit,
-                   FBLv50MenuFollower *menu, const Texts &texts, QObject *parent = nullptr);
+    FBLv50BankRows(const FBLv50FormIndex &form, FBLv50UnitMenu *unit, FBLv50MenuFollower *menu,
+                   const Texts &texts, QObject *parent = nullptr);
     ~FBLv50BankRows() override;
 
     // False for an id no row shows.

@@ -69,9 +69,8 @@ public:
         QList<QWidget *> angularOnly;
     };
 
-    FBLv50BankRowsPrivate(FBLv50BankRows *q, const FBLv50FormIndex &form,
-                          FBLv50UnitMenu *unit, FBLv50MenuFollower *menu,
-                          const FBLv50BankRows::Texts &texts);
+    FBLv50BankRowsPrivate(FBLv50BankRows *q, const FBLv50FormIndex &form, FBLv50UnitMenu *unit,
+                          FBLv50MenuFollower *menu, const FBLv50BankRows::Texts &texts);
 
     template<class T>
     T *widget(const QString &name) const

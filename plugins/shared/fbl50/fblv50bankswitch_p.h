@@ -12,8 +12,8 @@ class FBLv50BankSwitchPrivate
     Q_DECLARE_PUBLIC(FBLv50BankSwitch)
 
 public:
-    FBLv50BankSwitchPrivate(FBLv50BankSwitch *q, const FBLv50FormIndex &form,
-                            FBLv50UnitMenu *unit, const FBLv50BankSwitch::Texts &texts);
+    FBLv50BankSwitchPrivate(FBLv50BankSwitch *q, const FBLv50FormIndex &form, FBLv50UnitMenu *unit,
+                            const FBLv50BankSwitch::Texts &texts);
 
     void toggle();
     void showButton();

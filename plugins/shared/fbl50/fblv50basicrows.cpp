@@ -100,21 +100,19 @@ bool optionValue(QAbstractButton *button, int *value)
 
 } // namespace
 
-FBLv50BasicRowsPrivate::FBLv50BasicRowsPrivate(FBLv50BasicRows *q,
-                                                           const FBLv50FormIndex &form,
-                                                           FBLv50UnitMenu *unit,
-                                                           FBLv50MenuFollower *follower,
-                                                           const FBLv50RowTexts &texts)
+FBLv50BasicRowsPrivate::FBLv50BasicRowsPrivate(FBLv50BasicRows *q, const FBLv50FormIndex &form,
+                                               FBLv50UnitMenu *unit, FBLv50MenuFollower *follower,
+                                               const FBLv50RowTexts &texts)
     : q_ptr(q)
     , form(form)
     , unit(unit)
     , follower(follower)
     , texts(texts)
     , adjustPoints(unit, follower, texts)
-    , sensorSwapFrames(form.widgets({"frmSetupOverviewA0", "frmSetupOverviewA1",
-                                     "frmSetupOverviewA2", "frmSetupOverviewA3",
-                                     "frmSetupOverviewA4", "frmSetupOverviewA5",
-                                     "frmSetupOverviewA6", "frmSetupOverviewA7"}))
+    , sensorSwapFrames(
+              form.widgets({"frmSetupOverviewA0", "frmSetupOverviewA1", "frmSetupOverviewA2",
+                            "frmSetupOverviewA3", "frmSetupOverviewA4", "frmSetupOverviewA5",
+                            "frmSetupOverviewA6", "frmSetupOverviewA7"}))
     , governorTypeFrames(form.widgets(
               {"frmSetupOverviewN_off", "frmSetupOverviewN_Electro", "frmSetupOverviewN_Nitro"}))
     , rudderDirectionFrames(form.widgets({"frmSetupOverviewFNor", "frmSetupOverviewFRev"}))
@@ -217,12 +215,12 @@ void FBLv50BasicRowsPrivate::connectRows()
 void FBLv50BasicRowsPrivate::connectAdjustSteps()
 {
     Q_Q(FBLv50BasicRows);
-    const auto point = [this](const char *button, int number,
-                              std::initializer_list<const char *> inputs,
-                              std::initializer_list<const char *> indicators) {
-        return FBLv50AdjustPoints::Point{widget<QAbstractButton>(button), number,
-                                               form.widgets(inputs), form.widgets(indicators)};
-    };
+    const auto point
+            = [this](const char *button, int number, std::initializer_list<const char *> inputs,
+                     std::initializer_list<const char *> indicators) {
+                  return FBLv50AdjustPoints::Point{widget<QAbstractButton>(button), number,
+                                                   form.widgets(inputs), form.widgets(indicators)};
+              };
     points.insert(QLatin1Char('E'),
                   point("pbAdjust_SetupMenu_E", 5,
                         {"frmSetupTailTravelLeft", "frmSetupTailTravelRight",
@@ -390,8 +388,7 @@ void FBLv50BasicRowsPrivate::showSpinBox(QSpinBox *box, const ZVDataEntry &entry
 }
 
 void FBLv50BasicRowsPrivate::markStoredOption(const QList<QWidget *> &frames,
-                                                    const QList<int> &values,
-                                                    const ZVDataEntry &entry)
+                                              const QList<int> &values, const ZVDataEntry &entry)
 {
     const int stored = entry.value(ZVDataEntry::OriginalValue);
     for (int i = 0; i < frames.size(); ++i)
@@ -406,7 +403,7 @@ void FBLv50BasicRowsPrivate::showCyclicDirections(const ZVDataEntry &entry)
     };
     showOption("btnGrpSetupOverviewM",
                FBLv50RowValues::cyclicDirectionsOption(current(AileronSensorDir),
-                                                             current(ElevatorSensorDir)));
+                                                       current(ElevatorSensorDir)));
 }
 
 void FBLv50BasicRowsPrivate::showRudderDirection(const ZVDataEntry &entry)
@@ -472,10 +469,9 @@ void FBLv50BasicRowsPrivate::applyPulseRule()
             ->setMaximum(showing ? qMax(limit, unit->currentValue(TailFrequency)) : limit);
 }
 
-FBLv50BasicRows::FBLv50BasicRows(const FBLv50FormIndex &form,
-                                             FBLv50UnitMenu *unit,
-                                             FBLv50MenuFollower *follower,
-                                             const FBLv50RowTexts &texts, QObject *parent)
+FBLv50BasicRows::FBLv50BasicRows(const FBLv50FormIndex &form, FBLv50UnitMenu *unit,
+                                 FBLv50MenuFollower *follower, const FBLv50RowTexts &texts,
+                                 QObject *parent)
     : QObject(parent)
     , d_ptr(new FBLv50BasicRowsPrivate(this, form, unit, follower, texts))
 {

@@ -20,9 +20,8 @@ class FBLv50BasicRows : public QObject
     Q_OBJECT
 
 public:
-    FBLv50BasicRows(const FBLv50FormIndex &form, FBLv50UnitMenu *unit,
-                          FBLv50MenuFollower *follower, const FBLv50RowTexts &texts,
-                          QObject *parent = nullptr);
+    FBLv50BasicRows(const FBLv50FormIndex &form, FBLv50UnitMenu *unit, FBLv50MenuFollower *follower,
+                    const FBLv50RowTexts &texts, QObject *parent = nullptr);
     ~FBLv50BasicRows() override;
 
     // False for an id of no Basic Setup row. Showing writes nothing back.

@@ -25,9 +25,8 @@ public:
         int defaultValue = 0;
     };
 
-    FBLv50BasicRowsPrivate(FBLv50BasicRows *q, const FBLv50FormIndex &form,
-                                 FBLv50UnitMenu *unit, FBLv50MenuFollower *follower,
-                                 const FBLv50RowTexts &texts);
+    FBLv50BasicRowsPrivate(FBLv50BasicRows *q, const FBLv50FormIndex &form, FBLv50UnitMenu *unit,
+                           FBLv50MenuFollower *follower, const FBLv50RowTexts &texts);
 
     template<class T = QWidget>
     T *widget(const char *name) const
@@ -66,8 +65,8 @@ public:
     const FBLv50RowTexts &texts;
     FBLv50AdjustPoints adjustPoints;
     // The form's widgets that only showing a value or an adjust step uses.
-    QList<QWidget *> sensorSwapFrames;     // options 0 to 7
-    QList<QWidget *> governorTypeFrames;   // off, electric, nitro
+    QList<QWidget *> sensorSwapFrames;      // options 0 to 7
+    QList<QWidget *> governorTypeFrames;    // off, electric, nitro
     QList<QWidget *> rudderDirectionFrames; // normal, reversed
     QWidget *narrowPulseFrequency;
     // CH7, the fourth swash servo: used only with a ratio.

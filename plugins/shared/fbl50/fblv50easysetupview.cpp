@@ -64,29 +64,38 @@ void FBLv50EasySetupViewPrivate::bindWidgets(const FBLv50FormIndex &form)
              form.widget<QPushButton>("pb_skipAttChannel")},
             {GovernorChannelId, GovernorSkipped, form.widget<QLabel>("lblControlGovernorChannel"),
              form.widget<QPushButton>("pb_skipGovChannel")}};
-    widgets.attitudeChannelNotices = form.widgets({"lbl_attitudeDeactivated_fm_1",
-                                                   "lbl_attitudeDeactivated_fm_2",
-                                                   "lbl_attitudeDeactivated_fm_3"});
+    widgets.attitudeChannelNotices
+            = form.widgets({"lbl_attitudeDeactivated_fm_1", "lbl_attitudeDeactivated_fm_2",
+                            "lbl_attitudeDeactivated_fm_3"});
     widgets.governorNotices = form.widgets({"label_70", "lbl_governorNotAccessible"});
-    widgets.governorWidgets = form.widgets(
-            {"frmGovernorOverviewContent",           "frmGovernorOverviewContent_2",
-             "sbParameterInitialSpoolupRateCustomVal", "sbParameterBailoutSpoolupCustomVal",
-             "rbParameterThrottleResponse0",         "rbParameterThrottleResponse1",
-             "rbParameterThrottleResponse2",         "rbParameterThrottleResponse3",
-             "rbParameterThrottleResponse4",         "rbParameterThrottleResponse5",
-             "rbParameterInitialSpoolupRate1",       "rbParameterInitialSpoolupRate2",
-             "rbParameterInitialSpoolupRate3",       "rbParameterInitialSpoolupRate4",
-             "rbParameterInitialSpoolupRate5",       "rbParameterBailoutSpoolupRate1",
-             "rbParameterBailoutSpoolupRate2",       "rbParameterBailoutSpoolupRate3",
-             "rbParameterBailoutSpoolupRate4",       "rbParameterBailoutSpoolupRate5"});
+    widgets.governorWidgets = form.widgets({"frmGovernorOverviewContent",
+                                            "frmGovernorOverviewContent_2",
+                                            "sbParameterInitialSpoolupRateCustomVal",
+                                            "sbParameterBailoutSpoolupCustomVal",
+                                            "rbParameterThrottleResponse0",
+                                            "rbParameterThrottleResponse1",
+                                            "rbParameterThrottleResponse2",
+                                            "rbParameterThrottleResponse3",
+                                            "rbParameterThrottleResponse4",
+                                            "rbParameterThrottleResponse5",
+                                            "rbParameterInitialSpoolupRate1",
+                                            "rbParameterInitialSpoolupRate2",
+                                            "rbParameterInitialSpoolupRate3",
+                                            "rbParameterInitialSpoolupRate4",
+                                            "rbParameterInitialSpoolupRate5",
+                                            "rbParameterBailoutSpoolupRate1",
+                                            "rbParameterBailoutSpoolupRate2",
+                                            "rbParameterBailoutSpoolupRate3",
+                                            "rbParameterBailoutSpoolupRate4",
+                                            "rbParameterBailoutSpoolupRate5"});
     widgets.setupWizard = form.widget("frm_setupwizard");
     widgets.receiverBox = form.widget("frmControlOverviewBox");
     widgets.startUpNotices = form.widgets(
             {"frm_basicSetupNotAccessible", "frm_paramsBank1NotAccessible", "frm_fftNoAccessible"});
-    widgets.startUpContent = form.widgets(
-            {"frmSetupOverviewContent", "frmParameterOverviewContent",
-             "frmParameterOverviewContent_2", "frmParameterOverviewBox_2",
-             "frmParameterOverviewBox_3", "frmGovernorSetupBox", "frmFftContent"});
+    widgets.startUpContent
+            = form.widgets({"frmSetupOverviewContent", "frmParameterOverviewContent",
+                            "frmParameterOverviewContent_2", "frmParameterOverviewBox_2",
+                            "frmParameterOverviewBox_3", "frmGovernorSetupBox", "frmFftContent"});
     widgets.developerTable = form.widget<QTableView>("tableViewRnDEEPROM");
     widgets.restorePoints = form.widget<RestorePointListWidget>("restorePointList");
 }
@@ -96,7 +105,7 @@ void FBLv50EasySetupViewPrivate::refuseForm()
 {
     Q_Q(FBLv50EasySetupView);
     qWarning("%s: the form lacks %s", q->metaObject()->className(),
-              qPrintable(formIndex->missing().join(QLatin1String(", "))));
+             qPrintable(formIndex->missing().join(QLatin1String(", "))));
     bankSwitch.reset();
     bankRows.reset();
     delete vibrationAnalysis;
@@ -150,8 +159,7 @@ void FBLv50EasySetupViewPrivate::showOptionalChannel(const OptionalChannel &row,
                                                      int skipped)
 {
     const bool used = !(skipped & row.skipBit);
-    row.label->setText(used ? QString::number(channel + 1)
-                            : menuTexts->text(menuTexts->notUsed));
+    row.label->setText(used ? QString::number(channel + 1) : menuTexts->text(menuTexts->notUsed));
     row.skipButton->setVisible(used);
     if (row.id == AttitudeChannelId)
         setAttitudeChannelNoticesVisible(used);
@@ -301,14 +309,16 @@ bool FBLv50EasySetupView::bindForm(const Family &family)
     const QList<QWidget *> wizardSteps
             = form.widgets({"pbAdjust_SetupMenu_A", "pbAdjust_SetupMenu_B", "pbAdjust_SetupMenu_C",
                             "pbAdjust_SetupMenu_D", "pbAdjust_SetupMenu_G"});
-    const QList<QWidget *> attitudeRows = form.widgets(
-            {"rbParameterAttitudeControl0", "rbParameterAttitudeControl1",
-             "rbParameterAttitudeControl2", "rbParameterAttitudeControl3",
-             "rbParameterAttitudeControl4", "rbParameterAttitudeControl5", "rb_30pitch",
-             "rb_50pitch", "rb_70pitch", "pbAdjust_ParameterMenuM"});
+    const QList<QWidget *> attitudeRows
+            = form.widgets({"rbParameterAttitudeControl0", "rbParameterAttitudeControl1",
+                            "rbParameterAttitudeControl2", "rbParameterAttitudeControl3",
+                            "rbParameterAttitudeControl4", "rbParameterAttitudeControl5",
+                            "rb_30pitch", "rb_50pitch", "rb_70pitch", "pbAdjust_ParameterMenuM"});
     auto *initCode = form.widget<QLabel>("lblRnDInfoInitCode");
     auto *revision = form.widget<QLabel>("lblRnDInfoSVNRevision");
-    const auto button = [&form](const char *name) { return form.widget<QAbstractButton>(name); };
+    const auto button = [&form](const char *name) {
+        return form.widget<QAbstractButton>(name);
+    };
     const FBLv50PresetRows::TorqueDirections torqueDirections{
             {button("rbParameterTailZizeZod2"), button("rbParameterTailZizeZod3")},
             {button("rbParameterTailZizeZod4"), button("rbParameterTailZizeZod5")},
@@ -316,7 +326,9 @@ bool FBLv50EasySetupView::bindForm(const Family &family)
              button("rbParameterTailZizeZod2_3"), button("rbParameterTailZizeZod3_3")},
             {button("rbParameterTailZizeZod4_2"), button("rbParameterTailZizeZod5_2"),
              button("rbParameterTailZizeZod4_3"), button("rbParameterTailZizeZod5_3")}};
-    const auto group = [&form](const char *name) { return form.widget<QButtonGroup>(name); };
+    const auto group = [&form](const char *name) {
+        return form.widget<QButtonGroup>(name);
+    };
     const QHash<FBLv50PresetRows::MenuPoint, QButtonGroup *> presetGroups{
             {{2, 6}, group("btnGrpSetupOverviewH")},
             {{3, 1}, group("btnGrpParameterOverviewB")},
@@ -325,9 +337,9 @@ bool FBLv50EasySetupView::bindForm(const Family &family)
             {{3, 23}, group("btnGrpParameterOverviewF_fm2")},
             {{3, 25}, group("btnGrpParameterOverviewB_fm3")},
             {{3, 26}, group("btnGrpParameterOverviewF_fm3")}};
-    const VibrationAnalysis::Widgets fft = {form.widget<QAbstractButton>("pb_startFft"),
-                                            group("btnGrpFft"),
-                                            form.widget<FftWidget>("FFTWidget")};
+    const VibrationAnalysis::Widgets fft
+            = {form.widget<QAbstractButton>("pb_startFft"), group("btnGrpFft"),
+               form.widget<FftWidget>("FFTWidget")};
     // The page's own widgets first: nothing of the page may touch a widget the form lacks.
     if (!form.missing().isEmpty()) {
         d->refuseForm();
@@ -364,10 +376,10 @@ bool FBLv50EasySetupView::bindForm(const Family &family)
     d->presetRows = std::make_unique<FBLv50PresetRows>(presetGroups, torqueDirections);
 
     // The Basic Setup and Governor rows.
-    d->basicRows = std::make_unique<FBLv50BasicRows>(form, d, d->menuFollower.get(),
-                                                     family.rowTexts);
-    d->governorRows = std::make_unique<FBLv50GovernorRows>(form, d, d->menuFollower.get(),
-                                                           family.rowTexts);
+    d->basicRows
+            = std::make_unique<FBLv50BasicRows>(form, d, d->menuFollower.get(), family.rowTexts);
+    d->governorRows
+            = std::make_unique<FBLv50GovernorRows>(form, d, d->menuFollower.get(), family.rowTexts);
 
     d->vibrationAnalysis = new VibrationAnalysis(fft, family.fftTexts, this);
     connect(d->vibrationAnalysis, &VibrationAnalysis::startRequested, this,
@@ -376,8 +388,8 @@ bool FBLv50EasySetupView::bindForm(const Family &family)
             &FBLv50EasySetupView::stopFft);
 
     // Parameter bank rows, attitude control and bank switching.
-    d->bankRows = std::make_unique<FBLv50BankRows>(form, d, d->menuFollower.get(),
-                                                   family.bankTexts);
+    d->bankRows
+            = std::make_unique<FBLv50BankRows>(form, d, d->menuFollower.get(), family.bankTexts);
     connect(d->bankRows.get(), &FBLv50BankRows::presetChosen, this,
             &FBLv50EasySetupView::setPresetForMenuPoint);
     connect(d->bankRows.get(), &FBLv50BankRows::subviewRequested, this, [this](int index) {

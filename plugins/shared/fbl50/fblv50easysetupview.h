@@ -59,8 +59,7 @@ signals:
 
 protected:
     // The page's private class holds the family's personalisation page, which the page owns.
-    FBLv50EasySetupView(FBLv50EasySetupViewPrivate &dd, ZVDevice *device,
-                        ZVDeviceView *parentView);
+    FBLv50EasySetupView(FBLv50EasySetupViewPrivate &dd, ZVDevice *device, ZVDeviceView *parentView);
 
     // Binds the form built on the page. A form that lacks a widget the page needs, or holds
     // it with another type, is refused with a warning that names them: the page then shows

@@ -36,10 +36,10 @@ constexpr int FirstTestPoint = 14;
 } // namespace
 
 FBLv50GovernorRowsPrivate::FBLv50GovernorRowsPrivate(FBLv50GovernorRows *q,
-                                                                 const FBLv50FormIndex &form,
-                                                                 FBLv50UnitMenu *unit,
-                                                                 FBLv50MenuFollower *follower,
-                                                                 const FBLv50RowTexts &texts)
+                                                     const FBLv50FormIndex &form,
+                                                     FBLv50UnitMenu *unit,
+                                                     FBLv50MenuFollower *follower,
+                                                     const FBLv50RowTexts &texts)
     : q_ptr(q)
     , form(form)
     , unit(unit)
@@ -180,11 +180,9 @@ const FBLv50GovernorRowsPrivate::Gain *FBLv50GovernorRowsPrivate::gain(quint16 i
     return nullptr;
 }
 
-FBLv50GovernorRows::FBLv50GovernorRows(const FBLv50FormIndex &form,
-                                                   FBLv50UnitMenu *unit,
-                                                   FBLv50MenuFollower *follower,
-                                                   const FBLv50RowTexts &texts,
-                                                   QObject *parent)
+FBLv50GovernorRows::FBLv50GovernorRows(const FBLv50FormIndex &form, FBLv50UnitMenu *unit,
+                                       FBLv50MenuFollower *follower, const FBLv50RowTexts &texts,
+                                       QObject *parent)
     : QObject(parent)
     , d_ptr(new FBLv50GovernorRowsPrivate(this, form, unit, follower, texts))
 {

@@ -20,8 +20,8 @@ class FBLv50GovernorRows : public QObject
 
 public:
     FBLv50GovernorRows(const FBLv50FormIndex &form, FBLv50UnitMenu *unit,
-                             FBLv50MenuFollower *follower, const FBLv50RowTexts &texts,
-                             QObject *parent = nullptr);
+                       FBLv50MenuFollower *follower, const FBLv50RowTexts &texts,
+                       QObject *parent = nullptr);
     ~FBLv50GovernorRows() override;
 
     // False for an id of no Governor row. Showing writes nothing back.

@@ -38,8 +38,8 @@ public:
     };
 
     FBLv50GovernorRowsPrivate(FBLv50GovernorRows *q, const FBLv50FormIndex &form,
-                                    FBLv50UnitMenu *unit, FBLv50MenuFollower *follower,
-                                    const FBLv50RowTexts &texts);
+                              FBLv50UnitMenu *unit, FBLv50MenuFollower *follower,
+                              const FBLv50RowTexts &texts);
 
     template<class T = QWidget>
     T *widget(const char *name) const

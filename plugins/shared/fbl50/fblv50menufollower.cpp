@@ -74,9 +74,9 @@ const ChannelPoint ChannelPoints[] = {
 } // namespace
 
 FBLv50MenuFollowerPrivate::FBLv50MenuFollowerPrivate(FBLv50MenuFollower *q,
-                                                                 const FBLv50FormIndex &form,
-                                                                 FBLv50UnitMenu *unit,
-                                                                 const FBLv50MenuTexts &texts)
+                                                     const FBLv50FormIndex &form,
+                                                     FBLv50UnitMenu *unit,
+                                                     const FBLv50MenuTexts &texts)
     : q_ptr(q)
     , unit(unit)
     , texts(texts)
@@ -92,9 +92,9 @@ FBLv50MenuFollowerPrivate::FBLv50MenuFollowerPrivate(FBLv50MenuFollower *q,
     , governorTypes(form.widgets({"rbSetupGovType_noGov", "rbSetupGovType_E", "rbSetupGovType_N"}))
     , attitudeNotices(form.widgets({"lbl_attitudeDeactivated_fm_1", "lbl_attitudeDeactivated_fm_2",
                                     "lbl_attitudeDeactivated_fm_3"}))
-    , rudderLimits({form.widget("frm_setupOverviewF_moveStick"), form.widget("frmSetupTailTravelLeft"),
-                    form.widget("frmSetupTailTravelRight"), form.widget("sbTailTravelLeft"),
-                    form.widget("sbTailTravelRight"), false})
+    , rudderLimits({form.widget("frm_setupOverviewF_moveStick"),
+                    form.widget("frmSetupTailTravelLeft"), form.widget("frmSetupTailTravelRight"),
+                    form.widget("sbTailTravelLeft"), form.widget("sbTailTravelRight"), false})
     , collectivePitch({form.widget("frm_setupOverviewK_moveStick"), form.widget("frame_82"),
                        form.widget("frame_83"), form.widget("sb_pitchMin"),
                        form.widget("sb_pitchMax"), false})
@@ -131,9 +131,9 @@ FBLv50MenuFollowerPrivate::FBLv50MenuFollowerPrivate(FBLv50MenuFollower *q,
                "frame_84", "frame_53", "frame_50", "frame_44", "frame_46", "frame_45", "frame_47",
                "frame_40", "frame_37", "frame_38", "frame_39", "lbl_GovMenuA_noSignal",
                "lbl_eGovRpm", "lbl_GovMenuA_sensorTriggered", "lbl_GovMenuB_invalidPosition",
-               "lbl_GovMenuB_positionOk", "lbl_GovMenuC_invalidPosition",
-               "lbl_GovMenuC_positionOk", "lbl_GovMenuD_deactivated", "lbl_GovMenuD_autorotation",
-               "lbl_GovMenuD_setRpm", "lbl_GovMenuD_maxRpm",
+               "lbl_GovMenuB_positionOk", "lbl_GovMenuC_invalidPosition", "lbl_GovMenuC_positionOk",
+               "lbl_GovMenuD_deactivated", "lbl_GovMenuD_autorotation", "lbl_GovMenuD_setRpm",
+               "lbl_GovMenuD_maxRpm",
                // Basic Setup markers
                "frame_30", "frame_35", "frame_36", "frame_113", "frame_114", "frame_115",
                "frame_54", "frame_55",
@@ -142,14 +142,14 @@ FBLv50MenuFollowerPrivate::FBLv50MenuFollowerPrivate(FBLv50MenuFollower *q,
                "frmParameterOverviewJ1_2", "frmParameterOverviewJ2_2", "frmParameterOverviewJ3_2",
                "frame_104", "frame_102", "frame_103", "frm_setupOverviewK_moveStick",
                "frm_setupOverviewM_moveStick", "frm_setupOverviewF_moveStick"}))
-    , disabledAtStart(form.widgets(
-              {"frmSetupTailTravelLeft", "frmSetupTailTravelRight", "frame_25", "frame_27",
-               "frame_28", "frame_29", "frame_82", "frame_83", "frmSetupOverviewI1",
-               "frmSetupOverviewI2", "frmSetupOverviewI3", "frmSetupOverviewI0"}))
-    , wizardSteps(form.widgets({"pbAdjust_SetupMenu_E", "pbAdjust_SetupMenu_H",
-                                "pbAdjust_SetupMenu_I", "pbAdjust_SetupMenu_J",
-                                "pb_setupOverviewJZero", "pbAdjust_SetupMenu_K",
-                                "pbAdjust_SetupMenu_L", "pbAdjust_SetupMenu_M"}))
+    , disabledAtStart(form.widgets({"frmSetupTailTravelLeft", "frmSetupTailTravelRight", "frame_25",
+                                    "frame_27", "frame_28", "frame_29", "frame_82", "frame_83",
+                                    "frmSetupOverviewI1", "frmSetupOverviewI2",
+                                    "frmSetupOverviewI3", "frmSetupOverviewI0"}))
+    , wizardSteps(
+              form.widgets({"pbAdjust_SetupMenu_E", "pbAdjust_SetupMenu_H", "pbAdjust_SetupMenu_I",
+                            "pbAdjust_SetupMenu_J", "pb_setupOverviewJZero", "pbAdjust_SetupMenu_K",
+                            "pbAdjust_SetupMenu_L", "pbAdjust_SetupMenu_M"}))
     , firstWizardStep(form.widget("pbAdjust_SetupMenu_A"))
     , wizardButton(form.widget<QAbstractButton>("pb_setupwizard"))
 {
@@ -163,10 +163,8 @@ FBLv50MenuFollowerPrivate::FBLv50MenuFollowerPrivate(FBLv50MenuFollower *q,
     }
 }
 
-FBLv50MenuFollower::FBLv50MenuFollower(const FBLv50FormIndex &form,
-                                                   FBLv50UnitMenu *unit,
-                                                   const FBLv50MenuTexts &texts,
-                                                   QObject *parent)
+FBLv50MenuFollower::FBLv50MenuFollower(const FBLv50FormIndex &form, FBLv50UnitMenu *unit,
+                                       const FBLv50MenuTexts &texts, QObject *parent)
     : QObject(parent)
     , d_ptr(new FBLv50MenuFollowerPrivate(this, form, unit, texts))
 { }
@@ -356,8 +354,7 @@ void FBLv50MenuFollowerPrivate::followSetupMenu(const QByteArray &packet, qint8 
 // State 1 marks the right, positive or forward frame blue, 2 the left, negative or backward
 // one red, and 3 (where the point knows it) both; any other state asks the user to move the
 // stick. A coloured frame's spin box loses its highlight.
-void FBLv50MenuFollowerPrivate::followStickDirections(const StickDirections &point,
-                                                            qint8 state)
+void FBLv50MenuFollowerPrivate::followStickDirections(const StickDirections &point, qint8 state)
 {
     const bool both = point.threeMarksBoth && state == 3;
     const bool firstRed = state == 2 || both;
@@ -378,8 +375,7 @@ void FBLv50MenuFollowerPrivate::showMeasureCaption(bool zero)
 }
 
 // Markers by quality: 1 the first, 2 the second, 3 the third; any other hides them all.
-void FBLv50MenuFollowerPrivate::followQualityMarker(qint8 state,
-                                                          const QList<QWidget *> &markers)
+void FBLv50MenuFollowerPrivate::followQualityMarker(qint8 state, const QList<QWidget *> &markers)
 {
     for (int i = 0; i < markers.size(); ++i)
         markers.at(i)->setVisible(state == i + 1);
@@ -434,8 +430,7 @@ void FBLv50MenuFollowerPrivate::followGovernorPosition(const QByteArray &packet,
     }
 }
 
-void FBLv50MenuFollowerPrivate::followGovernorTransmitter(const QByteArray &packet,
-                                                                qint8 state)
+void FBLv50MenuFollowerPrivate::followGovernorTransmitter(const QByteArray &packet, qint8 state)
 {
     enum { MaximumSpeed = 1, SetSpeed = 2, Autorotation = 3 };
     const int speed = signed16(packet, 4);

@@ -20,7 +20,7 @@ class FBLv50MenuFollower : public QObject
 
 public:
     FBLv50MenuFollower(const FBLv50FormIndex &form, FBLv50UnitMenu *unit,
-                             const FBLv50MenuTexts &texts, QObject *parent = nullptr);
+                       const FBLv50MenuTexts &texts, QObject *parent = nullptr);
     ~FBLv50MenuFollower() override;
 
     // A status packet with a menu open: state, menu, point and the point's data.

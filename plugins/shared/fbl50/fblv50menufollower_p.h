@@ -18,7 +18,7 @@ class FBLv50MenuFollowerPrivate
 
 public:
     FBLv50MenuFollowerPrivate(FBLv50MenuFollower *q, const FBLv50FormIndex &form,
-                                    FBLv50UnitMenu *unit, const FBLv50MenuTexts &texts);
+                              FBLv50UnitMenu *unit, const FBLv50MenuTexts &texts);
 
     void followReceiverMenu(const QByteArray &packet, qint8 point);
     void followReceiverType(const QByteArray &packet);
@@ -70,7 +70,7 @@ public:
     QLabel *throttleFailsafe;
     QList<QWidget *> receiverTypes; // by the type byte's value
     QList<QWidget *> governorTypes;
-    QList<ChannelRow> channels;     // by teach-in point
+    QList<ChannelRow> channels; // by teach-in point
     QList<QWidget *> attitudeNotices;
     StickDirections rudderLimits;
     StickDirections collectivePitch;

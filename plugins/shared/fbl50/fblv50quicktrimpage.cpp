@@ -63,15 +63,14 @@ void FBLv50QuickTrimPagePrivate::showRange(const ZVDataEntry &definition)
 void FBLv50QuickTrimPagePrivate::showRangeToolTip(const ZVDataEntry &definition)
 {
     const bool tilt = definition.id() == RollTilt || definition.id() == PitchTilt;
-    const QString toolTip = tilt
-            ? QCoreApplication::translate(texts.context, texts.tiltRangeTip)
-                      .arg(definition.min() / TiltTenths)
-                      .arg(definition.max() / TiltTenths)
-                      .arg(definition.def() / TiltTenths)
-            : QCoreApplication::translate(texts.context, texts.servoRangeTip)
-                      .arg(definition.min())
-                      .arg(definition.max())
-                      .arg(definition.def());
+    const QString toolTip = tilt ? QCoreApplication::translate(texts.context, texts.tiltRangeTip)
+                                           .arg(definition.min() / TiltTenths)
+                                           .arg(definition.max() / TiltTenths)
+                                           .arg(definition.def() / TiltTenths)
+                                 : QCoreApplication::translate(texts.context, texts.servoRangeTip)
+                                           .arg(definition.min())
+                                           .arg(definition.max())
+                                           .arg(definition.def());
     box(definition.id())->setToolTip(toolTip);
 }
 

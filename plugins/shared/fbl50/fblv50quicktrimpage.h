@@ -43,8 +43,7 @@ public:
     ~FBLv50QuickTrimPage() override;
 
 protected:
-    FBLv50QuickTrimPage(FBLv50QuickTrimPagePrivate &dd, ZVDevice *device,
-                        ZVDeviceView *parentView);
+    FBLv50QuickTrimPage(FBLv50QuickTrimPagePrivate &dd, ZVDevice *device, ZVDeviceView *parentView);
 
     // After setupUi.
     void bindWidgets(const Widgets &widgets);

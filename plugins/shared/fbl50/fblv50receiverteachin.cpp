@@ -1,10 +1,10 @@
 #include "fblv50receiverteachin.h"
 
+#include "fblv50formindex.h"
 #include "fblv50menufollower.h"
 #include "fblv50receivermenu.h"
 #include "fblv50receiverteachin_p.h"
 #include "fblv50unitmenu.h"
-#include "fblv50formindex.h"
 
 #include <zvfontincrements.h>
 

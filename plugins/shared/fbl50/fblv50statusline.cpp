@@ -21,7 +21,10 @@ constexpr qint16 BankThreshold = 58;
 class FBLv50StatusLinePrivate
 {
 public:
-    QString text(const char *source) const { return QCoreApplication::translate(texts.context, source); }
+    QString text(const char *source) const
+    {
+        return QCoreApplication::translate(texts.context, source);
+    }
     QString statusText(const QByteArray &status) const;
     QString menuName(qint8 menu) const;
     void showGyroGain(qint16 gyro);

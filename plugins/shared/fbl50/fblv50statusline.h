@@ -39,7 +39,7 @@ public:
         const char *setupMenu;
         const char *receiverMenu;
         const char *unknownMenu;
-        const char *bank[3]; // with bank switching, by the gyro channel: high, middle, low
+        const char *bank[3];         // with bank switching, by the gyro channel: high, middle, low
         const char *gyroHeadingLock; // after a gain in heading-lock mode
         const char *gyroNormal;      // after a gain in normal mode
         const char *off;

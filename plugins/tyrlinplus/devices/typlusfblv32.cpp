@@ -5,12 +5,10 @@
 
 TYPlusFBLv32::TYPlusFBLv32(RotavisDriver *driver, const QString &portName,
                            const QString &uniqueIdentifier, const FamilyViewFactory &mainView)
-    : FamilyApplicationDevice(driver, portName, uniqueIdentifier, Versions,
-                              typlusTraits())
+    : FamilyApplicationDevice(driver, portName, uniqueIdentifier, Versions, typlusTraits())
 {
     if (start(QT_TR_NOOP("%1 on %2 - %3")))
-        readParameters(new TYPlusFBLEEP(this), TYPlusFBLEEP::idMin, TYPlusFBLEEP::idMax,
-                       mainView);
+        readParameters<TYPlusFBLEEP>(mainView);
 }
 
 bool TYPlusFBLv32::verify(const SYSPort &port, QString &uniqueIdentifier)

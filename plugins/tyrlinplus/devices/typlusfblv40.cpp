@@ -9,8 +9,7 @@ TYPlusFBLv40::TYPlusFBLv40(RotavisDriver *driver, const QString &portName,
                               typlusTraits())
 {
     if (start(QT_TR_NOOP("%1 on %2 - %3")))
-        readParameters(new TYPlusFBLEEP(this), TYPlusFBLEEP::idMin, TYPlusFBLEEP::idMax,
-                       mainView);
+        readParameters<TYPlusFBLEEP>(mainView);
 }
 
 bool TYPlusFBLv40::verify(const SYSPort &port, QString &uniqueIdentifier)

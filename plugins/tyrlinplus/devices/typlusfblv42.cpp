@@ -9,8 +9,7 @@ TYPlusFBLv42::TYPlusFBLv42(RotavisDriver *driver, const QString &portName,
                               typlusTraits())
 {
     if (start(QT_TR_NOOP("%1 on %2 - %3")))
-        readParameters(new TYPlusFBLEEP(this), TYPlusFBLEEP::idMin, TYPlusFBLEEP::idMax,
-                       mainView);
+        readParameters<TYPlusFBLEEP>(mainView);
 }
 
 bool TYPlusFBLv42::verify(const SYSPort &port, QString &uniqueIdentifier)

@@ -62,8 +62,8 @@ const FamilyTraits &traits()
 
 } // namespace TestFamily
 
-TFFBLv41::TFFBLv41(RotavisDriver *driver, const QString &portName,
-                   const QString &uniqueIdentifier, const FamilyViewFactory &mainView)
+TFFBLv41::TFFBLv41(RotavisDriver *driver, const QString &portName, const QString &uniqueIdentifier,
+                   const FamilyViewFactory &mainView)
     : FamilyApplicationDevice(driver, portName, uniqueIdentifier, VersionsAndFeatures,
                               TestFamily::traits())
 {
@@ -76,8 +76,8 @@ bool TFFBLv41::verify(const SYSPort &port, QString &uniqueIdentifier)
     return probe(port, uniqueIdentifier, TestFamily::traits(), 4, 1);
 }
 
-TFFBLv50::TFFBLv50(RotavisDriver *driver, const QString &portName,
-                   const QString &uniqueIdentifier, const FamilyViewFactory &mainView)
+TFFBLv50::TFFBLv50(RotavisDriver *driver, const QString &portName, const QString &uniqueIdentifier,
+                   const FamilyViewFactory &mainView)
     : FBLv50Device(driver, portName, uniqueIdentifier, TestFamily::traits(), loadingTexts())
 {
     if (start(QT_TR_NOOP("%1 on %2 - %3")))

@@ -1,9 +1,9 @@
 #ifndef TESTFAMILY_H
 #define TESTFAMILY_H
 
-#include <fblv50device.h>
 #include <familyapplicationdevice.h>
 #include <familytraits.h>
+#include <fblv50device.h>
 
 // A made-up device family built from the shared family code alone: its own hardware major,
 // translation contexts, pictures (":/TF/...") and forms.
