@@ -154,7 +154,7 @@ private slots:
     void germanTexts();
 
 private:
-    TYPlusFBLv50 *device() const { return m_unit->device(); }
+    FBLv50Device *device() const { return m_unit->device(); }
     QWidget *page() const { return m_unit->mainView(); }
     ZVData *data() const { return device()->findChild<ZVData *>(); }
     void report(const QStringList &entries);

@@ -60,7 +60,7 @@ private slots:
     void unitGoneWhileThePageIsShown();
 
 private:
-    TYPlusFBLv50 *device() const { return m_unit->device(); }
+    FBLv50Device *device() const { return m_unit->device(); }
     ZVData *data() const { return m_unit->data(); }
 
     std::unique_ptr<BankPageUnit> m_unit;

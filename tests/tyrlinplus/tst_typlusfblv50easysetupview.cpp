@@ -87,7 +87,7 @@ private slots:
     void unitWithoutSkipBitsShowsItsChannels();
 
 private:
-    TYPlusFBLv50 *device() const { return m_unit->device(); }
+    FBLv50Device *device() const { return m_unit->device(); }
     // What the unit reports reaches a new page, which shows it and sends nothing back.
     void showOnNewPage(const std::function<void()> &report, const QStringList &shown);
 

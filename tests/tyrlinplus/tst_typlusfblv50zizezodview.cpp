@@ -53,7 +53,7 @@ private slots:
     void headerKeepsItsBankInGerman();
 
 private:
-    TYPlusFBLv50 *device() const { return m_unit->device(); }
+    FBLv50Device *device() const { return m_unit->device(); }
     ZVData *data() const { return m_unit->data(); }
 
     std::unique_ptr<BankPageUnit> m_unit;

@@ -28,6 +28,11 @@ const FBLv50BankPagePrivate::ValueControl *FBLv50BankPagePrivate::control(
     return found == controls.cend() ? nullptr : &found.value();
 }
 
+void FBLv50BankPagePrivate::showHeader()
+{
+    header->setText(translated(texts.header).arg(bank + 1));
+}
+
 FBLv50BankPage::FBLv50BankPage(FBLv50BankPagePrivate &dd, ZVDevice *device,
                                ZVDeviceView *parentView)
     : ZVDeviceView(dd, device, parentView)
@@ -40,25 +45,24 @@ int FBLv50BankPage::bank() const
     return d_func()->bank;
 }
 
+void FBLv50BankPage::bindFrame(QLabel *header, QLabel *back)
+{
+    Q_D(FBLv50BankPage);
+    d->header = header;
+    d->showHeader();
+    connect(back, &QLabel::linkActivated, this, &FBLv50BankPage::leave);
+}
+
 void FBLv50BankPage::bindSpinBox(quint16 bank1Id, QSpinBox *spinBox, QProgressBar *bar)
 {
     d_func()->controls.insert(bank1Id, {spinBox, bar});
-}
-
-void FBLv50BankPage::showHeader(QLabel *header)
-{
-    Q_D(FBLv50BankPage);
-    header->setText(d->translated(d->texts.header).arg(d->bank + 1));
+    connect(spinBox, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            [this, bank1Id](int value) { setValue(bankId(bank1Id), value); });
 }
 
 quint16 FBLv50BankPage::bankId(quint16 bank1Id) const
 {
     return quint16(bank1Id + d_func()->bank * BankIdOffset);
-}
-
-void FBLv50BankPage::writeValue(quint16 bank1Id, int value)
-{
-    setValue(bankId(bank1Id), value);
 }
 
 bool FBLv50BankPage::forgetLoaded()
@@ -75,7 +79,7 @@ void FBLv50BankPage::readParameterPresets(std::initializer_list<quint8> points)
         reloadPreset(ParameterMenu, point);
 }
 
-void FBLv50BankPage::showSetupPage()
+void FBLv50BankPage::leave()
 {
     if (ZVDeviceView *parent = parentView())
         parent->switchSubview(0);
@@ -90,6 +94,13 @@ void FBLv50BankPage::showEvent(QShowEvent *event)
     // Set first: the read lets events run, and a show among them reads nothing more.
     d->loaded = true;
     readParameters();
+}
+
+void FBLv50BankPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        d_func()->showHeader();
+    ZVDeviceView::changeEvent(event);
 }
 
 void FBLv50BankPage::entryDefinitionChanged(const ZVDataEntry &entry)

@@ -25,10 +25,12 @@ public:
 
     QString translated(const char *text) const;
     const ValueControl *control(const ZVDataEntry &entry) const;
+    void showHeader();
 
     const int bank;
     const FBLv50BankPage::Texts texts;
     bool loaded = false;
+    QLabel *header = nullptr;
     QMap<quint16, ValueControl> controls; // by bank-1 id
 };
 

@@ -1,13 +1,12 @@
 #ifndef TYPLUSFBLV50CONTROLSTYLEVIEW_H
 #define TYPLUSFBLV50CONTROLSTYLEVIEW_H
 
-#include "fblv50bankpage.h"
+#include "fblv50controlstylepage.h"
 
 class TYPlusFBLv50ControlStyleViewPrivate;
 
-// The stick rates and expo of one parameter bank of an FBL 5.0 unit: rate and expo of
-// aileron, elevator and rudder, and the collective expo.
-class TYPlusFBLv50ControlStyleView : public FBLv50BankPage
+// The stick rates and expo of one parameter bank of a Tyrlin Plus FBL 5.0 unit on its form.
+class TYPlusFBLv50ControlStyleView : public FBLv50ControlStylePage
 {
     Q_OBJECT
 
@@ -18,17 +17,6 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
-    void readParameters() override;
-
-private slots:
-    void on_lblBack_linkActivated(const QString &link);
-    void on_sbCustomRate_Aileron_valueChanged(int i);
-    void on_sbCustomRate_Elevator_valueChanged(int i);
-    void on_sbCustomExpo_Aileron_valueChanged(int i);
-    void on_sbCustomExpo_Elevator_valueChanged(int i);
-    void on_sbCustomExpo_Collective_valueChanged(int i);
-    void on_sbCustomRate_Rudder_valueChanged(int i);
-    void on_sbCustomExpo_Rudder_valueChanged(int i);
 
 private:
     Q_DECLARE_PRIVATE(TYPlusFBLv50ControlStyleView)

@@ -1,15 +1,13 @@
 #ifndef TYPLUSFBLV50ZIZEZODVIEW_H
 #define TYPLUSFBLV50ZIZEZODVIEW_H
 
-#include "fblv50bankpage.h"
+#include "fblv50zizezodpage.h"
 
-class QAbstractButton;
 class TYPlusFBLv50ZizezodViewPrivate;
 
-// The torque precompensation (revo-mix) of one parameter bank of an FBL 5.0 unit: how
-// strongly the tail reacts to cyclic and collective input, the gain asymmetry, and the rotor's
-// direction, which all banks share.
-class TYPlusFBLv50ZizezodView : public FBLv50BankPage
+// The torque precompensation (revo-mix) of one parameter bank of a Tyrlin Plus FBL 5.0 unit on
+// its form.
+class TYPlusFBLv50ZizezodView : public FBLv50ZizezodPage
 {
     Q_OBJECT
 
@@ -20,17 +18,6 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
-    void readParameters() override;
-
-protected slots:
-    void entryChanged(const ZVDataEntry &entry) override;
-
-private slots:
-    void on_btnGrpZizeZodDirection_buttonClicked(QAbstractButton *button);
-    void on_sbCustomZizeZodCyclic_valueChanged(int i);
-    void on_sbCustomZizeZodCollective_valueChanged(int i);
-    void on_sbCustomZizeZodAsymmetry_valueChanged(int i);
-    void on_lblBack_linkActivated(const QString &link);
 
 private:
     Q_DECLARE_PRIVATE(TYPlusFBLv50ZizezodView)
