@@ -2,6 +2,7 @@
 #include "plexodriver.h"
 #include "plexofonts.h"
 
+#include <forms/driverconfigurationwidget.h>
 #include <serialportlist.h>
 
 #include <QEvent>

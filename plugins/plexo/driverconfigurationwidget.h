@@ -1,8 +1,6 @@
 #ifndef DRIVERCONFIGURATIONWIDGET_H
 #define DRIVERCONFIGURATIONWIDGET_H
 
-#include <forms/driverconfigurationwidget.h>
-
 #include <rotavisdriverconfig.h>
 
 #include <QScopedPointer>

@@ -35,9 +35,13 @@ bool isCachedDocument(const QString &filename)
 
 } // namespace
 
-PlexoDeviceView::PlexoDeviceView(PlexoDevice *device, PlexoDeviceView *parentView)
+PlexoDeviceView::PlexoDeviceView(PlexoDevice *device)
+    : PlexoDeviceView(*new PlexoDeviceViewPrivate(device))
+{ }
+
+PlexoDeviceView::PlexoDeviceView(PlexoDeviceViewPrivate &dd)
     : QWidget(nullptr)
-    , d_ptr(new PlexoDeviceViewPrivate(device, parentView))
+    , d_ptr(&dd)
 { }
 
 PlexoDeviceView::~PlexoDeviceView() = default;

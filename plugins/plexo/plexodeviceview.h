@@ -17,7 +17,7 @@ class PlexoDeviceView : public QWidget
     Q_OBJECT
 
 public:
-    PlexoDeviceView(PlexoDevice *device, PlexoDeviceView *parentView = nullptr);
+    explicit PlexoDeviceView(PlexoDevice *device);
     ~PlexoDeviceView() override;
 
     PlexoDevice *device() const;
@@ -32,6 +32,9 @@ protected slots:
     virtual void dknetCachedContentReady(DKNetDataDescriptor descriptor, QString filename);
 
 protected:
+    // A page passes its private class, which holds its form.
+    explicit PlexoDeviceView(PlexoDeviceViewPrivate &dd);
+
     QScopedPointer<PlexoDeviceViewPrivate> d_ptr;
 
 private:

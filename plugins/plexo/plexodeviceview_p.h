@@ -2,18 +2,17 @@
 #define PLEXODEVICEVIEW_P_H
 
 class PlexoDevice;
-class PlexoDeviceView;
 
+// Each page derives its own, holding its form.
 class PlexoDeviceViewPrivate
 {
 public:
-    PlexoDeviceViewPrivate(PlexoDevice *device, PlexoDeviceView *parentView)
+    explicit PlexoDeviceViewPrivate(PlexoDevice *device)
         : device(device)
-        , parentView(parentView)
     { }
+    virtual ~PlexoDeviceViewPrivate() = default;
 
     PlexoDevice *const device;
-    PlexoDeviceView *const parentView;
 };
 
 #endif // PLEXODEVICEVIEW_P_H

@@ -1,11 +1,13 @@
 #include "plexoerrorview.h"
+#include "plexoerrorview_p.h"
 
 #include <QEvent>
 
 PlexoErrorView::PlexoErrorView(PlexoDevice *device)
-    : PlexoDeviceView(device)
+    : PlexoDeviceView(*new PlexoErrorViewPrivate(device))
 {
-    m_ui.setupUi(this);
+    Q_D(PlexoErrorView);
+    d->ui.setupUi(this);
     resizeFonts();
 }
 
@@ -13,17 +15,20 @@ PlexoErrorView::~PlexoErrorView() = default;
 
 void PlexoErrorView::setHeader(QString header)
 {
-    m_ui.lblErrorName->setText(header);
+    Q_D(PlexoErrorView);
+    d->ui.lblErrorName->setText(header);
 }
 
 void PlexoErrorView::setDescription(QString description)
 {
-    m_ui.lblErrorDescription->setText(description);
+    Q_D(PlexoErrorView);
+    d->ui.lblErrorDescription->setText(description);
 }
 
 void PlexoErrorView::changeEvent(QEvent *event)
 {
+    Q_D(PlexoErrorView);
     if (event->type() == QEvent::LanguageChange)
-        m_ui.retranslateUi(this);
+        d->ui.retranslateUi(this);
     PlexoDeviceView::changeEvent(event);
 }

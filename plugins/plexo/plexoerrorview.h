@@ -2,7 +2,8 @@
 #define PLEXOERRORVIEW_H
 
 #include "plexodeviceview.h"
-#include <forms/plexoerrorview.h>
+
+class PlexoErrorViewPrivate;
 
 // The device's error panel: a red box with a warning picture, a header and a description.
 class PlexoErrorView : public PlexoDeviceView
@@ -21,7 +22,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    Ui_PlexoErrorClass m_ui;
+    Q_DECLARE_PRIVATE(PlexoErrorView)
 };
 
 #endif // PLEXOERRORVIEW_H

@@ -1,22 +1,24 @@
 #include "plexomainview.h"
 #include "plexodevice.h"
+#include "plexomainview_p.h"
 
 #include <QEvent>
 
 PlexoMainView::PlexoMainView(PlexoDevice *device)
-    : PlexoDeviceView(device)
+    : PlexoDeviceView(*new PlexoMainViewPrivate(device))
 {
-    m_ui.setupUi(this);
+    Q_D(PlexoMainView);
+    d->ui.setupUi(this);
     resizeFonts();
-    m_ui.lblDevInfoFWVer->setText(QString::number(device->hardwareVersion()));
-    m_ui.lblDevInfoBLVer->setText(QString::number(device->bootloaderVersion()));
+    d->ui.lblDevInfoFWVer->setText(QString::number(device->hardwareVersion()));
+    d->ui.lblDevInfoBLVer->setText(QString::number(device->bootloaderVersion()));
     const QString uniqueIdentifier = device->uniqueIdentifier();
-    m_ui.lblDevInfoSerial->setText(uniqueIdentifier);
-    m_ui.dknetOnlineContent->setDeviceUID(uniqueIdentifier);
-    m_ui.dknetOnlineContent->setDeviceSerial(uniqueIdentifier);
-    connect(m_ui.dknetOnlineContent, &DKNetContentWidget::contentReady, this,
+    d->ui.lblDevInfoSerial->setText(uniqueIdentifier);
+    d->ui.dknetOnlineContent->setDeviceUID(uniqueIdentifier);
+    d->ui.dknetOnlineContent->setDeviceSerial(uniqueIdentifier);
+    connect(d->ui.dknetOnlineContent, &DKNetContentWidget::contentReady, this,
             &PlexoMainView::dknetOnlineContentReady);
-    connect(m_ui.dknetOnlineContent, &DKNetContentWidget::cachedContentReady, this,
+    connect(d->ui.dknetOnlineContent, &DKNetContentWidget::cachedContentReady, this,
             &PlexoMainView::dknetCachedContentReady);
 }
 
@@ -24,7 +26,8 @@ PlexoMainView::~PlexoMainView() = default;
 
 void PlexoMainView::changeEvent(QEvent *event)
 {
+    Q_D(PlexoMainView);
     if (event->type() == QEvent::LanguageChange)
-        m_ui.retranslateUi(this);
+        d->ui.retranslateUi(this);
     PlexoDeviceView::changeEvent(event);
 }

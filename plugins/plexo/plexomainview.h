@@ -2,7 +2,8 @@
 #define PLEXOMAINVIEW_H
 
 #include "plexodeviceview.h"
-#include <forms/plexomainview.h>
+
+class PlexoMainViewPrivate;
 
 // The page of a connected adapter: its versions and identifier above the online service's
 // firmware and documents for it.
@@ -18,7 +19,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    Ui_PlexoWidgetClass m_ui;
+    Q_DECLARE_PRIVATE(PlexoMainView)
 };
 
 #endif // PLEXOMAINVIEW_H

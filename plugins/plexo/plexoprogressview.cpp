@@ -1,57 +1,67 @@
 #include "plexoprogressview.h"
+#include "plexoprogressview_p.h"
 
 #include <QEvent>
 
 PlexoProgressView::PlexoProgressView(PlexoDevice *device)
-    : PlexoDeviceView(device)
+    : PlexoDeviceView(*new PlexoProgressViewPrivate(device))
 {
-    m_ui.setupUi(this);
+    Q_D(PlexoProgressView);
+    d->ui.setupUi(this);
     resizeFonts();
-    m_ui.progressBar->setMinimum(0);
-    m_ui.progressBar->setValue(0);
+    d->ui.progressBar->setMinimum(0);
+    d->ui.progressBar->setValue(0);
 }
 
 PlexoProgressView::~PlexoProgressView() = default;
 
 void PlexoProgressView::setHeader(QString header)
 {
-    m_ui.lblProgressHeader->setText(header);
+    Q_D(PlexoProgressView);
+    d->ui.lblProgressHeader->setText(header);
 }
 
 void PlexoProgressView::setCurrentTask(QString task)
 {
-    m_ui.lblProgressTask->setText(task);
+    Q_D(PlexoProgressView);
+    d->ui.lblProgressTask->setText(task);
 }
 
 void PlexoProgressView::setDescription(QString description)
 {
-    m_ui.lblProgressDescription->setText(description);
+    Q_D(PlexoProgressView);
+    d->ui.lblProgressDescription->setText(description);
 }
 
 void PlexoProgressView::setMin(int progressMin)
 {
-    m_ui.progressBar->setMinimum(progressMin);
+    Q_D(PlexoProgressView);
+    d->ui.progressBar->setMinimum(progressMin);
 }
 
 void PlexoProgressView::setMax(int progressMax)
 {
-    m_ui.progressBar->setMaximum(progressMax);
+    Q_D(PlexoProgressView);
+    d->ui.progressBar->setMaximum(progressMax);
 }
 
 void PlexoProgressView::setProgress(int progress)
 {
-    m_ui.progressBar->setValue(progress);
+    Q_D(PlexoProgressView);
+    d->ui.progressBar->setValue(progress);
 }
 
 void PlexoProgressView::resetProgress()
 {
-    m_ui.progressBar->setMinimum(0);
-    m_ui.progressBar->setValue(0);
+    Q_D(PlexoProgressView);
+    d->ui.progressBar->setMinimum(0);
+    d->ui.progressBar->setValue(0);
 }
 
 void PlexoProgressView::changeEvent(QEvent *event)
 {
+    Q_D(PlexoProgressView);
     if (event->type() == QEvent::LanguageChange)
-        m_ui.retranslateUi(this);
+        d->ui.retranslateUi(this);
     PlexoDeviceView::changeEvent(event);
 }

@@ -2,7 +2,8 @@
 #define PLEXOPROGRESSVIEW_H
 
 #include "plexodeviceview.h"
-#include <forms/plexoprogressview.h>
+
+class PlexoProgressViewPrivate;
 
 // The panel of a running firmware upload: a grey box with a header, the current task, a description
 // and a bar.
@@ -28,7 +29,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    Ui_PlexoProgressClass m_ui;
+    Q_DECLARE_PRIVATE(PlexoProgressView)
 };
 
 #endif // PLEXOPROGRESSVIEW_H

@@ -1,11 +1,13 @@
 #include "plexosuccessview.h"
+#include "plexosuccessview_p.h"
 
 #include <QEvent>
 
 PlexoSuccessView::PlexoSuccessView(PlexoDevice *device)
-    : PlexoDeviceView(device)
+    : PlexoDeviceView(*new PlexoSuccessViewPrivate(device))
 {
-    m_ui.setupUi(this);
+    Q_D(PlexoSuccessView);
+    d->ui.setupUi(this);
     resizeFonts();
 }
 
@@ -13,17 +15,20 @@ PlexoSuccessView::~PlexoSuccessView() = default;
 
 void PlexoSuccessView::setHeader(QString header)
 {
-    m_ui.lblHeader->setText(header);
+    Q_D(PlexoSuccessView);
+    d->ui.lblHeader->setText(header);
 }
 
 void PlexoSuccessView::setDescription(QString description)
 {
-    m_ui.lblDescription->setText(description);
+    Q_D(PlexoSuccessView);
+    d->ui.lblDescription->setText(description);
 }
 
 void PlexoSuccessView::changeEvent(QEvent *event)
 {
+    Q_D(PlexoSuccessView);
     if (event->type() == QEvent::LanguageChange)
-        m_ui.retranslateUi(this);
+        d->ui.retranslateUi(this);
     PlexoDeviceView::changeEvent(event);
 }

@@ -2,7 +2,8 @@
 #define PLEXOSUCCESSVIEW_H
 
 #include "plexodeviceview.h"
-#include <forms/plexosuccessview.h>
+
+class PlexoSuccessViewPrivate;
 
 // The device's success panel: a green box with a header and a description.
 class PlexoSuccessView : public PlexoDeviceView
@@ -21,7 +22,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    Ui_PlexoSuccessClass m_ui;
+    Q_DECLARE_PRIVATE(PlexoSuccessView)
 };
 
 #endif // PLEXOSUCCESSVIEW_H
