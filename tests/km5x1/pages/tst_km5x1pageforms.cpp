@@ -16,6 +16,7 @@
 #include <QLayout>
 #include <QSpacerItem>
 #include <QTabWidget>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -120,6 +121,8 @@ private slots:
     void onlineContentIsTheFamilys();
     void retranslationKeepsTheUnitsValues_data();
     void retranslationKeepsTheUnitsValues();
+    void everyTextHasItsGerman_data();
+    void everyTextHasItsGerman();
 
 private:
     void addRows(const char *form, const FormFactory &create,
@@ -502,6 +505,54 @@ void tst_KM5x1PageForms::retranslationKeepsTheUnitsValues()
     QVERIFY(!root->findChild<QLabel *>(QStringLiteral("label_69"))
                      ->pixmap(Qt::ReturnByValue)
                      .isNull());
+}
+
+void tst_KM5x1PageForms::everyTextHasItsGerman_data()
+{
+    QTest::addColumn<FormFactory>("create");
+    QTest::addColumn<std::function<void(QWidget *)>>("retranslation");
+    QTest::addColumn<QString>("saveButton");
+    QTest::newRow("personalize") << form<Ui_KM5x1PersonalizeWidget>()
+                                 << std::function<void(QWidget *)>(
+                                            retranslate<Ui_KM5x1PersonalizeWidget>)
+                                 << "btnSaveChanges";
+    QTest::newRow("unsupported") << form<Ui_KM5x1CompatibilityWidget>()
+                                 << std::function<void(QWidget *)>(
+                                            retranslate<Ui_KM5x1CompatibilityWidget>)
+                                 << "btnUpdateFirmwareUpdateFromFile";
+    QTest::newRow("recovery") << form<Ui_KM5x1RecoveryWidget>()
+                              << std::function<void(QWidget *)>(retranslate<Ui_KM5x1RecoveryWidget>)
+                              << "btnUpdateFirmwareUpdateFromFile";
+}
+
+void tst_KM5x1PageForms::everyTextHasItsGerman()
+{
+    QFETCH(FormFactory, create);
+    QFETCH(std::function<void(QWidget *)>, retranslation);
+    QFETCH(QString, saveButton);
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(KM5X1_PAGES_CATALOGUE)));
+    RecordingTranslator recording(&german);
+    const std::unique_ptr<QWidget> root = create();
+    QCoreApplication::installTranslator(&recording);
+    retranslation(root.get());
+    QCoreApplication::removeTranslator(&recording);
+    // The application looks up its layout direction on its own.
+    auto inForm = [](const QList<QPair<QString, QString>> &lookups) {
+        QList<QPair<QString, QString>> found;
+        for (const auto &lookup : lookups) {
+            if (lookup.first != QLatin1String("QGuiApplication"))
+                found << lookup;
+        }
+        return found;
+    };
+    const QList<QPair<QString, QString>> lookups = inForm(recording.lookups);
+    QVERIFY(!lookups.isEmpty());
+    for (const auto &lookup : lookups)
+        QCOMPARE(lookup.first, root->objectName());
+    QCOMPARE(inForm(recording.untranslated), (QList<QPair<QString, QString>>{}));
+    QVERIFY(root->findChild<QAbstractButton *>(saveButton)->text()
+            != create()->findChild<QAbstractButton *>(saveButton)->text());
 }
 
 QTEST_MAIN(tst_KM5x1PageForms)

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTranslator>
 
 namespace {
 
@@ -90,6 +91,7 @@ private slots:
     void defaultChoiceKeepsTheCustomBytes();
     void storedNonPictureIsKept();
     void languageChangeKeepsTheTitle();
+    void fileDialogInGerman();
 
 private:
     ScriptedPrompts *m_prompts = nullptr;
@@ -338,6 +340,22 @@ void tst_KM5x1PersonalizeView::languageChangeKeepsTheTitle()
     QCOMPARE(p.child<QLabel>("label_2")->text(), QStringLiteral("Personalize your KM521"));
     QCoreApplication::removeTranslator(&marking);
     QTRY_COMPARE(p.child<QPushButton>("btnSaveChanges")->text(), QStringLiteral("Save Changes"));
+}
+
+void tst_KM5x1PersonalizeView::fileDialogInGerman()
+{
+    Personalize p;
+    QVERIFY(p.start());
+    p.show();
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(KM5X1_PAGES_CATALOGUE)));
+    QCoreApplication::installTranslator(&german);
+    QTRY_COMPARE(p.child<QPushButton>("btnSaveChanges")->text(),
+                 QStringLiteral("Änderungen speichern"));
+    p.child<QPushButton>("btnImageLoadFromFile")->click();
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(m_prompts->fileDialogs.value(0).title, QStringLiteral("Eigenes Gerätebild auswählen"));
+    QCOMPARE(p.child<QLabel>("label_2")->text(), QStringLiteral("Personalize your KM521"));
 }
 
 SERIAL_TEST_MAIN(tst_KM5x1PersonalizeView)
