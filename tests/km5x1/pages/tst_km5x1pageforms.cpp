@@ -1,6 +1,7 @@
 // The KM5x1 personalisation, unsupported-firmware and recovery forms as built: their named
 // objects with classes, texts, looks and pictures, and which texts go through the form's
 // translation context.
+#include "testhome.h"
 #include "testtranslators.h"
 
 #include <forms/KM5x1CompatibilityWidget.h>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QSpacerItem>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTranslator>
 #include <QtTest>
@@ -555,5 +557,14 @@ void tst_KM5x1PageForms::everyTextHasItsGerman()
             != create()->findChild<QAbstractButton *>(saveButton)->text());
 }
 
-QTEST_MAIN(tst_KM5x1PageForms)
+// The content list of the forms keeps its cache under the test's own home folder.
+int main(int argc, char *argv[])
+{
+    useOwnHomeFolder();
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    tst_KM5x1PageForms test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_km5x1pageforms.moc"
