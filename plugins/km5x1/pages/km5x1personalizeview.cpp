@@ -1,0 +1,47 @@
+#include "km5x1personalizeview.h"
+
+#include "km5x1pagepictures.h"
+#include "km5x1personalizeview_p.h"
+
+namespace {
+PersonalizeView::Family pageFamily()
+{
+    return {"KM5x1PersonalizeView",
+            QT_TRANSLATE_NOOP("KM5x1PersonalizeView", "Select custom device image"),
+            QT_TRANSLATE_NOOP("KM5x1PersonalizeView", "Custom device image"),
+            QT_TRANSLATE_NOOP("KM5x1PersonalizeView",
+                              "The picture file is too large. Please choose a file of at most "
+                              "%1 MiB."),
+            QT_TRANSLATE_NOOP("KM5x1PersonalizeView",
+                              "The file is not a picture. Please choose a picture file."),
+            QString::fromLatin1(KM5x1PagePictures::DefaultImage)};
+}
+} // namespace
+
+KM5x1PersonalizeViewPrivate::KM5x1PersonalizeViewPrivate()
+    : PersonalizeViewPrivate(pageFamily())
+{ }
+
+KM5x1PersonalizeView::KM5x1PersonalizeView(ZVDevice *device, ZVDeviceView *parentView)
+    : PersonalizeView(*new KM5x1PersonalizeViewPrivate, device, parentView)
+{
+    Q_D(KM5x1PersonalizeView);
+    KM5x1PagePictures::registerResources();
+    d->ui.setupUi(this);
+    resizeFonts();
+    // The form carries the cloud synchronisation, which the family does not offer.
+    d->ui.lblDknCloudHeader->hide();
+    d->ui.lblDknCloudDesc->hide();
+    d->ui.chkDknCloud->hide();
+    bindWidgets({d->ui.lblDeviceImage, d->ui.edtDeviceName, d->ui.lblDeviceImageTyrlin,
+                 d->ui.lblDeviceImageCustom, d->ui.btnGrpDeviceImage, d->ui.rbCustomImage});
+}
+
+KM5x1PersonalizeView::~KM5x1PersonalizeView() = default;
+
+void KM5x1PersonalizeView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        d_func()->ui.retranslateUi(this);
+    PersonalizeView::changeEvent(event);
+}

@@ -1,0 +1,28 @@
+#ifndef KM5X1PAGETESTING_H
+#define KM5X1PAGETESTING_H
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+class QLabel;
+
+// The settings keys of the unit's name and picture.
+extern const QString NameKey;
+extern const QString UseCustomKey;
+extern const QString ImageKey;
+
+// Every test device stores its settings under one identifier: a test starts without what
+// the one before stored.
+void forgetStoredDeviceSettings();
+
+// A 16 x 24 picture file's bytes in one colour.
+QByteArray pictureBytes(const QColor &colour);
+
+QImage pictureOf(const QLabel *label);
+bool hasPicture(const QLabel *label);
+QColor centreColour(const QLabel *label);
+// The family's default picture, scaled into the label keeping its aspect ratio.
+bool showsDefaultPicture(const QLabel *label);
+
+#endif // KM5X1PAGETESTING_H

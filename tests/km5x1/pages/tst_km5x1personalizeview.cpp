@@ -1,0 +1,362 @@
+// The KM5x1 personalisation page on a device of a simulated unit: the unit's name and picture
+// edited on a copy of the device's settings store that only "Save Changes" hands back.
+#include "km5x1pagetesting.h"
+#include "scriptedprompts.h"
+#include "serialtestmain.h"
+#include "simulateddevice.h"
+#include "testtranslators.h"
+
+#include <km5x1personalizeview.h>
+#include <rotavisdeviceconfig.h>
+#include <simulatedunitfixture.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTranslator>
+
+namespace {
+
+struct Personalize
+{
+    Personalize()
+        : sim(SimProfiles::application(4))
+    { }
+    bool start(const QVariant &useCustom = QVariant(), const QByteArray &image = QByteArray())
+    {
+        if (!sim.start())
+            return false;
+        RotavisDeviceConfig config = device()->config();
+        config.setValue(NameKey, QStringLiteral("Trainer"));
+        if (useCustom.isValid())
+            config.setValue(UseCustomKey, useCustom);
+        if (!image.isNull())
+            config.setValue(ImageKey, image);
+        device()->setConfig(config);
+        mainView = new TestPage(device());
+        device()->setMainView(mainView);
+        page.reset(new KM5x1PersonalizeView(device(), nullptr));
+        return true;
+    }
+    PollingTestDevice *device() const { return sim.device; }
+    // As an easy-setup page opens it over the device's page.
+    void show()
+    {
+        page->hide();
+        device()->overrideView(page.data());
+        page->show();
+    }
+    template<class T>
+    T *child(const char *name) const
+    {
+        return page->findChild<T *>(QLatin1String(name));
+    }
+    QVariant stored(const QString &key) const { return device()->config().value(key); }
+    QString writeFile(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = files.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return QString();
+        return path;
+    }
+
+    SimulatedDevice sim;
+    QTemporaryDir files;
+    TestPage *mainView = nullptr;
+    QScopedPointer<KM5x1PersonalizeView> page;
+};
+
+} // namespace
+
+class tst_KM5x1PersonalizeView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void showsTheStoredChoice_data();
+    void showsTheStoredChoice();
+    void cloudSynchronisationIsHidden();
+    void cancelChangesNothing();
+    void loadingSelectsAndPreviewsThePicture();
+    void unreadableFileKeepsTheBytes();
+    void backDiscardsTheEdits();
+    void saveStoresNameAndPicture();
+    void savedName_data();
+    void savedName();
+    void defaultChoiceKeepsTheCustomBytes();
+    void storedNonPictureIsKept();
+    void languageChangeKeepsTheTitle();
+    void fileDialogInGerman();
+
+private:
+    ScriptedPrompts *m_prompts = nullptr;
+};
+
+void tst_KM5x1PersonalizeView::init()
+{
+    forgetStoredDeviceSettings();
+    m_prompts = new ScriptedPrompts;
+    ZVDevicePrompts::setInstance(m_prompts);
+}
+
+void tst_KM5x1PersonalizeView::cleanup()
+{
+    ZVDevicePrompts::setInstance(nullptr);
+}
+
+void tst_KM5x1PersonalizeView::showsTheStoredChoice_data()
+{
+    QTest::addColumn<QVariant>("useCustom");
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<bool>("customChosen");
+    QTest::newRow("no choice stored") << QVariant() << QByteArray() << false;
+    QTest::newRow("default chosen") << QVariant(false) << pictureBytes(Qt::red) << false;
+    QTest::newRow("custom chosen") << QVariant(true) << pictureBytes(Qt::red) << true;
+}
+
+void tst_KM5x1PersonalizeView::showsTheStoredChoice()
+{
+    QFETCH(QVariant, useCustom);
+    QFETCH(QByteArray, image);
+    QFETCH(bool, customChosen);
+    Personalize p;
+    QVERIFY(p.start(useCustom, image));
+    p.show();
+    QCOMPARE(p.device()->currentWidget(), p.page.data());
+    QCOMPARE(p.child<QLineEdit>("edtDeviceName")->text(), QStringLiteral("Trainer"));
+    QCOMPARE(p.child<QRadioButton>("rbCustomImage")->isChecked(), customChosen);
+    QCOMPARE(p.child<QRadioButton>("rbDefaultImage")->isChecked(), !customChosen);
+
+    auto *preview = p.child<QLabel>("lblDeviceImage");
+    if (customChosen)
+        QCOMPARE(centreColour(preview), QColor(Qt::red));
+    else
+        QVERIFY(showsDefaultPicture(preview));
+    QVERIFY(showsDefaultPicture(p.child<QLabel>("lblDeviceImageTyrlin")));
+    auto *custom = p.child<QLabel>("lblDeviceImageCustom");
+    QCOMPARE(hasPicture(custom), !image.isEmpty());
+    if (hasPicture(custom))
+        QCOMPARE(pictureOf(custom).size(), QSize(16, 24).scaled(40, 40, Qt::KeepAspectRatio));
+}
+
+void tst_KM5x1PersonalizeView::cloudSynchronisationIsHidden()
+{
+    Personalize p;
+    QVERIFY(p.start());
+    p.show();
+    QVERIFY(p.child<QLabel>("lblDknCloudHeader")->isHidden());
+    QVERIFY(p.child<QLabel>("lblDknCloudDesc")->isHidden());
+    QVERIFY(p.child<QCheckBox>("chkDknCloud")->isHidden());
+    QVERIFY(p.child<QLabel>("label_4")->isVisible());
+}
+
+void tst_KM5x1PersonalizeView::cancelChangesNothing()
+{
+    Personalize p;
+    QVERIFY(p.start());
+    p.show();
+    const QImage preview = pictureOf(p.child<QLabel>("lblDeviceImage"));
+    RecordingTranslator recording;
+    QCoreApplication::installTranslator(&recording);
+    p.child<QPushButton>("btnImageLoadFromFile")->click();
+    QCoreApplication::removeTranslator(&recording);
+    QCOMPARE(m_prompts->fileDialogs.size(), 1);
+    QCOMPARE(m_prompts->fileDialogs.first().title, QStringLiteral("Select custom device image"));
+    QCOMPARE(m_prompts->fileDialogs.first().text, QString());
+    QVERIFY(recording.lookups.contains({QStringLiteral("KM5x1PersonalizeView"),
+                                        QStringLiteral("Select custom device image")}));
+    QVERIFY(p.child<QRadioButton>("rbDefaultImage")->isChecked());
+    QCOMPARE(pictureOf(p.child<QLabel>("lblDeviceImage")), preview);
+
+    p.child<QPushButton>("btnSaveChanges")->click();
+    QVERIFY(!p.stored(UseCustomKey).toBool());
+    QVERIFY(!p.stored(ImageKey).isValid());
+}
+
+void tst_KM5x1PersonalizeView::loadingSelectsAndPreviewsThePicture()
+{
+    Personalize p;
+    QVERIFY(p.start());
+    p.show();
+    m_prompts->fileName = p.writeFile(QStringLiteral("heli.png"), pictureBytes(Qt::blue));
+    p.child<QPushButton>("btnImageLoadFromFile")->click();
+    QVERIFY(p.child<QRadioButton>("rbCustomImage")->isChecked());
+    auto *preview = p.child<QLabel>("lblDeviceImage");
+    QCOMPARE(centreColour(preview), QColor(Qt::blue));
+    // Kept in its aspect ratio within the label.
+    QCOMPARE(pictureOf(preview).size(), QSize(16, 24).scaled(preview->size(), Qt::KeepAspectRatio));
+    QVERIFY(p.device()->currentWidget() == p.page.data());
+}
+
+void tst_KM5x1PersonalizeView::unreadableFileKeepsTheBytes()
+{
+    Personalize p;
+    const QByteArray held = pictureBytes(Qt::red);
+    QVERIFY(p.start(false, held));
+    p.show();
+    m_prompts->fileName = p.files.filePath(QStringLiteral("missing.png"));
+    p.child<QPushButton>("btnImageLoadFromFile")->click();
+    QVERIFY(p.child<QRadioButton>("rbCustomImage")->isChecked());
+    QCOMPARE(centreColour(p.child<QLabel>("lblDeviceImage")), QColor(Qt::red));
+    p.child<QPushButton>("btnSaveChanges")->click();
+    QCOMPARE(p.stored(ImageKey).toByteArray(), held);
+    QVERIFY(p.stored(UseCustomKey).toBool());
+}
+
+void tst_KM5x1PersonalizeView::backDiscardsTheEdits()
+{
+    Personalize p;
+    QVERIFY(p.start());
+    p.show();
+    m_prompts->fileName = p.writeFile(QStringLiteral("heli.png"), pictureBytes(Qt::red));
+    p.child<QPushButton>("btnImageLoadFromFile")->click();
+    QVERIFY(p.child<QRadioButton>("rbCustomImage")->isChecked());
+    p.child<QLineEdit>("edtDeviceName")->setText(QStringLiteral("Changed"));
+
+    QSignalSpy changed(p.device(), &RotavisDevice::deviceChanged);
+    emit p.child<QLabel>("lblBack")->linkActivated(QStringLiteral("elsewhere"));
+    QCOMPARE(p.device()->currentWidget(), p.mainView);
+    QVERIFY(!p.stored(ImageKey).isValid());
+    QVERIFY(!p.stored(UseCustomKey).toBool());
+    QCOMPARE(p.stored(NameKey).toString(), QStringLiteral("Trainer"));
+    QCOMPARE(p.device()->name(), QStringLiteral("Trainer"));
+    for (const QList<QVariant> &signal : qAsConst(changed))
+        QVERIFY(!(signal.first().toInt() & RotavisDevice::NameChanged));
+
+    p.show();
+    QVERIFY(p.child<QRadioButton>("rbDefaultImage")->isChecked());
+    QCOMPARE(p.child<QLineEdit>("edtDeviceName")->text(), QStringLiteral("Trainer"));
+    QVERIFY(showsDefaultPicture(p.child<QLabel>("lblDeviceImage")));
+}
+
+void tst_KM5x1PersonalizeView::saveStoresNameAndPicture()
+{
+    Personalize p;
+    QVERIFY(p.start());
+    p.show();
+    const QByteArray bytes = pictureBytes(Qt::blue);
+    m_prompts->fileName = p.writeFile(QStringLiteral("heli.png"), bytes);
+    p.child<QPushButton>("btnImageLoadFromFile")->click();
+    p.child<QLineEdit>("edtDeviceName")->setText(QStringLiteral("Goblin 700"));
+    p.child<QPushButton>("btnSaveChanges")->click();
+
+    QCOMPARE(p.device()->currentWidget(), p.mainView);
+    QCOMPARE(p.device()->name(), QStringLiteral("Goblin 700"));
+    QCOMPARE(p.stored(ImageKey).toByteArray(), bytes);
+    QVERIFY(p.stored(UseCustomKey).toBool());
+    // The store went to its file.
+    RotavisDeviceConfig reloaded(p.device()->config().uniqueIdentifier(),
+                                 p.device()->config().filePath());
+    reloaded.load();
+    QCOMPARE(reloaded.value(ImageKey).toByteArray(), bytes);
+    QCOMPARE(reloaded.value(NameKey).toString(), QStringLiteral("Goblin 700"));
+
+    p.show();
+    QVERIFY(p.child<QRadioButton>("rbCustomImage")->isChecked());
+    QCOMPARE(centreColour(p.child<QLabel>("lblDeviceImageCustom")), QColor(Qt::blue));
+}
+
+void tst_KM5x1PersonalizeView::savedName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("renamed");
+    QTest::newRow("unchanged") << "Trainer" << false;
+    QTest::newRow("new name") << "Goblin 700" << true;
+    QTest::newRow("empty") << "" << true;
+}
+
+void tst_KM5x1PersonalizeView::savedName()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, renamed);
+    Personalize p;
+    QVERIFY(p.start());
+    p.show();
+    const QString file = p.device()->config().filePath();
+    QFile::remove(file);
+    QSignalSpy changed(p.device(), &RotavisDevice::deviceChanged);
+    p.child<QLineEdit>("edtDeviceName")->setText(name);
+    p.child<QPushButton>("btnSaveChanges")->click();
+    QCOMPARE(p.stored(NameKey).toString(), name);
+    QCOMPARE(p.device()->name(), name);
+    QVERIFY(QFile::exists(file));
+    const bool nameSignal
+            = std::any_of(changed.cbegin(), changed.cend(), [](const QList<QVariant> &signal) {
+                  return signal.first().toInt() & RotavisDevice::NameChanged;
+              });
+    QCOMPARE(nameSignal, renamed);
+}
+
+void tst_KM5x1PersonalizeView::defaultChoiceKeepsTheCustomBytes()
+{
+    Personalize p;
+    const QByteArray bytes = pictureBytes(Qt::green);
+    QVERIFY(p.start(true, bytes));
+    p.show();
+    p.child<QRadioButton>("rbDefaultImage")->click();
+    QVERIFY(showsDefaultPicture(p.child<QLabel>("lblDeviceImage")));
+    p.child<QPushButton>("btnSaveChanges")->click();
+    QVERIFY(!p.stored(UseCustomKey).toBool());
+    QCOMPARE(p.stored(ImageKey).toByteArray(), bytes);
+
+    p.show();
+    QVERIFY(p.child<QRadioButton>("rbDefaultImage")->isChecked());
+    p.child<QRadioButton>("rbCustomImage")->click();
+    QCOMPARE(centreColour(p.child<QLabel>("lblDeviceImage")), QColor(Qt::green));
+}
+
+// Bytes that do not decode show no picture, and a save leaves them as they were.
+void tst_KM5x1PersonalizeView::storedNonPictureIsKept()
+{
+    Personalize p;
+    const QByteArray notAPicture("just some text\n");
+    QVERIFY(p.start(true, notAPicture));
+    p.show();
+    QVERIFY(p.child<QRadioButton>("rbCustomImage")->isChecked());
+    QVERIFY(!hasPicture(p.child<QLabel>("lblDeviceImage")));
+    QVERIFY(!hasPicture(p.child<QLabel>("lblDeviceImageCustom")));
+    p.child<QPushButton>("btnSaveChanges")->click();
+    QCOMPARE(p.stored(ImageKey).toByteArray(), notAPicture);
+    QVERIFY(p.stored(UseCustomKey).toBool());
+}
+
+void tst_KM5x1PersonalizeView::languageChangeKeepsTheTitle()
+{
+    Personalize p;
+    QVERIFY(p.start());
+    p.show();
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    // The language change reaches the page from the event loop.
+    QTRY_COMPARE(p.child<QPushButton>("btnSaveChanges")->text(),
+                 MarkingTranslator::marked(QStringLiteral("Save Changes")));
+    QCOMPARE(p.child<QRadioButton>("rbDefaultImage")->text(),
+             MarkingTranslator::marked(QStringLiteral("KM5x1")));
+    QCOMPARE(p.child<QLabel>("label_2")->text(), QStringLiteral("Personalize your KM521"));
+    QCoreApplication::removeTranslator(&marking);
+    QTRY_COMPARE(p.child<QPushButton>("btnSaveChanges")->text(), QStringLiteral("Save Changes"));
+}
+
+void tst_KM5x1PersonalizeView::fileDialogInGerman()
+{
+    Personalize p;
+    QVERIFY(p.start());
+    p.show();
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(KM5X1_PAGES_CATALOGUE)));
+    QCoreApplication::installTranslator(&german);
+    QTRY_COMPARE(p.child<QPushButton>("btnSaveChanges")->text(),
+                 QStringLiteral("Änderungen speichern"));
+    p.child<QPushButton>("btnImageLoadFromFile")->click();
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(m_prompts->fileDialogs.value(0).title, QStringLiteral("Eigenes Gerätebild auswählen"));
+    QCOMPARE(p.child<QLabel>("label_2")->text(), QStringLiteral("Personalize your KM521"));
+}
+
+SERIAL_TEST_MAIN(tst_KM5x1PersonalizeView)
+#include "tst_km5x1personalizeview.moc"
