@@ -12,9 +12,10 @@ PersonalizeView::Family pageFamily()
             QT_TRANSLATE_NOOP("KM5x1PersonalizeView",
                               "The picture file is too large. Please choose a file of at most "
                               "%1 MiB."),
-            QT_TRANSLATE_NOOP("KM5x1PersonalizeView",
-                              "The file is not a picture. Please choose a picture file."),
-            QString::fromLatin1(KM5x1PagePictures::DefaultImage)};
+            // A file that is no picture is stored as it is.
+            nullptr,
+            QString::fromLatin1(KM5x1PagePictures::DefaultImage),
+            true};
 }
 } // namespace
 

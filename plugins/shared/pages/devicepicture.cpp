@@ -45,11 +45,9 @@ ReadResult readCustomImage(const QString &path, QByteArray *bytes)
     const QByteArray data = file.read(MaximumCustomImageBytes + 1);
     if (data.size() > MaximumCustomImageBytes)
         return ReadResult::TooLarge;
-    QImage image;
-    if (!image.loadFromData(data))
-        return ReadResult::NotAnImage;
     *bytes = data;
-    return ReadResult::Read;
+    QImage image;
+    return image.loadFromData(data) ? ReadResult::Read : ReadResult::NotAnImage;
 }
 
 } // namespace DevicePicture

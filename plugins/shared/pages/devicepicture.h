@@ -26,7 +26,8 @@ QPixmap shownPicture(const RotavisDeviceConfig &config, const QString &defaultIm
 void showScaled(QLabel *label, const QPixmap &picture);
 
 enum class ReadResult { Read, CannotOpen, TooLarge, NotAnImage };
-// The file's unchanged bytes, when it opens, fits the cap and decodes as an image.
+// The file's unchanged bytes, when it opens and fits the cap; NotAnImage when they do not
+// decode as an image.
 ReadResult readCustomImage(const QString &path, QByteArray *bytes);
 
 } // namespace DevicePicture

@@ -84,6 +84,7 @@ private slots:
     void cancelChangesNothing();
     void loadingSelectsAndPreviewsThePicture();
     void unreadableFileKeepsTheBytes();
+    void nonPictureFileIsStoredAsItIs();
     void backDiscardsTheEdits();
     void saveStoresNameAndPicture();
     void savedName_data();
@@ -206,6 +207,20 @@ void tst_KM5x1PersonalizeView::unreadableFileKeepsTheBytes()
     p.child<QPushButton>("btnSaveChanges")->click();
     QCOMPARE(p.stored(ImageKey).toByteArray(), held);
     QVERIFY(p.stored(UseCustomKey).toBool());
+}
+
+void tst_KM5x1PersonalizeView::nonPictureFileIsStoredAsItIs()
+{
+    Personalize p;
+    QVERIFY(p.start(false, pictureBytes(Qt::red)));
+    p.show();
+    const QByteArray text("no picture at all\n");
+    m_prompts->fileName = p.writeFile(QStringLiteral("notes.txt"), text);
+    p.child<QPushButton>("btnImageLoadFromFile")->click();
+    QVERIFY(p.child<QRadioButton>("rbCustomImage")->isChecked());
+    QVERIFY(pictureOf(p.child<QLabel>("lblDeviceImage")).isNull());
+    p.child<QPushButton>("btnSaveChanges")->click();
+    QCOMPARE(p.stored(ImageKey).toByteArray(), text);
 }
 
 void tst_KM5x1PersonalizeView::backDiscardsTheEdits()
