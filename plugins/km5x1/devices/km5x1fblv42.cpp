@@ -4,7 +4,7 @@
 #include "km5x1traits.h"
 
 KM5x1_FBL_v42::KM5x1_FBL_v42(RotavisDriver *driver, const QString &portName,
-                           const QString &uniqueIdentifier, const FamilyViewFactory &mainView)
+                             const QString &uniqueIdentifier, const FamilyViewFactory &mainView)
     : FamilyApplicationDevice(driver, portName, uniqueIdentifier, VersionsAndFeatures,
                               km5x1Traits())
 {

@@ -10,7 +10,7 @@ class KM5x1_FBL_v42 : public FamilyApplicationDevice
 
 public:
     KM5x1_FBL_v42(RotavisDriver *driver, const QString &portName, const QString &uniqueIdentifier,
-                 const FamilyViewFactory &mainView);
+                  const FamilyViewFactory &mainView);
 
     using FamilyApplicationDevice::verify;
     static bool verify(const SYSPort &port, QString &uniqueIdentifier);

@@ -15,7 +15,7 @@ const FamilyTraits &km5x1Traits()
             "km5x1_",
             9, // hardware major
             km5x1Icon,
-            true, // also lists a device that is Ready at once
+            true,  // also lists a device that is Ready at once
             false, // FBL 5.0 units start no receiver scan
     };
     return traits;

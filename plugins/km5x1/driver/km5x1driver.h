@@ -10,7 +10,14 @@ class KM5x1Driver : public FamilyDriver
 
 public:
     // What a scan found on a port: the device class to create.
-    enum DeviceKind { None = 0, Recovery = 1, Compatibility = 2, FBLv41 = 3, FBLv42 = 4, FBLv50 = 5 };
+    enum DeviceKind {
+        None = 0,
+        Recovery = 1,
+        Compatibility = 2,
+        FBLv41 = 3,
+        FBLv42 = 4,
+        FBLv50 = 5
+    };
     Q_ENUM(DeviceKind)
 
     explicit KM5x1Driver(QObject *parent = nullptr);
