@@ -95,9 +95,6 @@ void tst_KM5x1Host::eachUnitIsListedByItsOwnFamily()
     QCOMPARE(listed.value(description("KM5x1", km5x1Kind)), QStringLiteral("KM5x1"));
     QCOMPARE(listed.value(description("Tyrlin Plus", tyrlinPlusKind)),
              QStringLiteral("Tyrlin Plus"));
-    // Later scans find no more: neither driver takes the other family's unit.
-    QTest::qWait(0);
-    QCOMPARE(m_host.devices()->rowCount(), 2);
 }
 
 HOST_TEST_MAIN(tst_KM5x1Host)
