@@ -28,6 +28,9 @@ struct FamilyTraits
     // The driver also lists a device that is Ready when its constructor returns; otherwise
     // only one still Initializing.
     bool listsReadyDevices;
+    // An FBL 5.0 unit's receiver scan is started by a stick command; a family whose units
+    // lack it answers false and sends nothing.
+    bool startsReceiverScan = true;
 };
 
 #endif // FAMILYTRAITS_H

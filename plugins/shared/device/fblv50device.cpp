@@ -91,6 +91,8 @@ bool FBLv50Device::exitCurrentMenu()
 
 bool FBLv50Device::startReceiverScan()
 {
+    if (!d_func()->traits.startsReceiverScan)
+        return ZVDevice::startReceiverScan();
     return TYCommandV5(port()).sendStickControl(ReceiverScanChannel, ReceiverScanValue);
 }
 

@@ -1,0 +1,51 @@
+#include "km5x1driver.h"
+
+#include "km5x1driverconfigwidget.h"
+#include "km5x1views.h"
+
+#include <km5x1compatibility.h>
+#include <km5x1fblv4.h>
+#include <km5x1fblv42.h>
+#include <km5x1fblv50.h>
+#include <km5x1recovery.h>
+#include <km5x1traits.h>
+
+namespace {
+
+template<class Device, ZVDeviceView *(*mainView)(ZVDevice *)>
+RotavisDevice *create(RotavisDriver *driver, const QString &portName,
+                      const QString &uniqueIdentifier)
+{
+    return new Device(driver, portName, uniqueIdentifier, mainView);
+}
+
+// The first probe that accepts a unit names its device class. FBL 5.0 goes first: it costs
+// such a unit one exchange, and the unsupported-firmware probe does not tell 5.0 apart.
+const QVector<FamilyDriver::Probe> &probeChain()
+{
+    using KM5x1Views::plainView;
+    static const QVector<FamilyDriver::Probe> chain{
+            {"FBL 5.0", KM5x1Driver::FBLv50, &KM5x1FBLv50::verify,
+             &create<KM5x1FBLv50, &plainView>},
+            {"FBL 4.2", KM5x1Driver::FBLv42, &KM5x1_FBL_v42::verify,
+             &create<KM5x1_FBL_v42, &plainView>},
+            {"FBL 4.1", KM5x1Driver::FBLv41, &KM5x1_FBL_v4::verify,
+             &create<KM5x1_FBL_v4, &plainView>},
+            {"unsupported firmware", KM5x1Driver::Compatibility, &KM5x1Compatibility::verify,
+             &create<KM5x1Compatibility, &plainView>},
+            {"recovery", KM5x1Driver::Recovery, &KM5x1Recovery::verify,
+             &create<KM5x1Recovery, &plainView>},
+    };
+    return chain;
+}
+
+FamilyDriverConfigWidget *settingsPage(RotavisDriver *driver)
+{
+    return new KM5x1DriverConfigWidget(driver);
+}
+
+} // namespace
+
+KM5x1Driver::KM5x1Driver(QObject *parent)
+    : FamilyDriver(km5x1Traits(), probeChain(), &settingsPage, parent)
+{ }

@@ -1,0 +1,12 @@
+#ifndef KM5X1VIEWS_H
+#define KM5X1VIEWS_H
+
+class ZVDevice;
+class ZVDeviceView;
+
+// The main view of each KM5x1 device, made for the device without a parent view.
+namespace KM5x1Views {
+ZVDeviceView *plainView(ZVDevice *device);
+} // namespace KM5x1Views
+
+#endif // KM5X1VIEWS_H
