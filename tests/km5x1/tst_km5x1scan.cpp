@@ -184,18 +184,21 @@ void tst_KM5x1Scan::unitIsListedWithItsNameAndDescription_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("readsParameters");
+    // The label of the device's main view that shows the serial number.
+    QTest::addColumn<QString>("serialLabel");
 
-    QTest::newRow("FBL 5.0") << "km5x1-fbl50" << true;
-    QTest::newRow("FBL 4.2") << "km5x1-fbl42" << true;
-    QTest::newRow("FBL 4.1") << "km5x1-fbl41" << true;
-    QTest::newRow("unsupported firmware") << "km5x1-unsupported" << false;
-    QTest::newRow("recovery") << "km5x1-recovery" << false;
+    QTest::newRow("FBL 5.0") << "km5x1-fbl50" << true << "lblIdentity";
+    QTest::newRow("FBL 4.2") << "km5x1-fbl42" << true << "lblIdentity";
+    QTest::newRow("FBL 4.1") << "km5x1-fbl41" << true << "lblIdentity";
+    QTest::newRow("unsupported firmware") << "km5x1-unsupported" << false << "lblDevInfoSerial";
+    QTest::newRow("recovery") << "km5x1-recovery" << false << "lblDevInfoSerial";
 }
 
 void tst_KM5x1Scan::unitIsListedWithItsNameAndDescription()
 {
     QFETCH(QString, kind);
     QFETCH(bool, readsParameters);
+    QFETCH(QString, serialLabel);
     const SimProfile unit = profile(kind);
     QVERIFY(m_units.start(unit));
 
@@ -208,10 +211,11 @@ void tst_KM5x1Scan::unitIsListedWithItsNameAndDescription()
     QWidget *view = device->currentWidget();
     QVERIFY(view);
     const QString serial = serialNumber(unit);
-    QTRY_VERIFY(view->findChild<QLabel *>("lblIdentity")->text().contains(serial));
+    auto *serialShown = view->findChild<QLabel *>(serialLabel);
+    QVERIFY(serialShown);
+    QTRY_VERIFY(serialShown->text().contains(serial));
     if (!readsParameters) {
         QCOMPARE(device->currentState(), RotavisDevice::Initializing);
-        QVERIFY(view->findChild<QLabel *>("lblParameters")->text().isEmpty());
         return;
     }
     QTRY_COMPARE_WITH_TIMEOUT(device->currentState(), RotavisDevice::Ready, ScanTimeout);

@@ -1,5 +1,7 @@
 #include "km5x1fbleep.h"
 
+#include "km5x1fbleepdescriptor.h"
+
 #include <tailframerate.h>
 
 namespace {
@@ -8,9 +10,8 @@ constexpr TailServoIds TailServo{146, 147, 148, 149};
 
 } // namespace
 
-// The family's name table goes in place of the null table once it exists.
 KM5x1FBLEEP::KM5x1FBLEEP(ZVDevice *device)
-    : ZVData(device, CommandV4, nullptr)
+    : ZVData(device, CommandV4, KM5x1FBLEEPDescriptor::instance())
 { }
 
 bool KM5x1FBLEEP::solveConstrains()

@@ -32,9 +32,9 @@ const QVector<FamilyDriver::Probe> &probeChain()
             {"FBL 4.1", KM5x1Driver::FBLv41, &KM5x1_FBL_v4::verify,
              &create<KM5x1_FBL_v4, &plainView>},
             {"unsupported firmware", KM5x1Driver::Compatibility, &KM5x1Compatibility::verify,
-             &create<KM5x1Compatibility, &plainView>},
+             &create<KM5x1Compatibility, &KM5x1Views::compatibilityView>},
             {"recovery", KM5x1Driver::Recovery, &KM5x1Recovery::verify,
-             &create<KM5x1Recovery, &plainView>},
+             &create<KM5x1Recovery, &KM5x1Views::recoveryView>},
     };
     return chain;
 }

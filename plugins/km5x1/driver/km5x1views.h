@@ -6,7 +6,10 @@ class ZVDeviceView;
 
 // The main view of each KM5x1 device, made for the device without a parent view.
 namespace KM5x1Views {
+// The FBL 4.x and 5.0 devices, until their setup pages exist.
 ZVDeviceView *plainView(ZVDevice *device);
+ZVDeviceView *compatibilityView(ZVDevice *device);
+ZVDeviceView *recoveryView(ZVDevice *device);
 } // namespace KM5x1Views
 
 #endif // KM5X1VIEWS_H

@@ -1,17 +1,17 @@
 #include "km5x1compatibilityview.h"
 
 #include "km5x1compatibilityview_p.h"
-#include "km5x1pagepictures.h"
+#include <km5x1resources.h>
 
 KM5x1CompatibilityViewPrivate::KM5x1CompatibilityViewPrivate()
-    : CompatibilityViewPrivate(QString::fromLatin1(KM5x1PagePictures::DefaultImage))
+    : CompatibilityViewPrivate(QLatin1String(C_DeviceDefaultImage))
 { }
 
 KM5x1CompatibilityView::KM5x1CompatibilityView(ZVDevice *device, ZVDeviceView *parentView)
     : CompatibilityView(*new KM5x1CompatibilityViewPrivate, device, parentView)
 {
     Q_D(KM5x1CompatibilityView);
-    KM5x1PagePictures::registerResources();
+    initKM5x1Resources();
     d->ui.setupUi(this);
     resizeFonts();
     bindWidgets({d->ui.lblDeviceImage, d->ui.lblDevInfoDeviceName, d->ui.lblDevInfoFWVer,

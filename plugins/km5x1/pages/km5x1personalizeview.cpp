@@ -1,6 +1,6 @@
 #include "km5x1personalizeview.h"
 
-#include "km5x1pagepictures.h"
+#include <km5x1resources.h>
 #include "km5x1personalizeview_p.h"
 
 namespace {
@@ -14,7 +14,7 @@ PersonalizeView::Family pageFamily()
                               "%1 MiB."),
             // A file that is no picture is stored as it is.
             nullptr,
-            QString::fromLatin1(KM5x1PagePictures::DefaultImage),
+            QLatin1String(C_DeviceDefaultImage),
             true};
 }
 } // namespace
@@ -27,7 +27,7 @@ KM5x1PersonalizeView::KM5x1PersonalizeView(ZVDevice *device, ZVDeviceView *paren
     : PersonalizeView(*new KM5x1PersonalizeViewPrivate, device, parentView)
 {
     Q_D(KM5x1PersonalizeView);
-    KM5x1PagePictures::registerResources();
+    initKM5x1Resources();
     d->ui.setupUi(this);
     resizeFonts();
     // The form carries the cloud synchronisation, which the family does not offer.

@@ -1,17 +1,17 @@
 #include "km5x1recoveryview.h"
 
-#include "km5x1pagepictures.h"
+#include <km5x1resources.h>
 #include "km5x1recoveryview_p.h"
 
 KM5x1RecoveryViewPrivate::KM5x1RecoveryViewPrivate()
-    : RecoveryViewPrivate(QString::fromLatin1(KM5x1PagePictures::DefaultImage))
+    : RecoveryViewPrivate(QLatin1String(C_DeviceDefaultImage))
 { }
 
 KM5x1RecoveryView::KM5x1RecoveryView(ZVDevice *device, ZVDeviceView *parentView)
     : RecoveryView(*new KM5x1RecoveryViewPrivate, device, parentView)
 {
     Q_D(KM5x1RecoveryView);
-    KM5x1PagePictures::registerResources();
+    initKM5x1Resources();
     d->ui.setupUi(this);
     resizeFonts();
     bindWidgets({d->ui.lblDeviceImage, d->ui.lblDevInfoDeviceName, d->ui.lblDevInfoHWVer,
