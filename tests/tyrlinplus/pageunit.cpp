@@ -1,7 +1,6 @@
 #include "pageunit.h"
 #include "simapplication.h"
 
-#include <QFile>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -22,12 +21,6 @@ SimProfile controlBehaviourUnit(int controlBehaviour)
 }
 
 } // namespace
-
-void forgetStoredDeviceSettings()
-{
-    const TestDriver driver;
-    QFile::remove(driver.config().createDeviceConfig(QStringLiteral("TESTUNIT")).filePath());
-}
 
 PageUnit::PageUnit(int controlBehaviour)
     : sim(controlBehaviourUnit(controlBehaviour))

@@ -3,12 +3,10 @@
 
 #include "simulateddevice.h"
 
+#include <devicepicturetesting.h>
+
 #include <simulatedunitfixture.h>
 #include <zvdata.h>
-
-// Every test device stores its settings under one identifier: a test starts without what
-// the one before stored.
-void forgetStoredDeviceSettings();
 
 // An FBL 4.x unit (command generation 4, parameters at addresses of their own) whose
 // table holds the custom control-behaviour ids 234-241 and their neighbours 233 and 242,

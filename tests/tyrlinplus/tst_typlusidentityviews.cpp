@@ -43,11 +43,6 @@ SimProfile unsupportedUnit()
     return profile;
 }
 
-bool hasPicture(const QLabel *label)
-{
-    return !label->pixmap(Qt::ReturnByValue).isNull();
-}
-
 } // namespace
 
 class tst_TYPlusIdentityViews : public QObject

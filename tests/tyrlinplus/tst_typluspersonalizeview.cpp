@@ -16,26 +16,6 @@
 
 namespace {
 
-const QString NameKey = QStringLiteral("deviceName");
-const QString UseCustomKey = QStringLiteral("useCustomDeviceImage");
-const QString ImageKey = QStringLiteral("customDeviceImageData");
-
-QByteArray pictureBytes(const QColor &colour)
-{
-    QImage image(16, 24, QImage::Format_ARGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-bool hasPicture(QLabel *label)
-{
-    return !label->pixmap(Qt::ReturnByValue).isNull();
-}
-
 struct Personalize
 {
     Personalize()

@@ -1,12 +1,13 @@
 // The KM5x1 pages of units that cannot be set up, against simulated units: the unsupported-
 // firmware page and the recovery page with their identity, picture, name, online content and
 // update from a file.
-#include "km5x1pagetesting.h"
 #include "scriptedprompts.h"
 #include "serialtestmain.h"
 #include "simulateddevice.h"
 #include "testtranslators.h"
 #include "updaterecorder.h"
+#include <devicepicturetesting.h>
+#include <km5x1resources.h>
 
 #include <km5x1compatibilityview.h>
 #include <km5x1recoveryview.h>
@@ -194,7 +195,7 @@ void tst_KM5x1IdentityViews::pictureAndName()
     QCOMPARE(page->findChild<QLabel *>("lblDevInfoDeviceName")->text(), QStringLiteral("Trainer"));
     auto *picture = page->findChild<QLabel *>("lblDeviceImage");
     if (shown == QLatin1String("default"))
-        QVERIFY(showsDefaultPicture(picture));
+        QVERIFY(showsPicture(picture, QLatin1String(C_DeviceDefaultImage)));
     else if (shown == QLatin1String("custom"))
         QCOMPARE(centreColour(picture), QColor(Qt::red));
     else
@@ -207,7 +208,7 @@ void tst_KM5x1IdentityViews::pictureAndName()
     storeNameAndPicture(sim.device, QStringLiteral("Goblin"), false, QByteArray());
     page->show();
     QCOMPARE(page->findChild<QLabel *>("lblDevInfoDeviceName")->text(), QStringLiteral("Goblin"));
-    QVERIFY(showsDefaultPicture(picture));
+    QVERIFY(showsPicture(picture, QLatin1String(C_DeviceDefaultImage)));
 }
 
 void tst_KM5x1IdentityViews::nameIsPlainText_data()

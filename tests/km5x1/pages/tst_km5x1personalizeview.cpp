@@ -1,10 +1,11 @@
 // The KM5x1 personalisation page on a device of a simulated unit: the unit's name and picture
 // edited on a copy of the device's settings store that only "Save Changes" hands back.
-#include "km5x1pagetesting.h"
 #include "scriptedprompts.h"
 #include "serialtestmain.h"
 #include "simulateddevice.h"
 #include "testtranslators.h"
+#include <devicepicturetesting.h>
+#include <km5x1resources.h>
 
 #include <km5x1personalizeview.h>
 #include <rotavisdeviceconfig.h>
@@ -137,8 +138,9 @@ void tst_KM5x1PersonalizeView::showsTheStoredChoice()
     if (customChosen)
         QCOMPARE(centreColour(preview), QColor(Qt::red));
     else
-        QVERIFY(showsDefaultPicture(preview));
-    QVERIFY(showsDefaultPicture(p.child<QLabel>("lblDeviceImageTyrlin")));
+        QVERIFY(showsPicture(preview, QLatin1String(C_DeviceDefaultImage)));
+    QVERIFY(showsPicture(p.child<QLabel>("lblDeviceImageTyrlin"),
+                         QLatin1String(C_DeviceDefaultImage)));
     auto *custom = p.child<QLabel>("lblDeviceImageCustom");
     QCOMPARE(hasPicture(custom), !image.isEmpty());
     if (hasPicture(custom))
@@ -246,7 +248,7 @@ void tst_KM5x1PersonalizeView::backDiscardsTheEdits()
     p.show();
     QVERIFY(p.child<QRadioButton>("rbDefaultImage")->isChecked());
     QCOMPARE(p.child<QLineEdit>("edtDeviceName")->text(), QStringLiteral("Trainer"));
-    QVERIFY(showsDefaultPicture(p.child<QLabel>("lblDeviceImage")));
+    QVERIFY(showsPicture(p.child<QLabel>("lblDeviceImage"), QLatin1String(C_DeviceDefaultImage)));
 }
 
 void tst_KM5x1PersonalizeView::saveStoresNameAndPicture()
@@ -314,7 +316,7 @@ void tst_KM5x1PersonalizeView::defaultChoiceKeepsTheCustomBytes()
     QVERIFY(p.start(true, bytes));
     p.show();
     p.child<QRadioButton>("rbDefaultImage")->click();
-    QVERIFY(showsDefaultPicture(p.child<QLabel>("lblDeviceImage")));
+    QVERIFY(showsPicture(p.child<QLabel>("lblDeviceImage"), QLatin1String(C_DeviceDefaultImage)));
     p.child<QPushButton>("btnSaveChanges")->click();
     QVERIFY(!p.stored(UseCustomKey).toBool());
     QCOMPARE(p.stored(ImageKey).toByteArray(), bytes);

@@ -1,4 +1,4 @@
-#include "km5x1pagetesting.h"
+#include "devicepicturetesting.h"
 
 #include <testdriver.h>
 
@@ -12,11 +12,6 @@
 const QString NameKey = QStringLiteral("deviceName");
 const QString UseCustomKey = QStringLiteral("useCustomDeviceImage");
 const QString ImageKey = QStringLiteral("customDeviceImageData");
-
-namespace {
-// The test's own picture stands at the family's path until the plug-in's resources come in.
-const QString DefaultImage = QStringLiteral(":/KM5x1/Resources/png/mid/device.png");
-} // namespace
 
 void forgetStoredDeviceSettings()
 {
@@ -51,12 +46,13 @@ QColor centreColour(const QLabel *label)
     return picture.pixelColor(picture.rect().center());
 }
 
-bool showsDefaultPicture(const QLabel *label)
+bool showsPicture(const QLabel *label, const QString &path)
 {
-    const QPixmap family(DefaultImage);
-    if (family.isNull())
+    const QPixmap picture(path);
+    if (picture.isNull())
         return false;
     const QImage expected
-            = family.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage();
+            = picture.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                      .toImage();
     return pictureOf(label).convertToFormat(expected.format()) == expected;
 }

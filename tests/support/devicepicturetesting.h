@@ -1,5 +1,5 @@
-#ifndef KM5X1PAGETESTING_H
-#define KM5X1PAGETESTING_H
+#ifndef DEVICEPICTURETESTING_H
+#define DEVICEPICTURETESTING_H
 
 #include <QColor>
 #include <QImage>
@@ -22,7 +22,7 @@ QByteArray pictureBytes(const QColor &colour);
 QImage pictureOf(const QLabel *label);
 bool hasPicture(const QLabel *label);
 QColor centreColour(const QLabel *label);
-// The family's default picture, scaled into the label keeping its aspect ratio.
-bool showsDefaultPicture(const QLabel *label);
+// The picture at path, scaled into the label keeping its aspect ratio.
+bool showsPicture(const QLabel *label, const QString &path);
 
-#endif // KM5X1PAGETESTING_H
+#endif // DEVICEPICTURETESTING_H
