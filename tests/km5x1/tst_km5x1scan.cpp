@@ -3,7 +3,6 @@
 
 #include <loadedplugin.h>
 #include <simfault.h>
-#include <simprofileloader.h>
 
 #include <QDirIterator>
 #include <QLabel>
@@ -20,27 +19,10 @@ namespace {
 
 const int ScanTimeout = 15000;
 
-using ProfileEdit = std::function<void(SimProfile &)>;
-
-SimProfile profile(const QString &kind, const ProfileEdit &edit = {})
-{
-    SimProfile result = SimProfileLoader::load(kind);
-    if (edit)
-        edit(result);
-    return result;
-}
-
 ProfileEdit firmware(int major, int minor, int patch)
 {
     return [=](SimProfile &profile) {
         profile.application->firmware = {major, minor, patch};
-    };
-}
-
-ProfileEdit bootloaderHardware(int hardwareMajor)
-{
-    return [=](SimProfile &profile) {
-        profile.bootloader.hardware.major = hardwareMajor;
     };
 }
 

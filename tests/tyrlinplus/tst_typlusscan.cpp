@@ -3,7 +3,6 @@
 #include "simulatedunits.h"
 
 #include <messagecapture.h>
-#include <simprofileloader.h>
 #include <tyupdate.h>
 
 #include <QAbstractItemModel>
@@ -24,28 +23,11 @@ Q_DECLARE_METATYPE(FaultMaker)
 
 namespace {
 
-using ProfileEdit = std::function<void(SimProfile &)>;
-
-SimProfile profile(const QString &kind, const ProfileEdit &edit = {})
-{
-    SimProfile result = SimProfileLoader::load(kind);
-    if (edit)
-        edit(result);
-    return result;
-}
-
 ProfileEdit firmware(int major, int minor, int patch, int hardwareMajor = 2)
 {
     return [=](SimProfile &profile) {
         profile.application->firmware = {major, minor, patch};
         profile.application->hardware.major = hardwareMajor;
-    };
-}
-
-ProfileEdit bootloaderHardware(int hardwareMajor)
-{
-    return [=](SimProfile &profile) {
-        profile.bootloader.hardware.major = hardwareMajor;
     };
 }
 
