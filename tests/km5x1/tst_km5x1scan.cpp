@@ -1,7 +1,6 @@
 #include "serialtestmain.h"
-#include "simulatedunits.h"
+#include <pluginscanfixture.h>
 
-#include <loadedplugin.h>
 #include <simfault.h>
 
 #include <QDirIterator>
@@ -35,7 +34,7 @@ QString description(const QString &kind, const SimProfile &unit)
 
 // The KM5x1 plug-in loaded as the host loads it, its driver scanning simulated units: which
 // device class each unit becomes, what the probes cost a port, and how a unit is listed.
-class tst_KM5x1Scan : public QObject
+class tst_KM5x1Scan : public QObject, private PluginScanFixture
 {
     Q_OBJECT
 
@@ -53,10 +52,6 @@ private slots:
     void unitIsListedWithItsNameAndDescription();
     void onlySelectedPortsWithNoneTickedProbesNothing();
     void receiverScanSendsNothing();
-
-private:
-    SimulatedUnits m_units;
-    std::unique_ptr<LoadedPlugin> m_plugin;
 };
 
 void tst_KM5x1Scan::initTestCase()
@@ -66,16 +61,12 @@ void tst_KM5x1Scan::initTestCase()
 
 void tst_KM5x1Scan::init()
 {
-    m_plugin = std::make_unique<LoadedPlugin>(QStringLiteral(KM5X1_PLUGIN));
-    QVERIFY2(m_plugin->load(), qPrintable(m_plugin->errorString()));
+    loadPlugin(QStringLiteral(KM5X1_PLUGIN));
 }
 
 void tst_KM5x1Scan::cleanup()
 {
-    // Every test starts from the driver's defaults.
-    QDir(m_plugin->driver()->storagePath(QString())).removeRecursively();
-    m_plugin.reset();
-    m_units.clear();
+    unloadPlugin();
 }
 
 void tst_KM5x1Scan::driverNamesItselfAndItsCatalogues()
