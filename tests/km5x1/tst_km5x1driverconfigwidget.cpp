@@ -1,4 +1,5 @@
 #include "serialtestmain.h"
+#include <driversettingsfixture.h>
 
 #include <km5x1driver.h>
 #include <km5x1driverconfigwidget.h>
@@ -23,7 +24,7 @@ const auto DeviceDefaults = RotavisDriverConfig::DeviceDefaults;
 
 // The KM5x1 driver's settings page: its form and texts, and how it shows and hands back the
 // driver's settings.
-class tst_KM5x1DriverConfigWidget : public QObject
+class tst_KM5x1DriverConfigWidget : public QObject, private DriverSettingsFixture<KM5x1Driver>
 {
     Q_OBJECT
 
@@ -42,42 +43,20 @@ private slots:
     void germanTextsAreTheFamilysOwn();
 
 private:
-    QWidget *page() const { return m_driver->configurationWidget(); }
-    template<class T>
-    T *child(const char *name) const
-    {
-        return page()->findChild<T *>(QLatin1String(name));
-    }
     RotavisDriverConfig pageSettings() const
     {
         return static_cast<KM5x1DriverConfigWidget *>(page())->currentConfig();
     }
-    // Stores the settings as if saved in an earlier run, and starts a driver on them.
-    void restart(const QVariantMap &driverSettings, const QVariantMap &deviceDefaults);
-
-    std::unique_ptr<KM5x1Driver> m_driver;
 };
 
 void tst_KM5x1DriverConfigWidget::init()
 {
-    m_driver = std::make_unique<KM5x1Driver>();
+    startDriver();
 }
 
 void tst_KM5x1DriverConfigWidget::cleanup()
 {
-    QDir(m_driver->storagePath(QString())).removeRecursively();
-    m_driver.reset();
-}
-
-void tst_KM5x1DriverConfigWidget::restart(const QVariantMap &driverSettings,
-                                          const QVariantMap &deviceDefaults)
-{
-    for (auto it = driverSettings.cbegin(); it != driverSettings.cend(); ++it)
-        m_driver->config().setValue(it.key(), it.value(), DriverSettings);
-    for (auto it = deviceDefaults.cbegin(); it != deviceDefaults.cend(); ++it)
-        m_driver->config().setValue(it.key(), it.value(), DeviceDefaults);
-    QVERIFY(m_driver->config().save());
-    m_driver = std::make_unique<KM5x1Driver>();
+    stopDriver();
 }
 
 void tst_KM5x1DriverConfigWidget::formHasItsObjects_data()
@@ -188,7 +167,7 @@ void tst_KM5x1DriverConfigWidget::formHasItsLook()
 
 void tst_KM5x1DriverConfigWidget::freshDriverHasItsDefaults()
 {
-    const RotavisDriverConfig &settings = m_driver->config();
+    const RotavisDriverConfig &settings = driver()->config();
     QCOMPARE(settings.value("connectAllPorts", DriverSettings), QVariant(true));
     QCOMPARE(settings.value("deviceName", DeviceDefaults), QVariant("KM521"));
     QCOMPARE(settings.value("autostore", DeviceDefaults), QVariant(true));
@@ -208,9 +187,9 @@ void tst_KM5x1DriverConfigWidget::pageNeverShownSavesNothingBlank()
     restart({{"connectAllPorts", false}, {"portList", QStringList("cu.kept")}},
             {{"deviceName", "Bench"}, {"autostore", false}, {"keepAlive", 300}});
 
-    QMetaObject::invokeMethod(m_driver.get(), "saveConfiguration");
-    m_driver = std::make_unique<KM5x1Driver>();
-    const RotavisDriverConfig &settings = m_driver->config();
+    QMetaObject::invokeMethod(driver(), "saveConfiguration");
+    startDriver();
+    const RotavisDriverConfig &settings = driver()->config();
     QCOMPARE(settings.value("connectAllPorts", DriverSettings).toBool(), false);
     QCOMPARE(settings.value("portList", DriverSettings).toStringList(), QStringList("cu.kept"));
     QCOMPARE(settings.value("deviceName", DeviceDefaults), QVariant("Bench"));
@@ -224,8 +203,8 @@ void tst_KM5x1DriverConfigWidget::storedKeepAliveBelowTheRangeShowsAndSavesTheMi
     page()->show();
     QCOMPARE(child<QSpinBox>("sbDefaultKeepAlive")->value(), 100);
 
-    QMetaObject::invokeMethod(m_driver.get(), "saveConfiguration");
-    QCOMPARE(m_driver->config().value("keepAlive", DeviceDefaults), QVariant(100));
+    QMetaObject::invokeMethod(driver(), "saveConfiguration");
+    QCOMPARE(driver()->config().value("keepAlive", DeviceDefaults), QVariant(100));
 }
 
 void tst_KM5x1DriverConfigWidget::onlySelectedPortsStoresNoValue()

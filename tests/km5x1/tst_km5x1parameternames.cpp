@@ -1,38 +1,9 @@
 #include <km5x1eepdescriptor.h>
 #include <km5x1fbleepdescriptor.h>
 
+#include <nametablechecks.h>
+
 #include <QtTest>
-
-#include <algorithm>
-
-namespace {
-
-// The ids a table names, in ascending order.
-QList<quint16> namedIds(const ZVDataEntryDescriptor &table)
-{
-    QList<quint16> ids;
-    for (int id = 0; id <= 0xFFFF; ++id) {
-        if (!table.entry(quint16(id)).name.isEmpty())
-            ids.append(quint16(id));
-    }
-    return ids;
-}
-
-QList<quint16> range(quint16 first, quint16 last)
-{
-    QList<quint16> ids;
-    for (int id = first; id <= last; ++id)
-        ids.append(quint16(id));
-    return ids;
-}
-
-int countIn(const QList<quint16> &ids, quint16 first, quint16 last)
-{
-    return int(std::count_if(ids.cbegin(), ids.cend(),
-                             [=](quint16 id) { return id >= first && id <= last; }));
-}
-
-} // namespace
 
 // The parameter-name tables of the KM5x1 FBL 4.x and FBL 5.0 firmware.
 class tst_KM5x1ParameterNames : public QObject
@@ -66,7 +37,7 @@ void tst_KM5x1ParameterNames::tablesAreMadeOnce()
 void tst_KM5x1ParameterNames::fblTableHoldsItsIds()
 {
     const KM5x1FBLEEPDescriptor &table = *KM5x1FBLEEPDescriptor::instance();
-    const QList<quint16> expected = range(110, 193) + range(210, 273);
+    const QList<quint16> expected = idRange(110, 193) + idRange(210, 273);
     QCOMPARE(expected.size(), 148);
     const QList<quint16> ids = namedIds(table);
     QCOMPARE(ids, expected);
@@ -191,15 +162,9 @@ void tst_KM5x1ParameterNames::v50BanksRepeatTheFirstBank()
 {
     const KM5x1EEPDescriptor &table = *KM5x1EEPDescriptor::instance();
     const QList<quint16> ids = namedIds(table);
-    QList<quint16> bank1;
-    std::copy_if(ids.cbegin(), ids.cend(), std::back_inserter(bank1),
-                 [](quint16 id) { return id >= 10000 && id < 11000; });
+    const QList<quint16> bank1 = idsIn(ids, 10000, 10999);
     QCOMPARE(bank1.size(), 37);
-    for (const quint16 id : bank1) {
-        const QString name = table.entry(id).name;
-        QCOMPARE(table.entry(quint16(id + 1000)).name, name + QLatin1String("_Fm2"));
-        QCOMPARE(table.entry(quint16(id + 2000)).name, name + QLatin1String("_Fm3"));
-    }
+    compareLaterBanksWithTheFirst(table, bank1);
 }
 
 QTEST_APPLESS_MAIN(tst_KM5x1ParameterNames)

@@ -1,9 +1,7 @@
 #include "serialtestmain.h"
-#include "simulatedunits.h"
+#include <pluginscanfixture.h>
 
-#include <loadedplugin.h>
 #include <simfault.h>
-#include <simprofileloader.h>
 
 #include <QDirIterator>
 #include <QLabel>
@@ -20,27 +18,10 @@ namespace {
 
 const int ScanTimeout = 15000;
 
-using ProfileEdit = std::function<void(SimProfile &)>;
-
-SimProfile profile(const QString &kind, const ProfileEdit &edit = {})
-{
-    SimProfile result = SimProfileLoader::load(kind);
-    if (edit)
-        edit(result);
-    return result;
-}
-
 ProfileEdit firmware(int major, int minor, int patch)
 {
     return [=](SimProfile &profile) {
         profile.application->firmware = {major, minor, patch};
-    };
-}
-
-ProfileEdit bootloaderHardware(int hardwareMajor)
-{
-    return [=](SimProfile &profile) {
-        profile.bootloader.hardware.major = hardwareMajor;
     };
 }
 
@@ -53,7 +34,7 @@ QString description(const QString &kind, const SimProfile &unit)
 
 // The KM5x1 plug-in loaded as the host loads it, its driver scanning simulated units: which
 // device class each unit becomes, what the probes cost a port, and how a unit is listed.
-class tst_KM5x1Scan : public QObject
+class tst_KM5x1Scan : public QObject, private PluginScanFixture
 {
     Q_OBJECT
 
@@ -71,10 +52,6 @@ private slots:
     void unitIsListedWithItsNameAndDescription();
     void onlySelectedPortsWithNoneTickedProbesNothing();
     void receiverScanSendsNothing();
-
-private:
-    SimulatedUnits m_units;
-    std::unique_ptr<LoadedPlugin> m_plugin;
 };
 
 void tst_KM5x1Scan::initTestCase()
@@ -84,16 +61,12 @@ void tst_KM5x1Scan::initTestCase()
 
 void tst_KM5x1Scan::init()
 {
-    m_plugin = std::make_unique<LoadedPlugin>(QStringLiteral(KM5X1_PLUGIN));
-    QVERIFY2(m_plugin->load(), qPrintable(m_plugin->errorString()));
+    loadPlugin(QStringLiteral(KM5X1_PLUGIN));
 }
 
 void tst_KM5x1Scan::cleanup()
 {
-    // Every test starts from the driver's defaults.
-    QDir(m_plugin->driver()->storagePath(QString())).removeRecursively();
-    m_plugin.reset();
-    m_units.clear();
+    unloadPlugin();
 }
 
 void tst_KM5x1Scan::driverNamesItselfAndItsCatalogues()

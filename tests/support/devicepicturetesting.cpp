@@ -1,7 +1,9 @@
 #include "devicepicturetesting.h"
 
+#include <pollingtestdevice.h>
 #include <testdriver.h>
 
+#include <rotavisdeviceconfig.h>
 #include <rotavisdriverconfig.h>
 
 #include <QBuffer>
@@ -17,6 +19,18 @@ void forgetStoredDeviceSettings()
 {
     const TestDriver driver;
     QFile::remove(driver.config().createDeviceConfig(QStringLiteral("TESTUNIT")).filePath());
+}
+
+void storeNameAndPicture(PollingTestDevice *device, const QString &name, const QVariant &useCustom,
+                         const QByteArray &image)
+{
+    RotavisDeviceConfig config = device->config();
+    config.setValue(NameKey, name);
+    if (useCustom.isValid())
+        config.setValue(UseCustomKey, useCustom);
+    if (!image.isNull())
+        config.setValue(ImageKey, image);
+    device->setConfig(config);
 }
 
 QByteArray pictureBytes(const QColor &colour)

@@ -6,6 +6,8 @@
 #include <QString>
 
 class QLabel;
+class QVariant;
+class PollingTestDevice;
 
 // The settings keys of the unit's name and picture.
 extern const QString NameKey;
@@ -15,6 +17,10 @@ extern const QString ImageKey;
 // Every test device stores its settings under one identifier: a test starts without what
 // the one before stored.
 void forgetStoredDeviceSettings();
+
+// Stores the unit's name, and the picture choice and bytes where given (valid, not null).
+void storeNameAndPicture(PollingTestDevice *device, const QString &name, const QVariant &useCustom,
+                         const QByteArray &image);
 
 // A 16 x 24 picture file's bytes in one colour.
 QByteArray pictureBytes(const QColor &colour);

@@ -1,4 +1,5 @@
 #include "serialtestmain.h"
+#include <driversettingsfixture.h>
 
 #include <typlusdriver.h>
 #include <typlusdriverconfigwidget.h>
@@ -53,7 +54,7 @@ const Row *rowNamed(const QList<Row> &rows, const QString &name)
 
 // The Tyrlin Plus driver's settings page: its form, how it shows and hands back the driver's
 // settings, and its port list.
-class tst_TYPlusDriverConfigWidget : public QObject
+class tst_TYPlusDriverConfigWidget : public QObject, private DriverSettingsFixture<TYPlusDriver>
 {
     Q_OBJECT
 
@@ -76,17 +77,7 @@ private slots:
     void showingAgainDropsUnsavedEdits();
 
 private:
-    QWidget *page() const { return m_driver->configurationWidget(); }
-    template<class T>
-    T *child(const char *name) const
-    {
-        return page()->findChild<T *>(QLatin1String(name));
-    }
-    // Stores the settings as if saved in an earlier run, and starts a driver on them.
-    void restart(const QVariantMap &driverSettings, const QVariantMap &deviceDefaults = {});
-
     QTemporaryDir m_ports;
-    std::unique_ptr<TYPlusDriver> m_driver;
 };
 
 void tst_TYPlusDriverConfigWidget::initTestCase()
@@ -102,24 +93,12 @@ void tst_TYPlusDriverConfigWidget::initTestCase()
 
 void tst_TYPlusDriverConfigWidget::init()
 {
-    m_driver = std::make_unique<TYPlusDriver>();
+    startDriver();
 }
 
 void tst_TYPlusDriverConfigWidget::cleanup()
 {
-    QDir(m_driver->storagePath(QString())).removeRecursively();
-    m_driver.reset();
-}
-
-void tst_TYPlusDriverConfigWidget::restart(const QVariantMap &driverSettings,
-                                           const QVariantMap &deviceDefaults)
-{
-    for (auto it = driverSettings.cbegin(); it != driverSettings.cend(); ++it)
-        m_driver->config().setValue(it.key(), it.value(), DriverSettings);
-    for (auto it = deviceDefaults.cbegin(); it != deviceDefaults.cend(); ++it)
-        m_driver->config().setValue(it.key(), it.value(), DeviceDefaults);
-    QVERIFY(m_driver->config().save());
-    m_driver = std::make_unique<TYPlusDriver>();
+    stopDriver();
 }
 
 void tst_TYPlusDriverConfigWidget::formHasItsObjects_data()
@@ -293,7 +272,7 @@ void tst_TYPlusDriverConfigWidget::formHasItsObjects()
 
 void tst_TYPlusDriverConfigWidget::freshDriverHasItsDefaults()
 {
-    const RotavisDriverConfig &settings = m_driver->config();
+    const RotavisDriverConfig &settings = driver()->config();
     QCOMPARE(settings.value("connectAllPorts", DriverSettings), QVariant(true));
     QVERIFY(!settings.value("portList", DriverSettings).isValid());
     QCOMPARE(settings.value("deviceName", DeviceDefaults), QVariant("Tyrlin Plus"));
@@ -313,9 +292,9 @@ void tst_TYPlusDriverConfigWidget::acceptingWithoutShowingKeepsTheSettings()
             {{"deviceName", "Workshop"}, {"autostore", false}, {"keepAlive", 250}});
 
     // The host's settings dialog saves every driver, also one whose page it never showed.
-    QMetaObject::invokeMethod(m_driver.get(), "saveConfiguration");
-    m_driver = std::make_unique<TYPlusDriver>();
-    const RotavisDriverConfig &settings = m_driver->config();
+    QMetaObject::invokeMethod(driver(), "saveConfiguration");
+    startDriver();
+    const RotavisDriverConfig &settings = driver()->config();
     QCOMPARE(settings.value("connectAllPorts", DriverSettings).toBool(), false);
     QCOMPARE(settings.value("portList", DriverSettings).toStringList(),
              QStringList({"cu.present", "cu.gone"}));
@@ -347,7 +326,7 @@ void tst_TYPlusDriverConfigWidget::onlySelectedPortsStoresNoValue()
             = static_cast<TYPlusDriverConfigWidget *>(page())->currentConfig();
     QVERIFY(!settings.value("connectAllPorts", DriverSettings).isValid());
 
-    QMetaObject::invokeMethod(m_driver.get(), "saveConfiguration");
+    QMetaObject::invokeMethod(driver(), "saveConfiguration");
     page()->hide();
     page()->show();
     QVERIFY(child<QRadioButton>("rbConnectOnNoPort")->isChecked());

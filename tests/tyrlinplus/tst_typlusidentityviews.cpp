@@ -3,10 +3,11 @@
 // update from a file.
 #include "bootloaderunit.h"
 #include "pageunit.h"
-#include "scriptedprompts.h"
 #include "serialtestmain.h"
 #include "simulateddevice.h"
 #include "updaterecorder.h"
+#include <pagefactory.h>
+#include <promptseam.h>
 
 #include <onlinecontent.h>
 #include <rotavisdeviceconfig.h>
@@ -21,19 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-Q_DECLARE_METATYPE(std::function<ZVDeviceView *(ZVDevice *)>)
-
 namespace {
-
-using PageFactory = std::function<ZVDeviceView *(ZVDevice *)>;
-
-template<class Page>
-PageFactory factory()
-{
-    return [](ZVDevice *device) {
-        return new Page(device, nullptr);
-    };
-}
 
 // A unit with firmware 4.3.0 on hardware 2.1, which no supported generation accepts.
 SimProfile unsupportedUnit()
@@ -45,7 +34,7 @@ SimProfile unsupportedUnit()
 
 } // namespace
 
-class tst_TYPlusIdentityViews : public QObject
+class tst_TYPlusIdentityViews : public QObject, private PromptSeam
 {
     Q_OBJECT
 
@@ -62,21 +51,17 @@ private slots:
     void cancelledUpdateChangesNothing_data();
     void cancelledUpdateChangesNothing();
     void recoveryUpdatesWithoutReset();
-
-private:
-    ScriptedPrompts *m_prompts = nullptr;
 };
 
 void tst_TYPlusIdentityViews::init()
 {
     forgetStoredDeviceSettings();
-    m_prompts = new ScriptedPrompts;
-    ZVDevicePrompts::setInstance(m_prompts);
+    installPrompts();
 }
 
 void tst_TYPlusIdentityViews::cleanup()
 {
-    ZVDevicePrompts::setInstance(nullptr);
+    removePrompts();
 }
 
 void tst_TYPlusIdentityViews::compatibilityShowsTheUnit()

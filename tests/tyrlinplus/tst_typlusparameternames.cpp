@@ -1,30 +1,9 @@
 #include <typlusfbleepdescriptor.h>
 #include <typlusfblv50eepdescriptor.h>
 
+#include <nametablechecks.h>
+
 #include <QtTest>
-
-namespace {
-
-// The ids a table names, in ascending order.
-QList<quint16> namedIds(const ZVDataEntryDescriptor &table)
-{
-    QList<quint16> ids;
-    for (int id = 0; id <= 0xFFFF; ++id) {
-        if (!table.entry(quint16(id)).name.isEmpty())
-            ids.append(quint16(id));
-    }
-    return ids;
-}
-
-QList<quint16> range(quint16 first, quint16 last)
-{
-    QList<quint16> ids;
-    for (int id = first; id <= last; ++id)
-        ids.append(quint16(id));
-    return ids;
-}
-
-} // namespace
 
 // The parameter-name tables of the FBL 3.2-4.2 and FBL 5.0 firmware.
 class tst_TYPlusParameterNames : public QObject
@@ -54,7 +33,7 @@ void tst_TYPlusParameterNames::tablesAreMadeOnce()
 
 void tst_TYPlusParameterNames::fblTableHoldsItsIds()
 {
-    const QList<quint16> expected = range(110, 193) + range(210, 255) + range(260, 276);
+    const QList<quint16> expected = idRange(110, 193) + idRange(210, 255) + idRange(260, 276);
     QCOMPARE(expected.size(), 147);
     QCOMPARE(namedIds(*TYPlusFBLEEPDescriptor::instance()), expected);
 }
@@ -118,18 +97,14 @@ void tst_TYPlusParameterNames::fblv50TableHoldsItsIds()
     QCOMPARE(ids.size(), 189);
     QCOMPARE(ids.first(), quint16(1000));
     QCOMPARE(ids.last(), quint16(12821));
-    const auto countIn = [&](quint16 first, quint16 last) {
-        return std::count_if(ids.cbegin(), ids.cend(),
-                             [=](quint16 id) { return id >= first && id <= last; });
-    };
-    QCOMPARE(countIn(1000, 1333), 45);
-    QCOMPARE(countIn(2000, 2051), 19);
-    QCOMPARE(countIn(2500, 2500), 1);
-    QCOMPARE(countIn(3000, 3051), 11);
-    QCOMPARE(countIn(4020, 4021), 2);
-    QCOMPARE(countIn(10000, 10821), 37);
-    QCOMPARE(countIn(11000, 11821), 37);
-    QCOMPARE(countIn(12000, 12821), 37);
+    QCOMPARE(countIn(ids, 1000, 1333), 45);
+    QCOMPARE(countIn(ids, 2000, 2051), 19);
+    QCOMPARE(countIn(ids, 2500, 2500), 1);
+    QCOMPARE(countIn(ids, 3000, 3051), 11);
+    QCOMPARE(countIn(ids, 4020, 4021), 2);
+    QCOMPARE(countIn(ids, 10000, 10821), 37);
+    QCOMPARE(countIn(ids, 11000, 11821), 37);
+    QCOMPARE(countIn(ids, 12000, 12821), 37);
     for (const quint16 id : ids)
         QVERIFY2(table.entry(id).longDescription.isEmpty(), qPrintable(QString::number(id)));
 }
@@ -173,15 +148,9 @@ void tst_TYPlusParameterNames::fblv50BanksRepeatTheFirstBank()
 {
     const TYPlusFBLv50EEPDescriptor &table = *TYPlusFBLv50EEPDescriptor::instance();
     const QList<quint16> ids = namedIds(table);
-    QList<quint16> bank1;
-    std::copy_if(ids.cbegin(), ids.cend(), std::back_inserter(bank1),
-                 [](quint16 id) { return id >= 10000 && id < 11000; });
+    const QList<quint16> bank1 = idsIn(ids, 10000, 10999);
     QCOMPARE(bank1.size(), 37);
-    for (const quint16 id : bank1) {
-        const QString name = table.entry(id).name;
-        QCOMPARE(table.entry(id + 1000).name, name + QLatin1String("_Fm2"));
-        QCOMPARE(table.entry(id + 2000).name, name + QLatin1String("_Fm3"));
-    }
+    compareLaterBanksWithTheFirst(table, bank1);
 }
 
 QTEST_APPLESS_MAIN(tst_TYPlusParameterNames)

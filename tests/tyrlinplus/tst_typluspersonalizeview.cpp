@@ -1,9 +1,8 @@
 // The personalisation page on a device of a simulated unit: name and picture edited on a
 // copy of the device's settings store that only "Save Changes" hands back.
-#include "pageunit.h"
-#include "scriptedprompts.h"
 #include "serialtestmain.h"
-#include "simulateddevice.h"
+#include <devicepagefixture.h>
+#include <promptseam.h>
 
 #include <rotavisdeviceconfig.h>
 #include <typluspersonalizeview.h>
@@ -14,56 +13,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
+using Personalize = DevicePageFixture<TYPlusPersonalizeView>;
 
-struct Personalize
-{
-    Personalize()
-        : sim(SimProfiles::application(4))
-    { }
-    bool start()
-    {
-        if (!sim.start())
-            return false;
-        RotavisDeviceConfig config = device()->config();
-        config.setValue(NameKey, QStringLiteral("Trainer"));
-        device()->setConfig(config);
-        mainView = new TestPage(device());
-        device()->setMainView(mainView);
-        page.reset(new TYPlusPersonalizeView(device(), nullptr));
-        return true;
-    }
-    PollingTestDevice *device() const { return sim.device; }
-    void show()
-    {
-        page->hide();
-        device()->overrideView(page.data());
-        page->show();
-    }
-    template<class T>
-    T *child(const char *name) const
-    {
-        return page->findChild<T *>(QLatin1String(name));
-    }
-    QVariant stored(const QString &key) const { return device()->config().value(key); }
-    QString writeFile(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = files.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return QString();
-        return path;
-    }
-
-    SimulatedDevice sim;
-    QTemporaryDir files;
-    TestPage *mainView = nullptr;
-    QScopedPointer<TYPlusPersonalizeView> page;
-};
-
-} // namespace
-
-class tst_TYPlusPersonalizeView : public QObject
+class tst_TYPlusPersonalizeView : public QObject, private PromptSeam
 {
     Q_OBJECT
 
@@ -79,21 +31,17 @@ private slots:
     void emptyNameIsStored();
     void refusedFiles_data();
     void refusedFiles();
-
-private:
-    ScriptedPrompts *m_prompts = nullptr;
 };
 
 void tst_TYPlusPersonalizeView::init()
 {
     forgetStoredDeviceSettings();
-    m_prompts = new ScriptedPrompts;
-    ZVDevicePrompts::setInstance(m_prompts);
+    installPrompts();
 }
 
 void tst_TYPlusPersonalizeView::cleanup()
 {
-    ZVDevicePrompts::setInstance(nullptr);
+    removePrompts();
 }
 
 void tst_TYPlusPersonalizeView::showsTheStoredChoice()

@@ -1,9 +1,7 @@
-#include "loadeddriver.h"
 #include "serialtestmain.h"
-#include "simulatedunits.h"
+#include <pluginscanfixture.h>
 
 #include <messagecapture.h>
-#include <simprofileloader.h>
 #include <tyupdate.h>
 
 #include <QAbstractItemModel>
@@ -24,28 +22,11 @@ Q_DECLARE_METATYPE(FaultMaker)
 
 namespace {
 
-using ProfileEdit = std::function<void(SimProfile &)>;
-
-SimProfile profile(const QString &kind, const ProfileEdit &edit = {})
-{
-    SimProfile result = SimProfileLoader::load(kind);
-    if (edit)
-        edit(result);
-    return result;
-}
-
 ProfileEdit firmware(int major, int minor, int patch, int hardwareMajor = 2)
 {
     return [=](SimProfile &profile) {
         profile.application->firmware = {major, minor, patch};
         profile.application->hardware.major = hardwareMajor;
-    };
-}
-
-ProfileEdit bootloaderHardware(int hardwareMajor)
-{
-    return [=](SimProfile &profile) {
-        profile.bootloader.hardware.major = hardwareMajor;
     };
 }
 
@@ -74,7 +55,7 @@ QVariant shownValue(const RotavisDevice *device, const QString &name)
 
 // The plug-in's scan against simulated units on pseudo-terminals: which device each unit
 // becomes, how it is listed and read, and what a bad unit leaves behind.
-class tst_TYPlusScan : public QObject
+class tst_TYPlusScan : public QObject, private PluginScanFixture
 {
     Q_OBJECT
 
@@ -107,9 +88,6 @@ private:
     {
         return m_units.start(profile, name);
     }
-
-    SimulatedUnits m_units;
-    std::unique_ptr<LoadedDriver> m_plugin;
 };
 
 void tst_TYPlusScan::initTestCase()
@@ -120,16 +98,12 @@ void tst_TYPlusScan::initTestCase()
 
 void tst_TYPlusScan::init()
 {
-    m_plugin = std::make_unique<LoadedDriver>();
-    QVERIFY2(m_plugin->load(), qPrintable(m_plugin->errorString()));
+    loadPlugin(QStringLiteral(TYPLUS_PLUGIN));
 }
 
 void tst_TYPlusScan::cleanup()
 {
-    // Every test starts from the driver's defaults.
-    QDir(m_plugin->driver()->storagePath(QString())).removeRecursively();
-    m_plugin.reset();
-    m_units.clear();
+    unloadPlugin();
 }
 
 void tst_TYPlusScan::driverNamesItselfAndItsCatalogues()

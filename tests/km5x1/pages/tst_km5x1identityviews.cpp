@@ -1,18 +1,18 @@
 // The KM5x1 pages of units that cannot be set up, against simulated units: the unsupported-
 // firmware page and the recovery page with their identity, picture, name, online content and
 // update from a file.
-#include "scriptedprompts.h"
 #include "serialtestmain.h"
 #include "simulateddevice.h"
 #include "testtranslators.h"
 #include "updaterecorder.h"
 #include <devicepicturetesting.h>
 #include <km5x1resources.h>
+#include <pagefactory.h>
+#include <promptseam.h>
 
 #include <km5x1compatibilityview.h>
 #include <km5x1recoveryview.h>
 #include <onlinecontent.h>
-#include <rotavisdeviceconfig.h>
 #include <simfirmwareimage.h>
 #include <simulatedunitfixture.h>
 #include <updateimagewriter.h>
@@ -21,19 +21,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-Q_DECLARE_METATYPE(std::function<ZVDeviceView *(ZVDevice *)>)
-
 namespace {
-
-using PageFactory = std::function<ZVDeviceView *(ZVDevice *)>;
-
-template<class Page>
-PageFactory factory()
-{
-    return [](ZVDevice *device) {
-        return new Page(device, nullptr);
-    };
-}
 
 // A KM5x1 unit (hardware 9.1) with firmware 4.3.0, which no supported generation accepts.
 SimProfile unsupportedUnit()
@@ -42,18 +30,6 @@ SimProfile unsupportedUnit()
     profile.application->hardware = {9, 1};
     profile.application->firmware = {4, 3, 0};
     return profile;
-}
-
-void storeNameAndPicture(PollingTestDevice *device, const QString &name, const QVariant &useCustom,
-                         const QByteArray &image)
-{
-    RotavisDeviceConfig config = device->config();
-    config.setValue(NameKey, name);
-    if (useCustom.isValid())
-        config.setValue(UseCustomKey, useCustom);
-    if (!image.isNull())
-        config.setValue(ImageKey, image);
-    device->setConfig(config);
 }
 
 void addBothPages()
@@ -65,7 +41,7 @@ void addBothPages()
 
 } // namespace
 
-class tst_KM5x1IdentityViews : public QObject
+class tst_KM5x1IdentityViews : public QObject, private PromptSeam
 {
     Q_OBJECT
 
@@ -88,21 +64,17 @@ private slots:
     void cancelledUpdateChangesNothing();
     void updateFileReset_data();
     void updateFileReset();
-
-private:
-    ScriptedPrompts *m_prompts = nullptr;
 };
 
 void tst_KM5x1IdentityViews::init()
 {
     forgetStoredDeviceSettings();
-    m_prompts = new ScriptedPrompts;
-    ZVDevicePrompts::setInstance(m_prompts);
+    installPrompts();
 }
 
 void tst_KM5x1IdentityViews::cleanup()
 {
-    ZVDevicePrompts::setInstance(nullptr);
+    removePrompts();
 }
 
 void tst_KM5x1IdentityViews::compatibilityShowsTheUnit()

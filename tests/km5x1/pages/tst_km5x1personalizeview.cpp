@@ -1,15 +1,13 @@
 // The KM5x1 personalisation page on a device of a simulated unit: the unit's name and picture
 // edited on a copy of the device's settings store that only "Save Changes" hands back.
-#include "scriptedprompts.h"
 #include "serialtestmain.h"
-#include "simulateddevice.h"
 #include "testtranslators.h"
-#include <devicepicturetesting.h>
+#include <devicepagefixture.h>
 #include <km5x1resources.h>
+#include <promptseam.h>
 
 #include <km5x1personalizeview.h>
 #include <rotavisdeviceconfig.h>
-#include <simulatedunitfixture.h>
 
 #include <QCheckBox>
 #include <QLabel>
@@ -18,61 +16,9 @@
 #include <QRadioButton>
 #include <QTranslator>
 
-namespace {
+using Personalize = DevicePageFixture<KM5x1PersonalizeView>;
 
-struct Personalize
-{
-    Personalize()
-        : sim(SimProfiles::application(4))
-    { }
-    bool start(const QVariant &useCustom = QVariant(), const QByteArray &image = QByteArray())
-    {
-        if (!sim.start())
-            return false;
-        RotavisDeviceConfig config = device()->config();
-        config.setValue(NameKey, QStringLiteral("Trainer"));
-        if (useCustom.isValid())
-            config.setValue(UseCustomKey, useCustom);
-        if (!image.isNull())
-            config.setValue(ImageKey, image);
-        device()->setConfig(config);
-        mainView = new TestPage(device());
-        device()->setMainView(mainView);
-        page.reset(new KM5x1PersonalizeView(device(), nullptr));
-        return true;
-    }
-    PollingTestDevice *device() const { return sim.device; }
-    // As an easy-setup page opens it over the device's page.
-    void show()
-    {
-        page->hide();
-        device()->overrideView(page.data());
-        page->show();
-    }
-    template<class T>
-    T *child(const char *name) const
-    {
-        return page->findChild<T *>(QLatin1String(name));
-    }
-    QVariant stored(const QString &key) const { return device()->config().value(key); }
-    QString writeFile(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = files.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return QString();
-        return path;
-    }
-
-    SimulatedDevice sim;
-    QTemporaryDir files;
-    TestPage *mainView = nullptr;
-    QScopedPointer<KM5x1PersonalizeView> page;
-};
-
-} // namespace
-
-class tst_KM5x1PersonalizeView : public QObject
+class tst_KM5x1PersonalizeView : public QObject, private PromptSeam
 {
     Q_OBJECT
 
@@ -94,21 +40,17 @@ private slots:
     void storedNonPictureIsKept();
     void languageChangeKeepsTheTitle();
     void fileDialogInGerman();
-
-private:
-    ScriptedPrompts *m_prompts = nullptr;
 };
 
 void tst_KM5x1PersonalizeView::init()
 {
     forgetStoredDeviceSettings();
-    m_prompts = new ScriptedPrompts;
-    ZVDevicePrompts::setInstance(m_prompts);
+    installPrompts();
 }
 
 void tst_KM5x1PersonalizeView::cleanup()
 {
-    ZVDevicePrompts::setInstance(nullptr);
+    removePrompts();
 }
 
 void tst_KM5x1PersonalizeView::showsTheStoredChoice_data()

@@ -6,10 +6,18 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class RotavisDevice;
+
+// A change to a unit's profile before it starts.
+using ProfileEdit = std::function<void(SimProfile &)>;
+// The kind's profile, changed by edit.
+SimProfile profile(const QString &kind, const ProfileEdit &edit = {});
+// The unit's bootloader reports the hardware major.
+ProfileEdit bootloaderHardware(int hardwareMajor);
 
 // Simulated units on pseudo-terminals linked in a folder of their own, offered to every scan
 // of this process as the extra ports beside the computer's.

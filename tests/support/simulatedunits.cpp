@@ -1,6 +1,6 @@
 #include "simulatedunits.h"
 
-#include "loadeddriver.h"
+#include "loadedplugin.h"
 
 #include <cortexserial.h>
 #include <simfirmwareimage.h>
@@ -25,7 +25,7 @@ SimulatedUnit *SimulatedUnits::start(const SimProfile &profile, const QString &n
     QStringList ports;
     for (const auto &started : m_units)
         ports << started->portPath();
-    LoadedDriver::setExtraPorts(ports);
+    LoadedPlugin::setExtraPorts(ports);
     return unit;
 }
 
@@ -36,8 +36,23 @@ SimulatedUnit *SimulatedUnits::start(const QString &kind)
 
 void SimulatedUnits::clear()
 {
-    LoadedDriver::setExtraPorts({});
+    LoadedPlugin::setExtraPorts({});
     m_units.clear();
+}
+
+SimProfile profile(const QString &kind, const ProfileEdit &edit)
+{
+    SimProfile result = SimProfileLoader::load(kind);
+    if (edit)
+        edit(result);
+    return result;
+}
+
+ProfileEdit bootloaderHardware(int hardwareMajor)
+{
+    return [=](SimProfile &profile) {
+        profile.bootloader.hardware.major = hardwareMajor;
+    };
 }
 
 bool writeUpdateFile(const QString &path, const QString &kind)
