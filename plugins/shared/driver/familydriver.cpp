@@ -8,6 +8,9 @@
 #include <rotavislogging.h>
 
 #include <QIcon>
+#include <QPointer>
+
+#include <utility>
 
 namespace {
 
@@ -117,20 +120,52 @@ void FamilyDriver::scan()
                                   Q_ARG(QString, uniqueIdentifier));
     }
     // After every result: the next scan waits for the flag.
-    QMetaObject::invokeMethod(this, "stopScan", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, "finishScan", Qt::QueuedConnection);
 }
 
 void FamilyDriver::scanSuccess(int deviceType, QString portname, QString uniqueIdentifier)
 {
     Q_D(FamilyDriver);
-    const auto probe = std::find_if(d->probes.cbegin(), d->probes.cend(),
-                                    [deviceType](const Probe &p) { return p.kind == deviceType; });
-    if (probe == d->probes.cend())
+    if (d->delivering) {
+        d->deferred.append({deviceType, portname, uniqueIdentifier});
         return;
-    RotavisDevice *device = probe->create(this, portname, uniqueIdentifier);
+    }
+    const QPointer<FamilyDriver> alive(this);
+    d->delivering = true;
+    d->deliver(deviceType, portname, uniqueIdentifier);
+    while (alive && !d->deferred.isEmpty()) {
+        const FamilyDriverPrivate::Found found = d->deferred.takeFirst();
+        d->deliver(found.deviceType, found.portName, found.uniqueIdentifier);
+    }
+    if (!alive)
+        return;
+    d->delivering = false;
+    if (std::exchange(d->endDeferred, false))
+        stopScan();
+}
+
+void FamilyDriver::finishScan()
+{
+    Q_D(FamilyDriver);
+    if (d->delivering)
+        d->endDeferred = true;
+    else
+        stopScan();
+}
+
+void FamilyDriverPrivate::deliver(int deviceType, const QString &portName,
+                                  const QString &uniqueIdentifier)
+{
+    Q_Q(FamilyDriver);
+    const auto probe = std::find_if(
+            probes.cbegin(), probes.cend(),
+            [deviceType](const FamilyDriver::Probe &p) { return p.kind == deviceType; });
+    if (probe == probes.cend())
+        return;
+    RotavisDevice *device = probe->create(q, portName, uniqueIdentifier);
     // A device that failed while it was built has ejected itself; the driver frees it.
     const RotavisDevice::State state = device->currentState();
     if (state == RotavisDevice::Initializing
-        || (d->traits.listsReadyDevices && state == RotavisDevice::Ready))
-        addDevice(device);
+        || (traits.listsReadyDevices && state == RotavisDevice::Ready))
+        q->addDevice(device);
 }

@@ -42,6 +42,10 @@ public slots:
 protected slots:
     void scanSuccess(int deviceType, QString portname, QString uniqueIdentifier);
 
+private slots:
+    // Ends the scan with stopScan() once every result before it was delivered.
+    void finishScan();
+
 protected:
     FamilyDriver(const FamilyTraits &traits, const QVector<Probe> &probes, ConfigPage page,
                  QObject *parent);

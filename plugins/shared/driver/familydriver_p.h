@@ -19,9 +19,24 @@ public:
     const FamilyDriver::Probe *acceptingProbe(const SerialPortRecord &port,
                                               QString &uniqueIdentifier) const;
 
+    // Builds the device of a scan's result and lists it unless it failed while built.
+    void deliver(int deviceType, const QString &portName, const QString &uniqueIdentifier);
+
+    struct Found
+    {
+        int deviceType;
+        QString portName;
+        QString uniqueIdentifier;
+    };
+
     const FamilyTraits &traits;
     // In the order the scan tries them.
     const QVector<FamilyDriver::Probe> probes;
+    // A device's constructor may let events run, and with them the scan's next queued
+    // results and its end: those wait here until the device being built is listed.
+    bool delivering = false;
+    QList<Found> deferred;
+    bool endDeferred = false;
 };
 
 #endif // FAMILYDRIVER_P_H
