@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QListWidget>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QRadioButton>
 #include <QThread>
 #include <QTranslator>
@@ -351,9 +352,12 @@ void tst_TYPlusScan::recoveredUnitComesBackAsItsApplication()
     const TYUpdate update = TYUpdate::fromFile(file);
     QVERIFY(update.isReady());
     QSignalSpy lost(m_plugin->driver(), &RotavisDriver::deviceLost);
+    const QPointer<RotavisDevice> gone(recovery);
     QVERIFY(QMetaObject::invokeMethod(recovery, "updateFirmware", Q_ARG(TYUpdate, update),
                                       Q_ARG(bool, false)));
     QVERIFY(lost.count() == 1 || lost.wait(15000));
+    // The port is free again once the lost device is freed, not when it is reported lost.
+    QTRY_VERIFY(gone.isNull());
 
     QVERIFY(m_plugin->scan());
     QCOMPARE(m_plugin->devices().size(), 1);
