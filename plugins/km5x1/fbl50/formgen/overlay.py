@@ -1,7 +1,9 @@
 """What sets the KM5x1 form apart on the pages it shares with the Tyrlin Plus form: its own
-pictures, the black header bands with white titles, and the texts of texts.py."""
+pictures, the black header bands with white titles, the layout names of names.py and the
+texts of texts.py."""
 
 from formgen import Widget, string
+import names
 import texts
 
 TYPLUS = ":/TYPlus/"
@@ -60,8 +62,13 @@ def apply(form):
                 sheet = style.text + "\n" + SECTION_STYLE
             _set(node, "styleSheet", string(sheet, notr=True))
 
-    for names, prop, text in texts.TEXTS:
-        for name in names:
+    for holder, layout_name in names.LAYOUTS.items():
+        if widgets[holder].layout is None:
+            raise SystemExit(f"{holder} holds no layout to name")
+        widgets[holder].layout.name = layout_name
+
+    for objects, prop, text in texts.TEXTS:
+        for name in objects:
             node = widgets[name]
             if _get(node, prop) is None:
                 raise SystemExit(f"{name} has no {prop} to replace")
