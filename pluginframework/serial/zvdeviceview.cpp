@@ -48,6 +48,18 @@ bool startsAsPdf(const QString &path)
 
 ZVDeviceViewPrivate::~ZVDeviceViewPrivate() = default;
 
+bool ZVDeviceView::showUpdateRefusal(const QString &refusal)
+{
+    if (refusal.isEmpty())
+        return false;
+    ZVDevice *dev = device();
+    const RotavisDeviceScope scope(dev);
+    dev->showError(tr("Update refused"), refusal);
+    if (!scope.ejected())
+        QTimer::singleShot(ZVFirmwareCheck::BackToMainViewMs, dev, &ZVDevice::showMainView);
+    return true;
+}
+
 ZVDeviceView::ZVDeviceView(ZVDevice *device, ZVDeviceView *parentView)
     : ZVDeviceView(*new ZVDeviceViewPrivate, device, parentView)
 { }
@@ -145,19 +157,16 @@ void ZVDeviceView::dknetOnlineContentReady(const DKNetDataDescriptor &descriptor
         return;
     if (confirmed) {
         const TYUpdate update = TYUpdate::fromData(data);
-        const QString refusal
-                = ZVFirmwareCheck::refusal(descriptor, data, update, dev->hardwareVersionMajor());
-        if (refusal.isEmpty()) {
+        if (!showUpdateRefusal(ZVFirmwareCheck::refusal(descriptor, data, update,
+                                                        dev->hardwareVersionMajor()))) {
             // As from a file: the update stops the keep-alive once it really starts, and an
             // update it cannot read leaves the unit running.
             dev->enablePinging();
             dev->updateFirmware(update, true);
             return;
         }
-        dev->showError(tr("Update refused"), refusal);
         if (scope.ejected())
             return;
-        QTimer::singleShot(ZVFirmwareCheck::BackToMainViewMs, dev, &ZVDevice::showMainView);
     }
     dev->enablePinging();
 }
@@ -247,8 +256,13 @@ void ZVDeviceView::updateFromFile(bool forceResetToBootloader)
     if (scope.ejected())
         return;
     dev->enablePinging();
-    if (!path.isEmpty())
-        dev->updateFirmware(TYUpdate::fromFile(path), forceResetToBootloader);
+    if (path.isEmpty())
+        return;
+    // A file made for other hardware would leave the unit without a running application.
+    const TYUpdate update = TYUpdate::fromFile(path);
+    if (!showUpdateRefusal(ZVFirmwareCheck::refusal(DKNetDataDescriptor(), QByteArray(), update,
+                                                    dev->hardwareVersionMajor())))
+        dev->updateFirmware(update, forceResetToBootloader);
 }
 void ZVDeviceView::updateFirmware(const TYUpdate &update, bool forceResetToBootloader)
 {

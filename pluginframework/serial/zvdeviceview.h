@@ -113,6 +113,9 @@ protected:
     QScopedPointer<ZVDeviceViewPrivate> d_ptr;
 
 private:
+    // Shows why an update is refused, then the main view again; false when nothing is.
+    bool showUpdateRefusal(const QString &refusal);
+
     Q_DECLARE_PRIVATE(ZVDeviceView)
 };
 

@@ -12,13 +12,6 @@
 
 namespace {
 
-template<class Device, ZVDeviceView *(*mainView)(ZVDevice *)>
-RotavisDevice *create(RotavisDriver *driver, const QString &portName,
-                      const QString &uniqueIdentifier)
-{
-    return new Device(driver, portName, uniqueIdentifier, mainView);
-}
-
 // The first probe that accepts a unit names its device class. FBL 5.0 goes first: it costs
 // such a unit one exchange, and the unsupported-firmware probe does not tell 5.0 apart.
 const QVector<FamilyDriver::Probe> &probeChain()
@@ -26,15 +19,15 @@ const QVector<FamilyDriver::Probe> &probeChain()
     using KM5x1Views::plainView;
     static const QVector<FamilyDriver::Probe> chain{
             {"FBL 5.0", KM5x1Driver::FBLv50, &KM5x1FBLv50::verify,
-             &create<KM5x1FBLv50, &plainView>},
+             &FamilyDriver::create<KM5x1FBLv50, &plainView>},
             {"FBL 4.2", KM5x1Driver::FBLv42, &KM5x1_FBL_v42::verify,
-             &create<KM5x1_FBL_v42, &plainView>},
+             &FamilyDriver::create<KM5x1_FBL_v42, &plainView>},
             {"FBL 4.1", KM5x1Driver::FBLv41, &KM5x1_FBL_v4::verify,
-             &create<KM5x1_FBL_v4, &plainView>},
+             &FamilyDriver::create<KM5x1_FBL_v4, &plainView>},
             {"unsupported firmware", KM5x1Driver::Compatibility, &KM5x1Compatibility::verify,
-             &create<KM5x1Compatibility, &KM5x1Views::compatibilityView>},
+             &FamilyDriver::create<KM5x1Compatibility, &KM5x1Views::compatibilityView>},
             {"recovery", KM5x1Driver::Recovery, &KM5x1Recovery::verify,
-             &create<KM5x1Recovery, &KM5x1Views::recoveryView>},
+             &FamilyDriver::create<KM5x1Recovery, &KM5x1Views::recoveryView>},
     };
     return chain;
 }

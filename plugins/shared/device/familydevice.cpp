@@ -3,17 +3,11 @@
 
 #include "familyapplicationidentity.h"
 
-#include <dknetdatadescriptor.h>
-#include <rotavisdevicescope.h>
 #include <rotavisdriver.h>
 #include <rotavislogging.h>
 #include <tycommandv4.h>
-#include <tyupdate.h>
-#include <zvfirmwarecheck_p.h>
 
-#include <QCoreApplication>
 #include <QFileInfo>
-#include <QTimer>
 
 FamilyDevicePrivate::FamilyDevicePrivate(RotavisDriver *driver, const QString &uniqueIdentifier,
                                          const SYSPort &port, const FamilyTraits &traits)
@@ -71,24 +65,6 @@ bool FamilyDevice::readIdentity(TYCommandV4 &command, IdentityRead read)
             setSvnRevision(value);
     }
     return true;
-}
-
-void FamilyDevice::updateFirmware(const TYUpdate &update, bool resetToBootloader)
-{
-    const QString refusal = ZVFirmwareCheck::refusal(DKNetDataDescriptor(), QByteArray(), update,
-                                                     hardwareVersionMajor());
-    if (refusal.isEmpty()) {
-        ZVDevice::updateFirmware(update, resetToBootloader);
-        return;
-    }
-    qCDebug(rotavisDevice()).noquote()
-            << "Update for hardware" << update.targetHW() << "refused on" << serialNumber();
-    const RotavisDeviceScope scope(this);
-    // The framework's texts, as for firmware from the online service.
-    showError(QCoreApplication::translate("ZVDeviceView", "Update refused"), refusal);
-    if (!scope.ejected())
-        QTimer::singleShot(ZVFirmwareCheck::BackToMainViewMs, this,
-                           [this] { ZVDevice::showMainView(); });
 }
 
 void FamilyDevice::showMainView(const FamilyViewFactory &mainView)

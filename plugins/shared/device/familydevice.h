@@ -27,10 +27,6 @@ public:
     // The retries of a device's port; a scan's port makes none.
     static constexpr unsigned int PortRetries = 3;
 
-    // Refuses firmware made for other hardware, as from an update file, before anything
-    // goes to the unit: flashed, it would leave the unit without a running application.
-    void updateFirmware(const TYUpdate &update, bool resetToBootloader = true) override;
-
 protected:
     explicit FamilyDevice(FamilyDevicePrivate &dd);
 

@@ -29,6 +29,13 @@ public:
         RotavisDevice *(*create)(RotavisDriver *driver, const QString &portName,
                                  const QString &uniqueIdentifier);
     };
+    // The create of a probe: the device class built with the main view it shows.
+    template<class Device, ZVDeviceView *(*mainView)(ZVDevice *)>
+    static RotavisDevice *create(RotavisDriver *driver, const QString &portName,
+                                 const QString &uniqueIdentifier)
+    {
+        return new Device(driver, portName, uniqueIdentifier, mainView);
+    }
     // Builds the family's settings page for the driver, once its settings are loaded.
     using ConfigPage = FamilyDriverConfigWidget *(*)(RotavisDriver *driver);
 

@@ -14,32 +14,25 @@
 
 namespace {
 
-template<class Device, ZVDeviceView *(*mainView)(ZVDevice *)>
-RotavisDevice *create(RotavisDriver *driver, const QString &portName,
-                      const QString &uniqueIdentifier)
-{
-    return new Device(driver, portName, uniqueIdentifier, mainView);
-}
-
 // The first probe that accepts a unit names its device class.
 const QVector<FamilyDriver::Probe> &probeChain()
 {
     using namespace TYPlusViews;
     static const QVector<FamilyDriver::Probe> chain{
             {"FBL 4.0", TYPlusDriver::FBLv40, &TYPlusFBLv40::verify,
-             &create<TYPlusFBLv40, &fblv40MainView>},
+             &FamilyDriver::create<TYPlusFBLv40, &fblv40MainView>},
             {"FBL 3.2", TYPlusDriver::FBLv32, &TYPlusFBLv32::verify,
-             &create<TYPlusFBLv32, &fblv32MainView>},
+             &FamilyDriver::create<TYPlusFBLv32, &fblv32MainView>},
             {"FBL 5.0", TYPlusDriver::FBLv50, &TYPlusFBLv50::verify,
-             &create<TYPlusFBLv50, &fblv50MainView>},
+             &FamilyDriver::create<TYPlusFBLv50, &fblv50MainView>},
             {"FBL 4.2", TYPlusDriver::FBLv42, &TYPlusFBLv42::verify,
-             &create<TYPlusFBLv42, &fblv42MainView>},
+             &FamilyDriver::create<TYPlusFBLv42, &fblv42MainView>},
             {"FBL 4.1", TYPlusDriver::FBLv41, &TYPlusFBLv41::verify,
-             &create<TYPlusFBLv41, &fblv41MainView>},
+             &FamilyDriver::create<TYPlusFBLv41, &fblv41MainView>},
             {"unsupported firmware", TYPlusDriver::Compatibility, &TYPlusCompatibility::verify,
-             &create<TYPlusCompatibility, &compatibilityView>},
+             &FamilyDriver::create<TYPlusCompatibility, &compatibilityView>},
             {"recovery", TYPlusDriver::Recovery, &TYPlusRecovery::verify,
-             &create<TYPlusRecovery, &recoveryView>},
+             &FamilyDriver::create<TYPlusRecovery, &recoveryView>},
     };
     return chain;
 }

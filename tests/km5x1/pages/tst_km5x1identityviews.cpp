@@ -302,9 +302,9 @@ void tst_KM5x1IdentityViews::updateFileReset()
     UpdateRecorder recorder(sim.device);
     QTemporaryDir folder;
     m_prompts->fileName = folder.filePath(QStringLiteral("fbl42.upd"));
-    QVERIFY(UpdateImageWriter::writeFile(
-            m_prompts->fileName,
-            UpdateImageWriter::toUpdText(SimFirmwareImage::updateImage(QStringLiteral("gen4")))));
+    QVERIFY(UpdateImageWriter::writeFile(m_prompts->fileName,
+                                         UpdateImageWriter::toUpdText(SimFirmwareImage::updateImage(
+                                                 QStringLiteral("km5x1-fbl42")))));
     sim.takeRequests();
 
     sim.device->currentWidget()
