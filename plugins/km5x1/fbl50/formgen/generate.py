@@ -3,7 +3,7 @@
 
 The committed KM5x1FBLv50EasySetupWidget.ui is this script's output; change the tables here
 and run it again instead of editing the form. The pages both families show alike come from
-the Tyrlin Plus tables; overlay.py holds what differs on them.
+the shared page tables in tools/formgen/fbl50pages; overlay.py holds what differs on them.
 """
 
 import os
@@ -15,7 +15,7 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "..", "..", "..")
 sys.path.insert(0, os.path.join(ROOT, "tools", "formgen"))
-sys.path.insert(1, os.path.join(ROOT, "plugins", "tyrlinplus", "fbl50", "formgen"))
+sys.path.insert(1, os.path.join(ROOT, "tools", "formgen", "fbl50pages"))
 sys.path.insert(0, HERE)
 
 from fbl50form import build_form as build_fbl50_form  # noqa: E402

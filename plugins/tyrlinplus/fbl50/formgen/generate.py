@@ -12,7 +12,9 @@ import sys
 sys.dont_write_bytecode = True
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "tools", "formgen"))
+FORMGEN = os.path.join(HERE, "..", "..", "..", "..", "tools", "formgen")
+sys.path.insert(0, FORMGEN)
+sys.path.insert(1, os.path.join(FORMGEN, "fbl50pages"))
 
 from fbl50form import build_form as build_fbl50_form  # noqa: E402
 import bank  # noqa: E402
