@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -47,12 +48,39 @@ QList<QStringList> fixture(const QString &name)
     return rows;
 }
 
+// The page an object lives on, or the top-level widget for what lives beside the pages.
+QObject *sectionOf(QObject *object, QWidget *form)
+{
+    for (QObject *up = object; up && up != form; up = up->parent()) {
+        if (up->parent()
+            && up->parent()->objectName() == QLatin1String("qt_tabwidget_stackedwidget"))
+            return up;
+    }
+    return form;
+}
+
+// Named by the form, not made inside a widget of another library or by the toolkit.
+bool isFormObject(QObject *object, QWidget *form)
+{
+    if (object->objectName().isEmpty() || object->objectName().startsWith(QLatin1String("qt_")))
+        return false;
+    for (QObject *up = object->parent(); up && up != form; up = up->parent()) {
+        if (!QByteArray(up->metaObject()->className()).startsWith('Q')
+            || qobject_cast<QTabBar *>(up))
+            return false;
+    }
+    return true;
+}
+
 QObject *named(QWidget *form, const QString &name)
 {
     if (form->objectName() == name)
         return form;
-    const QList<QObject *> all = form->findChildren<QObject *>(name);
-    return all.isEmpty() ? nullptr : all.first();
+    for (QObject *object : form->findChildren<QObject *>(name)) {
+        if (isFormObject(object, form))
+            return object;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -64,7 +92,9 @@ class tst_Km5x1Fbl50Form : public QObject
 private slots:
     void initTestCase();
     void tabsInOrder();
-    void controlSetupInventory();
+    void inventory_data();
+    void inventory();
+    void controlSetupButtons();
     void buttonGroups_data();
     void buttonGroups();
     void everyOptionInOneGroup();
@@ -119,25 +149,63 @@ void tst_Km5x1Fbl50Form::tabsInOrder()
     QCOMPARE(ui.tabWidget->count(), 10);
 }
 
-void tst_Km5x1Fbl50Form::controlSetupInventory()
+void tst_Km5x1Fbl50Form::inventory_data()
+{
+    QTest::addColumn<QString>("holder");
+    QTest::addColumn<QStringList>("objects");
+    const QList<QStringList> rows = fixture(QStringLiteral("fbl50-inventory.txt"));
+    QString holder;
+    QStringList objects;
+    const auto addRow = [&] {
+        if (!holder.isEmpty())
+            QTest::newRow(qPrintable(holder)) << holder << objects;
+        objects.clear();
+    };
+    for (const QStringList &row : rows) {
+        if (row.at(0).startsWith(QLatin1Char('['))) {
+            addRow();
+            holder = row.at(0).mid(1, row.at(0).size() - 2);
+        } else {
+            objects << row.join(QLatin1Char(';'));
+        }
+    }
+    addRow();
+}
+
+// Each page holds the objects of its fixture section with their classes; the top-level
+// widget holds the tab widget and the button groups.
+void tst_Km5x1Fbl50Form::inventory()
+{
+    QFETCH(QString, holder);
+    QFETCH(QStringList, objects);
+    QWidget form;
+    Ui_KM5x1FBLv50EasySetupWidget ui;
+    ui.setupUi(&form);
+    QObject *root = named(&form, holder);
+    QVERIFY(root);
+    QSet<QString> expected;
+    for (const QString &entry : objects) {
+        const QString name = entry.section(QLatin1Char(';'), 0, 0);
+        const QString className = entry.section(QLatin1Char(';'), 1);
+        QObject *object = named(&form, name);
+        QVERIFY2(object, qPrintable(name));
+        QCOMPARE(QString::fromLatin1(object->metaObject()->className()), className);
+        QVERIFY2(object == root || sectionOf(object, &form) == root, qPrintable(name));
+        expected << name;
+    }
+    // Nothing else of a name: the form's own objects only, not the toolkit's or those the
+    // widgets of other libraries make inside themselves.
+    for (QObject *object : form.findChildren<QObject *>()) {
+        if (sectionOf(object, &form) == root && isFormObject(object, &form))
+            QVERIFY2(expected.contains(object->objectName()), qPrintable(object->objectName()));
+    }
+}
+
+void tst_Km5x1Fbl50Form::controlSetupButtons()
 {
     QWidget form;
     Ui_KM5x1FBLv50EasySetupWidget ui;
     ui.setupUi(&form);
-    const QList<QStringList> rows = fixture(QStringLiteral("fbl50-control-inventory.txt"));
-    QCOMPARE(rows.size(), 30);
-    QSet<QString> expected;
-    for (const QStringList &row : rows) {
-        QObject *object = named(&form, row.at(0));
-        QVERIFY2(object, qPrintable(row.at(0)));
-        QCOMPARE(QString::fromLatin1(object->metaObject()->className()), row.at(1));
-        expected << row.at(0);
-    }
-    // Nothing else of a name lives on the page.
-    for (QObject *object : ui.tabExpert->findChildren<QObject *>()) {
-        if (!object->objectName().isEmpty())
-            QVERIFY2(expected.contains(object->objectName()), qPrintable(object->objectName()));
-    }
     QCOMPARE(ui.pb_skipGovChannel->property("autohide"), QVariant(true));
     QCOMPARE(ui.pb_skipAttChannel->property("autohide"), QVariant(true));
     QCOMPARE(ui.pb_skipGovChannel->minimumSize(), QSize(60, 20));
