@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QFile>
+#include <QGridLayout>
 #include <QLayout>
 #include <QProcess>
 #include <QProgressBar>
@@ -98,6 +99,7 @@ private slots:
     void buttonGroups_data();
     void buttonGroups();
     void everyOptionInOneGroup();
+    void oddnessesKeptAsTheUnitsPagesHaveThem();
     void barsFollowSpinBoxes();
     void textsInContext_data();
     void textsInContext();
@@ -267,6 +269,54 @@ void tst_Km5x1Fbl50Form::everyOptionInOneGroup()
         QVERIFY(option);
         QCOMPARE(option->property("value").userType(), int(QMetaType::UInt));
     }
+}
+
+// Irregular on the unit's own pages too, and so kept: callers find the controls by these.
+void tst_Km5x1Fbl50Form::oddnessesKeptAsTheUnitsPagesHaveThem()
+{
+    QWidget form;
+    Ui_KM5x1FBLv50EasySetupWidget ui;
+    ui.setupUi(&form);
+    QCOMPARE(ui.frame_52->minimumWidth(), 150);
+    QCOMPARE(ui.frame_52->maximumWidth(), 135);
+    QCOMPARE(ui.rbParameterInitialSpoolupRate4->toolTip(), QStringLiteral("24"));
+    QCOMPARE(ui.rbParameterInitialSpoolupRate4->property("value"), QVariant(300));
+
+    // Banks 2 and 3 name their pitch boost by the first bank's old steps.
+    for (const char *bank : {"_2", "_3"}) {
+        QStringList tips, values;
+        for (int option = 1; option <= 5; ++option) {
+            const QString name = QStringLiteral("rbParameterPitchBoost%1%2").arg(option).arg(bank);
+            auto *button = form.findChild<QRadioButton *>(name);
+            QVERIFY2(button, qPrintable(name));
+            tips << button->toolTip();
+            values << button->property("value").toString();
+        }
+        QCOMPARE(tips.join(QLatin1Char(',')), QStringLiteral("0,7,15,24,34"));
+        QCOMPARE(values.join(QLatin1Char(',')), QStringLiteral("0,4,8,15,30"));
+    }
+
+    // Swash-plate mixing (point G) carries the letter H and has no option 4.
+    QStringList mixing;
+    for (QAbstractButton *button : ui.btnGrpSetupOverviewH->buttons())
+        mixing << button->objectName();
+    QCOMPARE(mixing,
+             QStringList({"rbSetupSwashMixer1", "rbSetupSwashMixer2", "rbSetupSwashMixer3",
+                          "rbSetupSwashMixer5"}));
+
+    // Row L: cell 5 stands in column 4, cells 1 to 4 follow it.
+    const auto *grid = qobject_cast<QGridLayout *>(ui.frmParameterOverviewContent->layout());
+    QVERIFY(grid);
+    QStringList columns;
+    for (const char *cell :
+         {"frmParameterOverviewL0", "frmParameterOverviewL5", "frmParameterOverviewL1",
+          "frmParameterOverviewL2", "frmParameterOverviewL3", "frmParameterOverviewL4"}) {
+        int row = 0, column = 0, rows = 0, spanned = 0;
+        grid->getItemPosition(grid->indexOf(form.findChild<QWidget *>(QLatin1String(cell))), &row,
+                              &column, &rows, &spanned);
+        columns << QString::number(column);
+    }
+    QCOMPARE(columns.join(QLatin1Char(',')), QStringLiteral("3,4,5,6,7,8"));
 }
 
 void tst_Km5x1Fbl50Form::barsFollowSpinBoxes()

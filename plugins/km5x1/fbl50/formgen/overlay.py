@@ -17,6 +17,8 @@ SECTION_STYLE = (f"background-color: {GRADIENT}{BLACK_FADE});\nborder-radius: 10
                  f"{WHITE_TEXT}")
 # The vibration page's section title keeps its grey fade before the black one.
 GREY_FIRST = {"label_65"}
+# Tool tips the set-up gives, untranslated, where the other family's form has none.
+SETUP_TOOLTIPS = {"rbParameterInitialSpoolupRate4": "24"}
 
 
 def _values(value):
@@ -73,6 +75,8 @@ def apply(form):
             if _get(node, prop) is None:
                 raise SystemExit(f"{name} has no {prop} to replace")
             _set(node, prop, string(text))
+    for name, tip in SETUP_TOOLTIPS.items():
+        _set(widgets[name], "toolTip", string(tip, notr=True))
     for name in texts.NO_TOOLTIP:
         node = widgets[name]
         before = len(node.props)
