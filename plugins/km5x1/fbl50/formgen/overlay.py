@@ -17,8 +17,8 @@ SECTION_STYLE = (f"background-color: {GRADIENT}{BLACK_FADE});\nborder-radius: 10
                  f"{WHITE_TEXT}")
 # The vibration page's section title keeps its grey fade before the black one.
 GREY_FIRST = {"label_65"}
-# Tool tips the set-up gives, untranslated, where the other family's form has none.
-SETUP_TOOLTIPS = {"rbParameterInitialSpoolupRate4": "24"}
+# Tool tips the set-up gives, untranslated (some empty), where the other family's form has none.
+SETUP_TOOLTIPS = {"rbParameterInitialSpoolupRate4": "24", "rbParameterAttitudeControl0": ""}
 
 
 def _values(value):
