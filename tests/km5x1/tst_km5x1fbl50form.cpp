@@ -86,6 +86,26 @@ QObject *named(QWidget *form, const QString &name)
 
 } // namespace
 
+// A page that names its slots after the form's objects, as the real page does.
+class SlotRecorder : public QWidget
+{
+    Q_OBJECT
+
+public:
+    QStringList calls;
+
+public slots:
+    void on_pbScanRx_clicked() { calls << QStringLiteral("scan"); }
+    void on_btnGrpSetupOverviewA_buttonClicked(QAbstractButton *button)
+    {
+        calls << QStringLiteral("mounting ") + button->objectName();
+    }
+    void on_lblCustomizeDevice_linkActivated(const QString &link)
+    {
+        calls << QStringLiteral("customize ") + link;
+    }
+};
+
 class tst_Km5x1Fbl50Form : public QObject
 {
     Q_OBJECT
@@ -100,6 +120,9 @@ private slots:
     void buttonGroups();
     void everyOptionInOneGroup();
     void oddnessesKeptAsTheUnitsPagesHaveThem();
+    void startingStates_data();
+    void startingStates();
+    void slotsConnectByName();
     void barsFollowSpinBoxes();
     void textsInContext_data();
     void textsInContext();
@@ -317,6 +340,69 @@ void tst_Km5x1Fbl50Form::oddnessesKeptAsTheUnitsPagesHaveThem()
         columns << QString::number(column);
     }
     QCOMPARE(columns.join(QLatin1Char(',')), QStringLiteral("3,4,5,6,7,8"));
+}
+
+void tst_Km5x1Fbl50Form::startingStates_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("expected");
+
+    const auto row = [](const char *object, const char *property, const QVariant &expected) {
+        QTest::addRow("%s %s", object, property)
+                << QString::fromLatin1(object) << QByteArray(property) << expected;
+    };
+    // Options the unit has not reported yet cannot be chosen.
+    row("rbSetupTailSensorNor", "enabled", false);
+    row("pb_setupOverviewJZero", "enabled", false);
+    row("rbSetupGovType_N", "enabled", false);
+    row("rbParameterInitialSpoolupRate1", "enabled", false);
+    // Banks 2 and 3 stay closed until bank switching is on; their own switches do not.
+    row("frmParameterOverviewContent_2", "enabled", true);
+    row("pb_activateBankSwitch", "enabled", true);
+    row("frmParameterOverviewContent_3", "enabled", false);
+    row("frmParameterOverviewContent_4", "enabled", false);
+    row("sb_boostTime_fm2", "enabled", false);
+    row("frmParameterOverviewContent_5", "enabled", false);
+    row("frmParameterOverviewContent_6", "enabled", false);
+    row("sb_boostTime_fm3", "enabled", false);
+    row("sb_boostPitch_fm3", "value", 50);
+    row("sb_boostPitch_fm3", "minimum", 50);
+    row("sb_boostTime_fm3", "maximum", 5000);
+    row("sb_boostTime_fm3", "singleStep", 100);
+    row("cb_noSoftstart", "checked", true);
+    row("lbl_GovMenuD_maxRpm", "intValue", 5000);
+    row("radioButton_12", "checked", true);
+    row("radioButton", "checked", false);
+    row("FFTWidget", "margin", 0);
+    row("FFTWidget", "samplingInterval", 128);
+}
+
+void tst_Km5x1Fbl50Form::startingStates()
+{
+    QFETCH(QString, object);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, expected);
+    QWidget form;
+    Ui_KM5x1FBLv50EasySetupWidget ui;
+    ui.setupUi(&form);
+    QObject *found = named(&form, object);
+    QVERIFY(found);
+    const QVariant value = found->property(property.constData());
+    QVERIFY2(value.isValid(), property.constData());
+    QCOMPARE(value.toString(), expected.toString());
+}
+
+void tst_Km5x1Fbl50Form::slotsConnectByName()
+{
+    SlotRecorder page;
+    Ui_KM5x1FBLv50EasySetupWidget ui;
+    ui.setupUi(&page);
+    ui.pbScanRx->click();
+    ui.rbSetupMounting3->click();
+    emit ui.lblCustomizeDevice->linkActivated(QStringLiteral("#customize"));
+    QCOMPARE(page.calls,
+             QStringList({"scan", "mounting rbSetupMounting3", "customize #customize"}));
 }
 
 void tst_Km5x1Fbl50Form::barsFollowSpinBoxes()
