@@ -63,6 +63,8 @@ TEXTS = [
      'Not accessible during initialization phase. Make sure receiver is bound to transmitter when device does not start up!'),
     (('lbl_governorNotAccessible',), 'text',
      'Governor deactivated!'),
+    (('label_53',), 'text',
+     'If you received an update file from Zorvan Support Team you can upload it to your device using the "Update from file..." button.'),
 ]
 
 # Labels that carry a tool tip on the Tyrlin Plus form and none here.
