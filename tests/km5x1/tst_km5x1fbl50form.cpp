@@ -176,9 +176,9 @@ private slots:
     void buttonGroups();
     void everyOptionInOneGroup();
     void barsFollowSpinBoxes();
+    void textsAsFixture_data();
     void textsAsFixture();
     void textsLookedUpInFormContext();
-    void markingTranslatorLeavesSetUpTexts();
     void removedRnDTabGetsNoTitle();
     void languageChangeRestoresFormTexts();
     void germanForEveryText();
@@ -436,14 +436,29 @@ void tst_Km5x1Fbl50Form::barsFollowSpinBoxes()
     }
 }
 
+void tst_Km5x1Fbl50Form::textsAsFixture_data()
+{
+    QTest::addColumn<bool>("marking");
+    QTest::newRow("no translator") << false;
+    // Set-up texts stay as they are: the retranslation does not touch them.
+    QTest::newRow("marking translator") << true;
+}
+
 void tst_Km5x1Fbl50Form::textsAsFixture()
 {
+    QFETCH(bool, marking);
+    MarkingTranslator marker;
+    if (marking)
+        QCoreApplication::installTranslator(&marker);
     QWidget form;
     Ui_KM5x1FBLv50EasySetupWidget ui;
     ui.setupUi(&form);
-    const QStringList wrong
-            = differences(&form, ui.tabWidget, [](const QString &text) { return text; });
+    QCoreApplication::removeTranslator(&marker);
+    const QStringList wrong = differences(&form, ui.tabWidget, [marking](const QString &text) {
+        return marking ? MarkingTranslator::marked(text) : text;
+    });
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    QCOMPARE(m_fixture.setUp.size(), 6);
     for (const auto &setUp : m_fixture.setUp)
         QCOMPARE(shown(&form, ui.tabWidget, setUp.first, QStringLiteral("text")), setUp.second);
 }
@@ -494,21 +509,6 @@ void tst_Km5x1Fbl50Form::textsLookedUpInFormContext()
     QStringList absent = (seen - QSet<QString>(sources.begin(), sources.end())).values();
     QVERIFY2(stale.isEmpty(), qPrintable(stale.join(QLatin1Char('\n'))));
     QVERIFY2(absent.isEmpty(), qPrintable(absent.join(QLatin1Char('\n'))));
-}
-
-void tst_Km5x1Fbl50Form::markingTranslatorLeavesSetUpTexts()
-{
-    MarkingTranslator marking;
-    QCoreApplication::installTranslator(&marking);
-    QWidget form;
-    Ui_KM5x1FBLv50EasySetupWidget ui;
-    ui.setupUi(&form);
-    QCoreApplication::removeTranslator(&marking);
-    const QStringList wrong = differences(&form, ui.tabWidget, &MarkingTranslator::marked);
-    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
-    QCOMPARE(m_fixture.setUp.size(), 6);
-    for (const auto &setUp : m_fixture.setUp)
-        QCOMPARE(shown(&form, ui.tabWidget, setUp.first, QStringLiteral("text")), setUp.second);
 }
 
 void tst_Km5x1Fbl50Form::removedRnDTabGetsNoTitle()

@@ -1,5 +1,6 @@
 """The texts of the KM5x1 form that differ from the Tyrlin Plus form on the pages both
-share: they name the KM521, its AUX3 output and its own pictures."""
+share: they name the KM521, its AUX3 output and its own pictures, and write the maker's
+name as the KM5x1 texts do."""
 
 # objects, property, text
 TEXTS = [
