@@ -1,39 +1,35 @@
 #include <forms/KM5x1FBLv50EasySetupWidget.h>
+#include <forms/TYPlusFBLv50EasySetupWidget.h>
 #include <km5x1resources.h>
+#include <testtranslators.h>
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QButtonGroup>
 #include <QFile>
 #include <QGridLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLayout>
+#include <QLineEdit>
 #include <QProcess>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
 const char FormContext[] = "KM5x1FBLv50EasySetupWidget";
-
-// Sees every text the form looks up, in its context, and answers none.
-class RecordingTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        if (QByteArray(context) == FormContext)
-            seen.insert(QString::fromUtf8(source));
-        return {};
-    }
-    bool isEmpty() const override { return false; }
-
-    mutable QSet<QString> seen;
-};
 
 QList<QStringList> fixture(const QString &name)
 {
@@ -60,17 +56,77 @@ QObject *sectionOf(QObject *object, QWidget *form)
     return form;
 }
 
-// Named by the form, not made inside a widget of another library or by the toolkit.
+// One text the form's retranslation sets: on `object`'s `property` ("tabTitle": the title of
+// the tab of page `object`), either `text` or, when `asTyrlinPlus`, what the Tyrlin Plus form
+// shows there. Without an object it is a text looked up somewhere on `page`.
+struct FormText
+{
+    QString object;
+    QString property;
+    QString text;
+    bool asTyrlinPlus = false;
+    QString page;
+};
+
+struct TextsFixture
+{
+    QList<FormText> texts;
+    QStringList sharedPages; // every other text of these pages is the Tyrlin Plus form's
+    QList<QPair<QString, QString>> setUp; // object, text set untranslated when the form is built
+    QStringList untranslated;             // German shows these unchanged
+    QList<QPair<QString, QString>> german;
+};
+
+TextsFixture textsFixture()
+{
+    QFile file(QStringLiteral(KM5X1_FIXTURES "/fbl50-texts.json"));
+    TextsFixture result;
+    if (!file.open(QIODevice::ReadOnly))
+        return result;
+    const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    for (const QJsonValue &value : root.value(QLatin1String("texts")).toArray()) {
+        const QJsonObject entry = value.toObject();
+        FormText text;
+        text.object = entry.value(QLatin1String("object")).toString();
+        text.property = entry.value(QLatin1String("property")).toString();
+        text.text = entry.value(QLatin1String("text")).toString();
+        text.asTyrlinPlus = entry.contains(QLatin1String("as"));
+        text.page = entry.value(QLatin1String("page")).toString();
+        result.texts << text;
+    }
+    for (const QJsonValue &value : root.value(QLatin1String("sameAsTyrlinPlus")).toArray())
+        result.sharedPages << value.toString();
+    for (const QJsonValue &value : root.value(QLatin1String("setUp")).toArray())
+        result.setUp << qMakePair(value[QLatin1String("object")].toString(),
+                                  value[QLatin1String("text")].toString());
+    for (const QJsonValue &value : root.value(QLatin1String("untranslated")).toArray())
+        result.untranslated << value.toString();
+    for (const QJsonValue &value : root.value(QLatin1String("german")).toArray())
+        result.german << qMakePair(value[QLatin1String("source")].toString(),
+                                   value[QLatin1String("translation")].toString());
+    return result;
+}
+
+// Whether `object` belongs to the form itself, not to the inside of one of its own widget classes.
+bool ofTheForm(QWidget *form, QObject *object)
+{
+    for (QObject *above = object->parent(); above && above != form; above = above->parent()) {
+        if (!QByteArray(above->metaObject()->className()).startsWith('Q'))
+            return false;
+    }
+    return true;
+}
+
+// Named by the form itself, not by the toolkit inside the tab bar.
 bool isFormObject(QObject *object, QWidget *form)
 {
     if (object->objectName().isEmpty() || object->objectName().startsWith(QLatin1String("qt_")))
         return false;
     for (QObject *up = object->parent(); up && up != form; up = up->parent()) {
-        if (!QByteArray(up->metaObject()->className()).startsWith('Q')
-            || qobject_cast<QTabBar *>(up))
+        if (qobject_cast<QTabBar *>(up))
             return false;
     }
-    return true;
+    return ofTheForm(form, object);
 }
 
 QObject *named(QWidget *form, const QString &name)
@@ -78,10 +134,57 @@ QObject *named(QWidget *form, const QString &name)
     if (form->objectName() == name)
         return form;
     for (QObject *object : form->findChildren<QObject *>(name)) {
-        if (isFormObject(object, form))
+        if (ofTheForm(form, object))
             return object;
     }
     return nullptr;
+}
+
+// Properties through which a form shows a translatable text.
+const char *const TextProperties[]
+        = {"text",   "toolTip",          "whatsThis",       "defaulttext",
+           "suffix", "specialValueText", "placeholderText", "prefix"};
+
+// What `object` shows in `property`; `found` tells whether the form has it at all.
+QString shown(QWidget *form, QTabWidget *tabs, const QString &object, const QString &property,
+              bool *found = nullptr)
+{
+    QObject *target = named(form, object);
+    QVariant value;
+    if (target && property == QLatin1String("tabTitle")) {
+        const int index = tabs->indexOf(qobject_cast<QWidget *>(target));
+        if (index >= 0)
+            value = tabs->tabText(index);
+    } else if (target) {
+        value = target->property(property.toLatin1().constData());
+    }
+    if (found)
+        *found = value.isValid();
+    return value.toString();
+}
+
+// Named widgets of a page, the page included; a spin box's own line edit has no name of ours.
+QList<QWidget *> namedWidgets(QWidget *form, QWidget *page)
+{
+    QList<QWidget *> widgets{page};
+    for (QWidget *child : page->findChildren<QWidget *>()) {
+        if (!child->objectName().isEmpty() && !child->objectName().startsWith(QLatin1String("qt_"))
+            && ofTheForm(form, child))
+            widgets << child;
+    }
+    return widgets;
+}
+
+// What a line edit shows for `text` through its input mask.
+QString throughMask(QObject *object, const QString &text)
+{
+    auto *edit = qobject_cast<QLineEdit *>(object);
+    if (!edit || edit->inputMask().isEmpty())
+        return text;
+    QLineEdit masked;
+    masked.setInputMask(edit->inputMask());
+    masked.setText(text);
+    return masked.text();
 }
 
 } // namespace
@@ -124,14 +227,109 @@ private slots:
     void startingStates();
     void slotsConnectByName();
     void barsFollowSpinBoxes();
-    void textsInContext_data();
-    void textsInContext();
+    void textsAsFixture_data();
+    void textsAsFixture();
+    void textsLookedUpInFormContext();
+    void removedRnDTabGetsNoTitle();
+    void languageChangeRestoresFormTexts();
+    void germanForEveryText();
+    void germanOnlyFromOwnEntries();
     void regeneratedFormIsTheCommittedOne();
+
+private:
+    struct Expected
+    {
+        QString object;
+        QString property;
+        QString text;
+        bool translated; // set by the retranslation, not only when the form is built
+    };
+    // Differences between what `form` shows and `expected`, each text passed through `expect`.
+    QStringList differences(QWidget *form, QTabWidget *tabs,
+                            const std::function<QString(const QString &)> &expect) const;
+
+    TextsFixture m_fixture;
+    QList<Expected> m_expected; // every text property of the form the retranslation sets
+    QSet<QString> m_required;   // texts it must look up
+    QSet<QString> m_allowed;    // texts it may look up
 };
 
 void tst_Km5x1Fbl50Form::initTestCase()
 {
     initKM5x1Resources();
+    m_fixture = textsFixture();
+    QVERIFY(!m_fixture.texts.isEmpty());
+    QCOMPARE(m_fixture.untranslated.size(), 51);
+
+    QWidget twin;
+    Ui_TYPlusFBLv50EasySetupWidget typlus;
+    typlus.setupUi(&twin);
+    // The twin once more through a marking translator tells which of its texts it translates.
+    QWidget markedTwin;
+    Ui_TYPlusFBLv50EasySetupWidget markedTyplus;
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    markedTyplus.setupUi(&markedTwin);
+    QCoreApplication::removeTranslator(&marking);
+    QSet<QPair<QString, QString>> given;
+    for (const FormText &text : m_fixture.texts) {
+        if (text.object.isEmpty()) {
+            m_required << text.text;
+            continue;
+        }
+        QString value = text.text;
+        if (text.asTyrlinPlus) {
+            bool found = false;
+            value = shown(&twin, typlus.tabWidget, text.object, text.property, &found);
+            QVERIFY2(found && !value.isEmpty(), qPrintable(text.object));
+        }
+        given << qMakePair(text.object, text.property);
+        m_expected << Expected{text.object, text.property, value, !value.isEmpty()};
+        if (!value.isEmpty())
+            m_required << value;
+    }
+    for (const QString &pageName : m_fixture.sharedPages) {
+        auto *page = qobject_cast<QWidget *>(named(&twin, pageName));
+        QVERIFY2(page, qPrintable(pageName));
+        for (QWidget *widget : namedWidgets(&twin, page)) {
+            for (const char *property : TextProperties) {
+                if (qobject_cast<QAbstractSpinBox *>(widget) && qstrcmp(property, "text") == 0)
+                    continue; // the value shown, not a text of the form
+                const QVariant value = widget->property(property);
+                const auto key = qMakePair(widget->objectName(), QString::fromLatin1(property));
+                if (!value.isValid() || given.contains(key))
+                    continue;
+                const QString text = value.toString();
+                const bool translated = !text.isEmpty()
+                        && shown(&markedTwin, markedTyplus.tabWidget, key.first, key.second)
+                                != text;
+                // Untranslated texts are the set-up's, which the form's own tables give.
+                if (!translated)
+                    continue;
+                m_expected << Expected{key.first, key.second, text, true};
+                m_allowed << text;
+            }
+        }
+    }
+    m_allowed += m_required;
+}
+
+QStringList tst_Km5x1Fbl50Form::differences(
+        QWidget *form, QTabWidget *tabs,
+        const std::function<QString(const QString &)> &expect) const
+{
+    QStringList found;
+    for (const Expected &text : m_expected) {
+        bool exists = false;
+        const QString value = shown(form, tabs, text.object, text.property, &exists);
+        QString wanted = text.translated ? expect(text.text) : text.text;
+        if (text.property == QLatin1String("text"))
+            wanted = throughMask(named(form, text.object), wanted);
+        if (!exists || value != wanted)
+            found << QStringLiteral("%1 %2: \"%3\", not \"%4\"")
+                             .arg(text.object, text.property, value.left(60), wanted.left(60));
+    }
+    return found;
 }
 
 void tst_Km5x1Fbl50Form::tabsInOrder()
@@ -440,40 +638,35 @@ void tst_Km5x1Fbl50Form::barsFollowSpinBoxes()
     }
 }
 
-void tst_Km5x1Fbl50Form::textsInContext_data()
+void tst_Km5x1Fbl50Form::textsAsFixture_data()
 {
-    QTest::addColumn<QString>("text");
-    const QStringList texts = {
-            QStringLiteral("Control Setup"),
-            QStringLiteral("Function assignment"),
-            QStringLiteral("Start"),
-            QStringLiteral("Skip"),
-            QStringLiteral("Governor channel / AUX 2 output"),
-            QStringLiteral("AttitudeControl channel"),
-            QStringLiteral("A"),
-            QStringLiteral("B"),
-            QStringLiteral("1"),
-            QStringLiteral("2"),
-            QStringLiteral("<html><div style=\"width: 100px;\">Here you see which radio channels "
-                           "are used to control the optional functions. Click \"Scan\" button to "
-                           "start automatic assignment. In the following you simply move the "
-                           "stick or switch on your radio you like to use.</div></html>"),
-            QStringLiteral("Aux3"),
-            QStringLiteral("AUX3 reversed"),
-            QStringLiteral("Tail gyro dynamic"),
-            QStringLiteral("Governor deactivated!"),
-            QStringLiteral("Not accessible during initialization phase. Make sure receiver is "
-                           "bound to transmitter when device does not start up!"),
-            QStringLiteral("Vibration analysis"),
-            QStringLiteral("Parameters (1)"),
-            QStringLiteral("Firmware update")};
-    for (const QString &text : texts)
-        QTest::newRow(qPrintable(text.left(40))) << text;
+    QTest::addColumn<bool>("marking");
+    QTest::newRow("no translator") << false;
+    // Set-up texts stay as they are: the retranslation does not touch them.
+    QTest::newRow("marking translator") << true;
 }
 
-void tst_Km5x1Fbl50Form::textsInContext()
+void tst_Km5x1Fbl50Form::textsAsFixture()
 {
-    QFETCH(QString, text);
+    QFETCH(bool, marking);
+    MarkingTranslator marker;
+    if (marking)
+        QCoreApplication::installTranslator(&marker);
+    QWidget form;
+    Ui_KM5x1FBLv50EasySetupWidget ui;
+    ui.setupUi(&form);
+    QCoreApplication::removeTranslator(&marker);
+    const QStringList wrong = differences(&form, ui.tabWidget, [marking](const QString &text) {
+        return marking ? MarkingTranslator::marked(text) : text;
+    });
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    QCOMPARE(m_fixture.setUp.size(), 6);
+    for (const auto &setUp : m_fixture.setUp)
+        QCOMPARE(shown(&form, ui.tabWidget, setUp.first, QStringLiteral("text")), setUp.second);
+}
+
+void tst_Km5x1Fbl50Form::textsLookedUpInFormContext()
+{
     RecordingTranslator recorder;
     QCoreApplication::installTranslator(&recorder);
     {
@@ -482,8 +675,157 @@ void tst_Km5x1Fbl50Form::textsInContext()
         ui.setupUi(&form);
     }
     QCoreApplication::removeTranslator(&recorder);
-    QVERIFY(recorder.seen.contains(text));
-    QVERIFY(!recorder.seen.contains(QStringLiteral("Tail gyro response")));
+    QSet<QString> seen;
+    for (const auto &lookup : recorder.lookups) {
+        QVERIFY2(lookup.first != QLatin1String("TYPlusFBLv50EasySetupWidget"),
+                 qPrintable(lookup.second));
+        if (lookup.first == QLatin1String(FormContext))
+            seen << lookup.second;
+    }
+    QStringList missing = (m_required - seen).values();
+    QStringList foreign = (seen - m_allowed).values();
+    missing.sort();
+    foreign.sort();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+    QVERIFY2(foreign.isEmpty(), qPrintable(foreign.join(QLatin1Char('\n'))));
+    QVERIFY(!seen.contains(QString()));
+
+    // The catalogue holds one message for each distinct text of the form, and no other.
+    QFile file(QStringLiteral(KM5X1_SOURCES "/translations/km5x1_de.ts"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader catalogue(&file);
+    QStringList sources;
+    QString context;
+    while (!catalogue.atEnd()) {
+        if (catalogue.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (catalogue.name() == QLatin1String("name"))
+            context = catalogue.readElementText();
+        else if (catalogue.name() == QLatin1String("source")
+                 && context == QLatin1String(FormContext))
+            sources << catalogue.readElementText();
+    }
+    QVERIFY2(!catalogue.hasError(), qPrintable(catalogue.errorString()));
+    QCOMPARE(QSet<QString>(sources.begin(), sources.end()).size(), sources.size());
+    QStringList stale = (QSet<QString>(sources.begin(), sources.end()) - seen).values();
+    QStringList absent = (seen - QSet<QString>(sources.begin(), sources.end())).values();
+    QVERIFY2(stale.isEmpty(), qPrintable(stale.join(QLatin1Char('\n'))));
+    QVERIFY2(absent.isEmpty(), qPrintable(absent.join(QLatin1Char('\n'))));
+}
+
+void tst_Km5x1Fbl50Form::removedRnDTabGetsNoTitle()
+{
+    QWidget form;
+    Ui_KM5x1FBLv50EasySetupWidget ui;
+    ui.setupUi(&form);
+    ui.tabWidget->removeTab(ui.tabWidget->indexOf(ui.tabRnD));
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    ui.retranslateUi(&form);
+    QCoreApplication::removeTranslator(&marking);
+    const QStringList titles = {"Device Overview", "Control Setup",
+                                "Basic Setup",     "Parameters (1)",
+                                "Parameters (2)",  "Parameters (3)",
+                                "Governor",        "Backup and Restore",
+                                "Firmware update", "FFT"};
+    QCOMPARE(ui.tabWidget->count(), titles.size());
+    for (int index = 0; index < titles.size(); ++index)
+        QCOMPARE(ui.tabWidget->tabText(index), MarkingTranslator::marked(titles.at(index)));
+    // The page's own texts are still set.
+    QCOMPARE(ui.label_108->text(),
+             MarkingTranslator::marked(QStringLiteral("Development Usage Only")));
+    QCOMPARE(ui.lblRndHeader->text(),
+             MarkingTranslator::marked(QStringLiteral("Research & Development")));
+}
+
+void tst_Km5x1Fbl50Form::languageChangeRestoresFormTexts()
+{
+    QWidget form;
+    Ui_KM5x1FBLv50EasySetupWidget ui;
+    ui.setupUi(&form);
+    // What the setup view writes while the user works.
+    ui.lblControlGovernorChannel->setText(QStringLiteral("Move stick!"));
+    ui.lblControlAttitudeChannel->setText(QStringLiteral("not used"));
+    ui.lineEditCustomGearRatio->setText(QStringLiteral("11.20"));
+    for (QPushButton *button :
+         {ui.pbAdjust_SetupMenu_E, ui.pbAdjust_GovMenu_A, ui.pbAdjust_ParameterMenuM}) {
+        button->setText(QStringLiteral("Next"));
+        button->setProperty("defaulttext", QStringLiteral("Next"));
+    }
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    ui.retranslateUi(&form);
+    QCoreApplication::removeTranslator(&marking);
+    QCOMPARE(ui.lblControlGovernorChannel->text(), MarkingTranslator::marked(QStringLiteral("1")));
+    QCOMPARE(ui.lblControlAttitudeChannel->text(), MarkingTranslator::marked(QStringLiteral("2")));
+    const QString adjust = MarkingTranslator::marked(QStringLiteral("Adjust"));
+    const QString activate = MarkingTranslator::marked(QStringLiteral("Activate"));
+    QCOMPARE(ui.pbAdjust_SetupMenu_E->text(), adjust);
+    QCOMPARE(ui.pbAdjust_SetupMenu_E->property("defaulttext").toString(), adjust);
+    QCOMPARE(ui.pbAdjust_ParameterMenuM->text(), adjust);
+    QCOMPARE(ui.pbAdjust_ParameterMenuM->property("defaulttext").toString(), adjust);
+    QCOMPARE(ui.pbAdjust_GovMenu_A->text(), activate);
+    QCOMPARE(ui.pbAdjust_GovMenu_A->property("defaulttext").toString(), activate);
+    QVERIFY(ui.lbl_boostPitch->toolTip().isEmpty());
+    QVERIFY(ui.label_106->toolTip().isEmpty());
+    // The gear ratio's input mask hides any marker; it gets its form text back all the same.
+    ui.retranslateUi(&form);
+    QCOMPARE(ui.lineEditCustomGearRatio->text(), QStringLiteral("9.50"));
+    QCOMPARE(ui.lblControlGovernorChannel->text(), QStringLiteral("1"));
+}
+
+void tst_Km5x1Fbl50Form::germanForEveryText()
+{
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(KM5X1_CATALOGUE)));
+    RecordingTranslator recorder(&catalogue);
+    QCoreApplication::installTranslator(&recorder);
+    QWidget form;
+    Ui_KM5x1FBLv50EasySetupWidget ui;
+    ui.setupUi(&form);
+    QCoreApplication::removeTranslator(&recorder);
+    QSet<QString> english;
+    for (const auto &lookup : recorder.untranslated) {
+        if (lookup.first == QLatin1String(FormContext))
+            english << lookup.second;
+    }
+    for (const QString &text : m_required) {
+        if (catalogue.translate(FormContext, text.toUtf8().constData()).isEmpty())
+            english << text;
+    }
+    QStringList missing = english.values();
+    missing.sort();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+    for (const QString &text : m_fixture.untranslated)
+        QCOMPARE(catalogue.translate(FormContext, text.toUtf8().constData()), text);
+    for (const auto &german : m_fixture.german)
+        QCOMPARE(catalogue.translate(FormContext, german.first.toUtf8().constData()),
+                 german.second);
+    QCOMPARE(ui.lblParameterOverviewHeader_3->text(), QStringLiteral("Parameter - Bank 2 "));
+    QCOMPARE(ui.label_102->text(), QStringLiteral("A"));
+    QCOMPARE(ui.lineEditCustomGearRatio->text(), QStringLiteral("9.50"));
+}
+
+void tst_Km5x1Fbl50Form::germanOnlyFromOwnEntries()
+{
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(KM5X1_CATALOGUE)));
+    // A text that differs in a blank is another key.
+    QVERIFY(catalogue.translate(FormContext, "Parameters - Bank 2").isEmpty());
+    QVERIFY(!catalogue.translate(FormContext, "Parameters - Bank 2 ").isEmpty());
+
+    // The other family's German, under its own form's context, does not reach this form.
+    QTranslator twin;
+    QVERIFY(twin.load(QStringLiteral(TYPLUS_CATALOGUE)));
+    QVERIFY(!twin.translate("TYPlusFBLv50EasySetupWidget", "Parameters - Bank 2 ").isEmpty());
+    QCoreApplication::installTranslator(&twin);
+    QWidget form;
+    Ui_KM5x1FBLv50EasySetupWidget ui;
+    ui.setupUi(&form);
+    QCoreApplication::removeTranslator(&twin);
+    QCOMPARE(ui.lblParameterOverviewHeader_3->text(), QStringLiteral("Parameters - Bank 2 "));
+    QCOMPARE(ui.tabWidget->tabText(ui.tabWidget->indexOf(ui.tab)),
+             QStringLiteral("Parameters (2)"));
 }
 
 void tst_Km5x1Fbl50Form::regeneratedFormIsTheCommittedOne()

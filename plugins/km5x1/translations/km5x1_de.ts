@@ -1818,10 +1818,6 @@ leichter. Ist der Wert zu hoch, beschleunigt der Motor bei zyklischen Eingaben z
         <translation>Aus Datei aktualisieren...</translation>
     </message>
     <message>
-        <source>If you received an update file from ZORVAN Support Team you can upload it to your device using the &quot;Update from file...&quot; button.</source>
-        <translation>Wenn Sie vom ZORVAN-Support eine Update-Datei erhalten haben, können Sie sie mit der Schaltfläche „Aus Datei aktualisieren...“ auf Ihr Gerät laden.</translation>
-    </message>
-    <message>
         <source>FFT</source>
         <translation>FFT</translation>
     </message>
@@ -1904,6 +1900,10 @@ leichter. Ist der Wert zu hoch, beschleunigt der Motor bei zyklischen Eingaben z
     <message>
         <source>Reset with Factory Defaults</source>
         <translation>Reset with Factory Defaults</translation>
+    </message>
+    <message>
+        <source>If you received an update file from Zorvan Support Team you can upload it to your device using the &quot;Update from file...&quot; button.</source>
+        <translation>Wenn Sie vom Zorvan-Support eine Update-Datei erhalten haben, können Sie sie mit der Schaltfläche „Aus Datei aktualisieren...“ auf Ihr Gerät laden.</translation>
     </message>
 </context>
 <context>

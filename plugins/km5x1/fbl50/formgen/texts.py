@@ -1,5 +1,6 @@
 """The texts of the KM5x1 form that differ from the Tyrlin Plus form on the pages both
-share: they name the KM521, its AUX3 output and its own pictures."""
+share: they name the KM521, its AUX3 output and its own pictures, and write the maker's
+name as the KM5x1 texts do."""
 
 # objects, property, text
 TEXTS = [
@@ -63,6 +64,8 @@ TEXTS = [
      'Not accessible during initialization phase. Make sure receiver is bound to transmitter when device does not start up!'),
     (('lbl_governorNotAccessible',), 'text',
      'Governor deactivated!'),
+    (('label_53',), 'text',
+     'If you received an update file from Zorvan Support Team you can upload it to your device using the "Update from file..." button.'),
 ]
 
 # Labels that carry a tool tip on the Tyrlin Plus form and none here.
