@@ -93,8 +93,13 @@ int main(int argc, char *argv[])
     }
     const QString language = settingValue(QStringLiteral("language")).toString();
     QTranslator pages;
-    if (pages.load(QStringLiteral(KM5X1_CATALOGUE_PREFIX) + language))
+    if (pages.load(QStringLiteral(KM5X1_CATALOGUE_PREFIX) + language)) {
         QCoreApplication::installTranslator(&pages);
+    } else if (language != QLatin1String("en")) {
+        // English is the source language; any other without its catalogue would pass unseen.
+        QTextStream(stderr) << "no KM5x1 catalogue for " << language << '\n';
+        return 1;
+    }
     const QDir folder(args.first());
     QDir().mkpath(folder.path());
     const QString suffix = QLatin1Char('_') + language + QLatin1String(".png");
