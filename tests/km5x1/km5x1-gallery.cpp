@@ -72,9 +72,9 @@ bool saveFormTabs(const QDir &folder, const QString &suffix)
     for (int index = 0; index < ui.tabWidget->count(); ++index) {
         ui.tabWidget->setCurrentIndex(index);
         QCoreApplication::processEvents();
-        const QString path = folder.filePath(QStringLiteral("km5x1-fbl50-form-tab%1")
-                                                     .arg(index, 2, 10, QLatin1Char('0'))
-                                             + suffix);
+        const QString path = folder.filePath(
+                QStringLiteral("km5x1-fbl50-form-tab%1").arg(index, 2, 10, QLatin1Char('0'))
+                + suffix);
         saved &= page.grab().save(path);
         QTextStream(stdout) << path << '\n';
     }

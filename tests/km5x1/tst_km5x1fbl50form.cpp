@@ -319,8 +319,8 @@ void tst_Km5x1Fbl50Form::fontsAfterResize()
     const QFont font = widget->font();
     if (!family.isEmpty())
         QCOMPARE(font.family(), family);
-    const int expected = aboveInherited ? widget->parentWidget()->font().pointSize() + points
-                                        : points;
+    const int expected
+            = aboveInherited ? widget->parentWidget()->font().pointSize() + points : points;
     QCOMPARE(font.pointSize(), expected);
     QCOMPARE(font.bold(), bold);
 }
@@ -329,10 +329,14 @@ void tst_Km5x1Fbl50Form::letterBadgesStayOrange_data()
 {
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("badge");
-    QTest::newRow("Control Setup") << "frmControlOverviewContent" << "label_159";
-    QTest::newRow("Basic Setup") << "frmSetupOverviewContent" << "label_33";
-    QTest::newRow("Parameters (1)") << "frmParameterOverviewContent" << "label_102";
-    QTest::newRow("Governor") << "frmGovernorOverviewContent" << "label_121";
+    QTest::newRow("Control Setup") << "frmControlOverviewContent"
+                                   << "label_159";
+    QTest::newRow("Basic Setup") << "frmSetupOverviewContent"
+                                 << "label_33";
+    QTest::newRow("Parameters (1)") << "frmParameterOverviewContent"
+                                    << "label_102";
+    QTest::newRow("Governor") << "frmGovernorOverviewContent"
+                              << "label_121";
 }
 
 void tst_Km5x1Fbl50Form::letterBadgesStayOrange()
