@@ -2,15 +2,18 @@
 #include <forms/TYPlusFBLv50EasySetupWidget.h>
 #include <km5x1resources.h>
 #include <testtranslators.h>
+#include <zvfontincrements.h>
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QButtonGroup>
 #include <QFile>
 #include <QGridLayout>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QProcess>
@@ -129,6 +132,40 @@ bool isFormObject(QObject *object, QWidget *form)
     return ofTheForm(form, object);
 }
 
+// The colour that covers most of the widget as it shows on screen.
+QColor commonestColour(QWidget *widget)
+{
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb commonest = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            commonest = it.key();
+        }
+    }
+    return QColor(commonest);
+}
+
+// Whether some pixel of the widget is near white: the letter on a badge.
+bool showsWhite(QWidget *widget)
+{
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qRed(pixel) > 230 && qGreen(pixel) > 230 && qBlue(pixel) > 230)
+                return true;
+        }
+    }
+    return false;
+}
+
 QObject *named(QWidget *form, const QString &name)
 {
     if (form->objectName() == name)
@@ -234,6 +271,10 @@ private slots:
     void languageChangeRestoresFormTexts();
     void germanForEveryText();
     void germanOnlyFromOwnEntries();
+    void fontsAfterResize_data();
+    void fontsAfterResize();
+    void letterBadgesStayOrange_data();
+    void letterBadgesStayOrange();
     void regeneratedFormIsTheCommittedOne();
 
 private:
@@ -636,6 +677,102 @@ void tst_Km5x1Fbl50Form::barsFollowSpinBoxes()
         spin->setValue(spin->value() == 80 ? 79 : 80);
         QCOMPARE(bar->value(), spin->value());
     }
+}
+
+void tst_Km5x1Fbl50Form::fontsAfterResize_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("points");
+    // Points added to the size the label inherits, instead of a size of its own.
+    QTest::addColumn<bool>("aboveInherited");
+    QTest::addColumn<bool>("bold");
+    const QString myriad = QStringLiteral("Myriad Pro");
+    // The header-band titles: 10 points bold, raised by 4.
+    for (const char *title :
+         {"lblDevInfoDeviceName", "lblControlSetupOverviewHeader", "lblSetupOverviewHeader",
+          "lblParameterOverviewHeader", "lblParameterOverviewHeader_3",
+          "lblParameterOverviewHeader_4", "lblParameterOverviewHeader_2", "lblBackupRestoreHeader",
+          "lblUpdateFirmwareHeader", "lblBackupRestoreHeader_2", "lblRndHeader"})
+        QTest::newRow(title) << myriad << 14 << false << true;
+    // The section titles set the family alone, raised by 3.
+    for (const char *title : {"label_114", "label_9", "label_104", "label_64", "label_65",
+                              "label_108", "label_110", "label_111"})
+        QTest::newRow(title) << myriad << 3 << true << false;
+    // Sizes of their own that the resize leaves alone.
+    QTest::newRow("pbScanRx") << QString() << 7 << false << false;
+    QTest::newRow("pb_startFft") << QString() << 7 << false << false;
+    QTest::newRow("label_37") << QString() << 9 << false << false;
+    QTest::newRow("label_72") << myriad << 9 << false << true;
+    QTest::newRow("label_199") << myriad << 9 << false << true;
+}
+
+void tst_Km5x1Fbl50Form::fontsAfterResize()
+{
+    QFETCH(QString, family);
+    QFETCH(int, points);
+    QFETCH(bool, aboveInherited);
+    QFETCH(bool, bold);
+    QWidget form;
+    Ui_KM5x1FBLv50EasySetupWidget ui;
+    ui.setupUi(&form);
+    zvRaiseFontPointSizes(&form);
+    auto *widget = form.findChild<QWidget *>(QLatin1String(QTest::currentDataTag()));
+    QVERIFY(widget);
+    const QFont font = widget->font();
+    if (!family.isEmpty())
+        QCOMPARE(font.family(), family);
+    const int expected
+            = aboveInherited ? widget->parentWidget()->font().pointSize() + points : points;
+    QCOMPARE(font.pointSize(), expected);
+    QCOMPARE(font.bold(), bold);
+}
+
+void tst_Km5x1Fbl50Form::letterBadgesStayOrange_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("badge");
+    QTest::newRow("Control Setup") << "frmControlOverviewContent"
+                                   << "label_159";
+    QTest::newRow("Basic Setup") << "frmSetupOverviewContent"
+                                 << "label_33";
+    QTest::newRow("Parameters (1)") << "frmParameterOverviewContent"
+                                    << "label_102";
+    QTest::newRow("Governor") << "frmGovernorOverviewContent"
+                              << "label_121";
+}
+
+void tst_Km5x1Fbl50Form::letterBadgesStayOrange()
+{
+    QFETCH(QString, panel);
+    QFETCH(QString, badge);
+    const QColor orange(255, 170, 0);
+    const QColor white(255, 255, 255);
+    QWidget form;
+    Ui_KM5x1FBLv50EasySetupWidget ui;
+    ui.setupUi(&form);
+    auto *content = form.findChild<QFrame *>(panel);
+    auto *letter = form.findChild<QLabel *>(badge);
+    QVERIFY(content && letter);
+    QVERIFY(content->isAncestorOf(letter));
+    for (QWidget *page = content; page; page = page->parentWidget()) {
+        if (ui.tabWidget->indexOf(page) >= 0)
+            ui.tabWidget->setCurrentWidget(page);
+    }
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    QCOMPARE(commonestColour(letter), orange);
+    QVERIFY(showsWhite(letter));
+    // A caption in the same panel without a style of its own is painted white.
+    QLabel *caption = nullptr;
+    for (QLabel *label : content->findChildren<QLabel *>()) {
+        if (label->styleSheet().isEmpty() && !label->text().isEmpty() && label->isVisible()) {
+            caption = label;
+            break;
+        }
+    }
+    QVERIFY(caption);
+    QCOMPARE(commonestColour(caption), white);
 }
 
 void tst_Km5x1Fbl50Form::textsAsFixture_data()
