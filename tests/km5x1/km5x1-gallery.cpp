@@ -1,22 +1,28 @@
 // Screenshots of the KM5x1 plug-in's settings, personalisation, unsupported-firmware and
-// recovery pages on simulated units, as the host shows them:
+// recovery pages on simulated units, as the host shows them, and of every tab of the FBL 5.0
+// setup form against the local online service:
 //   xvfb-run -a build/tests/km5x1-gallery [--language de] FOLDER
 // For looking at the pages; the tests check their contents.
 #include "galleryapplication.h"
 #include "hostsettings.h"
+#include "servicefixture.h"
 #include "testdriver.h"
 
 #include <cortexserial.h>
+#include <forms/KM5x1FBLv50EasySetupWidget.h>
 #include <km5x1compatibility.h>
 #include <km5x1compatibilityview.h>
 #include <km5x1driver.h>
 #include <km5x1personalizeview.h>
 #include <km5x1recovery.h>
 #include <km5x1recoveryview.h>
+#include <km5x1resources.h>
 #include <simprofileloader.h>
 #include <simulatedunit.h>
+#include <zvfontincrements.h>
 
 #include <QDir>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTranslator>
@@ -52,6 +58,29 @@ std::unique_ptr<Device> startUnit(const QString &kind, const QTemporaryDir &fold
                                     [](ZVDevice *device) { return new Page(device, nullptr); });
 }
 
+// The FBL 5.0 form on a plain widget of its own width, its fonts raised as its page raises
+// them: <folder>/km5x1-fbl50-form-tabNN<suffix>.
+bool saveFormTabs(const QDir &folder, const QString &suffix)
+{
+    QWidget page;
+    Ui_KM5x1FBLv50EasySetupWidget ui;
+    ui.setupUi(&page);
+    zvRaiseFontPointSizes(&page);
+    page.show();
+
+    bool saved = true;
+    for (int index = 0; index < ui.tabWidget->count(); ++index) {
+        ui.tabWidget->setCurrentIndex(index);
+        QCoreApplication::processEvents();
+        const QString path = folder.filePath(
+                QStringLiteral("km5x1-fbl50-form-tab%1").arg(index, 2, 10, QLatin1Char('0'))
+                + suffix);
+        saved &= page.grab().save(path);
+        QTextStream(stdout) << path << '\n';
+    }
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -64,10 +93,17 @@ int main(int argc, char *argv[])
     }
     const QString language = settingValue(QStringLiteral("language")).toString();
     QTranslator pages;
-    if (pages.load(QStringLiteral(KM5X1_CATALOGUE_PREFIX) + language))
+    if (pages.load(QStringLiteral(KM5X1_CATALOGUE_PREFIX) + language)) {
         QCoreApplication::installTranslator(&pages);
+    } else if (language != QLatin1String("en")) {
+        // English is the source language; any other without its catalogue would pass unseen.
+        QTextStream(stderr) << "no KM5x1 catalogue for " << language << '\n';
+        return 1;
+    }
     const QDir folder(args.first());
+    QDir().mkpath(folder.path());
     const QString suffix = QLatin1Char('_') + language + QLatin1String(".png");
+    initKM5x1Resources();
 
     KM5x1Driver driver;
     bool saved = save(driver.configurationWidget(), QSize(768, 956),
@@ -90,5 +126,13 @@ int main(int argc, char *argv[])
     KM5x1PersonalizeView personalize(unsupported.get(), nullptr);
     saved &= save(&personalize, QSize(814, 600),
                   folder.filePath(QStringLiteral("personalize") + suffix));
+
+    // The online-content widget of the form's first tab lists what the local service offers.
+    ServiceFixture service;
+    if (!service.start() || !service.logOn()) {
+        QTextStream(stderr) << "local service: " << service.errorString() << '\n';
+        return 1;
+    }
+    saved &= saveFormTabs(folder, suffix);
     return saved ? 0 : 1;
 }

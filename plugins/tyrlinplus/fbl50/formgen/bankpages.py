@@ -13,7 +13,9 @@ import sys
 sys.dont_write_bytecode = True
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "tools", "formgen"))
+FORMGEN = os.path.join(HERE, "..", "..", "..", "..", "tools", "formgen")
+sys.path.insert(0, FORMGEN)
+sys.path.insert(1, os.path.join(FORMGEN, "fbl50pages"))
 
 from formgen import CustomWidget, Form, Value, Widget, font, number, number_tag, rect, string  # noqa: E402
 from blocks import label, layout, spacer  # noqa: E402
