@@ -163,6 +163,81 @@ Dies beeinflusst nicht die individuelle Einstellung bereits bekannter Geräte.</
     </message>
 </context>
 <context>
+    <name>KM5x1FBLv50EasySetupView</name>
+    <message>
+        <source>Activate</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Value: %1 - %2 (default: %3)</source>
+        <translation>Wert: %1 - %2 (Vorgabe: %3)</translation>
+    </message>
+    <message>
+        <source>When set to &quot;0 ms&quot; boost is disabled!</source>
+        <translation>Bei &quot;0 ms&quot; ist der Boost abgeschaltet!</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Deaktivieren</translation>
+    </message>
+    <message>
+        <source>Move stick!</source>
+        <translation>Knüppel bewegen!</translation>
+    </message>
+    <message>
+        <source>not used</source>
+        <translation>nicht verwendet</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Messen</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Nullen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Value: %1 - %2 (default: %3)&lt;br /&gt;&lt;br /&gt;More than 333 Hz only adjustable at 760us center pulse!</source>
+        <translation>Wert: %1 - %2 (Vorgabe: %3)&lt;br /&gt;&lt;br /&gt;Mehr als 333 Hz nur mit 760 µs Mittenimpuls einstellbar!</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>%1.%2</source>
+        <translation>%1.%2</translation>
+    </message>
+    <message>
+        <source>%1.0%2</source>
+        <translation>%1.0%2</translation>
+    </message>
+    <message>
+        <source>Value: %1.%2 - %3.%4 (default: %5.%6)</source>
+        <translation>Wert: %1.%2 - %3.%4 (Vorgabe: %5.%6)</translation>
+    </message>
+</context>
+<context>
     <name>KM5x1FBLv50EasySetupWidget</name>
     <message>
         <source>Device Overview</source>
