@@ -2,7 +2,7 @@
 #define MENUFORM_H
 
 #include "hexbytes.h"
-#include "recordingunitmenu.h"
+#include <recordingunitmenu.h>
 #include "servicefixture.h"
 #include "typlusfbl50form.h"
 #include "widgettestcase.h"

@@ -1,5 +1,5 @@
 #include "hexbytes.h"
-#include "recordingunitmenu.h"
+#include <recordingunitmenu.h>
 #include "servicefixture.h"
 #include "widgettestcase.h"
 
