@@ -55,6 +55,7 @@ struct SimMenuScript
     SimParameterEffect stick;       // a stick command while the point is open
     SimParameterEffect reported;    // the walk's last packet went out
     SimParameterEffect left;        // another point was entered or the menu left
+    SimParameterEffect abandoned;   // left before the walk's last packet went out
     SimParameterEffect reset;       // a reset command for the point
     bool refused = false;           // the unit will not enter it
 };

@@ -271,6 +271,7 @@ void ProfileReader::menuScripts(const QJsonObject &object, SimApplicationImage &
         script.stick = effect(entry.value(QStringLiteral("stick")));
         script.reported = effect(entry.value(QStringLiteral("reported")));
         script.left = effect(entry.value(QStringLiteral("left")));
+        script.abandoned = effect(entry.value(QStringLiteral("abandoned")));
         script.reset = effect(entry.value(QStringLiteral("reset")));
         script.refused = entry.value(QStringLiteral("refused")).toBool();
         image.menuScripts.insert(point->key(), script);

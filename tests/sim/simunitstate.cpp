@@ -122,8 +122,11 @@ void SimUnitState::leaveMenu()
 {
     if (!m_openMenuPoint)
         return;
-    if (const SimMenuScript *left = script(*m_openMenuPoint))
+    if (const SimMenuScript *left = script(*m_openMenuPoint)) {
         apply(left->left);
+        if (m_walkIndex < m_walk.size())
+            apply(left->abandoned);
+    }
     m_openMenuPoint.reset();
 }
 

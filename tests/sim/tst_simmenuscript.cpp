@@ -26,6 +26,8 @@ const QByteArray Profile = R"({
             "1.7": {"packets": ["FF"], "left": {"bits": {"2500": 8}}},
             "1.8": {"packets": ["FF"], "left": {"bits": {"2500": 2}}},
             "1.13": {"packets": ["0032"], "left": {"set": {"2050": 50}}},
+            "2.9": {"packets": ["FF", "03"], "reported": {"set": {"2011": 3}},
+                    "abandoned": {"bits": {"2500": 4}}},
             "3.5": {"refused": true}
         }
     },
@@ -103,6 +105,12 @@ void tst_SimMenuScript::menuRequests_data()
     QTest::newRow("skipping sets bits on leaving")
             << QStringList{"000107", "=2500", "000108", "=2500", "000000", "=2500"}
             << QStringList{"00", "1", "00", "9", "00", "11"};
+    QTest::newRow("leaving before the last packet abandons the point")
+            << QStringList{"000209", "01", "000000", "=2011", "=2500"}
+            << QStringList{"00", "210209ff", "00", "0", "5"};
+    QTest::newRow("leaving after the last packet does not")
+            << QStringList{"000209", "01", "01", "000000", "=2011", "=2500"}
+            << QStringList{"00", "210209ff", "21020903", "00", "3", "1"};
     QTest::newRow("failsafe kept on leaving")
             << QStringList{"00010d", "01", "=2050", "000000", "=2050"}
             << QStringList{"00", "21010d0032", "0", "00", "50"};
