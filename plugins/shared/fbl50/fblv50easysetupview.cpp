@@ -48,22 +48,25 @@ void FBLv50EasySetupViewPrivate::bindWidgets(const FBLv50FormIndex &form)
             found << form.widget<QLabel>(name);
         return found;
     };
-    widgets.channelLabels = labels(
-            {"lblControlPitchChannel", "lblControlAileronChannel", "lblControlElevatorChannel",
-             "lblControlRudderChannel", "lblControlGyroChannel", "lblControlThrottleChannel",
-             "lblControlAuxChannel", "lblControlGovernorChannel", "lblControlAttitudeChannel"});
-    widgets.receiverTypes = labels({"lblControlSetup_rxTypeSat", "lblControlSetup_rxTypeAi",
-                                    "lblControlSetup_rxTypeDi", "lblControlSetup_rxTypeStd"});
-    widgets.throttleFailsafe = form.widget<QLabel>("lblThrottleFailsafe");
     widgets.governorTypes
             = form.widgets({"rbSetupGovType_noGov", "rbSetupGovType_E", "rbSetupGovType_N"});
     widgets.optionalChannels = {
-            {AuxChannelId, AuxSkipped, form.widget<QLabel>("lblControlAuxChannel"),
-             form.widget<QPushButton>("pb_skipAuxChannel")},
             {AttitudeChannelId, AttitudeSkipped, form.widget<QLabel>("lblControlAttitudeChannel"),
              form.widget<QPushButton>("pb_skipAttChannel")},
             {GovernorChannelId, GovernorSkipped, form.widget<QLabel>("lblControlGovernorChannel"),
              form.widget<QPushButton>("pb_skipGovChannel")}};
+    if (teachesReceiver()) {
+        widgets.channelLabels = labels(
+                {"lblControlPitchChannel", "lblControlAileronChannel", "lblControlElevatorChannel",
+                 "lblControlRudderChannel", "lblControlGyroChannel", "lblControlThrottleChannel",
+                 "lblControlAuxChannel", "lblControlGovernorChannel", "lblControlAttitudeChannel"});
+        widgets.receiverTypes = labels({"lblControlSetup_rxTypeSat", "lblControlSetup_rxTypeAi",
+                                        "lblControlSetup_rxTypeDi", "lblControlSetup_rxTypeStd"});
+        widgets.throttleFailsafe = form.widget<QLabel>("lblThrottleFailsafe");
+        widgets.optionalChannels.prepend({AuxChannelId, AuxSkipped,
+                                          form.widget<QLabel>("lblControlAuxChannel"),
+                                          form.widget<QPushButton>("pb_skipAuxChannel")});
+    }
     widgets.attitudeChannelNotices
             = form.widgets({"lbl_attitudeDeactivated_fm_1", "lbl_attitudeDeactivated_fm_2",
                             "lbl_attitudeDeactivated_fm_3"});
@@ -100,6 +103,11 @@ void FBLv50EasySetupViewPrivate::bindWidgets(const FBLv50FormIndex &form)
     widgets.restorePoints = form.widget<RestorePointListWidget>("restorePointList");
 }
 
+bool FBLv50EasySetupViewPrivate::teachesReceiver() const
+{
+    return menuPolicy.receiverMenu == FBLv50MenuPolicy::ReceiverTeachIn;
+}
+
 // The collaborators go with their connections to the form; the page does nothing more.
 void FBLv50EasySetupViewPrivate::refuseForm()
 {
@@ -114,6 +122,7 @@ void FBLv50EasySetupViewPrivate::refuseForm()
     basicRows.reset();
     presetRows.reset();
     receiverTeachIn.reset();
+    functionAssignment.reset();
     menuFollower.reset();
 }
 
@@ -173,8 +182,26 @@ void FBLv50EasySetupViewPrivate::setAttitudeChannelNoticesVisible(bool visible)
 
 void FBLv50EasySetupViewPrivate::showReceiverEntry(const ZVDataEntry &entry)
 {
+    Q_Q(FBLv50EasySetupView);
     const quint16 id = entry.id();
     const int value = entry.value(ZVDataEntry::CurrentValue);
+    if (!teachesReceiver()) {
+        // No receiver type to choose: the unit's features decide on the governor.
+        if (id == ReceiverType)
+            q->setGovernorEnabled(q->device()->features() & UnitFeature::Governor);
+        else if (id == FunctionSkipped)
+            bankSwitch->showFunctionSkipped(value);
+        for (const OptionalChannel &row : qAsConst(widgets.optionalChannels)) {
+            if (id == FunctionSkipped) {
+                showOptionalChannel(row, currentValue(row.id), value);
+            } else if (id == row.id) {
+                showOptionalChannel(row, value, currentValue(FunctionSkipped));
+                row.label->setStyleSheet(ZVDeviceView::createHighlightStylesheet(
+                        entry.isModified(), QStringLiteral(".QFrame")));
+            }
+        }
+        return;
+    }
     if (id == ReceiverType) {
         showReceiverType(value);
     } else if (id >= ChannelMapFirst && id < AuxChannelId) {
@@ -250,7 +277,10 @@ void FBLv50EasySetupViewPrivate::setValue(quint16 id, qint32 value)
 
 void FBLv50EasySetupViewPrivate::setGovernorEnabled(bool enabled)
 {
-    q_func()->setGovernorEnabled(enabled);
+    Q_Q(FBLv50EasySetupView);
+    if (menuPolicy.governorNeedsFeature && !(q->device()->features() & UnitFeature::Governor))
+        enabled = false;
+    q->setGovernorEnabled(enabled);
 }
 
 void FBLv50EasySetupViewPrivate::setSingleLineReceiver(bool singleLine)
@@ -289,7 +319,7 @@ FBLv50EasySetupView::~FBLv50EasySetupView()
     delete d_func()->personalizeView.data();
 }
 
-bool FBLv50EasySetupView::bindForm(const Family &family)
+bool FBLv50EasySetupView::bindForm(const Family &family, const FBLv50MenuPolicy &policy)
 {
     Q_D(FBLv50EasySetupView);
     ZVDevice *device = this->device();
@@ -297,6 +327,7 @@ bool FBLv50EasySetupView::bindForm(const Family &family)
     const FBLv50FormIndex &form = *d->formIndex;
     resizeFonts();
     d->menuTexts = &family.menuTexts;
+    d->menuPolicy = policy;
     d->bindWidgets(form);
     const Widgets identity = {form.widget<QLabel>("lblDeviceImage"),
                               form.widget<QLabel>("lblDevInfoDeviceName"),
@@ -346,9 +377,15 @@ bool FBLv50EasySetupView::bindForm(const Family &family)
         return false;
     }
 
-    d->menuFollower = std::make_unique<FBLv50MenuFollower>(form, d, family.menuTexts);
-    d->receiverTeachIn = std::make_unique<FBLv50ReceiverTeachIn>(
-            form, d, d->menuFollower.get(), family.menuTexts, family.teachInDialogs);
+    d->menuFollower
+            = std::make_unique<FBLv50MenuFollower>(form, d, family.menuTexts, policy);
+    if (d->teachesReceiver()) {
+        d->receiverTeachIn = std::make_unique<FBLv50ReceiverTeachIn>(
+                form, d, d->menuFollower.get(), family.menuTexts, family.teachInDialogs);
+    } else {
+        d->functionAssignment = std::make_unique<FBLv50FunctionAssignment>(
+                form, d, d->menuFollower.get(), family.menuTexts);
+    }
     // The setup wizard shows these when it needs them.
     for (QWidget *adjust : wizardSteps)
         adjust->hide();
@@ -594,36 +631,34 @@ void FBLv50EasySetupView::on_pb_startFft_clicked(bool checked)
 void FBLv50EasySetupView::on_pbScanRx_clicked()
 {
     Q_D(FBLv50EasySetupView);
-    if (d->bound)
+    if (!d->bound)
+        return;
+    if (d->receiverTeachIn)
         d->receiverTeachIn->scan();
-}
-
-void FBLv50EasySetupView::on_pbSetFailsafe_clicked()
-{
-    Q_D(FBLv50EasySetupView);
-    if (d->bound)
-        d->receiverTeachIn->setFailsafe();
-}
-
-void FBLv50EasySetupView::on_pb_skipAuxChannel_clicked()
-{
-    Q_D(FBLv50EasySetupView);
-    if (d->bound)
-        d->receiverTeachIn->skipAuxChannel();
+    else
+        d->functionAssignment->start();
 }
 
 void FBLv50EasySetupView::on_pb_skipGovChannel_clicked()
 {
     Q_D(FBLv50EasySetupView);
-    if (d->bound)
+    if (!d->bound)
+        return;
+    if (d->receiverTeachIn)
         d->receiverTeachIn->skipGovernorChannel();
+    else
+        d->functionAssignment->skipGovernorChannel();
 }
 
 void FBLv50EasySetupView::on_pb_skipAttChannel_clicked()
 {
     Q_D(FBLv50EasySetupView);
-    if (d->bound)
+    if (!d->bound)
+        return;
+    if (d->receiverTeachIn)
         d->receiverTeachIn->skipAttitudeChannel();
+    else
+        d->functionAssignment->skipAttitudeChannel();
 }
 
 void FBLv50EasySetupView::on_pb_setupwizard_clicked()

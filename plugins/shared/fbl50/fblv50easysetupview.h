@@ -3,6 +3,7 @@
 
 #include "fblv50bankrows.h"
 #include "fblv50bankswitch.h"
+#include "fblv50menupolicy.h"
 #include "fblv50receiverteachin.h"
 #include "vibrationanalysis.h"
 
@@ -34,6 +35,7 @@ public:
         VibrationAnalysis::Texts fftTexts;
         FBLv50BankRows::Texts bankTexts;
         FBLv50BankSwitch::Texts bankSwitchTexts;
+        // Unused where menu 1 is the function assignment.
         FBLv50ReceiverTeachIn::Dialogs teachInDialogs;
         // The online content's device type.
         dkn::DeviceType contentDeviceType;
@@ -64,7 +66,8 @@ protected:
     // Binds the form built on the page. A form that lacks a widget the page needs, or holds
     // it with another type, is refused with a warning that names them: the page then shows
     // the form and does nothing more. False then.
-    bool bindForm(const Family &family);
+    // The policy says where the family's unit runs its menus differently.
+    bool bindForm(const Family &family, const FBLv50MenuPolicy &policy = FBLv50MenuPolicy());
 
     void changeEvent(QEvent *event) override;
 
@@ -89,10 +92,9 @@ private slots:
     void on_btnRnDResetToApplicationWithFactoryDefaults_clicked();
     void on_btnRnDReloadEeprom_clicked();
     void on_pb_startFft_clicked(bool checked);
-    // One slot per signal: a click sends one command.
+    // One slot per signal: a click sends one command. The teach-in's failsafe and aux skip
+    // buttons are the Tyrlin Plus page's own.
     void on_pbScanRx_clicked();
-    void on_pbSetFailsafe_clicked();
-    void on_pb_skipAuxChannel_clicked();
     void on_pb_skipGovChannel_clicked();
     void on_pb_skipAttChannel_clicked();
     void on_pb_setupwizard_clicked();

@@ -4,6 +4,7 @@
 #include "fblv50basicrows.h"
 #include "fblv50easysetupview.h"
 #include "fblv50formindex.h"
+#include "fblv50functionassignment.h"
 #include "fblv50governorrows.h"
 #include "fblv50menufollower.h"
 #include "fblv50presetrows.h"
@@ -63,6 +64,7 @@ public:
     };
 
     void bindWidgets(const FBLv50FormIndex &form);
+    bool teachesReceiver() const;
     // Warns of the widgets the form lacks and drops the collaborators.
     void refuseForm();
     void resetDevice(TYCommandV3::ResetAction action);
@@ -99,9 +101,12 @@ public:
     QPointer<ZVDeviceView> personalizeView;
     std::unique_ptr<FBLv50PresetRows> presetRows;
 
-    // The unit's menu points followed live, and the receiver teach-in.
+    FBLv50MenuPolicy menuPolicy;
+    // The unit's menu points followed live, and the receiver teach-in or the function
+    // assignment, as the family's menu 1 is.
     std::unique_ptr<FBLv50MenuFollower> menuFollower;
     std::unique_ptr<FBLv50ReceiverTeachIn> receiverTeachIn;
+    std::unique_ptr<FBLv50FunctionAssignment> functionAssignment;
     // False for a standard receiver, whose functions have no channel numbers to show.
     bool singleLineReceiver = true;
     // The parameter-bank tabs.

@@ -58,7 +58,7 @@ struct ChannelPoint
     const char *showsAfterEntering; // the next point's skip button
 };
 
-const ChannelPoint ChannelPoints[] = {
+const ChannelPoint TeachInPoints[] = {
         {},
         {"lblControlPitchChannel", nullptr, nullptr},
         {"lblControlAileronChannel", nullptr, nullptr},
@@ -71,24 +71,26 @@ const ChannelPoint ChannelPoints[] = {
         {"lblControlAttitudeChannel", "pb_skipAttChannel", nullptr},
 };
 
+const ChannelPoint AssignmentPoints[] = {
+        {"lblControlGovernorChannel", "pb_skipGovChannel", "pb_skipAttChannel"},
+        {"lblControlAttitudeChannel", "pb_skipAttChannel", nullptr},
+};
+
 } // namespace
 
 FBLv50MenuFollowerPrivate::FBLv50MenuFollowerPrivate(FBLv50MenuFollower *q,
                                                      const FBLv50FormIndex &form,
                                                      FBLv50UnitMenu *unit,
-                                                     const FBLv50MenuTexts &texts)
+                                                     const FBLv50MenuTexts &texts,
+                                                     const FBLv50MenuPolicy &policy)
     : q_ptr(q)
     , unit(unit)
     , texts(texts)
+    , policy(policy)
     , receiverBox(form.widget("frmControlOverviewBox"))
     , otherBoxes(form.widgets({"frmSetupOverviewContent", "frmParameterOverviewContent",
                                "frmParameterOverviewContent_2", "frmParameterOverviewBox_2",
                                "frmParameterOverviewBox_3", "frmGovernorSetupBox"}))
-    , scanButton(form.widget("pbScanRx"))
-    , failsafeButton(form.widget("pbSetFailsafe"))
-    , throttleFailsafe(form.widget<QLabel>("lblThrottleFailsafe"))
-    , receiverTypes(form.widgets({"lblControlSetup_rxTypeSat", "lblControlSetup_rxTypeStd",
-                                  "lblControlSetup_rxTypeDi", "lblControlSetup_rxTypeAi"}))
     , governorTypes(form.widgets({"rbSetupGovType_noGov", "rbSetupGovType_E", "rbSetupGovType_N"}))
     , attitudeNotices(form.widgets({"lbl_attitudeDeactivated_fm_1", "lbl_attitudeDeactivated_fm_2",
                                     "lbl_attitudeDeactivated_fm_3"}))
@@ -124,9 +126,7 @@ FBLv50MenuFollowerPrivate::FBLv50MenuFollowerPrivate(FBLv50MenuFollower *q,
     , transmitterDeactivated(form.widget("lbl_GovMenuD_deactivated"))
     , transmitterOff(form.widget("frame_40"))
     , hiddenAtStart(form.widgets(
-              {"lblControlSetup_rxTypeStd", "lblControlSetup_rxTypeSat", "lblControlSetup_rxTypeDi",
-               "lblControlSetup_rxTypeAi", "pb_skipAuxChannel", "pb_skipGovChannel",
-               "pb_skipAttChannel", "pbSetFailsafe",
+              {"pb_skipGovChannel", "pb_skipAttChannel",
                // governor indicators
                "frame_84", "frame_53", "frame_50", "frame_44", "frame_46", "frame_45", "frame_47",
                "frame_40", "frame_37", "frame_38", "frame_39", "lbl_GovMenuA_noSignal",
@@ -156,7 +156,21 @@ FBLv50MenuFollowerPrivate::FBLv50MenuFollowerPrivate(FBLv50MenuFollower *q,
     const auto optional = [&form](const char *name) {
         return name ? form.widget(name) : nullptr;
     };
-    for (const ChannelPoint &point : ChannelPoints) {
+    const bool teachIn = policy.receiverMenu == FBLv50MenuPolicy::ReceiverTeachIn;
+    if (teachIn) {
+        scanButton = form.widget("pbScanRx");
+        failsafeButton = form.widget("pbSetFailsafe");
+        throttleFailsafe = form.widget<QLabel>("lblThrottleFailsafe");
+        receiverTypes = form.widgets({"lblControlSetup_rxTypeSat", "lblControlSetup_rxTypeStd",
+                                      "lblControlSetup_rxTypeDi", "lblControlSetup_rxTypeAi"});
+        hiddenAtStart << receiverTypes << form.widgets({"pb_skipAuxChannel", "pbSetFailsafe"});
+    }
+    lastChannelPoint = teachIn ? AttitudeChannel : 1;
+    const auto points = teachIn ? QVector<ChannelPoint>(std::begin(TeachInPoints),
+                                                        std::end(TeachInPoints))
+                                : QVector<ChannelPoint>(std::begin(AssignmentPoints),
+                                                        std::end(AssignmentPoints));
+    for (const ChannelPoint &point : points) {
         channels << ChannelRow{point.label ? form.widget<QLabel>(point.label) : nullptr,
                                optional(point.optionalWhileShown),
                                optional(point.showsAfterEntering)};
@@ -164,9 +178,10 @@ FBLv50MenuFollowerPrivate::FBLv50MenuFollowerPrivate(FBLv50MenuFollower *q,
 }
 
 FBLv50MenuFollower::FBLv50MenuFollower(const FBLv50FormIndex &form, FBLv50UnitMenu *unit,
-                                       const FBLv50MenuTexts &texts, QObject *parent)
+                                       const FBLv50MenuTexts &texts,
+                                       const FBLv50MenuPolicy &policy, QObject *parent)
     : QObject(parent)
-    , d_ptr(new FBLv50MenuFollowerPrivate(this, form, unit, texts))
+    , d_ptr(new FBLv50MenuFollowerPrivate(this, form, unit, texts, policy))
 { }
 
 FBLv50MenuFollower::~FBLv50MenuFollower() = default;
@@ -178,17 +193,25 @@ void FBLv50MenuFollower::menuStatusUpdated(const QByteArray *packet)
         return;
     const qint8 menu = signedByte(*packet, 1);
     const qint8 point = signedByte(*packet, 2);
-    if (menu == ReceiverMenu)
+    if (menu == ReceiverMenu && d->policy.receiverMenu == FBLv50MenuPolicy::FunctionAssignment)
+        d->followFunctionAssignment(*packet, point);
+    else if (menu == ReceiverMenu)
         d->followReceiverMenu(*packet, point);
     else if (menu == SetupMenu)
         d->followSetupMenu(*packet, point);
 }
 
-void FBLv50MenuFollowerPrivate::followReceiverMenu(const QByteArray &packet, qint8 point)
+// The other menus cannot be used while the unit is in its receiver menu.
+void FBLv50MenuFollowerPrivate::lockOtherBoxes()
 {
     receiverBox->setEnabled(true);
     for (QWidget *content : qAsConst(otherBoxes))
         content->setEnabled(false);
+}
+
+void FBLv50MenuFollowerPrivate::followReceiverMenu(const QByteArray &packet, qint8 point)
+{
+    lockOtherBoxes();
 
     if (point == SignalInput) {
         followReceiverType(packet);
@@ -202,6 +225,18 @@ void FBLv50MenuFollowerPrivate::followReceiverMenu(const QByteArray &packet, qin
         if (packet.size() >= 5)
             throttleFailsafe->setText(QString::number(signed16(packet, 3)));
     }
+}
+
+// The point is known from three bytes on; its channel comes with the fourth.
+void FBLv50MenuFollowerPrivate::followFunctionAssignment(const QByteArray &packet, qint8 point)
+{
+    lockOtherBoxes();
+    if (point < 0 || point > lastChannelPoint)
+        return;
+    currentMenu = ReceiverMenu;
+    currentPoint = point;
+    if (packet.size() >= 4)
+        followChannel(packet, point);
 }
 
 void FBLv50MenuFollowerPrivate::followReceiverType(const QByteArray &packet)
@@ -268,21 +303,24 @@ void FBLv50MenuFollowerPrivate::followChannel(const QByteArray &packet, qint8 po
             label->setText(texts.text(texts.moveStick));
         return;
     }
-    if (point == AttitudeChannel) {
+    if (point == lastChannelPoint) {
         if (failsafeDialogShown)
             return;
         failsafeDialogShown = true;
         label->setText(QString::number(channel + 1));
         for (QWidget *notice : qAsConst(attitudeNotices))
             notice->show();
-        emit q->failsafeDialogRequested();
+        if (policy.receiverMenu == FBLv50MenuPolicy::ReceiverTeachIn)
+            emit q->failsafeDialogRequested();
+        else
+            emit q->functionAssignmentEnded();
         return;
     }
     label->setText(QString::number(channel + 1));
     unit->enterMenuPoint(ReceiverMenu, uchar(point + 1));
     if (row.showsAfterEntering)
         row.showsAfterEntering->show();
-    if (point + 1 == AttitudeChannel)
+    if (point + 1 == lastChannelPoint)
         failsafeDialogShown = false;
 }
 
@@ -299,19 +337,28 @@ void FBLv50MenuFollowerPrivate::followSetupMenu(const QByteArray &packet, qint8 
         GovernorFullThrottle = 16,
         GovernorTransmitter = 17,
     };
-    const qint8 state = packet.size() >= 4 ? signedByte(packet, 3) : 0;
+    // Where the unit's bytes beyond the packet's end read 0, the points act on them as on
+    // any other value.
+    const QByteArray data = policy.shortPacketsReadZero && packet.size() < 8
+            ? packet + QByteArray(8 - packet.size(), '\0')
+            : packet;
+    const qint8 state = data.size() >= 4 ? signedByte(data, 3) : 0;
     switch (point) {
     case RudderLimits:
-        if (packet.size() >= 4)
+        if (data.size() >= 4)
             followStickDirections(rudderLimits, state);
         break;
     case CyclicThrow: {
+        // The quality needs the unit's own fourth byte.
         if (packet.size() < 4) {
-            showMeasureCaption(false);
-            lastMenuValue = 0;
+            if (policy.measureCaptionFollowsStatus) {
+                showMeasureCaption(false);
+                lastMenuValue = 0;
+            }
             break;
         }
-        showMeasureCaption(true);
+        if (policy.measureCaptionFollowsStatus)
+            showMeasureCaption(true);
         if (state != lastMenuValue) {
             lastMenuValue = state;
             followQualityMarker(state, cyclicThrowMarkers);
@@ -319,41 +366,38 @@ void FBLv50MenuFollowerPrivate::followSetupMenu(const QByteArray &packet, qint8 
         break;
     }
     case CollectivePitch:
-        if (packet.size() >= 4)
+        if (data.size() >= 4)
             followStickDirections(collectivePitch, state);
         break;
     case ServoLimit:
-        if (packet.size() >= 4) {
+        if (data.size() >= 4) {
             // A quality other than perfect or OK is "not good".
             followQualityMarker(state == 1 || state == 2 ? state : 3, servoLimitMarkers);
         }
         break;
     case CyclicDirections:
-        if (packet.size() >= 4)
+        if (data.size() >= 4)
             followStickDirections(cyclicDirections, state);
         break;
     case GovernorSensor:
-        if (packet.size() >= 4)
-            followGovernorSensor(packet, state);
+        if (data.size() >= 4)
+            followGovernorSensor(data, state);
         break;
     case GovernorIdle:
-        followGovernorPosition(packet, governorIdle);
+        followGovernorPosition(data, packet.size(), governorIdle);
         break;
     case GovernorFullThrottle:
-        followGovernorPosition(packet, governorFullThrottle);
+        followGovernorPosition(data, packet.size(), governorFullThrottle);
         break;
     case GovernorTransmitter:
-        if (packet.size() >= 6)
-            followGovernorTransmitter(packet, state);
+        if (data.size() >= 6)
+            followGovernorTransmitter(data, state);
         break;
     default:
         break;
     }
 }
 
-// State 1 marks the right, positive or forward frame blue, 2 the left, negative or backward
-// one red, and 3 (where the point knows it) both; any other state asks the user to move the
-// stick. A coloured frame's spin box loses its highlight.
 void FBLv50MenuFollowerPrivate::followStickDirections(const StickDirections &point, qint8 state)
 {
     const bool both = point.threeMarksBoth && state == 3;
@@ -408,13 +452,14 @@ void FBLv50MenuFollowerPrivate::followGovernorSensor(const QByteArray &packet, q
     }
 }
 
-void FBLv50MenuFollowerPrivate::followGovernorPosition(const QByteArray &packet,
+// The position is the unit's own bytes 4 and 5, 0 without them.
+void FBLv50MenuFollowerPrivate::followGovernorPosition(const QByteArray &packet, int sentSize,
                                                        const PositionPoint &point)
 {
     QLabel *value = point.value;
     QWidget *ok = point.ok;
     QWidget *invalid = point.invalid;
-    const int position = packet.size() >= 6 ? signed16(packet, 4) : 0;
+    const int position = sentSize >= 6 ? signed16(packet, 4) : 0;
     if (position != lastMenuValue) {
         value->setText(QString::number(position));
         lastMenuValue = position;

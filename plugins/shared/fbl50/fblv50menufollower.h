@@ -1,6 +1,8 @@
 #ifndef FBLV50MENUFOLLOWER_H
 #define FBLV50MENUFOLLOWER_H
 
+#include "fblv50menupolicy.h"
+
 #include <QList>
 #include <QObject>
 #include <QScopedPointer>
@@ -20,7 +22,8 @@ class FBLv50MenuFollower : public QObject
 
 public:
     FBLv50MenuFollower(const FBLv50FormIndex &form, FBLv50UnitMenu *unit,
-                       const FBLv50MenuTexts &texts, QObject *parent = nullptr);
+                       const FBLv50MenuTexts &texts, const FBLv50MenuPolicy &policy = {},
+                       QObject *parent = nullptr);
     ~FBLv50MenuFollower() override;
 
     // A status packet with a menu open: state, menu, point and the point's data.
@@ -45,6 +48,8 @@ public:
     void setCurrentMenu(int menu);
     bool receiverScanActive() const;
     void setReceiverScanActive(bool active);
+    // The last channel point of the receiver menu has taken its channel: the failsafe dialog
+    // went up, or the function assignment ended. Repeated packets of the point do no more.
     bool failsafeDialogShown() const;
     void setFailsafeDialogShown(bool shown);
     bool setupWizardActive() const;
@@ -54,6 +59,8 @@ signals:
     void receiverScanDialogRequested();
     // The teach-in passed the AttitudeControl point with a channel.
     void failsafeDialogRequested();
+    // The function assignment has ended on the unit, which has stored what it assigned.
+    void functionAssignmentEnded();
 
 private:
     QScopedPointer<FBLv50MenuFollowerPrivate> d_ptr;

@@ -18,9 +18,12 @@ class FBLv50MenuFollowerPrivate
 
 public:
     FBLv50MenuFollowerPrivate(FBLv50MenuFollower *q, const FBLv50FormIndex &form,
-                              FBLv50UnitMenu *unit, const FBLv50MenuTexts &texts);
+                              FBLv50UnitMenu *unit, const FBLv50MenuTexts &texts,
+                              const FBLv50MenuPolicy &policy);
 
+    void lockOtherBoxes();
     void followReceiverMenu(const QByteArray &packet, qint8 point);
+    void followFunctionAssignment(const QByteArray &packet, qint8 point);
     void followReceiverType(const QByteArray &packet);
     void finishReceiverScan(bool standardReceiver);
     void followChannel(const QByteArray &packet, qint8 point);
@@ -46,13 +49,15 @@ public:
         QWidget *ok;
         QWidget *invalid;
     };
-    void followGovernorPosition(const QByteArray &packet, const PositionPoint &point);
+    void followGovernorPosition(const QByteArray &packet, int sentSize,
+                                const PositionPoint &point);
     void followGovernorTransmitter(const QByteArray &packet, qint8 state);
     void showMeasureCaption(bool zero);
 
     FBLv50MenuFollower *q_ptr;
     FBLv50UnitMenu *unit;
     const FBLv50MenuTexts &texts;
+    const FBLv50MenuPolicy policy;
 
     // The form's widgets, found when the follower is built.
     // A teach-in point that reports a channel: the row's label, the skip button that stands
@@ -65,12 +70,14 @@ public:
     };
     QWidget *receiverBox;
     QList<QWidget *> otherBoxes; // locked while the receiver menu is open
-    QWidget *scanButton;
-    QWidget *failsafeButton;
-    QLabel *throttleFailsafe;
+    // The receiver teach-in's; none for a function assignment.
+    QWidget *scanButton = nullptr;
+    QWidget *failsafeButton = nullptr;
+    QLabel *throttleFailsafe = nullptr;
     QList<QWidget *> receiverTypes; // by the type byte's value
     QList<QWidget *> governorTypes;
     QList<ChannelRow> channels; // by teach-in point
+    int lastChannelPoint;       // the AttitudeControl channel's
     QList<QWidget *> attitudeNotices;
     StickDirections rudderLimits;
     StickDirections collectivePitch;

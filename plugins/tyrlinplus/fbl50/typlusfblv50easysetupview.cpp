@@ -58,3 +58,17 @@ void TYPlusFBLv50EasySetupView::changeEvent(QEvent *event)
         d->ui.retranslateUi(this);
     FBLv50EasySetupView::changeEvent(event);
 }
+
+void TYPlusFBLv50EasySetupView::on_pbSetFailsafe_clicked()
+{
+    Q_D(TYPlusFBLv50EasySetupView);
+    if (d->bound)
+        d->receiverTeachIn->setFailsafe();
+}
+
+void TYPlusFBLv50EasySetupView::on_pb_skipAuxChannel_clicked()
+{
+    Q_D(TYPlusFBLv50EasySetupView);
+    if (d->bound)
+        d->receiverTeachIn->skipAuxChannel();
+}

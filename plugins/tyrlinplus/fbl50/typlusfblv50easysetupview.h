@@ -17,6 +17,11 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
 
+private slots:
+    // The receiver teach-in's buttons that only this family's form has.
+    void on_pbSetFailsafe_clicked();
+    void on_pb_skipAuxChannel_clicked();
+
 private:
     Q_DECLARE_PRIVATE(TYPlusFBLv50EasySetupView)
 };

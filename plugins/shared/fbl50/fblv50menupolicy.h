@@ -1,0 +1,24 @@
+#ifndef FBLV50MENUPOLICY_H
+#define FBLV50MENUPOLICY_H
+
+// Where the families' units run their menus differently; the defaults are the Tyrlin Plus
+// unit's.
+struct FBLv50MenuPolicy
+{
+    // What the unit's menu 1 is: the receiver teach-in with its scan, receiver type and
+    // failsafe, or the assignment of the governor and AttitudeControl channels alone
+    // (points 0 and 1).
+    enum ReceiverMenu { ReceiverTeachIn, FunctionAssignment };
+
+    ReceiverMenu receiverMenu = ReceiverTeachIn;
+    // A setup-menu point's byte beyond the packet's end reads 0. Otherwise a packet too short
+    // for its point leaves the point's widgets as they are.
+    bool shortPacketsReadZero = false;
+    // The cyclic-throw point's Measure/Zero caption follows the unit's packets as well as the
+    // button's clicks; otherwise the clicks alone toggle it.
+    bool measureCaptionFollowsStatus = true;
+    // The governor needs the unit's governor feature besides a governor type.
+    bool governorNeedsFeature = false;
+};
+
+#endif // FBLV50MENUPOLICY_H
