@@ -18,17 +18,14 @@ KM5x1FBLv50ControlStyleViewPrivate::KM5x1FBLv50ControlStyleViewPrivate(int bank)
     : FBLv50BankPagePrivate(bank, PageTexts)
 { }
 
-KM5x1FBLv50ControlStyleView::KM5x1FBLv50ControlStyleView(ZVDevice *device,
-                                                         ZVDeviceView *parentView, int bank)
+KM5x1FBLv50ControlStyleView::KM5x1FBLv50ControlStyleView(ZVDevice *device, ZVDeviceView *parentView,
+                                                         int bank)
     : FBLv50ControlStylePage(*new KM5x1FBLv50ControlStyleViewPrivate(bank), device, parentView)
 {
     Q_D(KM5x1FBLv50ControlStyleView);
     initKM5x1Resources();
     d->ui.setupUi(this);
-    bindWidgets({d->ui.lblBack, d->ui.label_81, d->ui.sbCustomRate_Aileron,
-                 d->ui.sbCustomRate_Elevator, d->ui.sbCustomRate_Rudder,
-                 d->ui.sbCustomExpo_Aileron, d->ui.sbCustomExpo_Elevator,
-                 d->ui.sbCustomExpo_Rudder, d->ui.sbCustomExpo_Collective});
+    bindWidgets(formWidgets(d->ui));
     resizeFonts();
 }
 

@@ -60,11 +60,7 @@ KM5x1FBLv50MainView::KM5x1FBLv50MainView(ZVDevice *device, ZVDeviceView *parentV
     initKM5x1Resources();
     d->ui.setupUi(this);
     resizeFonts();
-    bindWidgets({d->ui.display, d->ui.frmUpdateNoticeBox, d->ui.lbl_unsavedChangesIcn,
-                 d->ui.lbl_unsavedChangesText,
-                 {d->ui.lbl_systemStatus, d->ui.lbl_gyroGain, d->ui.lbl_gyroGainIcn,
-                  d->ui.lbl_gyroGainText, d->ui.lbl_attitudeGain, d->ui.lbl_attitudeGainIcn}},
-                StatusTexts, StatusLeds);
+    bindWidgets(formWidgets(d->ui), StatusTexts, StatusLeds);
 }
 
 KM5x1FBLv50MainView::~KM5x1FBLv50MainView() = default;

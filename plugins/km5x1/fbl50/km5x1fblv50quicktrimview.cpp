@@ -26,9 +26,7 @@ KM5x1FBLv50QuickTrimView::KM5x1FBLv50QuickTrimView(ZVDevice *device, ZVDeviceVie
     initKM5x1Resources();
     d->ui.setupUi(this);
     resizeFonts();
-    bindWidgets({d->ui.lbl_back, d->ui.sb_aileronTrim, d->ui.sb_elevatorTrim,
-                 d->ui.sb_collectiveTrim, d->ui.sb_rudderTrim, d->ui.dsb_rollTrim,
-                 d->ui.dsb_pitchTrim, d->ui.pb_rollAxisChanged, d->ui.pb_pitchAxisChanged});
+    bindWidgets(formWidgets(d->ui));
 }
 
 KM5x1FBLv50QuickTrimView::~KM5x1FBLv50QuickTrimView() = default;

@@ -24,21 +24,9 @@ KM5x1FBLv50SwashplateMixerView::KM5x1FBLv50SwashplateMixerView(ZVDevice *device,
     : FBLv50SwashplateMixerPage(*new KM5x1FBLv50SwashplateMixerViewPrivate, device, parentView)
 {
     Q_D(KM5x1FBLv50SwashplateMixerView);
-    Ui_KM5x1FBLv50CustomSwashplateMixerWidget &ui = d->ui;
     initKM5x1Resources();
-    ui.setupUi(this);
-    bindWidgets({ui.lblBack,
-                 ui.sb_swashPhaseAngle,
-                 {ui.sbCustomSwashplateMixerServo1Angle, ui.sbCustomSwashplateMixerServo2Angle,
-                  ui.sbCustomSwashplateMixerServo3Angle, ui.sbCustomSwashplateMixerServo4Angle},
-                 {ui.sbCustomSwashplateMixerServo1Ratio, ui.sbCustomSwashplateMixerServo2Ratio,
-                  ui.sbCustomSwashplateMixerServo3Ratio, ui.sbCustomSwashplateMixerServo4Ratio},
-                 ui.btnGrpMixingType,
-                 ui.rb_eCCPMOn,
-                 ui.rb_eCCPMOff,
-                 ui.frame_7,
-                 ui.label_82,
-                 ui.zvCustomSwashplateMixerSwashplate});
+    d->ui.setupUi(this);
+    bindWidgets(formWidgets(d->ui));
     resizeFonts();
 }
 

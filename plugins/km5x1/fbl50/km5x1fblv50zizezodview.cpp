@@ -18,18 +18,13 @@ KM5x1FBLv50ZizezodViewPrivate::KM5x1FBLv50ZizezodViewPrivate(int bank)
     : FBLv50ZizezodPagePrivate(bank, PageTexts)
 { }
 
-KM5x1FBLv50ZizezodView::KM5x1FBLv50ZizezodView(ZVDevice *device, ZVDeviceView *parentView,
-                                               int bank)
+KM5x1FBLv50ZizezodView::KM5x1FBLv50ZizezodView(ZVDevice *device, ZVDeviceView *parentView, int bank)
     : FBLv50ZizezodPage(*new KM5x1FBLv50ZizezodViewPrivate(bank), device, parentView)
 {
     Q_D(KM5x1FBLv50ZizezodView);
     initKM5x1Resources();
     d->ui.setupUi(this);
-    bindWidgets({d->ui.lblBack, d->ui.lbl_torquePrecompensation, d->ui.sbCustomZizeZodCyclic,
-                 d->ui.pbCustomZizeZodCyclic, d->ui.sbCustomZizeZodCollective,
-                 d->ui.pbCustomZizeZodCollective, d->ui.sbCustomZizeZodAsymmetry,
-                 d->ui.pbCustomZizeZodAsymmetry, d->ui.btnGrpZizeZodDirection,
-                 d->ui.frmCustomZizeZodDirectionNor, d->ui.frmCustomZizeZodDirectionRev});
+    bindWidgets(formWidgets(d->ui));
     resizeFonts();
 }
 

@@ -45,6 +45,18 @@ public:
 protected:
     FBLv50MainView(FBLv50MainViewPrivate &dd, ZVDevice *device, ZVDeviceView *parentView);
 
+    // The widgets of a form made from the sub-page tables both families share, by name.
+    template<class Form>
+    static Widgets formWidgets(const Form &ui)
+    {
+        return {ui.display,
+                ui.frmUpdateNoticeBox,
+                ui.lbl_unsavedChangesIcn,
+                ui.lbl_unsavedChangesText,
+                {ui.lbl_systemStatus, ui.lbl_gyroGain, ui.lbl_gyroGainIcn, ui.lbl_gyroGainText,
+                 ui.lbl_attitudeGain, ui.lbl_attitudeGainIcn}};
+    }
+
     // After the pages are set (the setup page first) and the form is built: shows the setup
     // page, follows the unit's status and switches autostore on.
     void bindWidgets(const Widgets &widgets, const FBLv50StatusLine::Texts &texts,

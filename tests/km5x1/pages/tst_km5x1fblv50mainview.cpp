@@ -50,8 +50,8 @@ QByteArrayList packets(std::initializer_list<const char *> hex)
 class SettingsPage : public ZVDeviceView
 {
 public:
-    using ZVDeviceView::ZVDeviceView;
     using ZVDeviceView::setConfig;
+    using ZVDeviceView::ZVDeviceView;
 };
 
 } // namespace
@@ -109,8 +109,7 @@ void tst_KM5x1FBLv50MainView::constructionShowsTheSetupPageAndStoresAutomaticall
 
     KM5x1FBLv50MainView view(m_unit->device(), nullptr);
     QVERIFY(qobject_cast<KM5x1FBLv50EasySetupView *>(view.shownSubview()));
-    QCOMPARE(view.findChild<QScrollArea *>(QStringLiteral("display"))->widget(),
-             view.subview(0));
+    QCOMPARE(view.findChild<QScrollArea *>(QStringLiteral("display"))->widget(), view.subview(0));
     QVERIFY(view.findChild<QWidget *>(QStringLiteral("frmUpdateNoticeBox"))->isHidden());
     QVERIFY(label(&view, "lbl_unsavedChangesIcn")->isHidden());
     QVERIFY(label(&view, "lbl_unsavedChangesText")->isHidden());
@@ -332,8 +331,7 @@ void tst_KM5x1FBLv50MainView::undefinedSubviewShowsTheSetupPage()
     }
     QLoggingCategory::setFilterRules(QString());
     QCOMPARE(view.shownSubview(), view.subview(0));
-    QCOMPARE(view.findChild<QScrollArea *>(QStringLiteral("display"))->widget(),
-             view.subview(0));
+    QCOMPARE(view.findChild<QScrollArea *>(QStringLiteral("display"))->widget(), view.subview(0));
 }
 
 void tst_KM5x1FBLv50MainView::pageTakenOutStaysAlive()

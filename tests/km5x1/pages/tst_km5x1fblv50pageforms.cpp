@@ -98,8 +98,9 @@ void tst_KM5x1FBLv50PageForms::regeneratedFormsAreTheCommittedOnes()
         QVERIFY2(made.open(QIODevice::ReadOnly) && committed.open(QIODevice::ReadOnly),
                  qPrintable(name));
         QVERIFY2(made.readAll() == committed.readAll(),
-                 qPrintable(name + QLatin1String(" differs from the generator's output: run "
-                                                 "pages.py again")));
+                 qPrintable(name
+                            + QLatin1String(" differs from the generator's output: run "
+                                            "pages.py again")));
     }
 }
 
@@ -305,11 +306,14 @@ void tst_KM5x1FBLv50PageForms::mainFormShowsThePluginsPictures_data()
 {
     QTest::addColumn<QString>("object");
     QTest::addColumn<QString>("picture");
-    QTest::newRow("update") << "label_20" << ":/KM5x1/Resources/png/mid/update.png";
-    QTest::newRow("unsaved") << "lbl_unsavedChangesIcn" << ":/KM5x1/Resources/png/mid/warning.png";
-    QTest::newRow("gyro") << "lbl_gyroGainIcn" << ":/KM5x1/Resources/png/small/StatusLED_black.png";
-    QTest::newRow("attitude")
-            << "lbl_attitudeGainIcn" << ":/KM5x1/Resources/png/small/StatusLED_black.png";
+    QTest::newRow("update") << "label_20"
+                            << ":/KM5x1/Resources/png/mid/update.png";
+    QTest::newRow("unsaved") << "lbl_unsavedChangesIcn"
+                             << ":/KM5x1/Resources/png/mid/warning.png";
+    QTest::newRow("gyro") << "lbl_gyroGainIcn"
+                          << ":/KM5x1/Resources/png/small/StatusLED_black.png";
+    QTest::newRow("attitude") << "lbl_attitudeGainIcn"
+                              << ":/KM5x1/Resources/png/small/StatusLED_black.png";
 }
 
 void tst_KM5x1FBLv50PageForms::mainFormShowsThePluginsPictures()
@@ -332,9 +336,8 @@ void tst_KM5x1FBLv50PageForms::everyTextHasItsGerman_data()
                            << Retranslation(retranslate<Ui_KM5x1FBLv50ControlStyleWidget>);
     QTest::newRow("zizezod") << form<Ui_KM5x1FBLv50ZizezodWidget>()
                              << Retranslation(retranslate<Ui_KM5x1FBLv50ZizezodWidget>);
-    QTest::newRow("mixer")
-            << form<Ui_KM5x1FBLv50CustomSwashplateMixerWidget>()
-            << Retranslation(retranslate<Ui_KM5x1FBLv50CustomSwashplateMixerWidget>);
+    QTest::newRow("mixer") << form<Ui_KM5x1FBLv50CustomSwashplateMixerWidget>()
+                           << Retranslation(retranslate<Ui_KM5x1FBLv50CustomSwashplateMixerWidget>);
     QTest::newRow("quick trim") << form<Ui_KM5x1FBLv50QuickTrimWidget>()
                                 << Retranslation(retranslate<Ui_KM5x1FBLv50QuickTrimWidget>);
     QTest::newRow("main") << form<Ui_KM5x1FBLv50MainWidget>()

@@ -20,8 +20,8 @@ namespace {
 std::unique_ptr<Fbl50SimUnit> startUnit(const Fbl50SimUnit::ProfileEdit &edit = {})
 {
     auto unit = std::make_unique<Fbl50SimUnit>(
-            Fbl50UnitKind{QStringLiteral("km5x1-fbl50"), Fbl50UnitKind::maker<KM5x1FBLv50>()},
-            edit, [](ZVDevice *device) { return new KM5x1FBLv50MainView(device, nullptr); });
+            Fbl50UnitKind{QStringLiteral("km5x1-fbl50"), Fbl50UnitKind::maker<KM5x1FBLv50>()}, edit,
+            [](ZVDevice *device) { return new KM5x1FBLv50MainView(device, nullptr); });
     if (!unit->start())
         return nullptr;
     unit->mainView()->resize(1200, 800);
@@ -59,21 +59,28 @@ void tst_KM5x1FBLv50Subpages::linksOpenTheirPagesAndBack_data()
     QTest::addColumn<QString>("pageClass");
     QTest::addColumn<QString>("back");
     QTest::newRow("swash mixing") << "lblSetupOverviewHCustom" << 1
-                                  << "KM5x1FBLv50SwashplateMixerView" << "lblBack";
+                                  << "KM5x1FBLv50SwashplateMixerView"
+                                  << "lblBack";
     QTest::newRow("rates bank 1") << "lblParameterOverviewBCustom" << 2
-                                  << "KM5x1FBLv50ControlStyleView" << "lblBack";
+                                  << "KM5x1FBLv50ControlStyleView"
+                                  << "lblBack";
     QTest::newRow("rates bank 2") << "lblParameterOverviewBCustom_2" << 3
-                                  << "KM5x1FBLv50ControlStyleView" << "lblBack";
+                                  << "KM5x1FBLv50ControlStyleView"
+                                  << "lblBack";
     QTest::newRow("rates bank 3") << "lblParameterOverviewBCustom_3" << 4
-                                  << "KM5x1FBLv50ControlStyleView" << "lblBack";
-    QTest::newRow("revo-mix bank 1") << "lblParameterOverviewFCustom" << 5
-                                     << "KM5x1FBLv50ZizezodView" << "lblBack";
-    QTest::newRow("revo-mix bank 2") << "lblParameterOverviewFCustom_2" << 6
-                                     << "KM5x1FBLv50ZizezodView" << "lblBack";
-    QTest::newRow("revo-mix bank 3") << "lblParameterOverviewFCustom_3" << 7
-                                     << "KM5x1FBLv50ZizezodView" << "lblBack";
-    QTest::newRow("quick trim") << "lblParameterOverviewACustom" << 8
-                                << "KM5x1FBLv50QuickTrimView" << "lbl_back";
+                                  << "KM5x1FBLv50ControlStyleView"
+                                  << "lblBack";
+    QTest::newRow("revo-mix bank 1")
+            << "lblParameterOverviewFCustom" << 5 << "KM5x1FBLv50ZizezodView"
+            << "lblBack";
+    QTest::newRow("revo-mix bank 2")
+            << "lblParameterOverviewFCustom_2" << 6 << "KM5x1FBLv50ZizezodView"
+            << "lblBack";
+    QTest::newRow("revo-mix bank 3")
+            << "lblParameterOverviewFCustom_3" << 7 << "KM5x1FBLv50ZizezodView"
+            << "lblBack";
+    QTest::newRow("quick trim") << "lblParameterOverviewACustom" << 8 << "KM5x1FBLv50QuickTrimView"
+                                << "lbl_back";
 }
 
 void tst_KM5x1FBLv50Subpages::linksOpenTheirPagesAndBack()
@@ -122,16 +129,16 @@ void tst_KM5x1FBLv50Subpages::pageTextsHaveTheirGerman()
         view.show();
         for (int index = 1; index < 9; ++index)
             view.switchSubview(index);
-        for (const char *packet : {"00", "01", "02", "2101", "2102", "2103", "2104",
-                                   "20000C000D", "20FFF40000"}) {
+        for (const char *packet :
+             {"00", "01", "02", "2101", "2102", "2103", "2104", "20000C000D", "20FFF40000"}) {
             QByteArray status = QByteArray::fromHex(packet);
             emit unit->device()->systemStatusUpdated(status);
         }
     }
     QCoreApplication::removeTranslator(&recorder);
-    const QStringList contexts = {"KM5x1FBLv50MainView", "KM5x1FBLv50ControlStyleView",
-                                  "KM5x1FBLv50ZizezodView", "KM5x1FBLv50SwashplateMixerView",
-                                  "KM5x1FBLv50QuickTrimView"};
+    const QStringList contexts
+            = {"KM5x1FBLv50MainView", "KM5x1FBLv50ControlStyleView", "KM5x1FBLv50ZizezodView",
+               "KM5x1FBLv50SwashplateMixerView", "KM5x1FBLv50QuickTrimView"};
     QSet<QString> seen;
     QStringList untranslated;
     for (const auto &lookup : qAsConst(recorder.lookups))
