@@ -281,7 +281,8 @@ def bar(name, minimum, maximum):
 
 # --- Swashplate mixer -----------------------------------------------------------
 
-BADGE_STYLE = "background-color: rgb(255, 170, 0);\ncolor: rgb(255, 255, 255);\nborder-radius: 10px;"
+BADGE_STYLE = ("background-color: rgb(255, 170, 0);\ncolor: rgb(255, 255, 255);\n"
+               "border-radius: 10px;")
 
 # row, caption label, caption, its colour, angle spin box, ratio spin box, smallest ratio
 SERVOS = [
@@ -392,11 +393,11 @@ def swashplate_mixer_form(name):
 
     form = Form(name, root)
     form.custom_widgets = [CustomWidget("ZVSwashplate", "QAbstractSlider", "zvswashplate.h")]
-    for number_, (_, _, _, _, angle_name, _, _) in enumerate(SERVOS, 1):
-        form.connect(angle_name, "valueChanged(int)", SWASHPLATE, f"setAngle{number_}(int)")
-    for number_, (_, _, _, _, _, ratio_name, _) in enumerate(SERVOS, 1):
+    for servo, (_, _, _, _, angle_name, _, _) in enumerate(SERVOS, 1):
+        form.connect(angle_name, "valueChanged(int)", SWASHPLATE, f"setAngle{servo}(int)")
+    for servo, (_, _, _, _, _, ratio_name, _) in enumerate(SERVOS, 1):
         form.connect(ratio_name, "valueChanged(double)", SWASHPLATE,
-                     f"setRatio{number_}Percent(double)")
+                     f"setRatio{servo}Percent(double)")
     form.connect("sb_swashPhaseAngle", "valueChanged(int)", SWASHPLATE, "setValue(int)")
     return form
 
