@@ -231,7 +231,7 @@ def zizezod_form(name):
     return Form(name, root)
 
 
-# --- Shared pieces of the hand-drawn pages -------------------------------------
+# --- Pieces of the swashplate-mixer, quick-trim and main forms ------------------
 
 WHITE_FADE_STYLE = ("background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, "
                     "stop:0 rgba(255, 255, 255, 255), stop:1 rgba(255, 255, 255, 0));\n"
@@ -248,7 +248,7 @@ def double(value):
 
 
 def grid(cls, name, margins=None, spacing=None):
-    """A layout whose margins come before its spacing, as the hand-drawn forms have them."""
+    """A layout whose margins come before its spacing, as these forms were first drawn."""
     item = layout(cls, name, margins=margins)
     if spacing is not None:
         item.prop("spacing", number(spacing))
