@@ -10,19 +10,6 @@ namespace {
 
 const char Context[] = "KM5x1FBLv50EasySetupView";
 
-// Menu 1 assigns the governor and AttitudeControl channels only; the unit's short packets
-// read as 0; the Measure/Zero caption follows the user's clicks; the governor needs the
-// unit's governor feature.
-FBLv50MenuPolicy km5x1MenuPolicy()
-{
-    FBLv50MenuPolicy policy;
-    policy.receiverMenu = FBLv50MenuPolicy::FunctionAssignment;
-    policy.shortPacketsReadZero = true;
-    policy.measureCaptionFollowsStatus = false;
-    policy.governorNeedsFeature = true;
-    return policy;
-}
-
 const FBLv50EasySetupView::Family &family()
 {
     static const FBLv50EasySetupView::Family texts = {
@@ -56,7 +43,7 @@ KM5x1FBLv50EasySetupView::KM5x1FBLv50EasySetupView(ZVDevice *device, ZVDeviceVie
     Q_D(KM5x1FBLv50EasySetupView);
     initKM5x1Resources();
     d->ui.setupUi(this);
-    bindForm(family(), km5x1MenuPolicy());
+    bindForm(family(), km5x1FBLv50MenuPolicy());
 }
 
 KM5x1FBLv50EasySetupView::~KM5x1FBLv50EasySetupView() = default;

@@ -31,3 +31,14 @@ const FBLv50RowTexts &km5x1FBLv50RowTexts()
     };
     return texts;
 }
+
+FBLv50MenuPolicy km5x1FBLv50MenuPolicy()
+{
+    FBLv50MenuPolicy policy;
+    policy.receiverMenu = FBLv50MenuPolicy::FunctionAssignment;
+    policy.shortPacketsReadZero = true;
+    policy.measureCaptionFollowsStatus = false;
+    policy.governorNeedsFeature = true;
+    policy.wizardExitsAfterTailLimits = true;
+    return policy;
+}

@@ -1,6 +1,7 @@
 #ifndef KM5X1FBLV50TEXTS_H
 #define KM5X1FBLV50TEXTS_H
 
+#include <fblv50menupolicy.h>
 #include <fblv50menutexts.h>
 #include <fblv50rowtexts.h>
 
@@ -8,5 +9,11 @@
 // context.
 const FBLv50MenuTexts &km5x1FBLv50MenuTexts();
 const FBLv50RowTexts &km5x1FBLv50RowTexts();
+
+// How the KM5x1 unit runs its menus: menu 1 assigns the governor and AttitudeControl channels
+// only, its short packets read as 0, the Measure/Zero caption follows the user's clicks, and
+// the governor needs the unit's governor feature, and the wizard leaves the menu after
+// the tail limits.
+FBLv50MenuPolicy km5x1FBLv50MenuPolicy();
 
 #endif // KM5X1FBLV50TEXTS_H

@@ -311,75 +311,75 @@ Dies beeinflusst nicht die individuelle Einstellung bereits bekannter Geräte.</
     <name>KM5x1FBLv50EasySetupView</name>
     <message>
         <source>Activate</source>
-        <translation type="unfinished">Aktivieren</translation>
+        <translation>Aktivieren</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Value: %1 - %2 (default: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert: %1 - %2 (Vorgabe: %3)</translation>
     </message>
     <message>
         <source>When set to &quot;0 ms&quot; boost is disabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei &quot;0 ms&quot; ist der Boost abgeschaltet!</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktivieren</translation>
     </message>
     <message>
         <source>Move stick!</source>
-        <translation type="unfinished"></translation>
+        <translation>Knüppel bewegen!</translation>
     </message>
     <message>
         <source>not used</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht verwendet</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished">Messen</translation>
+        <translation>Messen</translation>
     </message>
     <message>
         <source>Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Nullen</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Start</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Value: %1 - %2 (default: %3)&lt;br /&gt;&lt;br /&gt;More than 333 Hz only adjustable at 760us center pulse!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert: %1 - %2 (Vorgabe: %3)&lt;br /&gt;&lt;br /&gt;Mehr als 333 Hz nur mit 760 µs Mittenimpuls einstellbar!</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished">Weiter</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>%1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.%2</translation>
     </message>
     <message>
         <source>%1.0%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.0%2</translation>
     </message>
     <message>
         <source>Value: %1.%2 - %3.%4 (default: %5.%6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert: %1.%2 - %3.%4 (Vorgabe: %5.%6)</translation>
     </message>
 </context>
 <context>

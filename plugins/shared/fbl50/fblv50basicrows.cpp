@@ -280,6 +280,8 @@ void FBLv50BasicRowsPrivate::adjust(QChar row)
         };
         switch (row.toLatin1()) {
         case 'E': {
+            if (follower->policy().wizardExitsAfterTailLimits)
+                unit->exitCurrentMenu();
             follower->setCurrentMenu(0);
             point.button->hide();
             auto *stepG = widget("pbAdjust_SetupMenu_G");

@@ -591,6 +591,11 @@ void FBLv50MenuFollower::retranslate()
         d->wizardButton->setText(d->texts.text(d->texts.wizardCancel));
 }
 
+const FBLv50MenuPolicy &FBLv50MenuFollower::policy() const
+{
+    return d_func()->policy;
+}
+
 int FBLv50MenuFollower::currentMenu() const
 {
     return d_func()->currentMenu;

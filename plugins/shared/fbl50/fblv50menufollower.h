@@ -42,6 +42,7 @@ public:
     // idle captions: a running wizard and a unit measuring keep theirs.
     void retranslate();
 
+    const FBLv50MenuPolicy &policy() const;
     int currentMenu() const;
     int currentPoint() const;
     void setCurrentMenuPoint(int menu, int point);

@@ -19,6 +19,9 @@ struct FBLv50MenuPolicy
     bool measureCaptionFollowsStatus = true;
     // The governor needs the unit's governor feature besides a governor type.
     bool governorNeedsFeature = false;
+    // The setup wizard takes the unit out of its menu after the tail limits, before the
+    // points the user sets on the unit.
+    bool wizardExitsAfterTailLimits = false;
 };
 
 #endif // FBLV50MENUPOLICY_H
