@@ -159,12 +159,16 @@ void tst_KM5x1Scan::unitIsListedWithItsNameAndDescription_data()
     QTest::addColumn<bool>("readsParameters");
     // The label of the device's main view that shows the serial number.
     QTest::addColumn<QString>("serialLabel");
+    // The label that counts the parameters read, where the view has one.
+    QTest::addColumn<QString>("parametersLabel");
 
-    QTest::newRow("FBL 5.0") << "km5x1-fbl50" << true << "lblIdentity";
-    QTest::newRow("FBL 4.2") << "km5x1-fbl42" << true << "lblIdentity";
-    QTest::newRow("FBL 4.1") << "km5x1-fbl41" << true << "lblIdentity";
-    QTest::newRow("unsupported firmware") << "km5x1-unsupported" << false << "lblDevInfoSerial";
-    QTest::newRow("recovery") << "km5x1-recovery" << false << "lblDevInfoSerial";
+    // The FBL 5.0 main view shows the serial number on its setup page's information tab.
+    QTest::newRow("FBL 5.0") << "km5x1-fbl50" << true << "lblDevInfoSerial" << QString();
+    QTest::newRow("FBL 4.2") << "km5x1-fbl42" << true << "lblIdentity" << "lblParameters";
+    QTest::newRow("FBL 4.1") << "km5x1-fbl41" << true << "lblIdentity" << "lblParameters";
+    QTest::newRow("unsupported firmware")
+            << "km5x1-unsupported" << false << "lblDevInfoSerial" << QString();
+    QTest::newRow("recovery") << "km5x1-recovery" << false << "lblDevInfoSerial" << QString();
 }
 
 void tst_KM5x1Scan::unitIsListedWithItsNameAndDescription()
@@ -172,6 +176,7 @@ void tst_KM5x1Scan::unitIsListedWithItsNameAndDescription()
     QFETCH(QString, kind);
     QFETCH(bool, readsParameters);
     QFETCH(QString, serialLabel);
+    QFETCH(QString, parametersLabel);
     const SimProfile unit = profile(kind);
     QVERIFY(m_units.start(unit));
 
@@ -192,7 +197,8 @@ void tst_KM5x1Scan::unitIsListedWithItsNameAndDescription()
         return;
     }
     QTRY_COMPARE_WITH_TIMEOUT(device->currentState(), RotavisDevice::Ready, ScanTimeout);
-    QTRY_VERIFY(view->findChild<QLabel *>("lblParameters")->text().endsWith("parameter(s)"));
+    if (!parametersLabel.isEmpty())
+        QTRY_VERIFY(view->findChild<QLabel *>(parametersLabel)->text().endsWith("parameter(s)"));
 }
 
 void tst_KM5x1Scan::onlySelectedPortsWithNoneTickedProbesNothing()

@@ -19,7 +19,7 @@ const QVector<FamilyDriver::Probe> &probeChain()
     using KM5x1Views::plainView;
     static const QVector<FamilyDriver::Probe> chain{
             {"FBL 5.0", KM5x1Driver::FBLv50, &KM5x1FBLv50::verify,
-             &FamilyDriver::create<KM5x1FBLv50, &plainView>},
+             &FamilyDriver::create<KM5x1FBLv50, &KM5x1Views::fbl50MainView>},
             {"FBL 4.2", KM5x1Driver::FBLv42, &KM5x1_FBL_v42::verify,
              &FamilyDriver::create<KM5x1_FBL_v42, &plainView>},
             {"FBL 4.1", KM5x1Driver::FBLv41, &KM5x1_FBL_v4::verify,

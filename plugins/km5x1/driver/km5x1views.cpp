@@ -3,6 +3,7 @@
 #include "km5x1plainview.h"
 
 #include <km5x1compatibilityview.h>
+#include <km5x1fblv50mainview.h>
 #include <km5x1recoveryview.h>
 
 namespace KM5x1Views {
@@ -10,6 +11,11 @@ namespace KM5x1Views {
 ZVDeviceView *plainView(ZVDevice *device)
 {
     return new KM5x1PlainView(device);
+}
+
+ZVDeviceView *fbl50MainView(ZVDevice *device)
+{
+    return new KM5x1FBLv50MainView(device, nullptr);
 }
 
 ZVDeviceView *compatibilityView(ZVDevice *device)

@@ -163,6 +163,151 @@ Dies beeinflusst nicht die individuelle Einstellung bereits bekannter Geräte.</
     </message>
 </context>
 <context>
+    <name>KM5x1FBLv50ControlStyleView</name>
+    <message>
+        <source>Control Style - Bank %1</source>
+        <translation>Steuercharakteristik - Bank %1</translation>
+    </message>
+    <message>
+        <source>Value: %1 - %2 (default: %3)</source>
+        <translation>Wert: %1 - %2 (Vorgabe: %3)</translation>
+    </message>
+</context>
+<context>
+    <name>KM5x1FBLv50ControlStyleWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;mainView&quot; style=&quot;color:rgb(255,100,80);&quot;&gt;back&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;mainView&quot; style=&quot;color:rgb(255,100,80);&quot;&gt;zurück&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Control Style - Bank 1</source>
+        <translation>Steuercharakteristik - Bank 1</translation>
+    </message>
+    <message>
+        <source>Rates and Expo</source>
+        <translation>Drehraten und Exponential</translation>
+    </message>
+    <message>
+        <source>Aileron</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>Expo</source>
+        <translation>Exponential</translation>
+    </message>
+    <message>
+        <source>Value: 0 - 125 (default: 30)</source>
+        <translation>Wert: 0 - 125 (Vorgabe: 30)</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Drehrate</translation>
+    </message>
+    <message>
+        <source>Value: 10 - 125 (default: 85)</source>
+        <translation>Wert: 10 - 125 (Vorgabe: 85)</translation>
+    </message>
+    <message>
+        <source>Elevator</source>
+        <translation>Nick</translation>
+    </message>
+    <message>
+        <source>Rudder</source>
+        <translation>Heck</translation>
+    </message>
+    <message>
+        <source>Value: 0 - 125 (default: 50)</source>
+        <translation>Wert: 0 - 125 (Vorgabe: 50)</translation>
+    </message>
+    <message>
+        <source>Value: 10 - 125 (default: 80)</source>
+        <translation>Wert: 10 - 125 (Vorgabe: 80)</translation>
+    </message>
+    <message>
+        <source>Collective</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>Value: -50 - 50 (default: 5)</source>
+        <translation>Wert: -50 - 50 (Vorgabe: 5)</translation>
+    </message>
+</context>
+<context>
+    <name>KM5x1FBLv50CustomSwashplateMixerWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;mainView&quot; style=&quot;color:rgb(255,100,80);&quot;&gt;back&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;mainView&quot; style=&quot;color:rgb(255,100,80);&quot;&gt;zurück&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Swashplate Mixer</source>
+        <translation>Taumelscheibenmischer</translation>
+    </message>
+    <message>
+        <source>Swash mixing</source>
+        <translation>Taumelscheibenmischung</translation>
+    </message>
+    <message>
+        <source>eCCPM</source>
+        <translation>eCCPM</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Swash geometry</source>
+        <translation>Taumelscheibengeometrie</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Verhältnis</translation>
+    </message>
+    <message>
+        <source>Servo CH1</source>
+        <translation>Servo K1</translation>
+    </message>
+    <message>
+        <source> °</source>
+        <translation> °</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Servo CH2</source>
+        <translation>Servo K2</translation>
+    </message>
+    <message>
+        <source>Servo CH3</source>
+        <translation>Servo K3</translation>
+    </message>
+    <message>
+        <source>Servo AUX3</source>
+        <translation>Servo AUX3</translation>
+    </message>
+    <message>
+        <source>Virtual swash rotation</source>
+        <translation>Virtuelle Taumelscheibendrehung</translation>
+    </message>
+</context>
+<context>
     <name>KM5x1FBLv50EasySetupView</name>
     <message>
         <source>Activate</source>
@@ -1979,6 +2124,223 @@ leichter. Ist der Wert zu hoch, beschleunigt der Motor bei zyklischen Eingaben z
     <message>
         <source>If you received an update file from Zorvan Support Team you can upload it to your device using the &quot;Update from file...&quot; button.</source>
         <translation>Wenn Sie vom Zorvan-Support eine Update-Datei erhalten haben, können Sie sie mit der Schaltfläche „Aus Datei aktualisieren...“ auf Ihr Gerät laden.</translation>
+    </message>
+</context>
+<context>
+    <name>KM5x1FBLv50MainView</name>
+    <message>
+        <source>Powerup</source>
+        <translation>Einschalten</translation>
+    </message>
+    <message>
+        <source>Sensor init</source>
+        <translation>Sensor-Initialisierung</translation>
+    </message>
+    <message>
+        <source>Radio init</source>
+        <translation>Empfänger-Initialisierung</translation>
+    </message>
+    <message>
+        <source>System ready</source>
+        <translation>System bereit</translation>
+    </message>
+    <message>
+        <source> open</source>
+        <translation> geöffnet</translation>
+    </message>
+    <message>
+        <source>Parameter menu</source>
+        <translation>Parametermenü</translation>
+    </message>
+    <message>
+        <source>Setup menu</source>
+        <translation>Setupmenü</translation>
+    </message>
+    <message>
+        <source>Receiver menu</source>
+        <translation>Empfängermenü</translation>
+    </message>
+    <message>
+        <source>Error! No menu</source>
+        <translation>Fehler! Kein Menü</translation>
+    </message>
+    <message>
+        <source>Flightmode/Bank 1</source>
+        <translation>Flugphase/Bank 1</translation>
+    </message>
+    <message>
+        <source>Flightmode/Bank 2</source>
+        <translation>Flugphase/Bank 2</translation>
+    </message>
+    <message>
+        <source>Flightmode/Bank 3</source>
+        <translation>Flugphase/Bank 3</translation>
+    </message>
+    <message>
+        <source> HL</source>
+        <translation> HL</translation>
+    </message>
+    <message>
+        <source> Normal</source>
+        <translation> Normal</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+</context>
+<context>
+    <name>KM5x1FBLv50MainWidget</name>
+    <message>
+        <source>Update Notice</source>
+        <translation>Aktualisierungshinweis</translation>
+    </message>
+    <message>
+        <source>Firmware Update Available</source>
+        <translation>Firmware-Aktualisierung verfügbar</translation>
+    </message>
+    <message>
+        <source>We strongly recommend updating this device to the latest firmware.</source>
+        <translation>Wir empfehlen dringend, dieses Gerät auf die neueste Firmware zu aktualisieren.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Gyro: </source>
+        <translation>Kreisel: </translation>
+    </message>
+    <message>
+        <source>Attitude Control: </source>
+        <translation>Lageregelung: </translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Ungespeicherte Änderungen</translation>
+    </message>
+</context>
+<context>
+    <name>KM5x1FBLv50QuickTrimView</name>
+    <message>
+        <source>Value: %1.00 deg - %2.00 deg (default: %3.00 deg)</source>
+        <translation>Wert: %1.00 Grad - %2.00 Grad (Vorgabe: %3.00 Grad)</translation>
+    </message>
+    <message>
+        <source>Value: %1 - %2 (default: %3)</source>
+        <translation>Wert: %1 - %2 (Vorgabe: %3)</translation>
+    </message>
+</context>
+<context>
+    <name>KM5x1FBLv50QuickTrimWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;mainView&quot; style=&quot;color:rgb(255,100,80);&quot;&gt;back&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;mainView&quot; style=&quot;color:rgb(255,100,80);&quot;&gt;zurück&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Quick trim</source>
+        <translation>Schnelltrimmung</translation>
+    </message>
+    <message>
+        <source>Servos</source>
+        <translation>Servos</translation>
+    </message>
+    <message>
+        <source>Aileron</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>Elevator</source>
+        <translation>Nick</translation>
+    </message>
+    <message>
+        <source>Rudder</source>
+        <translation>Heck</translation>
+    </message>
+    <message>
+        <source>Collective</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>Artificial horizon</source>
+        <translation>Künstlicher Horizont</translation>
+    </message>
+    <message>
+        <source>Roll axis</source>
+        <translation>Rollachse</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Pitch axis</source>
+        <translation>Nickachse</translation>
+    </message>
+</context>
+<context>
+    <name>KM5x1FBLv50SwashplateMixerView</name>
+    <message>
+        <source>Value: %1 - %2 (default: %3)</source>
+        <translation>Wert: %1 - %2 (Vorgabe: %3)</translation>
+    </message>
+</context>
+<context>
+    <name>KM5x1FBLv50ZizezodView</name>
+    <message>
+        <source>Torque Precompensation (ZizeZOD) - Bank %1</source>
+        <translation>Drehmomentvorsteuerung (ZizeZOD) - Bank %1</translation>
+    </message>
+    <message>
+        <source>Value: %1 - %2 (default: %3)</source>
+        <translation>Wert: %1 - %2 (Vorgabe: %3)</translation>
+    </message>
+</context>
+<context>
+    <name>KM5x1FBLv50ZizezodWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;mainView&quot; style=&quot;color:rgb(255,100,80);&quot;&gt;back&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;mainView&quot; style=&quot;color:rgb(255,100,80);&quot;&gt;zurück&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>ZizeZOD - Bank 1</source>
+        <translation>ZizeZOD - Bank 1</translation>
+    </message>
+    <message>
+        <source>Torque precompensation</source>
+        <translation>Drehmomentvorsteuerung</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Drehrichtung</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>reverse</source>
+        <translation>umgekehrt</translation>
+    </message>
+    <message>
+        <source>Reaction to cyclic input</source>
+        <translation>Reaktion auf Zyklikeingaben</translation>
+    </message>
+    <message>
+        <source>Reaction to collective input</source>
+        <translation>Reaktion auf Pitcheingaben</translation>
+    </message>
+    <message>
+        <source>Gain asymmetry</source>
+        <translation>Asymmetrie der Verstärkung</translation>
     </message>
 </context>
 <context>

@@ -28,8 +28,22 @@ public:
     ~FBLv50ControlStylePage() override;
 
 protected:
-    FBLv50ControlStylePage(FBLv50BankPagePrivate &dd, ZVDevice *device,
-                           ZVDeviceView *parentView);
+    FBLv50ControlStylePage(FBLv50BankPagePrivate &dd, ZVDevice *device, ZVDeviceView *parentView);
+
+    // The widgets of a form made from the sub-page tables both families share, by name.
+    template<class Form>
+    static Widgets formWidgets(const Form &ui)
+    {
+        return {ui.lblBack,
+                ui.label_81,
+                ui.sbCustomRate_Aileron,
+                ui.sbCustomRate_Elevator,
+                ui.sbCustomRate_Rudder,
+                ui.sbCustomExpo_Aileron,
+                ui.sbCustomExpo_Elevator,
+                ui.sbCustomExpo_Rudder,
+                ui.sbCustomExpo_Collective};
+    }
 
     // After setupUi.
     void bindWidgets(const Widgets &widgets);

@@ -45,6 +45,15 @@ public:
 protected:
     FBLv50QuickTrimPage(FBLv50QuickTrimPagePrivate &dd, ZVDevice *device, ZVDeviceView *parentView);
 
+    // The widgets of a form made from the sub-page tables both families share, by name.
+    template<class Form>
+    static Widgets formWidgets(const Form &ui)
+    {
+        return {ui.lbl_back,          ui.sb_aileronTrim,     ui.sb_elevatorTrim,
+                ui.sb_collectiveTrim, ui.sb_rudderTrim,      ui.dsb_rollTrim,
+                ui.dsb_pitchTrim,     ui.pb_rollAxisChanged, ui.pb_pitchAxisChanged};
+    }
+
     // After setupUi.
     void bindWidgets(const Widgets &widgets);
 

@@ -49,6 +49,24 @@ protected:
     FBLv50SwashplateMixerPage(FBLv50SwashplateMixerPagePrivate &dd, ZVDevice *device,
                               ZVDeviceView *parentView);
 
+    // The widgets of a form made from the sub-page tables both families share, by name.
+    template<class Form>
+    static Widgets formWidgets(const Form &ui)
+    {
+        return {ui.lblBack,
+                ui.sb_swashPhaseAngle,
+                {ui.sbCustomSwashplateMixerServo1Angle, ui.sbCustomSwashplateMixerServo2Angle,
+                 ui.sbCustomSwashplateMixerServo3Angle, ui.sbCustomSwashplateMixerServo4Angle},
+                {ui.sbCustomSwashplateMixerServo1Ratio, ui.sbCustomSwashplateMixerServo2Ratio,
+                 ui.sbCustomSwashplateMixerServo3Ratio, ui.sbCustomSwashplateMixerServo4Ratio},
+                ui.btnGrpMixingType,
+                ui.rb_eCCPMOn,
+                ui.rb_eCCPMOff,
+                ui.frame_7,
+                ui.label_82,
+                ui.zvCustomSwashplateMixerSwashplate};
+    }
+
     // After setupUi.
     void bindWidgets(const Widgets &widgets);
 

@@ -38,6 +38,23 @@ public:
 protected:
     FBLv50ZizezodPage(FBLv50ZizezodPagePrivate &dd, ZVDevice *device, ZVDeviceView *parentView);
 
+    // The widgets of a form made from the sub-page tables both families share, by name.
+    template<class Form>
+    static Widgets formWidgets(const Form &ui)
+    {
+        return {ui.lblBack,
+                ui.lbl_torquePrecompensation,
+                ui.sbCustomZizeZodCyclic,
+                ui.pbCustomZizeZodCyclic,
+                ui.sbCustomZizeZodCollective,
+                ui.pbCustomZizeZodCollective,
+                ui.sbCustomZizeZodAsymmetry,
+                ui.pbCustomZizeZodAsymmetry,
+                ui.btnGrpZizeZodDirection,
+                ui.frmCustomZizeZodDirectionNor,
+                ui.frmCustomZizeZodDirectionRev};
+    }
+
     // After setupUi.
     void bindWidgets(const Widgets &widgets);
 

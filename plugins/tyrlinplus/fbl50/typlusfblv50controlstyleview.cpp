@@ -25,10 +25,7 @@ TYPlusFBLv50ControlStyleView::TYPlusFBLv50ControlStyleView(ZVDevice *device,
     Q_D(TYPlusFBLv50ControlStyleView);
     initTYPlusResources();
     d->ui.setupUi(this);
-    bindWidgets({d->ui.lblBack, d->ui.label_81, d->ui.sbCustomRate_Aileron,
-                 d->ui.sbCustomRate_Elevator, d->ui.sbCustomRate_Rudder,
-                 d->ui.sbCustomExpo_Aileron, d->ui.sbCustomExpo_Elevator,
-                 d->ui.sbCustomExpo_Rudder, d->ui.sbCustomExpo_Collective});
+    bindWidgets(formWidgets(d->ui));
     resizeFonts();
 }
 

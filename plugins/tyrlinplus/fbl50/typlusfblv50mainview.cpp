@@ -8,7 +8,6 @@
 #include "typlusfblv50swashplatemixerview.h"
 #include "typlusfblv50zizezodview.h"
 
-#include <fblv50device.h>
 #include <typlusresources.h>
 
 namespace {
@@ -42,15 +41,14 @@ const FBLv50StatusLine::Leds StatusLeds = {
 } // namespace
 
 TYPlusFBLv50MainViewPrivate::TYPlusFBLv50MainViewPrivate()
-    : SubviewMainViewPrivate(undefinedIndexText(QStringLiteral("TYPlusFBLv50MainView")))
+    : FBLv50MainViewPrivate(QStringLiteral("TYPlusFBLv50MainView"))
 { }
 
 TYPlusFBLv50MainView::TYPlusFBLv50MainView(ZVDevice *device, ZVDeviceView *parentView)
-    : SubviewMainView(*new TYPlusFBLv50MainViewPrivate, device, parentView, SubviewCount)
+    : FBLv50MainView(*new TYPlusFBLv50MainViewPrivate, device, parentView)
 {
     Q_D(TYPlusFBLv50MainView);
-    auto *setupPage = new TYPlusFBLv50EasySetupView(device, this);
-    setSubview(EasySetup, setupPage);
+    setSubview(EasySetup, new TYPlusFBLv50EasySetupView(device, this));
     for (int bank = 0; bank < 3; ++bank)
         setSubview(ZizezodBank1 + bank, new TYPlusFBLv50ZizezodView(device, this, bank));
     for (int bank = 0; bank < 3; ++bank)
@@ -62,21 +60,7 @@ TYPlusFBLv50MainView::TYPlusFBLv50MainView(ZVDevice *device, ZVDeviceView *paren
     initTYPlusResources();
     d->ui.setupUi(this);
     resizeFonts();
-    // No pending-changes bar: every change is stored automatically.
-    bindWidgets(d->ui.display);
-    d->ui.frmUpdateNoticeBox->hide();
-    d->ui.lbl_unsavedChangesIcn->hide();
-    d->ui.lbl_unsavedChangesText->hide();
-    switchSubview(EasySetup);
-
-    d->statusLine = std::make_unique<FBLv50StatusLine>(
-            FBLv50StatusLine::Widgets{d->ui.lbl_systemStatus, d->ui.lbl_gyroGain,
-                                      d->ui.lbl_gyroGainIcn, d->ui.lbl_gyroGainText,
-                                      d->ui.lbl_attitudeGain, d->ui.lbl_attitudeGainIcn},
-            StatusTexts, StatusLeds, setupPage);
-    if (auto *unit = qobject_cast<FBLv50Device *>(device))
-        d->statusLine->follow(unit);
-    setAutostore(true);
+    bindWidgets(formWidgets(d->ui), StatusTexts, StatusLeds);
 }
 
 TYPlusFBLv50MainView::~TYPlusFBLv50MainView() = default;
@@ -84,9 +68,7 @@ TYPlusFBLv50MainView::~TYPlusFBLv50MainView() = default;
 void TYPlusFBLv50MainView::changeEvent(QEvent *event)
 {
     Q_D(TYPlusFBLv50MainView);
-    if (event->type() == QEvent::LanguageChange) {
+    if (event->type() == QEvent::LanguageChange)
         d->ui.retranslateUi(this);
-        d->statusLine->retranslate();
-    }
-    SubviewMainView::changeEvent(event);
+    FBLv50MainView::changeEvent(event);
 }

@@ -4,12 +4,9 @@
 #include "typlusfblv50mainview.h"
 #include <forms/TYPlusFBLv50MainWidget.h>
 
-#include <fblv50statusline.h>
-#include <subviewmainview_p.h>
+#include <fblv50mainview_p.h>
 
-#include <memory>
-
-class TYPlusFBLv50MainViewPrivate : public SubviewMainViewPrivate
+class TYPlusFBLv50MainViewPrivate : public FBLv50MainViewPrivate
 {
     Q_DECLARE_PUBLIC(TYPlusFBLv50MainView)
 
@@ -17,7 +14,6 @@ public:
     TYPlusFBLv50MainViewPrivate();
 
     Ui_TYPlusFBLv50MainWidget ui;
-    std::unique_ptr<FBLv50StatusLine> statusLine;
 };
 
 #endif // TYPLUSFBLV50MAINVIEW_P_H

@@ -23,9 +23,7 @@ TYPlusFBLv50QuickTrimView::TYPlusFBLv50QuickTrimView(ZVDevice *device, ZVDeviceV
     Q_D(TYPlusFBLv50QuickTrimView);
     d->ui.setupUi(this);
     resizeFonts();
-    bindWidgets({d->ui.lbl_back, d->ui.sb_aileronTrim, d->ui.sb_elevatorTrim,
-                 d->ui.sb_collectiveTrim, d->ui.sb_rudderTrim, d->ui.dsb_rollTrim,
-                 d->ui.dsb_pitchTrim, d->ui.pb_rollAxisChanged, d->ui.pb_pitchAxisChanged});
+    bindWidgets(formWidgets(d->ui));
 }
 
 TYPlusFBLv50QuickTrimView::~TYPlusFBLv50QuickTrimView() = default;

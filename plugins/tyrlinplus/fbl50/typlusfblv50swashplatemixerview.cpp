@@ -20,20 +20,8 @@ TYPlusFBLv50SwashplateMixerView::TYPlusFBLv50SwashplateMixerView(ZVDevice *devic
     : FBLv50SwashplateMixerPage(*new TYPlusFBLv50SwashplateMixerViewPrivate, device, parentView)
 {
     Q_D(TYPlusFBLv50SwashplateMixerView);
-    Ui_TYPlusFBLv50CustomSwashplateMixerWidget &ui = d->ui;
-    ui.setupUi(this);
-    bindWidgets({ui.lblBack,
-                 ui.sb_swashPhaseAngle,
-                 {ui.sbCustomSwashplateMixerServo1Angle, ui.sbCustomSwashplateMixerServo2Angle,
-                  ui.sbCustomSwashplateMixerServo3Angle, ui.sbCustomSwashplateMixerServo4Angle},
-                 {ui.sbCustomSwashplateMixerServo1Ratio, ui.sbCustomSwashplateMixerServo2Ratio,
-                  ui.sbCustomSwashplateMixerServo3Ratio, ui.sbCustomSwashplateMixerServo4Ratio},
-                 ui.btnGrpMixingType,
-                 ui.rb_eCCPMOn,
-                 ui.rb_eCCPMOff,
-                 ui.frame_7,
-                 ui.label_82,
-                 ui.zvCustomSwashplateMixerSwashplate});
+    d->ui.setupUi(this);
+    bindWidgets(formWidgets(d->ui));
     resizeFonts();
 }
 

@@ -25,11 +25,7 @@ TYPlusFBLv50ZizezodView::TYPlusFBLv50ZizezodView(ZVDevice *device, ZVDeviceView 
     Q_D(TYPlusFBLv50ZizezodView);
     initTYPlusResources();
     d->ui.setupUi(this);
-    bindWidgets({d->ui.lblBack, d->ui.lbl_torquePrecompensation, d->ui.sbCustomZizeZodCyclic,
-                 d->ui.pbCustomZizeZodCyclic, d->ui.sbCustomZizeZodCollective,
-                 d->ui.pbCustomZizeZodCollective, d->ui.sbCustomZizeZodAsymmetry,
-                 d->ui.pbCustomZizeZodAsymmetry, d->ui.btnGrpZizeZodDirection,
-                 d->ui.frmCustomZizeZodDirectionNor, d->ui.frmCustomZizeZodDirectionRev});
+    bindWidgets(formWidgets(d->ui));
     resizeFonts();
 }
 
