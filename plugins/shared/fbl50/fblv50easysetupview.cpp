@@ -410,7 +410,8 @@ bool FBLv50EasySetupView::bindForm(const Family &family, const FBLv50MenuPolicy 
     d->widgets.developerTable->setColumnWidth(0, 200);
     d->widgets.developerTable->setColumnWidth(6, 300);
 
-    d->presetRows = std::make_unique<FBLv50PresetRows>(presetGroups, torqueDirections);
+    d->presetRows = std::make_unique<FBLv50PresetRows>(
+            presetGroups, torqueDirections, policy.torqueDirectionOnEveryBankPreset);
 
     // The Basic Setup and Governor rows.
     d->basicRows
