@@ -424,8 +424,8 @@ void FBLv50BankRowsPrivate::enableAttitudeParams(const AttitudeBank &bank, int m
     };
     enable(bank.rescueOnly, mode == 2 || mode == 3);
     // Taken unsigned, a negative mode counts as above angular mode too.
-    const bool aboveAngular = menu->policy().negativeAttitudeModeAboveAngular ? uint(mode) > 1
-                                                                               : mode >= 2;
+    const bool aboveAngular
+            = menu->policy().negativeAttitudeModeAboveAngular ? uint(mode) > 1 : mode >= 2;
     enable(bank.aboveAngular, aboveAngular);
     enable(bank.withPitch, mode == 3 || mode == 5);
     enable(bank.angularOnly, mode == 1);

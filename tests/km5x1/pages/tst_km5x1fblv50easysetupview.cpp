@@ -60,7 +60,7 @@ void verifyShown(const QWidget *page, const QSignalSpy &bankSwitch, const QStrin
         } else {
             // Enabled as the page set the widget itself, whatever its frame.
             const bool disabled = widget->testAttribute(Qt::WA_ForceDisabled);
-            holds = state == QLatin1String("shown") ? !widget->isHidden()
+            holds = state == QLatin1String("shown")      ? !widget->isHidden()
                     : state == QLatin1String("hidden")   ? widget->isHidden()
                     : state == QLatin1String("enabled")  ? !disabled
                     : state == QLatin1String("disabled") ? disabled
@@ -135,9 +135,12 @@ void tst_KM5x1FBLv50EasySetupView::assignmentRows_data()
 
     QTest::newRow("bank switching on, attitude not used")
             << Entries{{2500, 0x5}}
-            << QStringList{"pb_activateBankSwitch=Disable", "lblControlAttitudeChannel=not used",
-                           "pb_skipAttChannel:hidden", "lbl_attitudeDeactivated_fm_1:hidden",
-                           "frm_paramsBank2NotAccessible:hidden", "pb_skipGovChannel:shown"};
+            << QStringList{"pb_activateBankSwitch=Disable",
+                           "lblControlAttitudeChannel=not used",
+                           "pb_skipAttChannel:hidden",
+                           "lbl_attitudeDeactivated_fm_1:hidden",
+                           "frm_paramsBank2NotAccessible:hidden",
+                           "pb_skipGovChannel:shown"};
     QTest::newRow("governor not used")
             << Entries{{2500, 0x2}}
             << QStringList{"pb_activateBankSwitch=Activate", "lblControlGovernorChannel=not used",
@@ -153,8 +156,8 @@ void tst_KM5x1FBLv50EasySetupView::assignmentRows()
     KM5x1FBLv50EasySetupView page(device, nullptr);
     const int requestsBefore = m_unit->sim().requestCount();
     for (const auto &entry : entries) {
-        emit device->entryChanged(ZVDataEntry(quint16(entry.first), quint16(entry.first), 0,
-                                              0xFFFF, 0, entry.second));
+        emit device->entryChanged(ZVDataEntry(quint16(entry.first), quint16(entry.first), 0, 0xFFFF,
+                                              0, entry.second));
     }
     for (const QString &expectation : shown) {
         const int equals = expectation.indexOf(QLatin1Char('='));
@@ -202,9 +205,9 @@ void tst_KM5x1FBLv50EasySetupView::showSteps(const QStringList &steps, const QSt
                 expected.insert(id, pair.at(1).toInt());
             } else if (words.at(0) == QLatin1String("def")) {
                 const quint16 id = quint16(words.at(1).toInt());
-                emit device->entryDefinitionChanged(ZVDataEntry(
-                        id, id, words.at(2).toInt(), words.at(3).toInt(), words.at(4).toInt(),
-                        words.at(4).toInt()));
+                emit device->entryDefinitionChanged(
+                        ZVDataEntry(id, id, words.at(2).toInt(), words.at(3).toInt(),
+                                    words.at(4).toInt(), words.at(4).toInt()));
             } else if (words.at(0) == QLatin1String("preset")) {
                 emit device->presetChanged({words.at(1).toInt(), words.at(2).toInt()},
                                            words.at(3).toInt());
@@ -221,8 +224,8 @@ void tst_KM5x1FBLv50EasySetupView::showSteps(const QStringList &steps, const QSt
                 const quint16 id = quint16(pair.at(0).toInt());
                 const ZVDataEntry known = data->entryById(id);
                 const int current = values.at(0).toInt();
-                emit device->entryChanged(ZVDataEntry(id, id, known.min(), known.max(),
-                                                      known.def(), current,
+                emit device->entryChanged(ZVDataEntry(id, id, known.min(), known.max(), known.def(),
+                                                      current,
                                                       values.value(1, values.at(0)).toInt()));
             }
         }
@@ -261,9 +264,9 @@ void tst_KM5x1FBLv50EasySetupView::entryChanged_data()
             << QStringList{"1110=-1", "1113=1"}
             << QStringList{"cbSetupSwashServoDir1:checked", "cbSetupSwashServoDir4:unchecked",
                            "cbSetupSwashServoDir1~plain"};
-    QTest::newRow("1120 trim pending") << QStringList{"1120=-12/0"}
-                                       << QStringList{"sbSwashServoTrimm1#-12",
-                                                      "sbSwashServoTrimm1~marked"};
+    QTest::newRow("1120 trim pending")
+            << QStringList{"1120=-12/0"}
+            << QStringList{"sbSwashServoTrimm1#-12", "sbSwashServoTrimm1~marked"};
     QTest::newRow("1150 and 1302") << QStringList{"1150=140", "1302=90"}
                                    << QStringList{"sb_cyclicThrow#140", "sb_cyclicLimit#90"};
     QTest::newRow("1183 = 0 locks the fourth servo")
@@ -300,8 +303,8 @@ void tst_KM5x1FBLv50EasySetupView::entryChanged_data()
     QTest::newRow("1313 = 1 swaps the limits, each in its range")
             << QStringList{"set 1313=-1", "1313=-1", "set 1313=1", "1313=1"}
             << QStringList{"rbSetupTailSensorNor:checked", "sbTailTravelLeft#180",
-                           "sbTailTravelRight#30", "sbTailTravelLeft^200",
-                           "sbTailTravelRight^100", "frmSetupOverviewFNor~plain"};
+                           "sbTailTravelRight#30",         "sbTailTravelLeft^200",
+                           "sbTailTravelRight^100",        "frmSetupOverviewFNor~plain"};
     QTest::newRow("1205 follows the reversed direction")
             << QStringList{"set 1313=-1", "1313=-1", "1205=40/30", "1206=170"}
             << QStringList{"sbTailTravelLeft#40", "sbTailTravelLeft~marked",
@@ -317,8 +320,8 @@ void tst_KM5x1FBLv50EasySetupView::entryChanged_data()
             << QStringList{"1301=50"}
             << QStringList{"rbParameterStickDeadband3:checked",
                            "sbParameterStickDeadbandCustomVal#50"};
-    QTest::newRow("1310 inverted") << QStringList{"1310=-1"}
-                                   << QStringList{"rbSetupPitchDirReversed:checked"};
+    QTest::newRow("1310 inverted")
+            << QStringList{"1310=-1"} << QStringList{"rbSetupPitchDirReversed:checked"};
     QTest::newRow("1311 = -1 with 1312 = 1 is option 2")
             << QStringList{"1311=-1"} << QStringList{"rbSetupSwashSensorDir2:checked"};
     QTest::newRow("1312 = -1 with 1311 = 1 is option 1")
@@ -342,26 +345,32 @@ void tst_KM5x1FBLv50EasySetupView::entryChanged_data()
             << QStringList{"lblControlAttitudeChannel=not used", "pb_skipAttChannel:hidden",
                            "lbl_attitudeDeactivated_fm_2:hidden",
                            "lblControlAttitudeChannel~marked"};
-    QTest::newRow("2500 = 0x5")
-            << QStringList{"2500=5"}
-            << QStringList{"pb_activateBankSwitch=Disable", "bankSwitchActive=true",
-                           "frm_paramsBank2NotAccessible:hidden",
-                           "frm_paramsBank3NotAccessible:hidden",
-                           "frmParameterOverviewContent_3:enabled",
-                           "frmParameterOverviewContent_6:enabled",
-                           "fmr_bankSwitchParameters_fm_1:enabled",
-                           "lblControlAttitudeChannel=not used", "pb_skipAttChannel:hidden",
-                           "sb_attitudeGain:enabled", "progressBar_15:enabled",
-                           "lbl_attitudeDeactivated_fm_1:hidden",
-                           "lblControlGovernorChannel=8", "pb_skipGovChannel:shown",
-                           "lblControlAttitudeChannel~plain"};
+    QTest::newRow("2500 = 0x5") << QStringList{"2500=5"}
+                                << QStringList{"pb_activateBankSwitch=Disable",
+                                               "bankSwitchActive=true",
+                                               "frm_paramsBank2NotAccessible:hidden",
+                                               "frm_paramsBank3NotAccessible:hidden",
+                                               "frmParameterOverviewContent_3:enabled",
+                                               "frmParameterOverviewContent_6:enabled",
+                                               "fmr_bankSwitchParameters_fm_1:enabled",
+                                               "lblControlAttitudeChannel=not used",
+                                               "pb_skipAttChannel:hidden",
+                                               "sb_attitudeGain:enabled",
+                                               "progressBar_15:enabled",
+                                               "lbl_attitudeDeactivated_fm_1:hidden",
+                                               "lblControlGovernorChannel=8",
+                                               "pb_skipGovChannel:shown",
+                                               "lblControlAttitudeChannel~plain"};
     QTest::newRow("2500 = 0 locks the attitude gains")
             << QStringList{"2500=5", "2500=0"}
-            << QStringList{"pb_activateBankSwitch=Activate", "bankSwitchActive=false",
+            << QStringList{"pb_activateBankSwitch=Activate",
+                           "bankSwitchActive=false",
                            "frm_paramsBank2NotAccessible:shown",
                            "frmParameterOverviewContent_4:disabled",
-                           "lblControlAttitudeChannel=9", "pb_skipAttChannel:shown",
-                           "lbl_attitudeGain_fm2:disabled", "sb_attitudeGain:disabled",
+                           "lblControlAttitudeChannel=9",
+                           "pb_skipAttChannel:shown",
+                           "lbl_attitudeGain_fm2:disabled",
+                           "sb_attitudeGain:disabled",
                            "lbl_attitudeDeactivated_fm_2:shown"};
     QTest::newRow("2500 with bits the page does not know")
             << QStringList{"2500=74"}
@@ -375,8 +384,7 @@ void tst_KM5x1FBLv50EasySetupView::entryChanged_data()
                            "sbParameterBailoutSpoolupCustomVal:enabled"};
     QTest::newRow("2000 on a unit without the governor feature")
             << QStringList{"features 2048", "2000=4"}
-            << QStringList{"lbl_governorNotAccessible:shown",
-                           "frmGovernorOverviewContent:disabled",
+            << QStringList{"lbl_governorNotAccessible:shown", "frmGovernorOverviewContent:disabled",
                            "frmGovernorOverviewContent_2:disabled",
                            "rbParameterInitialSpoolupRate5:disabled"};
     QTest::newRow("3000 = 1 without the governor feature")
@@ -385,9 +393,8 @@ void tst_KM5x1FBLv50EasySetupView::entryChanged_data()
                            "label_70:shown", "frmGovernorOverviewContent:disabled"};
     QTest::newRow("3000 = 1 with the governor feature")
             << QStringList{"3000=1/0"}
-            << QStringList{"lbl_governorNotAccessible:hidden",
-                           "frmGovernorOverviewContent:enabled", "frmSetupOverviewN_off~marked",
-                           "frmSetupOverviewN_Electro~plain"};
+            << QStringList{"lbl_governorNotAccessible:hidden", "frmGovernorOverviewContent:enabled",
+                           "frmSetupOverviewN_off~marked", "frmSetupOverviewN_Electro~plain"};
     QTest::newRow("3000 = 0 switches the governor off")
             << QStringList{"3000=1", "3000=0"}
             << QStringList{"rbSetupGovType_noGov:checked", "lbl_governorNotAccessible:shown",
@@ -400,14 +407,14 @@ void tst_KM5x1FBLv50EasySetupView::entryChanged_data()
                                  << QStringList{"lineEditCustomGearRatio=10.00",
                                                 "lineEditCustomGearRatio~plain"};
     // Two whole digits, which the field's input mask "00.00" asks for.
-    QTest::newRow("3002 = 907 pending") << QStringList{"3002=907/950"}
-                                        << QStringList{"lineEditCustomGearRatio=09.07",
-                                                       "lineEditCustomGearRatio~marked"};
+    QTest::newRow("3002 = 907 pending")
+            << QStringList{"3002=907/950"}
+            << QStringList{"lineEditCustomGearRatio=09.07", "lineEditCustomGearRatio~marked"};
     QTest::newRow("3002 = 950") << QStringList{"3002=950"}
                                 << QStringList{"lineEditCustomGearRatio=09.50"};
-    QTest::newRow("3010 and 3011") << QStringList{"3010=-12", "3011=873"}
-                                   << QStringList{"lbl_GovMenuB_value=-12",
-                                                  "lbl_GovMenuC_value=873"};
+    QTest::newRow("3010 and 3011")
+            << QStringList{"3010=-12", "3011=873"}
+            << QStringList{"lbl_GovMenuB_value=-12", "lbl_GovMenuC_value=873"};
     QTest::newRow("3020 = 100 with soft start")
             << QStringList{"3020=0", "3020=100"}
             << QStringList{"rbParameterInitialSpoolupRate2:checked",
@@ -434,9 +441,9 @@ void tst_KM5x1FBLv50EasySetupView::entryChanged_data()
             << QStringList{"12102=70"}
             << QStringList{"rbParameterTailHeadlinglockGain2_3:unchecked",
                            "sbParameterTailHeadinglockGainCustomVal_3#70"};
-    QTest::newRow("10104 and 10400") << QStringList{"10104=12", "12400=80"}
-                                     << QStringList{"sb_tailGyroDynamic#12",
-                                                    "sb_attitudeGain_fm3#80"};
+    QTest::newRow("10104 and 10400")
+            << QStringList{"10104=12", "12400=80"}
+            << QStringList{"sb_tailGyroDynamic#12", "sb_attitudeGain_fm3#80"};
     QTest::newRow("10402 = 0x14") << QStringList{"10402=20"}
                                   << QStringList{"cb_levelBeforeTurn:checked",
                                                  "cb_cyclicLock:checked",
@@ -459,27 +466,30 @@ void tst_KM5x1FBLv50EasySetupView::entryChanged_data()
     QTest::newRow("10413") << QStringList{"11413=400"} << QStringList{"sb_boostTime_fm2#400"};
     QTest::newRow("10800 and 10801") << QStringList{"10800=40", "10801=90"}
                                      << QStringList{"sb_pitchMin#40", "sb_pitchMax#90"};
-    QTest::newRow("10820 and 11821")
-            << QStringList{"10820=14", "11821=30"}
-            << QStringList{"rbParameterCyclicResponse3:checked",
-                           "sbParameterCyclicResponseCustomVal#14",
-                           "rbParameterPitchBoost5_2:checked", "sbParameterPitchBoostCustomVal_2#30"};
+    QTest::newRow("10820 and 11821") << QStringList{"10820=14", "11821=30"}
+                                     << QStringList{"rbParameterCyclicResponse3:checked",
+                                                    "sbParameterCyclicResponseCustomVal#14",
+                                                    "rbParameterPitchBoost5_2:checked",
+                                                    "sbParameterPitchBoostCustomVal_2#30"};
 
     // AttitudeControl modes: 0 off, 1 angular, 2 and 3 bail-out rescue, 4 and 5 3D, 3 and 5
     // with pitch.
     QTest::newRow("mode 1 opens the tilt only")
             << QStringList{"10401=1"}
-            << QStringList{"rbParameterAttitudeControl5:checked", "sb_attitudeTilt:enabled",
-                           "lbl_attitudeTilt:enabled", "cb_cyclicLock:disabled",
-                           "cb_levelBeforeTurn:disabled", "sb_boostPitch_fm1:disabled",
+            << QStringList{"rbParameterAttitudeControl5:checked",
+                           "sb_attitudeTilt:enabled",
+                           "lbl_attitudeTilt:enabled",
+                           "cb_cyclicLock:disabled",
+                           "cb_levelBeforeTurn:disabled",
+                           "sb_boostPitch_fm1:disabled",
                            "cb_collectiveLock:disabled"};
     QTest::newRow("mode 3 in bank 2")
             << QStringList{"11401=3"}
             << QStringList{"cb_levelBeforeTurn_2:enabled", "lbl_levelBeforeTurn_2:enabled",
-                           "cb_cyclicLock_2:enabled", "cb_collectiveLock_2:enabled",
+                           "cb_cyclicLock_2:enabled",      "cb_collectiveLock_2:enabled",
                            "lbl_collectiveLock_2:enabled", "sb_boostPitch_fm2:enabled",
-                           "sb_boostTime_fm2:enabled", "lbl_boostTime_2:enabled",
-                           "sb_attitudeTilt_2:disabled", "sb_attitudePitch_fm2:disabled"};
+                           "sb_boostTime_fm2:enabled",     "lbl_boostTime_2:enabled",
+                           "sb_attitudeTilt_2:disabled",   "sb_attitudePitch_fm2:disabled"};
     QTest::newRow("mode 4 in bank 3")
             << QStringList{"12401=4"}
             << QStringList{"cb_levelBeforeTurn_3:disabled", "cb_cyclicLock_3:enabled",
@@ -487,8 +497,7 @@ void tst_KM5x1FBLv50EasySetupView::entryChanged_data()
                            "sb_attitudeTilt_3:disabled"};
     QTest::newRow("mode 5") << QStringList{"10401=5"}
                             << QStringList{"cb_levelBeforeTurn:disabled", "cb_cyclicLock:enabled",
-                                           "cb_collectiveLock:enabled",
-                                           "sb_boostTime_fm1:enabled"};
+                                           "cb_collectiveLock:enabled", "sb_boostTime_fm1:enabled"};
     QTest::newRow("mode 0 after mode 3 closes every special parameter")
             << QStringList{"11401=3", "11401=0"}
             << QStringList{"cb_levelBeforeTurn_2:disabled", "cb_cyclicLock_2:disabled",
@@ -517,44 +526,35 @@ void tst_KM5x1FBLv50EasySetupView::presets_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("shown");
 
-    const QStringList inverted = {"rbParameterTailZizeZod2_2:enabled",
-                                  "rbParameterTailZizeZod3_2:enabled",
-                                  "rbParameterTailZizeZod2_3:enabled",
-                                  "rbParameterTailZizeZod3_3:enabled",
-                                  "rbParameterTailZizeZod4_2:disabled",
-                                  "rbParameterTailZizeZod5_2:disabled",
-                                  "rbParameterTailZizeZod4_3:disabled",
-                                  "rbParameterTailZizeZod5_3:disabled"};
-    const QStringList normal = {"rbParameterTailZizeZod2_2:disabled",
-                                "rbParameterTailZizeZod3_2:disabled",
-                                "rbParameterTailZizeZod2_3:disabled",
-                                "rbParameterTailZizeZod3_3:disabled",
-                                "rbParameterTailZizeZod4_2:enabled",
-                                "rbParameterTailZizeZod5_2:enabled",
-                                "rbParameterTailZizeZod4_3:enabled",
-                                "rbParameterTailZizeZod5_3:enabled"};
+    const QStringList inverted
+            = {"rbParameterTailZizeZod2_2:enabled",  "rbParameterTailZizeZod3_2:enabled",
+               "rbParameterTailZizeZod2_3:enabled",  "rbParameterTailZizeZod3_3:enabled",
+               "rbParameterTailZizeZod4_2:disabled", "rbParameterTailZizeZod5_2:disabled",
+               "rbParameterTailZizeZod4_3:disabled", "rbParameterTailZizeZod5_3:disabled"};
+    const QStringList normal
+            = {"rbParameterTailZizeZod2_2:disabled", "rbParameterTailZizeZod3_2:disabled",
+               "rbParameterTailZizeZod2_3:disabled", "rbParameterTailZizeZod3_3:disabled",
+               "rbParameterTailZizeZod4_2:enabled",  "rbParameterTailZizeZod5_2:enabled",
+               "rbParameterTailZizeZod4_3:enabled",  "rbParameterTailZizeZod5_3:enabled"};
     QTest::newRow("(2, 6) swash mixing")
             << QStringList{"preset 2 6 1"} << QStringList{"rbSetupSwashMixer2:checked"};
     QTest::newRow("(2, 7) is ignored")
             << QStringList{"preset 2 6 1", "preset 2 7 4"}
             << QStringList{"rbSetupSwashMixer2:checked", "rbSetupSwashMixer5:unchecked"};
-    QTest::newRow("(3, 1) control style") << QStringList{"preset 3 1 2"}
-                                          << QStringList{"rbParameterControlBehavior3:checked"};
+    QTest::newRow("(3, 1) control style")
+            << QStringList{"preset 3 1 2"} << QStringList{"rbParameterControlBehavior3:checked"};
     QTest::newRow("(3, 1) value without an option")
             << QStringList{"preset 3 1 2", "preset 3 1 7"}
             << QStringList{"rbParameterControlBehavior3:unchecked",
                            "rbParameterControlBehavior1:unchecked"};
-    QTest::newRow("(3, 22) and (3, 25)")
-            << QStringList{"preset 3 22 0", "preset 3 25 4"}
-            << QStringList{"rbParameterControlBehavior1_2:checked",
-                           "rbParameterControlBehavior5_3:checked",
-                           "rbParameterControlBehavior1:unchecked"};
-    QTest::newRow("(3, 5) high - nor.")
-            << QStringList{"preset 3 5 4"}
-            << QStringList{"rbParameterTailZizeZod5:checked"} + normal;
-    QTest::newRow("(3, 5) low - inv.")
-            << QStringList{"preset 3 5 1"}
-            << QStringList{"rbParameterTailZizeZod2:checked"} + inverted;
+    QTest::newRow("(3, 22) and (3, 25)") << QStringList{"preset 3 22 0", "preset 3 25 4"}
+                                         << QStringList{"rbParameterControlBehavior1_2:checked",
+                                                        "rbParameterControlBehavior5_3:checked",
+                                                        "rbParameterControlBehavior1:unchecked"};
+    QTest::newRow("(3, 5) high - nor.") << QStringList{"preset 3 5 4"}
+                                        << QStringList{"rbParameterTailZizeZod5:checked"} + normal;
+    QTest::newRow("(3, 5) low - inv.") << QStringList{"preset 3 5 1"}
+                                       << QStringList{"rbParameterTailZizeZod2:checked"} + inverted;
     QTest::newRow("(3, 5) off keeps the direction")
             << QStringList{"preset 3 5 1", "preset 3 5 0"}
             << QStringList{"rbParameterTailZizeZod1:checked"} + inverted;
