@@ -40,5 +40,8 @@ FBLv50MenuPolicy km5x1FBLv50MenuPolicy()
     policy.measureCaptionFollowsStatus = false;
     policy.governorNeedsFeature = true;
     policy.wizardExitsAfterTailLimits = true;
+    policy.negativeAttitudeModeAboveAngular = false;
+    policy.attitudePitchFollowsMode = false;
+    policy.torqueDirectionOnEveryBankPreset = true;
     return policy;
 }

@@ -224,7 +224,7 @@ void FBLv50BankRowsPrivate::bindAttitudeBank(int bank)
     attitude.withPitch
             = {attitude.collectiveLock, widget<QWidget>(numbered("lbl_collectiveLock", bank))};
     // Bank 1's pitch is set in its adjust step instead.
-    if (bank != 1)
+    if (bank != 1 && menu->policy().attitudePitchFollowsMode)
         attitude.withPitch << widget<QWidget>(flightMode("sb_attitudePitch", bank));
     attitude.angularOnly = {widget<QWidget>(numbered("sb_attitudeTilt", bank)),
                             widget<QWidget>(numbered("lbl_attitudeTilt", bank))};
@@ -423,8 +423,10 @@ void FBLv50BankRowsPrivate::enableAttitudeParams(const AttitudeBank &bank, int m
             widget->setEnabled(enabled);
     };
     enable(bank.rescueOnly, mode == 2 || mode == 3);
-    // Taken unsigned, so a negative mode counts as above angular mode too.
-    enable(bank.aboveAngular, uint(mode) > 1);
+    // Taken unsigned, a negative mode counts as above angular mode too.
+    const bool aboveAngular
+            = menu->policy().negativeAttitudeModeAboveAngular ? uint(mode) > 1 : mode >= 2;
+    enable(bank.aboveAngular, aboveAngular);
     enable(bank.withPitch, mode == 3 || mode == 5);
     enable(bank.angularOnly, mode == 1);
 }

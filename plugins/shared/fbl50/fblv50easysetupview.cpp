@@ -377,8 +377,7 @@ bool FBLv50EasySetupView::bindForm(const Family &family, const FBLv50MenuPolicy 
         return false;
     }
 
-    d->menuFollower
-            = std::make_unique<FBLv50MenuFollower>(form, d, family.menuTexts, policy);
+    d->menuFollower = std::make_unique<FBLv50MenuFollower>(form, d, family.menuTexts, policy);
     if (d->teachesReceiver()) {
         d->receiverTeachIn = std::make_unique<FBLv50ReceiverTeachIn>(
                 form, d, d->menuFollower.get(), family.menuTexts, family.teachInDialogs);
@@ -410,7 +409,8 @@ bool FBLv50EasySetupView::bindForm(const Family &family, const FBLv50MenuPolicy 
     d->widgets.developerTable->setColumnWidth(0, 200);
     d->widgets.developerTable->setColumnWidth(6, 300);
 
-    d->presetRows = std::make_unique<FBLv50PresetRows>(presetGroups, torqueDirections);
+    d->presetRows = std::make_unique<FBLv50PresetRows>(presetGroups, torqueDirections,
+                                                       policy.torqueDirectionOnEveryBankPreset);
 
     // The Basic Setup and Governor rows.
     d->basicRows

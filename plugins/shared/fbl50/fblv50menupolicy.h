@@ -1,8 +1,8 @@
 #ifndef FBLV50MENUPOLICY_H
 #define FBLV50MENUPOLICY_H
 
-// Where the families' units run their menus differently; the defaults are the Tyrlin Plus
-// unit's.
+// Where the families' units run their menus and show their rows differently; the defaults
+// are the Tyrlin Plus unit's.
 struct FBLv50MenuPolicy
 {
     // What the unit's menu 1 is: the receiver teach-in with its scan, receiver type and
@@ -22,6 +22,16 @@ struct FBLv50MenuPolicy
     // The setup wizard takes the unit out of its menu after the tail limits, before the
     // points the user sets on the unit.
     bool wizardExitsAfterTailLimits = false;
+
+    // Which AttitudeControl special parameters a bank's mode opens. A negative mode counts as
+    // one above angular mode (the unit compares unsigned); otherwise only modes 2 to 5 do.
+    bool negativeAttitudeModeAboveAngular = true;
+    // The attitude pitch of banks 2 and 3 opens with the modes with pitch; otherwise the mode
+    // leaves it as it is.
+    bool attitudePitchFollowsMode = true;
+    // Every bank's torque-precompensation preset applies bank 1's direction to banks 2 and 3;
+    // otherwise bank 1's preset alone does.
+    bool torqueDirectionOnEveryBankPreset = false;
 };
 
 #endif // FBLV50MENUPOLICY_H

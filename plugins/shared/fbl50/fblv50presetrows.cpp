@@ -4,10 +4,14 @@
 #include <QButtonGroup>
 #include <QVariant>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
-// Bank 1's torque precompensation, parameter menu point F.
+// The torque precompensation of banks 1 to 3, parameter menu point F and its twins.
 const FBLv50PresetRows::MenuPoint Bank1TorquePrecompensation(3, 5);
+const FBLv50PresetRows::MenuPoint OtherBanksTorquePrecompensation[] = {{3, 23}, {3, 26}};
 
 bool anyChecked(const QList<QAbstractButton *> &buttons)
 {
@@ -24,9 +28,11 @@ void setEnabled(const QList<QAbstractButton *> &buttons, bool enabled)
 } // namespace
 
 FBLv50PresetRows::FBLv50PresetRows(const QHash<MenuPoint, QButtonGroup *> &rows,
-                                   const TorqueDirections &torqueDirections)
+                                   const TorqueDirections &torqueDirections,
+                                   bool directionOnEveryBankPreset)
     : m_rows(rows)
     , m_torqueDirections(torqueDirections)
+    , m_directionOnEveryBankPreset(directionOnEveryBankPreset)
 { }
 
 void FBLv50PresetRows::showPreset(MenuPoint menuPoint, int value) const
@@ -35,7 +41,10 @@ void FBLv50PresetRows::showPreset(MenuPoint menuPoint, int value) const
     if (!group)
         return;
     checkButtonPresetUsed(group, value);
-    if (menuPoint == Bank1TorquePrecompensation)
+    const bool otherBank = std::find(std::cbegin(OtherBanksTorquePrecompensation),
+                                     std::cend(OtherBanksTorquePrecompensation), menuPoint)
+            != std::cend(OtherBanksTorquePrecompensation);
+    if (menuPoint == Bank1TorquePrecompensation || (otherBank && m_directionOnEveryBankPreset))
         offerTorqueDirections();
 }
 

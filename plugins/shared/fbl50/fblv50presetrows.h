@@ -26,8 +26,11 @@ public:
         QList<QAbstractButton *> otherBanksNormal;
     };
 
+    // Bank 1's direction applies after bank 1's torque-precompensation preset, or after any
+    // bank's where every bank's preset applies it.
     FBLv50PresetRows(const QHash<MenuPoint, QButtonGroup *> &rows,
-                     const TorqueDirections &torqueDirections);
+                     const TorqueDirections &torqueDirections,
+                     bool directionOnEveryBankPreset = false);
 
     // Points without a row are ignored.
     void showPreset(MenuPoint menuPoint, int value) const;
@@ -41,6 +44,7 @@ private:
 
     QHash<MenuPoint, QButtonGroup *> m_rows;
     TorqueDirections m_torqueDirections;
+    bool m_directionOnEveryBankPreset;
 };
 
 #endif // FBLV50PRESETROWS_H
