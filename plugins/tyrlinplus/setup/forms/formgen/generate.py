@@ -14,7 +14,10 @@ import sys
 sys.dont_write_bytecode = True
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "formgen"))
+ROOT = os.path.join(HERE, "..", "..", "..", "..", "..")
+sys.path.insert(0, os.path.join(ROOT, "tools", "formgen"))
+sys.path.insert(1, os.path.join(ROOT, "tools", "formgen", "fbl4xtabs"))
+sys.path.insert(0, HERE)
 
 import functools  # noqa: E402
 
