@@ -13,6 +13,14 @@ RENAMED = {
     "lblPArameterOverviewA": "lblParameterOverviewA",
     "lblAttitudeControlFeatures": "label_71",
 }
+# Layouts the KM5x1 forms name otherwise: the frame that holds one, its name.
+LAYOUTS = {
+    "frmSetupOverviewHeader": "gridLayout_18",
+    "frmParameterOverviewHeader": "gridLayout_19",
+    "frmParameterOverviewHeader_2": "gridLayout_24",
+    "frmParameterOverviewI0": "horizontalLayout_112",
+    "frmParameterOverviewL0": "horizontalLayout_121",
+}
 # Row I's slowest option is a button with its own text, without a label beside it.
 DROPPED = {"lbParameterOverviewI0"}
 # Texts set once when the form is built.
@@ -39,11 +47,17 @@ def apply(form):
     for old, new in RENAMED.items():
         widgets[old].name = new
     widgets = {node.name: node for node in form.root.walk() if isinstance(node, Widget)}
+    for holder, name in LAYOUTS.items():
+        widgets[holder].layout.name = name
 
     # Row I's first option is a preset like the others, not a custom value.
     slow = widgets["rbParameterThrottleResponse0"]
     _set(slow, "sizePolicy", size_policy("Minimum", "Fixed"))
     _set(widgets["frmParameterOverviewI0"].layout, "rightMargin", number(0))
+
+    # The online content sits in a plain frame.
+    widgets["frame"].props = [entry for entry in widgets["frame"].props
+                              if entry[0] != "frameShadow"]
 
     for (name, prop) in FIXED:
         value = _props(widgets[name], prop)[0]
