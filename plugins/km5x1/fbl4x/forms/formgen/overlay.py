@@ -1,7 +1,7 @@
 """What the KM5x1 forms name and build otherwise on the tabs both families share, and the
 texts of texts.py."""
 
-from formgen import Layout, Widget, number, size_policy, string
+from formgen import Layout, Widget, enum, number, size_policy, string
 import texts
 
 WRAPPER = '<html><div style="width: 100px;">'
@@ -21,6 +21,10 @@ LAYOUTS = {
     "frmParameterOverviewI0": "horizontalLayout_112",
     "frmParameterOverviewL0": "horizontalLayout_121",
 }
+# Buttons given an empty style sheet when the form is built (and the Setup Overview page).
+EMPTY_STYLE = ["rbSetupSwashFrequ1", "rbSetupSwashServoDir0"]
+# Frames that set the plain look explicitly.
+PLAIN = ["frame_17", "frame_26", "frmSetupOverviewN0"]
 # Row I's slowest option is a button with its own text, without a label beside it.
 DROPPED = {"lbParameterOverviewI0"}
 # Texts set once when the form is built.
@@ -55,6 +59,19 @@ def apply(form):
     _set(slow, "sizePolicy", size_policy("Minimum", "Fixed"))
     _set(widgets["frmParameterOverviewI0"].layout, "rightMargin", number(0))
 
+    for name in PLAIN:
+        frame = widgets[name]
+        frame.props = [entry for entry in frame.props
+                       if entry[0] not in ("frameShape", "frameShadow")]
+        frame.props[:0] = [("frameShape", enum("QFrame::NoFrame"), True),
+                           ("frameShadow", enum("QFrame::Plain"), True)]
+    for name in EMPTY_STYLE + ["tabSetupOverview"]:
+        widgets[name].style("")
+    widgets["label_101"].props = [entry for entry in widgets["label_101"].props
+                                  if entry[0] != "toolTipDuration"]
+    # Row L's first option keeps the button's own size policy.
+    off = widgets["rbParameterAttitudeControl0"]
+    off.props = [entry for entry in off.props if entry[0] != "sizePolicy"]
     # The online content sits in a plain frame.
     widgets["frame"].props = [entry for entry in widgets["frame"].props
                               if entry[0] != "frameShadow"]
