@@ -1,3 +1,5 @@
+#include "km5x1formtesting.h"
+
 #include <forms/KM5x1FBLv42EasySetupWidget.h>
 #include <forms/KM5x1FBLv4EasySetupWidget.h>
 #include <km5x1resources.h>
@@ -43,65 +45,6 @@ struct BuiltForm
     }
     QTabWidget *tabs() const { return ui42 ? ui42->tabWidget : ui41->tabWidget; }
 };
-
-// Lines of a fixture, comments and blank lines left out, split at ';'.
-QList<QStringList> fixture(const QString &name)
-{
-    QFile file(QStringLiteral(KM5X1_FIXTURES "/") + name);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    QList<QStringList> rows;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (line.isEmpty() || line.startsWith('#'))
-            continue;
-        rows << QString::fromUtf8(line).split(QLatin1Char(';'));
-    }
-    return rows;
-}
-
-// Whether `object` belongs to the form itself, not to the inside of one of its widget classes.
-bool ofTheForm(QWidget *form, QObject *object)
-{
-    for (QObject *above = object->parent(); above && above != form; above = above->parent()) {
-        if (!QByteArray(above->metaObject()->className()).startsWith('Q'))
-            return false;
-    }
-    return true;
-}
-
-// Named by the form itself, not by the toolkit inside the tab widget.
-bool isFormObject(QObject *object, QWidget *form)
-{
-    if (object->objectName().isEmpty() || object->objectName().startsWith(QLatin1String("qt_")))
-        return false;
-    for (QObject *up = object->parent(); up && up != form; up = up->parent()) {
-        if (qobject_cast<QTabBar *>(up))
-            return false;
-    }
-    return ofTheForm(form, object);
-}
-
-QObject *named(QWidget *form, const QString &name)
-{
-    if (form->objectName() == name)
-        return form;
-    for (QObject *object : form->findChildren<QObject *>(name)) {
-        if (ofTheForm(form, object))
-            return object;
-    }
-    return nullptr;
-}
-
-// The page an object lives on, or the form for what lives beside the pages.
-QObject *sectionOf(QObject *object, QWidget *form)
-{
-    for (QObject *up = object; up && up != form; up = up->parent()) {
-        if (up->parent()
-            && up->parent()->objectName() == QLatin1String("qt_tabwidget_stackedwidget"))
-            return up;
-    }
-    return form;
-}
 
 // Where a widget or layout sits in the layout that holds it: (row, column, row span, column
 // span) in a grid, the index in a box; and that layout's name.

@@ -1,3 +1,5 @@
+#include "km5x1formtesting.h"
+
 #include <forms/KM5x1FBLv50EasySetupWidget.h>
 #include <forms/TYPlusFBLv50EasySetupWidget.h>
 #include <km5x1resources.h>
@@ -33,31 +35,6 @@
 namespace {
 
 const char FormContext[] = "KM5x1FBLv50EasySetupWidget";
-
-QList<QStringList> fixture(const QString &name)
-{
-    QFile file(QStringLiteral(KM5X1_FIXTURES "/") + name);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    QList<QStringList> rows;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (line.isEmpty() || line.startsWith('#'))
-            continue;
-        rows << QString::fromUtf8(line).split(QLatin1Char(';'));
-    }
-    return rows;
-}
-
-// The page an object lives on, or the top-level widget for what lives beside the pages.
-QObject *sectionOf(QObject *object, QWidget *form)
-{
-    for (QObject *up = object; up && up != form; up = up->parent()) {
-        if (up->parent()
-            && up->parent()->objectName() == QLatin1String("qt_tabwidget_stackedwidget"))
-            return up;
-    }
-    return form;
-}
 
 // One text the form's retranslation sets: on `object`'s `property` ("tabTitle": the title of
 // the tab of page `object`), either `text` or, when `asTyrlinPlus`, what the Tyrlin Plus form
@@ -110,28 +87,6 @@ TextsFixture textsFixture()
     return result;
 }
 
-// Whether `object` belongs to the form itself, not to the inside of one of its own widget classes.
-bool ofTheForm(QWidget *form, QObject *object)
-{
-    for (QObject *above = object->parent(); above && above != form; above = above->parent()) {
-        if (!QByteArray(above->metaObject()->className()).startsWith('Q'))
-            return false;
-    }
-    return true;
-}
-
-// Named by the form itself, not by the toolkit inside the tab bar.
-bool isFormObject(QObject *object, QWidget *form)
-{
-    if (object->objectName().isEmpty() || object->objectName().startsWith(QLatin1String("qt_")))
-        return false;
-    for (QObject *up = object->parent(); up && up != form; up = up->parent()) {
-        if (qobject_cast<QTabBar *>(up))
-            return false;
-    }
-    return ofTheForm(form, object);
-}
-
 // The colour that covers most of the widget as it shows on screen.
 QColor commonestColour(QWidget *widget)
 {
@@ -164,17 +119,6 @@ bool showsWhite(QWidget *widget)
         }
     }
     return false;
-}
-
-QObject *named(QWidget *form, const QString &name)
-{
-    if (form->objectName() == name)
-        return form;
-    for (QObject *object : form->findChildren<QObject *>(name)) {
-        if (ofTheForm(form, object))
-            return object;
-    }
-    return nullptr;
 }
 
 // Properties through which a form shows a translatable text.

@@ -282,20 +282,6 @@ class Theme:
         self.letter = letter
 
 
-def _parts(value):
-    yield value
-    for child in value.children:
-        yield from _parts(child)
-
-
-def _replace_prop(node, name, value):
-    for index, (prop, _, stdset) in enumerate(node.props):
-        if prop == name:
-            node.props[index] = (prop, value, stdset)
-            return
-    node.props.append((name, value, True))
-
-
 def apply_theme(root, theme):
     """Gives every block under root the theme's pictures and styles."""
     restyled = {box_header_style(): theme.header_band, section_label_style(): theme.section_title,
@@ -304,15 +290,15 @@ def apply_theme(root, theme):
         if not isinstance(node, Widget):
             continue
         for _, value, _ in node.props:
-            for part in _parts(value):
+            for part in value.walk():
                 if part.text and ":/TYPlus/" in part.text:
                     part.text = part.text.replace(":/TYPlus/", theme.folder)
                     for ours, theirs in theme.pictures.items():
                         part.text = part.text.replace("/" + ours, "/" + theirs)
-        style = next((value for prop, value, _ in node.props if prop == "styleSheet"), None)
+        style = node.get("styleSheet")
         if style is not None and restyled.get(style.text):
             style.text = restyled[style.text]
         increment = next((value.text for prop, value, stdset in node.props
                           if prop == "fontPointSizeIncrement" and not stdset), None)
         if increment == "4" and theme.header_title:
-            _replace_prop(node, "styleSheet", string(theme.header_title, notr=True))
+            node.put("styleSheet", string(theme.header_title, notr=True))

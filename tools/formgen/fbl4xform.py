@@ -2,6 +2,9 @@
 widget, the tab widget with one page per tab builder, the widgets of other libraries and the
 spin boxes that drive their bars. A family passes one Generation per form."""
 
+import os
+import sys
+
 from formgen import CustomWidget, Form, Widget, enum, rect, string
 from blocks import layout
 
@@ -69,3 +72,11 @@ def build_form(generation):
     for spin_box, bar in generation.connections:
         form.connect(spin_box, "valueChanged(int)", bar, "setValue(int)")
     return form
+
+
+def main(generations, build=build_form):
+    """Writes each generation's form, made by build, into the folder the command line names."""
+    if len(sys.argv) != 2:
+        sys.exit("usage: generate.py FOLDER")
+    for generation in generations:
+        build(generation).write(os.path.join(sys.argv[1], generation.name + ".ui"))

@@ -24,6 +24,12 @@ class Value:
         self.attrs = attrs or []
         self.children = children or []
 
+    def walk(self):
+        """This value and every value inside it."""
+        yield self
+        for child in self.children:
+            yield from child.walk()
+
     def write(self, out, indent):
         attrs = "".join(f' {k}="{_quote(v)}"' for k, v in self.attrs)
         pad = " " * indent
@@ -114,6 +120,24 @@ class Node:
     def prop(self, name, value, stdset=True):
         self.props.append((name, value, stdset))
         return self
+
+    def get(self, name):
+        """The value of a property, None when it is not set."""
+        return next((value for prop, value, _ in self.props if prop == name), None)
+
+    def put(self, name, value):
+        """Sets a property in its place, or appends it when it is not set yet."""
+        for index, (prop, _, stdset) in enumerate(self.props):
+            if prop == name:
+                self.props[index] = (prop, value, stdset)
+                return self
+        return self.prop(name, value)
+
+    def drop(self, *names):
+        """Unsets properties; whether any was set."""
+        before = len(self.props)
+        self.props = [entry for entry in self.props if entry[0] not in names]
+        return len(self.props) != before
 
     def dynamic(self, name, value):
         """A property set by name (dynamic, or declared but not designable)."""

@@ -21,24 +21,6 @@ GREY_FIRST = {"label_65"}
 SETUP_TOOLTIPS = {"rbParameterInitialSpoolupRate4": "24", "rbParameterAttitudeControl0": ""}
 
 
-def _values(value):
-    yield value
-    for child in value.children:
-        yield from _values(child)
-
-
-def _set(node, name, value):
-    for index, (prop, _, stdset) in enumerate(node.props):
-        if prop == name:
-            node.props[index] = (prop, value, stdset)
-            return
-    node.props.append((name, value, True))
-
-
-def _get(node, name):
-    return next((value for prop, value, _ in node.props if prop == name), None)
-
-
 def _increment(node):
     value = next((value for prop, value, stdset in node.props
                   if prop == "fontPointSizeIncrement" and not stdset), None)
@@ -49,20 +31,20 @@ def apply(form):
     widgets = {node.name: node for node in form.root.walk() if isinstance(node, Widget)}
     for node in widgets.values():
         for _, value, _ in node.props:
-            for part in _values(value):
+            for part in value.walk():
                 if part.text and TYPLUS in part.text:
                     part.text = part.text.replace(TYPLUS, KM5X1)
-        style = _get(node, "styleSheet")
+        style = node.get("styleSheet")
         if style is not None and style.text and style.text.startswith(".QFrame") \
                 and WHITE_FADE in style.text:
             style.text = style.text.replace(WHITE_FADE, BLACK_FADE)
         if node.cls == "QLabel" and _increment(node) == 4:
-            _set(node, "styleSheet", string(WHITE_TEXT, notr=True))
+            node.put("styleSheet", string(WHITE_TEXT, notr=True))
         elif node.cls == "QLabel" and _increment(node) == 3:
             sheet = SECTION_STYLE
             if node.name in GREY_FIRST and style is not None:
                 sheet = style.text + "\n" + SECTION_STYLE
-            _set(node, "styleSheet", string(sheet, notr=True))
+            node.put("styleSheet", string(sheet, notr=True))
 
     for holder, layout_name in names.LAYOUTS.items():
         if widgets[holder].layout is None:
@@ -72,21 +54,18 @@ def apply(form):
     for objects, prop, text in texts.TEXTS:
         for name in objects:
             node = widgets[name]
-            if _get(node, prop) is None:
+            if node.get(prop) is None:
                 raise SystemExit(f"{name} has no {prop} to replace")
-            _set(node, prop, string(text))
+            node.put(prop, string(text))
     for name, tip in SETUP_TOOLTIPS.items():
-        _set(widgets[name], "toolTip", string(tip, notr=True))
+        widgets[name].put("toolTip", string(tip, notr=True))
     for name in texts.NO_TOOLTIP:
-        node = widgets[name]
-        before = len(node.props)
-        node.props = [entry for entry in node.props if entry[0] != "toolTip"]
-        if len(node.props) == before:
+        if not widgets[name].drop("toolTip"):
             raise SystemExit(f"{name} has no tool tip to drop")
 
     left = [node.name for node in widgets.values() for _, value, _ in node.props
-            for part in _values(value) if part.text and ("TYRLIN" in part.text
-                                                         or "TYPlus" in part.text)]
+            for part in value.walk() if part.text and ("TYRLIN" in part.text
+                                                      or "TYPlus" in part.text)]
     if left:
         raise SystemExit("texts of the other family left on " + ", ".join(sorted(set(left))))
 

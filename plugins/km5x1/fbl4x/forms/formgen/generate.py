@@ -22,7 +22,8 @@ sys.path.insert(1, os.path.join(ROOT, "tools", "formgen", "fbl4xtabs"))
 sys.path.insert(0, HERE)
 
 from easysetup import apply_theme  # noqa: E402
-from fbl4xform import Generation, build_form as build_fbl4x_form  # noqa: E402
+import fbl4xform  # noqa: E402
+from fbl4xform import Generation  # noqa: E402
 import device  # noqa: E402
 import governor  # noqa: E402
 import parametermenu  # noqa: E402
@@ -61,18 +62,11 @@ GENERATIONS = {
 
 
 def build_form(generation):
-    form = build_fbl4x_form(generation)
+    form = fbl4xform.build_form(generation)
     apply_theme(form.root, theme.KM5X1)
     overlay.apply(form)
     return form
 
 
-def main():
-    if len(sys.argv) != 2:
-        sys.exit("usage: generate.py FOLDER")
-    for generation in GENERATIONS.values():
-        build_form(generation).write(os.path.join(sys.argv[1], generation.name + ".ui"))
-
-
 if __name__ == "__main__":
-    main()
+    fbl4xform.main(GENERATIONS.values(), build_form)

@@ -4,15 +4,10 @@ options, in one white panel beside the diagnostic picture."""
 from blocks import label, layout, spacer
 from easysetup import MID, box_frame, section_title, side_column, tab_header
 from formgen import Widget, string
-from expert import governor_section
+from expert import GOVERNOR_ORDER_41, governor_section
 
-# The order in which set-up creates the Governor section's items.
-GOVERNOR_ORDER_41 = ["spacer", "sbCustomFFCyclic", "pbCustomFFCyclic", "label_138",
-                     "sbCustomFFThrust", "pbCustomFFThrust", "label_139", "label_15",
-                     "sbCustomPGain", "pbCustomPGain"]
-GOVERNOR_ORDER_42 = ["spacer", "sbCustomFFCyclic", "pbCustomFFCyclic", "label_138",
-                     "sbCustomFFThrust", "pbCustomFFThrust", "label_139", "label_15",
-                     "pbCustomPGain", "sbCustomPGain", "cb_noSoftstart"]
+# The 4.2 form creates the gain's bar before its spin box, and the soft-start box last.
+GOVERNOR_ORDER_42 = GOVERNOR_ORDER_41[:-2] + ["pbCustomPGain", "sbCustomPGain", "cb_noSoftstart"]
 
 TIP_LEVEL = ("<html><div>When performing the <b>Bail out rescue</b> maneuver while the helicopter "
              "is inverted, it will be leveled firstly and then only turned over roll axis. With "
@@ -75,6 +70,7 @@ def build_tab(page, order):
     governor = governor_section(order, fixed_height=False)
     for node in governor.walk():
         if node.name == "cb_noSoftstart":
+            # Its tool tip comes before its text.
             node.props.insert(0, ("toolTip", string(TIP_NO_SOFTSTART), True))
     sections.add(governor, 1, 0)
     sections.add(section_title("label_132", "Torvel Technology"), 2, 0)

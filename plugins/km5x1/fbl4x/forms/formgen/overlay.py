@@ -31,78 +31,65 @@ DROPPED = {"lbParameterOverviewI0"}
 FIXED = {("lineEditCustomGearRatio", "text")}
 
 
-def _props(node, name):
-    return [value for prop, value, _ in node.props if prop == name]
+def _widgets(form):
+    return {node.name: node for node in form.root.walk() if isinstance(node, Widget)}
 
 
-def _set(node, name, value):
-    for index, (prop, _, stdset) in enumerate(node.props):
-        if prop == name:
-            node.props[index] = (prop, value, stdset)
-            return True
-    return False
-
-
-def apply(form):
+def _rebuild(form):
+    """The objects the KM5x1 forms name, place or set up otherwise."""
     for node in list(form.root.walk()):
         if isinstance(node, Layout):
             node.items = [item for item in node.items if item[0].name not in DROPPED]
-    widgets = {node.name: node for node in form.root.walk() if isinstance(node, Widget)}
+    widgets = _widgets(form)
     for old, new in RENAMED.items():
         widgets[old].name = new
-    widgets = {node.name: node for node in form.root.walk() if isinstance(node, Widget)}
+    widgets = _widgets(form)
     for holder, name in LAYOUTS.items():
         widgets[holder].layout.name = name
-
     # Row I's first option is a preset like the others, not a custom value.
-    slow = widgets["rbParameterThrottleResponse0"]
-    _set(slow, "sizePolicy", size_policy("Minimum", "Fixed"))
-    _set(widgets["frmParameterOverviewI0"].layout, "rightMargin", number(0))
-
+    widgets["rbParameterThrottleResponse0"].put("sizePolicy", size_policy("Minimum", "Fixed"))
+    widgets["frmParameterOverviewI0"].layout.put("rightMargin", number(0))
     for name in PLAIN:
         frame = widgets[name]
-        frame.props = [entry for entry in frame.props
-                       if entry[0] not in ("frameShape", "frameShadow")]
+        frame.drop("frameShape", "frameShadow")
         frame.props[:0] = [("frameShape", enum("QFrame::NoFrame"), True),
                            ("frameShadow", enum("QFrame::Plain"), True)]
     for name in EMPTY_STYLE + ["tabSetupOverview"]:
         widgets[name].style("")
-    widgets["label_101"].props = [entry for entry in widgets["label_101"].props
-                                  if entry[0] != "toolTipDuration"]
+    widgets["label_101"].drop("toolTipDuration")
     # Row L's first option keeps the button's own size policy.
-    off = widgets["rbParameterAttitudeControl0"]
-    off.props = [entry for entry in off.props if entry[0] != "sizePolicy"]
+    widgets["rbParameterAttitudeControl0"].drop("sizePolicy")
     # The online content sits in a plain frame.
-    widgets["frame"].props = [entry for entry in widgets["frame"].props
-                              if entry[0] != "frameShadow"]
+    widgets["frame"].drop("frameShadow")
+    return widgets
 
-    for (name, prop) in FIXED:
-        value = _props(widgets[name], prop)[0]
-        _set(widgets[name], prop, string(value.text, notr=True))
+
+def _reword(widgets):
+    """The KM5x1 texts of texts.py in place of the shared tables' ones."""
+    for name, prop in FIXED:
+        widgets[name].put(prop, string(widgets[name].get(prop).text, notr=True))
     for name, changes in texts.TEXTS.items():
         node = widgets.get(name)
         if node is None:
             raise SystemExit(f"no {name} to word")
         for prop, text in changes.items():
-            old = _props(node, prop)
-            notr = bool(old) and ("notr", "true") in old[0].attrs
-            if not _set(node, prop, string(text, notr=notr)):
-                node.prop(prop, string(text))
+            old = node.get(prop)
+            node.put(prop, string(text, notr=old is not None and ("notr", "true") in old.attrs))
     for name, inner in texts.HELP.items():
-        tip = _props(widgets[name], "toolTip")[0]
-        end = tip.text.index("</div></html>")
+        tip = widgets[name].get("toolTip")
         if not tip.text.startswith(WRAPPER):
             raise SystemExit(f"{name} has no help text")
-        tip.text = WRAPPER + inner + tip.text[end:]
+        tip.text = WRAPPER + inner + tip.text[tip.text.index("</div></html>"):]
     for button, frame in texts.MOVED_TIPS.items():
-        tip = _props(widgets[button], "toolTip")[0]
-        widgets[button].props = [entry for entry in widgets[button].props
-                                 if entry[0] != "toolTip"]
-        widgets[frame].prop("toolTip", tip)
+        widgets[frame].prop("toolTip", widgets[button].get("toolTip"))
+        widgets[button].drop("toolTip")
     for name, props in texts.DROPPED.items():
-        node = widgets[name]
-        node.props = [entry for entry in node.props if entry[0] not in props]
+        widgets[name].drop(*props)
 
+
+def apply(form):
+    widgets = _rebuild(form)
+    _reword(widgets)
     left = [node.name for node in form.root.walk() for _, value, _ in node.props
             if value.text and ("TYRLIN" in value.text or "TYPlus" in value.text)]
     if left:

@@ -32,7 +32,8 @@ def option_help(text):
 
 
 def mounting(position, side):
-    return {"unit": f"unit is mounted {position}\npin row is showing to the {side}"}["unit"]
+    """Where the unit's pin row points, in two plain lines."""
+    return f"unit is mounted {position}\npin row is showing to the {side}"
 
 
 FLAT = "flat"

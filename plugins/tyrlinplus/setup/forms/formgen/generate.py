@@ -21,7 +21,8 @@ sys.path.insert(0, HERE)
 
 import functools  # noqa: E402
 
-from fbl4xform import Generation, build_form  # noqa: E402
+import fbl4xform  # noqa: E402
+from fbl4xform import Generation  # noqa: E402
 import device  # noqa: E402
 import expert  # noqa: E402
 import governor  # noqa: E402
@@ -105,12 +106,5 @@ GENERATIONS = {
 }
 
 
-def main():
-    if len(sys.argv) != 2:
-        sys.exit("usage: generate.py FOLDER")
-    for generation in GENERATIONS.values():
-        build_form(generation).write(os.path.join(sys.argv[1], generation.name + ".ui"))
-
-
 if __name__ == "__main__":
-    main()
+    fbl4xform.main(GENERATIONS.values())

@@ -1,0 +1,73 @@
+#ifndef KM5X1FORMTESTING_H
+#define KM5X1FORMTESTING_H
+
+// What the KM5x1 form tests share: their fixtures and how they find the form's own objects.
+// KM5X1_FIXTURES names the fixture folder.
+
+#include <QFile>
+#include <QObject>
+#include <QStringList>
+#include <QTabBar>
+#include <QWidget>
+
+// Lines of a fixture, comments and blank lines left out, split at ';'.
+inline QList<QStringList> fixture(const QString &name)
+{
+    QFile file(QStringLiteral(KM5X1_FIXTURES "/") + name);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QList<QStringList> rows;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        rows << QString::fromUtf8(line).split(QLatin1Char(';'));
+    }
+    return rows;
+}
+
+// The page an object lives on, or the top-level widget for what lives beside the pages.
+inline QObject *sectionOf(QObject *object, QWidget *form)
+{
+    for (QObject *up = object; up && up != form; up = up->parent()) {
+        if (up->parent()
+            && up->parent()->objectName() == QLatin1String("qt_tabwidget_stackedwidget"))
+            return up;
+    }
+    return form;
+}
+
+// Whether `object` belongs to the form itself, not to the inside of one of its own widget classes.
+inline bool ofTheForm(QWidget *form, QObject *object)
+{
+    for (QObject *above = object->parent(); above && above != form; above = above->parent()) {
+        if (!QByteArray(above->metaObject()->className()).startsWith('Q'))
+            return false;
+    }
+    return true;
+}
+
+// Named by the form itself, not by the toolkit inside the tab bar.
+inline bool isFormObject(QObject *object, QWidget *form)
+{
+    if (object->objectName().isEmpty() || object->objectName().startsWith(QLatin1String("qt_")))
+        return false;
+    for (QObject *up = object->parent(); up && up != form; up = up->parent()) {
+        if (qobject_cast<QTabBar *>(up))
+            return false;
+    }
+    return ofTheForm(form, object);
+}
+
+// The form's own object of that name, the form included.
+inline QObject *named(QWidget *form, const QString &name)
+{
+    if (form->objectName() == name)
+        return form;
+    for (QObject *object : form->findChildren<QObject *>(name)) {
+        if (ofTheForm(form, object))
+            return object;
+    }
+    return nullptr;
+}
+
+#endif // KM5X1FORMTESTING_H
