@@ -116,11 +116,19 @@ QList<Text> retranslated(const QString &version)
     return texts;
 }
 
+// The form's object of that name, not one that a widget of another library makes inside itself.
 QObject *objectOf(Form &form, const QString &name)
 {
     if (name.isEmpty())
         return form.widget();
-    return form.widget()->findChild<QObject *>(name);
+    for (QObject *object : form.widget()->findChildren<QObject *>(name)) {
+        bool own = true;
+        for (QObject *up = object->parent(); own && up != form.widget(); up = up->parent())
+            own = QByteArray(up->metaObject()->className()).startsWith('Q');
+        if (own)
+            return object;
+    }
+    return nullptr;
 }
 
 // What the form shows for `text`'s object and property; null when it has no such thing.
@@ -160,12 +168,21 @@ QStringList differences(Form &form, const QList<Text> &texts,
             found << QStringLiteral("no object %1").arg(text.object);
             continue;
         }
-        const QString wanted = throughMask(object, text.text.isEmpty() ? text.text
-                                                                       : expect(text.text));
+        QString wanted = text.text.isEmpty() ? text.text : expect(text.text);
+        if (text.property == QLatin1String("text"))
+            wanted = throughMask(object, wanted);
         const QString value = shown(form, text);
-        if (value != wanted)
-            found << QStringLiteral("%1 %2: \"%3\", not \"%4\"")
-                             .arg(text.object, text.property, value.left(70), wanted.left(70));
+        if (value == wanted)
+            continue;
+        // From a little before the first difference, so long help texts show where they part.
+        int at = 0;
+        while (at < value.size() && at < wanted.size() && value.at(at) == wanted.at(at))
+            ++at;
+        const int from = qMax(0, at - 20);
+        found << QStringLiteral("%1 %2 at %3: \"%4\", not \"%5\"")
+                         .arg(text.object, text.property)
+                         .arg(at)
+                         .arg(value.mid(from, 60), wanted.mid(from, 60));
     }
     return found;
 }
@@ -385,8 +402,9 @@ void tst_Km5x1Fbl4xTexts::picturesSurviveRetranslation()
     const std::unique_ptr<Form> form = makeForm(version);
     QHash<QLabel *, qint64> pictures;
     for (QLabel *label : form->widget()->findChildren<QLabel *>()) {
-        if (label->pixmap() && !label->pixmap()->isNull())
-            pictures.insert(label, label->pixmap()->cacheKey());
+        const QPixmap picture = label->pixmap(Qt::ReturnByValue);
+        if (!picture.isNull())
+            pictures.insert(label, picture.cacheKey());
     }
     // LED pictures of the three tables, family icons and side pictures.
     for (const char *name : {"label_78", "label_5", "label_12", "label_171", "label_66",
@@ -400,7 +418,7 @@ void tst_Km5x1Fbl4xTexts::picturesSurviveRetranslation()
     QCoreApplication::removeTranslator(&marking);
     for (auto it = pictures.cbegin(); it != pictures.cend(); ++it) {
         QLabel *label = it.key();
-        QVERIFY2(label->pixmap() && label->pixmap()->cacheKey() == it.value(),
+        QVERIFY2(label->pixmap(Qt::ReturnByValue).cacheKey() == it.value(),
                  qPrintable(label->objectName()));
         QVERIFY2(label->text().isEmpty(), qPrintable(label->objectName()));
     }
