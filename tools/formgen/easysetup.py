@@ -9,7 +9,7 @@ only know the conventions the forms share.
 from blocks import (led_header_style, letter_label_style, menu_panel_style, page_box_style,
                     box_header_style, section_label_style, white_content_style, layout, label,
                     spacer, cell)
-from formgen import Widget, boolean, font, number
+from formgen import Widget, boolean, font, number, string
 
 SMALL = ":/TYPlus/Resources/png/small/"
 MID = ":/TYPlus/Resources/png/mid/"
@@ -264,3 +264,55 @@ def frame_tab(page, page_layout, box_name, box_layout, header, side, content, bo
 
 def auto_fill_off(widget):
     return widget.prop("autoFillBackground", boolean(False))
+
+
+class Theme:
+    """A family's own look over the blocks' one: its picture folder and file names, and the
+    style sheets of the header band, the header title, the section titles and the letters.
+
+    pictures: {file name the blocks use: the family's file name}; None keeps a style."""
+
+    def __init__(self, folder, pictures, header_band=None, header_title=None,
+                 section_title=None, letter=None):
+        self.folder = folder
+        self.pictures = pictures
+        self.header_band = header_band
+        self.header_title = header_title
+        self.section_title = section_title
+        self.letter = letter
+
+
+def _parts(value):
+    yield value
+    for child in value.children:
+        yield from _parts(child)
+
+
+def _replace_prop(node, name, value):
+    for index, (prop, _, stdset) in enumerate(node.props):
+        if prop == name:
+            node.props[index] = (prop, value, stdset)
+            return
+    node.props.append((name, value, True))
+
+
+def apply_theme(root, theme):
+    """Gives every block under root the theme's pictures and styles."""
+    restyled = {box_header_style(): theme.header_band, section_label_style(): theme.section_title,
+                letter_label_style(): theme.letter}
+    for node in root.walk():
+        if not isinstance(node, Widget):
+            continue
+        for _, value, _ in node.props:
+            for part in _parts(value):
+                if part.text and ":/TYPlus/" in part.text:
+                    part.text = part.text.replace(":/TYPlus/", theme.folder)
+                    for ours, theirs in theme.pictures.items():
+                        part.text = part.text.replace("/" + ours, "/" + theirs)
+        style = next((value for prop, value, _ in node.props if prop == "styleSheet"), None)
+        if style is not None and restyled.get(style.text):
+            style.text = restyled[style.text]
+        increment = next((value.text for prop, value, stdset in node.props
+                          if prop == "fontPointSizeIncrement" and not stdset), None)
+        if increment == "4" and theme.header_title:
+            _replace_prop(node, "styleSheet", string(theme.header_title, notr=True))

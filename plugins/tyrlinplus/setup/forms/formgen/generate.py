@@ -14,12 +14,14 @@ import sys
 sys.dont_write_bytecode = True
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "formgen"))
+ROOT = os.path.join(HERE, "..", "..", "..", "..", "..")
+sys.path.insert(0, os.path.join(ROOT, "tools", "formgen"))
+sys.path.insert(1, os.path.join(ROOT, "tools", "formgen", "fbl4xtabs"))
+sys.path.insert(0, HERE)
 
 import functools  # noqa: E402
 
-from formgen import CustomWidget, Form, Widget, enum, rect, string  # noqa: E402
-from blocks import layout  # noqa: E402
+from fbl4xform import Generation, build_form  # noqa: E402
 import device  # noqa: E402
 import expert  # noqa: E402
 import governor  # noqa: E402
@@ -30,36 +32,6 @@ import setupmenu  # noqa: E402
 import parametermenu3240  # noqa: E402
 import setupmenu3240  # noqa: E402
 import wording42  # noqa: E402
-
-CUSTOM_WIDGETS = {
-    "DKNetOnlineContent": CustomWidget("DKNetOnlineContent", "QWidget", "onlinecontent.h"),
-    "RestorePointListWidget": CustomWidget("RestorePointListWidget", "QWidget",
-                                           "restorepointlistwidget.h"),
-    "Dial": CustomWidget("Dial", "QAbstractSlider", "dial.h"),
-}
-
-# spin box, the progress bar that follows it: set-up connects them in this order
-GAIN_BARS = [
-    ("sbCustomFFThrust", "pbCustomFFThrust"),
-    ("sbCustomFFCyclic", "pbCustomFFCyclic"),
-    ("sbCustomPGain", "pbCustomPGain"),
-]
-
-
-class Generation:
-    """What sets one form apart: its name, size, tab builders and wording; whether its
-    window is modal, the window title it sets and the connections it makes."""
-
-    def __init__(self, name, width, height, pages, wording=None, modal=True, title=None,
-                 connections=GAIN_BARS):
-        self.name = name
-        self.width, self.height = width, height
-        self.pages = pages
-        self.wording = wording or {}
-        self.modal = modal
-        self.title = title
-        self.connections = connections
-
 
 def pages_41():
     # page object, title, builder
@@ -131,42 +103,6 @@ GENERATIONS = {
     "41": Generation("TYPlusFBLv41EasySetupWidget", 1172, 912, pages_41()),
     "42": Generation("TYPlusFBLv42EasySetupWidget", 1067, 551, pages_42(), wording42.WORDING),
 }
-
-
-def reword(root, wording):
-    """Gives the objects named in wording their own texts: {object: {property: text}}."""
-    for node in root.walk():
-        for prop, text in wording.get(node.name, {}).items():
-            node.props = [entry for entry in node.props if entry[0] != prop]
-            node.prop(prop, string(text))
-
-
-def build_form(generation):
-    root = Widget("QWidget", generation.name)
-    if generation.modal:
-        root.prop("windowModality", enum("Qt::WindowModal"))
-    root.prop("geometry", rect(0, 0, generation.width, generation.height))
-    if generation.modal:
-        root.policy("Preferred", "Preferred")
-    if generation.title is not None:
-        root.prop("windowTitle", string(generation.title))
-    grid = root.set_layout(layout("QGridLayout", "gridLayout_8", margins=(0, 0, 0, 0))).layout
-
-    tabs = Widget("QTabWidget", "tabWidget").flag("enabled", True)
-    tabs.number("currentIndex", 0)
-    for name, title, build in generation.pages:
-        page = Widget("QWidget", name)
-        build(page)
-        tabs.add_page(page, string(title))
-    grid.add(tabs, 0, 0)
-    reword(root, generation.wording)
-
-    form = Form(generation.name, root)
-    used = {node.cls for node in root.walk()}
-    form.custom_widgets = [custom for cls, custom in CUSTOM_WIDGETS.items() if cls in used]
-    for spin_box, bar in generation.connections:
-        form.connect(spin_box, "valueChanged(int)", bar, "setValue(int)")
-    return form
 
 
 def main():

@@ -9,8 +9,10 @@ HIDDEN_COLUMNS = ("DataTypeColumn", "IDColumn", "CacheStateColumn", "FilenameCol
                   "ChecksumColumn", "ErrorColumn")
 
 
-def build(page, header_layout="gridLayout_18", features=True, content_layout="gridLayout_10"):
-    """features: the unit's features have a row between its firmware and its hardware."""
+def build(page, header_layout="gridLayout_18", features=True, content_layout="gridLayout_10",
+          device_type="dkn::TyrlinPlus", online_title_first=True):
+    """features: the unit's features have a row between its firmware and its hardware;
+    online_title_first: the online content's title is retranslated before the overview's."""
     header, header_grid = tab_header("frmDeviceInformationHeader", header_layout, "label_34",
                                      "lblDevInfoDeviceName", "Device Name",
                                      title_translated=False)
@@ -24,11 +26,12 @@ def build(page, header_layout="gridLayout_18", features=True, content_layout="gr
 
     content, sections = white_panel("frmDeviceInformationContent", "QGridLayout",
                                     "gridLayout_41")
-    # Retranslated in this order: the online content's title first.
-    sections.add(section_title("label_114", "Online Content"), 3, 0)
-    sections.add(section_title("label_9", "Device Overview"), 0, 0)
+    titles = [(section_title("label_114", "Online Content"), 3, 0),
+              (section_title("label_9", "Device Overview"), 0, 0)]
+    for title in titles if online_title_first else reversed(titles):
+        sections.add(*title)
     sections.add(identity(features), 1, 0, 2 if features else 1, 1)
-    sections.add(online_content(content_layout), 4, 0)
+    sections.add(online_content(content_layout, device_type), 4, 0)
 
     frame_tab(page, "gridLayout_34", "frmDeviceInformationBox", "gridLayout_7", header, side,
               content, box_row=1, vertical_spacing=18)
@@ -68,11 +71,11 @@ def identity(features):
     return panel
 
 
-def online_content(layout_name):
+def online_content(layout_name, device_type):
     holder = Widget("QFrame", "frame").frame_shape(None, "Raised")
     grid = holder.set_layout(layout("QGridLayout", layout_name)).layout
     content = Widget("DKNetOnlineContent", "dknetOnlineContent")
-    content.prop("deviceType", enum("dkn::TyrlinPlus"))
+    content.prop("deviceType", enum(device_type))
     content.prop("hiddenColumns", flags(*(f"DKNetOnlineContent::{column}"
                                           for column in HIDDEN_COLUMNS)))
     grid.add(content, 0, 0)

@@ -103,8 +103,10 @@ def governor_item(name):
     raise KeyError(name)
 
 
-def governor_section(order, raised=()):
-    section = Widget("QFrame", "frame_20").policy("Preferred", "Fixed")
+def governor_section(order, raised=(), fixed_height=True):
+    section = Widget("QFrame", "frame_20")
+    if fixed_height:
+        section.policy("Preferred", "Fixed")
     grid = section.set_layout(layout("QGridLayout", "gridLayout_54",
                                      margins=(None, 0, None, None))).layout
     for name in order:
