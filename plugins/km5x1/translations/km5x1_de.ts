@@ -144,6 +144,2968 @@ Dies beeinflusst nicht die individuelle Einstellung bereits bekannter Geräte.</
     </message>
 </context>
 <context>
+    <name>KM5x1FBLv42EasySetupWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;personalizeDevice&quot;&gt;Personalize this device&lt;/A&gt;</source>
+        <translation>&lt;a href=&quot;personalizeDevice&quot;&gt;Dieses Gerät personalisieren&lt;/A&gt;</translation>
+    </message>
+    <message>
+        <source>Device Overview</source>
+        <translation>Geräteübersicht</translation>
+    </message>
+    <message>
+        <source>Online Content</source>
+        <translation>Online-Inhalte</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware-Version</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>Funktionen</translation>
+    </message>
+    <message>
+        <source>Setup Overview</source>
+        <translation>Setupübersicht</translation>
+    </message>
+    <message>
+        <source>Status-LED</source>
+        <translation>Status-LED</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>purple flashing</source>
+        <translation>violett blinkend</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>violett</translation>
+    </message>
+    <message>
+        <source>red flashing</source>
+        <translation>rot blinkend</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>blue flashing</source>
+        <translation>blau blinkend</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>red/blue</source>
+        <translation>rot/blau</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;The KM521 can be mounted in nearly all possible orientations. The only restriction is that the pin row must point in or against flying direction and the egdes of the device must be parallel to the rotation axis of the helicopter.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;KM521 kann in nahezu jeder Lage eingebaut werden. Einzige Einschränkung: Die Steckerleiste muss in oder gegen die Flugrichtung zeigen, und die Kanten des Geräts müssen parallel zu den Drehachsen des Hubschraubers liegen.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Mounting orientation&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Einbaulage&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;To optimize the flying performance of KM521 the servo frequency (pulse rate) should be as high as possible! Nevertheless, if you experience an unusual high power consumption of the receiver power supply or if the servos get hot you should immediately reduce the frequency. When using a servo that allows a higher frequency than KM521 offers please select the next lower frequency that is closest to the given frequency. Using a lower frequency is always possible, only too high frequencies can damage the servo and/or will cause the servo to not work properly.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Für die beste Flugleistung von KM521 sollte die Servofrequenz (Impulsrate) so hoch wie möglich sein! Wenn die Empfängerstromversorgung jedoch ungewöhnlich viel Strom zieht oder die Servos heiß werden, sollten Sie die Frequenz sofort verringern. Erlaubt ein Servo eine höhere Frequenz als KM521 anbietet, wählen Sie die nächstniedrigere Frequenz, die der angegebenen am nächsten kommt. Eine niedrigere Frequenz ist immer möglich, nur zu hohe Frequenzen können das Servo beschädigen oder dazu führen, dass es nicht richtig arbeitet.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Swashplate servo frequency&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Servofrequenz Taumelscheibe&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Setup menu point C you can select the pulse length for the tail servo‘s center position. Almost all commercially available servos have the center position somewhere in between 1500 and 1520 μs (the exact value is not important!). But there are a few special rudder servos on the market which use a reduced center position pulse length.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Setupmenüpunkt C können Sie die Impulslänge für die Mittelstellung des Heckservos wählen. Fast alle handelsüblichen Servos haben ihre Mittelstellung irgendwo zwischen 1500 und 1520 μs (der genaue Wert ist nicht wichtig!). Es gibt jedoch einige spezielle Heckservos, die eine verkürzte Mittenimpulslänge verwenden.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Tail servo center position/pulse length&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Mittenimpuls Heckservo&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;To optimize the flying performance of KM521 the servo frequency (pulse rate) should be as high as possible! Nevertheless, if you experience an unusual high power consumption of the receiver power supply or if the servos get hot you should immediately reduce the frequency. When using a servo that allows a higher frequency than KM521 offers please select the next lower frequency that is closest to the given frequency. Using a lower frequency is always possible. Only too high frequencies can damage the servo and/or will cause the servo to not work properly.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Note:&lt;/b&gt; 560Hz can only be used in combination with 760 us center pulse!&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Für die beste Flugleistung von KM521 sollte die Servofrequenz (Impulsrate) so hoch wie möglich sein! Wenn die Empfängerstromversorgung jedoch ungewöhnlich viel Strom zieht oder die Servos heiß werden, sollten Sie die Frequenz sofort verringern. Erlaubt ein Servo eine höhere Frequenz als KM521 anbietet, wählen Sie die nächstniedrigere Frequenz, die der angegebenen am nächsten kommt. Eine niedrigere Frequenz ist immer möglich. Nur zu hohe Frequenzen können das Servo beschädigen oder dazu führen, dass es nicht richtig arbeitet.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Hinweis:&lt;/b&gt; 560 Hz sind nur zusammen mit 760 us Mittenimpuls verwendbar!&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Tail servo frequency&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Servofrequenz Heck&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Setup menu point E you adjust the best possible servo throw for your tail rotor. The optimum throw is determined by the maximum possible control travel of the tail mechanism or based on the maximum allowed angle of attack of the tail rotor blades that will not lead to an aerodynamic stall of the blades.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Setupmenüpunkt E stellen Sie den bestmöglichen Servoweg für Ihren Heckrotor ein. Der optimale Weg wird durch den größtmöglichen Steuerweg der Heckmechanik bestimmt oder durch den größten Anstellwinkel der Heckrotorblätter, der noch nicht zum Strömungsabriss an den Blättern führt.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Tail servo endpoints°&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Endpunkte Heckservo°&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;If you move the helicopter by hand around its vertical axis, the gyro must actuate a rudder servo movement to compensate this rotation. In case the gyro does not move the tail rotor to the correct direction you have to reverse the gyro direction at Setup menu point F.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Wenn Sie den Hubschrauber von Hand um seine Hochachse drehen, muss der Kreisel das Heckservo so bewegen, dass diese Drehung ausgeglichen wird. Bewegt der Kreisel den Heckrotor nicht in die richtige Richtung, müssen Sie die Kreiselrichtung im Setupmenüpunkt F umkehren.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Tail sensor direction&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Richtung Hecksensor&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Usually mounting the servo arm at exact 90 degrees to the linkage rod will not work out perfectly by default. At this Setup menu point you can fine trim every single servo‘s center position electronically.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Meist lässt sich der Servohebel nicht von vornherein genau im rechten Winkel zum Gestänge montieren. In diesem Setupmenüpunkt können Sie die Mittelstellung jedes einzelnen Servos elektronisch feintrimmen.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Swashplate servo centering°&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Servomitten Taumelscheibe°&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>unit is mounted flat
+pin row is showing to the front</source>
+        <translation>Gerät liegt flach
+Stiftleiste zeigt nach vorne</translation>
+    </message>
+    <message>
+        <source>hor./front*</source>
+        <translation>hor./vorne*</translation>
+    </message>
+    <message>
+        <source>unit is mounted upright, button is close to the top
+pin row is showing to the front</source>
+        <translation>Gerät steht aufrecht, Taster oben
+Stiftleiste zeigt nach vorne</translation>
+    </message>
+    <message>
+        <source>upright/front</source>
+        <translation>aufrecht/vorne</translation>
+    </message>
+    <message>
+        <source>unit is mounted inverted flat
+pin row is showing to the front</source>
+        <translation>Gerät liegt flach auf dem Kopf
+Stiftleiste zeigt nach vorne</translation>
+    </message>
+    <message>
+        <source>inv./front</source>
+        <translation>inv./vorne</translation>
+    </message>
+    <message>
+        <source>unit is mounted upright, button is close to the bottom
+pin row is showing to the front</source>
+        <translation>Gerät steht aufrecht, Taster unten
+Stiftleiste zeigt nach vorne</translation>
+    </message>
+    <message>
+        <source>upr. inv./front</source>
+        <translation>aufr. inv./vorne</translation>
+    </message>
+    <message>
+        <source>unit is mounted flat
+pin row is showing to the back</source>
+        <translation>Gerät liegt flach
+Stiftleiste zeigt nach hinten</translation>
+    </message>
+    <message>
+        <source>hor./back</source>
+        <translation>hor./hinten</translation>
+    </message>
+    <message>
+        <source>unit is mounted upright, button is close to the top
+pin row is showing to the back</source>
+        <translation>Gerät steht aufrecht, Taster oben
+Stiftleiste zeigt nach hinten</translation>
+    </message>
+    <message>
+        <source>upright/back</source>
+        <translation>aufrecht/hinten</translation>
+    </message>
+    <message>
+        <source>unit is mounted inverted flat
+pin row is showing to the back</source>
+        <translation>Gerät liegt flach auf dem Kopf
+Stiftleiste zeigt nach hinten</translation>
+    </message>
+    <message>
+        <source>inv./back</source>
+        <translation>inv./hinten</translation>
+    </message>
+    <message>
+        <source>unit is mounted upright, button is close to the bottom
+pin row is showing to the back</source>
+        <translation>Gerät steht aufrecht, Taster unten
+Stiftleiste zeigt nach hinten</translation>
+    </message>
+    <message>
+        <source>upr. inv./back</source>
+        <translation>aufr. inv./hinten</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Set your own preset here.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Stellen Sie hier Ihre eigene Vorgabe ein.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Define your own preset here.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Legen Sie hier Ihre eigene Vorgabe fest.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Suitable for any servo.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Für jedes Servo geeignet.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>50 Hz*</source>
+        <translation>50 Hz*</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Can be used with most analogue servos.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Für die meisten analogen Servos geeignet.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>65 Hz</source>
+        <translation>65 Hz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Can be used with most digital servos.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Für die meisten digitalen Servos geeignet.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>120 Hz</source>
+        <translation>120 Hz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Only use with digital servos that allow high update rate.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Nur mit digitalen Servos verwenden, die eine hohe Impulsrate erlauben.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>165 Hz</source>
+        <translation>165 Hz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Only use with high performance digital servos.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Nur mit leistungsstarken digitalen Servos verwenden.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>200 Hz</source>
+        <translation>200 Hz</translation>
+    </message>
+    <message>
+        <source>  us</source>
+        <translation>  us</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Logictec LTS gyro servos.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Logictec LTS Heckservos.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>960 us</source>
+        <translation>960 us</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Special high-speed gyro servos with super narrow center pulse, i.e. Futaba BLS251/256, XServo 980BLHV and other (see servo data sheet).&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Spezielle schnelle Heckservos mit besonders schmalem Mittenimpuls, z. B. Futaba BLS251/256, XServo 980BLHV und andere (siehe Datenblatt des Servos).&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>760 us</source>
+        <translation>760 us</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Industry standard for 99% of all servo types and brands.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Industriestandard für 99 % aller Servotypen und -marken.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>1520 us*</source>
+        <translation>1520 us*</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Define your own preset here.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Note:&lt;/b&gt; Values higher than 396Hz are only possible when using a servo with 760us center pulse!&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Legen Sie hier Ihre eigene Vorgabe fest.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Hinweis:&lt;/b&gt; Werte über 396 Hz sind nur mit einem Servo mit 760 us Mittenimpuls möglich!&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Can be used with most digital gyro servos.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Für die meisten digitalen Heckservos geeignet.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Use with high-speed digital gyro servos.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Für schnelle digitale Heckservos.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>270 Hz</source>
+        <translation>270 Hz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Only use with high performance digital gyro servos.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Nur mit leistungsstarken digitalen Heckservos verwenden.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>333 Hz</source>
+        <translation>333 Hz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Can only be used in combination with special high-speed gyro servos and 760µs center pulse, i.e. Futaba BLS251/256, XServo 980BLHV and other (see servo data sheet).&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Nur mit speziellen schnellen Heckservos mit 760 µs Mittenimpuls verwendbar, z. B. Futaba BLS251/256, XServo 980BLHV und andere (siehe Datenblatt des Servos).&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>560 Hz</source>
+        <translation>560 Hz</translation>
+    </message>
+    <message>
+        <source>tail stick - move to right endpoint and wait / left endpoint and wait</source>
+        <translation>Heckknüppel - zum rechten Endpunkt bewegen und warten / linken Endpunkt und warten</translation>
+    </message>
+    <message>
+        <source>normal*</source>
+        <translation>normal*</translation>
+    </message>
+    <message>
+        <source>reversed</source>
+        <translation>umgekehrt</translation>
+    </message>
+    <message>
+        <source>reference position</source>
+        <translation>Bezugsposition</translation>
+    </message>
+    <message>
+        <source>Servo CH1</source>
+        <translation>Servo K1</translation>
+    </message>
+    <message>
+        <source>Servo CH2</source>
+        <translation>Servo K2</translation>
+    </message>
+    <message>
+        <source>Servo CH3</source>
+        <translation>Servo K3</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Setup menu point H you can choose the electronic swashplate mixer your helicopter requires or choose “mechanical“ for switching of the electronic swashplate mixer if your helicopter has a mechanical mixer. Select and edit &quot;Custom&quot; when a special swash mixing type is needed, i.e. one with virtual swash phasing for scale helicopters.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Setupmenüpunkt H können Sie den elektronischen Taumelscheibenmischer wählen, den Ihr Hubschrauber benötigt, oder „mechanisch“, um den elektronischen Mischer abzuschalten, wenn Ihr Hubschrauber einen mechanischen Mischer hat. Wählen und bearbeiten Sie &quot;Eigene&quot;, wenn eine besondere Mischart benötigt wird, z. B. eine mit virtueller Taumelscheibendrehung für Scale-Hubschrauber.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Swashplate mixer&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Taumelscheibenmischer&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Setup menu point I you adjust the correct swashplate servo directions by choosing one fo the four given combinations. Move the thrust stick and check if the swashplate moves up and down horizontally. The direction itself is not yet important. If one or more servos are not running in the right direction choose another combination of servo directions. When the correct combination is found use your transmitter&apos;s reverse function to set the correct control directions for aileron, elevator and collective pitch.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Attention:&lt;/b&gt; Do not change the servo directions of KM521 in order to change control directions of the transmitter!&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Setupmenüpunkt I stellen Sie die richtigen Laufrichtungen der Taumelscheibenservos ein, indem Sie eine der vier Kombinationen wählen. Bewegen Sie den Pitchknüppel und prüfen Sie, ob sich die Taumelscheibe waagerecht auf und ab bewegt. Die Richtung selbst ist noch nicht wichtig. Läuft ein Servo oder laufen mehrere Servos falsch, wählen Sie eine andere Kombination. Ist die richtige Kombination gefunden, stellen Sie die richtigen Steuerrichtungen für Rollen, Nicken und Pitch mit der Umkehrfunktion Ihres Senders ein.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Achtung:&lt;/b&gt; Ändern Sie nicht die Servorichtungen von KM521, um die Steuerrichtungen des Senders zu ändern!&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Swashplate servo directions&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Servorichtungen Taumelscheibe&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Setup menu point J the cyclic pitch ratio is teached to KM521. This also determines the correct servo throw necessary for this helicopter.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Setupmenüpunkt J wird KM521 das Verhältnis des zyklischen Pitchs beigebracht. Damit wird auch der für diesen Hubschrauber nötige Servoweg bestimmt.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Swashplate cyclic pitch geometry°&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Zyklische Pitchgeometrie Taumelscheibe°&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Setup menu point K you adjust the maximum desired negative and positive collective pitch and set the internal pitch direction which is necessary for Torvel Technology Bail out rescue mode with pitch and 3D-Mode with pitch.&lt;/div&gt;&lt;/html&gt;
+</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Setupmenüpunkt K stellen Sie den gewünschten größten negativen und positiven kollektiven Pitch und die interne Pitchrichtung ein, die für den Bail-out-Rettungsmodus mit Pitch und den 3D-Modus mit Pitch der Torvel Technology nötig ist.&lt;/div&gt;&lt;/html&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Collective pitch range and endpoints°&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Pitchbereich und Endpunkte°&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Setup menu point L you adjust the maximum possible tilting of the swashplate for aileron and elevator and the maximum allowed servo movement. The servo deflection will be limited in a circular path similar to a cyclic ring function.&lt;/div&gt;&lt;/html&gt;
+</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Setupmenüpunkt L stellen Sie die größtmögliche Neigung der Taumelscheibe für Rollen und Nicken und den größten zulässigen Servoweg ein. Der Servoausschlag wird kreisförmig begrenzt, ähnlich einer Cyclic-Ring-Funktion.&lt;/div&gt;&lt;/html&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Cyclic swashplate limit°&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Zyklische Begrenzung Taumelscheibe°&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Setup menu point M you check if the sensors for aileron and elevator are measuring the correct direction. This can be directly verified when you roll or tilt the helicopter by hand. The swashplate must always steer against the rotational movement.There are four possible options to choose from, one of them will give the correct swash movement.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Check this function painstakingly as wrong gyro compensation will cause the helicopter to tip over and crash when trying to takeoff!&lt;/b&gt;&lt;/div&gt;&lt;/html&gt;
+</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Setupmenüpunkt M prüfen Sie, ob die Sensoren für Rollen und Nicken in die richtige Richtung messen. Das lässt sich direkt prüfen, indem Sie den Hubschrauber von Hand rollen oder neigen. Die Taumelscheibe muss stets gegen die Drehbewegung steuern. Es gibt vier Möglichkeiten zur Auswahl, eine davon ergibt die richtige Taumelscheibenbewegung.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Prüfen Sie diese Funktion äußerst sorgfältig, denn eine falsche Kreiselkompensation lässt den Hubschrauber beim Abheben umkippen und abstürzen!&lt;/b&gt;&lt;/div&gt;&lt;/html&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Swashplate sensor directions&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Sensorrichtungen Taumelscheibe&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;This menu point is only accessible if you have installed the RPM Governor feature on your device!&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Dieser Menüpunkt ist nur zugänglich, wenn auf Ihrem Gerät die Drehzahlregler-Funktion installiert ist!&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;RPM Governor - Operation modes&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Drehzahlregler - Betriebsart&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Define your own preset!</source>
+        <translation>Eigene Vorgabe festlegen!</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;customSwashplateMixer&quot;&gt;Custom&lt;/A&gt;</source>
+        <translation>&lt;a href=&quot;customSwashplateMixer&quot;&gt;Eigene&lt;/A&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;No internal swash mixing. Each of the servo outputs CH1 - CH3 is only controlled by one function.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Keine interne Taumelscheibenmischung. Jeder der Servoausgänge CH1 - CH3 wird nur von einer Funktion gesteuert.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>mechanical</source>
+        <translation>mechanisch</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&quot;white-space: nowrap;&quot;&gt;
+&lt;table style=&quot;margin:5px;&quot; border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+	&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Angle&lt;/th&gt;&lt;th&gt;Ratio&lt;/th&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH1&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;0°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH2&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;90°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH3&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;270°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&quot;white-space: nowrap;&quot;&gt;
+&lt;table style=&quot;margin:5px;&quot; border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+	&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Winkel&lt;/th&gt;&lt;th&gt;Verhältnis&lt;/th&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo K1&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;0°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo K2&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;90°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo K3&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;270°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>90°</source>
+        <translation>90°</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&quot;white-space: nowrap;&quot;&gt;&lt;table style=&quot;margin:5px;&quot; border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+	&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Angle&lt;/th&gt;&lt;th&gt;Ratio&lt;/th&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH1&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;0°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH2&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;120°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH3&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;240°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&quot;white-space: nowrap;&quot;&gt;&lt;table style=&quot;margin:5px;&quot; border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+	&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Winkel&lt;/th&gt;&lt;th&gt;Verhältnis&lt;/th&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH1&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;0°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH2&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;120°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH3&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;240°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>120°*</source>
+        <translation>120°*</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&quot;white-space: nowrap;&quot;&gt;
+&lt;table style=&quot;margin:5px;&quot; border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Angle&lt;/th&gt;&lt;th&gt;Ratio&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;th&gt;Servo CH1&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;0°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;th&gt;Servo CH2&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;140°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;th&gt;Servo CH3&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;220°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&quot;white-space: nowrap;&quot;&gt;
+&lt;table style=&quot;margin:5px;&quot; border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Winkel&lt;/th&gt;&lt;th&gt;Verhältnis&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;th&gt;Servo K1&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;0°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;th&gt;Servo K2&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;140°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;th&gt;Servo K3&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;220°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>140°</source>
+        <translation>140°</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;p&gt;
+&lt;table align=&quot;center&quot; border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+	&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Angle&lt;/th&gt;&lt;th&gt;Ratio&lt;/th&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH1&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;0°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH2&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;135°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;141,4%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH3&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;225°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;141,4%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;&lt;/p&gt;
+&lt;p&gt;Use this if the swashplate has equal servo throw ratio between aileron and elevator. Typically this is designated a 135° or also 140° swashplate but note that it is not a true 140° swashplate with uniform radius.&lt;/p&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;p&gt;
+&lt;table align=&quot;center&quot; border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+	&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Winkel&lt;/th&gt;&lt;th&gt;Verhältnis&lt;/th&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo K1&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;0°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo K2&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;135°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;141,4%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo K3&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;225°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;141,4%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;&lt;/p&gt;
+&lt;p&gt;Verwenden Sie dies, wenn die Taumelscheibe für Rollen und Nicken gleiche Servowegverhältnisse hat. Meist wird sie als 135°- oder auch 140°-Taumelscheibe bezeichnet, ist aber keine echte 140°-Taumelscheibe mit gleichem Radius.&lt;/p&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>135°/140°(1:1)</source>
+        <translation>135°/140°(1:1)</translation>
+    </message>
+    <message>
+        <source>nor | rev | rev</source>
+        <translation>nor | rev | rev</translation>
+    </message>
+    <message>
+        <source>nor | nor | rev*</source>
+        <translation>nor | nor | rev*</translation>
+    </message>
+    <message>
+        <source>nor | rev | nor</source>
+        <translation>nor | rev | nor</translation>
+    </message>
+    <message>
+        <source>nor | nor | nor</source>
+        <translation>nor | nor | nor</translation>
+    </message>
+    <message>
+        <source>Adjust 6° cyclic pitch on the roll axis (blades aligned with fuselage) by moving the aileron stick.</source>
+        <translation>Mit dem Rollknüppel 6° zyklischen Pitch auf der Rollachse einstellen (Blätter längs zum Rumpf).</translation>
+    </message>
+    <message>
+        <source>Collective stick at max or min position; use aileron stick to adjust desired pitch. Check Status LED color: BLUE = positive/RED = negative pitch. Toggle color w. rudder stick</source>
+        <translation>Pitchknüppel auf Maximum oder Minimum; gewünschten Pitch mit dem Rollknüppel einstellen. Farbe der Status-LED prüfen: BLAU = positiver/ROT = negativer Pitch. Farbe mit dem Heckknüppel umschalten</translation>
+    </message>
+    <message>
+        <source>Move aileron, elevator and thrust stick. Adjust maximum limit by rudder stick input.</source>
+        <translation>Roll-, Nick- und Pitchknüppel bewegen. Die Höchstgrenze mit dem Heckknüppel einstellen.</translation>
+    </message>
+    <message>
+        <source>rev | rev</source>
+        <translation>rev | rev</translation>
+    </message>
+    <message>
+        <source>rev | nor</source>
+        <translation>rev | nor</translation>
+    </message>
+    <message>
+        <source>nor | rev</source>
+        <translation>nor | rev</translation>
+    </message>
+    <message>
+        <source>nor | nor*</source>
+        <translation>nor | nor*</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Not using the internal RPM Governor.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Der interne Drehzahlregler wird nicht verwendet.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>deactivated*</source>
+        <translation>ausgeschaltet*</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Enables RPM governing for helicopters with electric motor and speed controller. RPM signal is sent from ESC or brushless phase sensor to RPM input port. ESC must provide linear throttle output and mustn&apos;t use any soft start or governor mode.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Schaltet die Drehzahlregelung für Hubschrauber mit Elektromotor und Motorsteller ein. Das Drehzahlsignal kommt vom Motorsteller oder von einem Brushless-Phasensensor am Drehzahleingang. Der Motorsteller muss das Gas linear ausgeben und darf keinen Sanftanlauf und keinen Reglermodus verwenden.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>electric</source>
+        <translation>elektrisch</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Enables RPM governing for helicopters with combustion engine. To measure RPM a magentic or optical sensor may be used. Connect the sensor at RPM input port.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Schaltet die Drehzahlregelung für Hubschrauber mit Verbrennungsmotor ein. Zur Drehzahlmessung kann ein magnetischer oder optischer Sensor verwendet werden. Schließen Sie den Sensor am Drehzahleingang an.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>nitro</source>
+        <translation>Verbrenner</translation>
+    </message>
+    <message>
+        <source>°  not adjustable with Rotavis
+* factory default setting
+</source>
+        <translation>°  mit Rotavis nicht einstellbar
+* Werkseinstellung
+</translation>
+    </message>
+    <message>
+        <source>Parameter Overview</source>
+        <translation>Parameterübersicht</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;The first menu point of the Parameter menu gives you the possibility to easily adjust your servo center trim on the flying field as for instance your helicopter does slowly drift in hovering flight or when it doesn’t climb out straight on collective pitch inputs. Additionaly when using the Torvel Technology feature you may trim the reference point for the artificial horizon in case the heli is not leveled correctly.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Mit dem ersten Punkt des Parametermenüs können Sie die Servomitten auf dem Flugplatz einfach nachtrimmen, etwa wenn Ihr Hubschrauber im Schwebeflug langsam driftet oder bei Pitcheingaben nicht gerade steigt. Zusätzlich können Sie bei Verwendung der Torvel Technology den Bezugspunkt des künstlichen Horizonts trimmen, falls der Hubschrauber nicht richtig waagerecht steht.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Swashplate quick trim/&lt;br &gt;
+AttitudeControl trim°&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Schnelltrimmung Taumelscheibe/&lt;br &gt;
+AttitudeControl-Trimmung°&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Parameter menu point B you can choose between different control behaviors/control styles for your helicopter. This includes the maximum rotation rate of the helicopter as well as how sensitive KM521 will react to stick inputs for aileron, elevator and rudder around the stick centre (Stick expo).&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Parametermenüpunkt B können Sie zwischen verschiedenen Steuercharakteristiken für Ihren Hubschrauber wählen. Dazu gehören die maximale Drehrate des Hubschraubers sowie die Feinfühligkeit, mit der KM521 um die Knüppelmitte auf Roll-, Nick- und Heckeingaben reagiert (Knüppel-Expo).&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Control behavior&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Steuerverhalten&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;While in fast forward flight apply jerky collective pitch inputs to test this parameter. The helicopter should mainly remain in its horizontal path during climbing and descending. If the nose of the helicopter is pitching up and down heavily like a swimming dolphin, increase the value at Parameter menu point C to compensate for this effect. But if the value is too high, the helicopter might feel sluggish and lazy. Try to find the lowest suitable setting. Note that the Cyclic gain (Dial 1) must be set as high as possible, otherwise the pitching up effect maybe a result of too low reaction of the gyro system in general.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Geben Sie zum Testen dieses Parameters im schnellen Vorwärtsflug ruckartige Pitcheingaben. Der Hubschrauber sollte beim Steigen und Sinken weitgehend auf seiner waagerechten Bahn bleiben. Nickt die Nase des Hubschraubers stark auf und ab wie ein schwimmender Delfin, erhöhen Sie den Wert im Parametermenüpunkt C, um diesen Effekt auszugleichen. Ist der Wert jedoch zu hoch, kann sich der Hubschrauber träge anfühlen. Suchen Sie die niedrigste passende Einstellung. Beachten Sie, dass die zyklische Verstärkung (Dial 1) so hoch wie möglich eingestellt sein muss, sonst kann das Aufbäumen allgemein von einer zu schwachen Reaktion des Kreiselsystems herrühren.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Swashplate pitching up compensation&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Ausgleich des Aufbäumens&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;This parameter comes into play when the tail gyro is operated in HeadingLock mode. It determines how hard the tail gyro tries to maintain a given rotation rate from the transmitter. If the rate consistency is too low, pirouettes will be inconsistent during fast forward flight or in crosswind conditions and the helicopter will slowly drift on the vertical axis when in stationary hovering flight with crosswinds. If the value is set too high, the tail rotor will respond delayed to fast directional changes and the rudder stick control does feel very inprecise. Also it is possible that the tail will bounce back slowly after stopping from a rotation and commute gently while hovering or flying around. So only adjust this parameter as high as necessary.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Dieser Parameter kommt zum Tragen, wenn der Heckkreisel im HeadingLock-Modus betrieben wird. Er bestimmt, wie hart der Heckkreisel versucht, eine vom Sender vorgegebene Drehrate zu halten. Ist die Drehratenkonstanz zu niedrig, werden Pirouetten im schnellen Vorwärtsflug oder bei Seitenwind ungleichmäßig, und der Hubschrauber driftet im stationären Schwebeflug bei Seitenwind langsam um die Hochachse. Ist der Wert zu hoch, reagiert der Heckrotor verzögert auf schnelle Richtungswechsel, und die Hecksteuerung fühlt sich sehr ungenau an. Außerdem kann das Heck nach dem Stoppen einer Drehung langsam zurückfedern und beim Schweben oder Herumfliegen leicht pendeln. Stellen Sie diesen Parameter daher nur so hoch wie nötig ein.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Rudder rate consistency&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Heck-Drehratenkonstanz&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;The deadband is the range around the very center of the stick in which KM521 will not react to stick inputs.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Die Totzone ist der Bereich um die genaue Knüppelmitte, in dem KM521 nicht auf Knüppeleingaben reagiert.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Stick deadband&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Knüppeltotzone&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;The advantage of always knowing the pitch and cyclic load on the helicopter allows KM521 to precompensate for the torque variations on the tail rotor, just before any noticeable deviation occurs. This method of torque precompensation (ZizeZOD) relieves the tail control loop and improves the tail performance, especially when using KM521 on helicopters with insufficient tail authority and/or extreme motor torque (e.g. well powered electric helicopters) where the tail does blow out shortly when applying a sudden pitch or cyclic input.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Weil KM521 die Pitch- und Zyklikbelastung des Hubschraubers jederzeit kennt, kann es Drehmomentänderungen am Heckrotor vorsteuern, noch bevor eine merkliche Abweichung entsteht. Diese Drehmomentvorsteuerung (ZizeZOD) entlastet den Heckregelkreis und verbessert die Heckleistung, besonders wenn KM521 in Hubschraubern mit schwacher Heckwirkung und/oder sehr starkem Motordrehmoment (z. B. kräftig motorisierten Elektrohubschraubern) eingesetzt wird, deren Heck bei plötzlichen Pitch- oder Zyklikeingaben kurz ausbricht.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Tail ZizeZOD&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Heck-ZizeZOD&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Use aileron and elevator stick to trim, hold button 2s to trim rudder. Reset all by rudder stick input.
+Switch trim mode by activating AttitudeControl using the AttitudeControl switch channel.</source>
+        <translation>Mit Roll- und Nickknüppel trimmen, Taste 2 s halten, um das Heck zu trimmen. Alles mit dem Heckknüppel zurücksetzen.
+Trimmmodus umschalten, indem AttitudeControl über den AttitudeControl-Schaltkanal aktiviert wird.</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;customControlBehavior&quot;&gt;Custom&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;customControlBehavior&quot;&gt;Eigene&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;table border=&quot;0&quot;&gt;
+&lt;/colgroup&gt;  &lt;tr&gt;
+    &lt;th&gt;&lt;/th&gt;
+    &lt;th&gt;Expo&lt;/th&gt;
+    &lt;th&gt;Rate&lt;/th&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Cyclic&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;50&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;75&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Rudder&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;65&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;70&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation>&lt;table border=&quot;0&quot;&gt;
+&lt;/colgroup&gt;  &lt;tr&gt;
+    &lt;th&gt;&lt;/th&gt;
+    &lt;th&gt;Expo&lt;/th&gt;
+    &lt;th&gt;Rate&lt;/th&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Zyklisch&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;50&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;75&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Heck&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;65&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;70&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>&lt;table border=&quot;0&quot;&gt;
+&lt;/colgroup&gt;  &lt;tr&gt;
+    &lt;th&gt;&lt;/th&gt;
+    &lt;th&gt;Expo&lt;/th&gt;
+    &lt;th&gt;Rate&lt;/th&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Cyclic&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;30&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;85&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Rudder&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;50&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;80&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation>&lt;table border=&quot;0&quot;&gt;
+&lt;/colgroup&gt;  &lt;tr&gt;
+    &lt;th&gt;&lt;/th&gt;
+    &lt;th&gt;Expo&lt;/th&gt;
+    &lt;th&gt;Rate&lt;/th&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Zyklisch&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;30&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;85&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Heck&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;50&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;80&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>sport*</source>
+        <translation>sport*</translation>
+    </message>
+    <message>
+        <source>&lt;table border=&quot;0&quot;&gt;
+&lt;/colgroup&gt;  &lt;tr&gt;
+    &lt;th&gt;&lt;/th&gt;
+    &lt;th&gt;Expo&lt;/th&gt;
+    &lt;th&gt;Rate&lt;/th&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Cyclic&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;20&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;95&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Rudder&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;40&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;90&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation>&lt;table border=&quot;0&quot;&gt;
+&lt;/colgroup&gt;  &lt;tr&gt;
+    &lt;th&gt;&lt;/th&gt;
+    &lt;th&gt;Expo&lt;/th&gt;
+    &lt;th&gt;Rate&lt;/th&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Zyklisch&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;20&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;95&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Heck&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;40&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;90&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>pro</source>
+        <translation>pro</translation>
+    </message>
+    <message>
+        <source>&lt;table border=&quot;0&quot;&gt;
+&lt;/colgroup&gt;  &lt;tr&gt;
+    &lt;th&gt;&lt;/th&gt;
+    &lt;th&gt;Expo&lt;/th&gt;
+    &lt;th&gt;Rate&lt;/th&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Cyclic&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;10&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Rudder&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;30&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation>&lt;table border=&quot;0&quot;&gt;
+&lt;/colgroup&gt;  &lt;tr&gt;
+    &lt;th&gt;&lt;/th&gt;
+    &lt;th&gt;Expo&lt;/th&gt;
+    &lt;th&gt;Rate&lt;/th&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Zyklisch&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;10&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Heck&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;30&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>extreme</source>
+        <translation>extrem</translation>
+    </message>
+    <message>
+        <source>&lt;table border=&quot;0&quot;&gt;
+&lt;/colgroup&gt;  &lt;tr&gt;
+    &lt;th&gt;&lt;/th&gt;
+    &lt;th&gt;Expo&lt;/th&gt;
+    &lt;th&gt;Rate&lt;/th&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Cyclic&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;0&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Rudder&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;15&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation>&lt;table border=&quot;0&quot;&gt;
+&lt;/colgroup&gt;  &lt;tr&gt;
+    &lt;th&gt;&lt;/th&gt;
+    &lt;th&gt;Expo&lt;/th&gt;
+    &lt;th&gt;Rate&lt;/th&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Zyklisch&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;0&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Heck&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;15&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>transmitter</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>very low</source>
+        <translation>sehr niedrig</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>medium*</source>
+        <translation>mittel*</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>very high</source>
+        <translation>sehr hoch</translation>
+    </message>
+    <message>
+        <source>Preset 1</source>
+        <translation>Vorgabe 1</translation>
+    </message>
+    <message>
+        <source>Preset 2*</source>
+        <translation>Vorgabe 2*</translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation>Vorgabe 3</translation>
+    </message>
+    <message>
+        <source>Preset 4</source>
+        <translation>Vorgabe 4</translation>
+    </message>
+    <message>
+        <source>Preset 5</source>
+        <translation>Vorgabe 5</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;customZizeZod&quot;&gt;Custom&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;customZizeZod&quot;&gt;Eigene&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>off*</source>
+        <translation>aus*</translation>
+    </message>
+    <message>
+        <source>&lt;table border=&quot;0&quot;&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Cyclic&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;8&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Thrust&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;20&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation>&lt;table border=&quot;0&quot;&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Zyklisch&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;8&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Pitch&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;20&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>low - nor</source>
+        <translation>niedrig - nor</translation>
+    </message>
+    <message>
+        <source>&lt;table border=&quot;0&quot;&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Cyclic&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;15&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Thrust&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;40&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation>&lt;table border=&quot;0&quot;&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Zyklisch&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;15&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Pitch&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;40&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>high - nor</source>
+        <translation>hoch - nor</translation>
+    </message>
+    <message>
+        <source>low - rev</source>
+        <translation>niedrig - rev</translation>
+    </message>
+    <message>
+        <source>high - rev</source>
+        <translation>hoch - rev</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;With point G can be set how aggressive KM521 will respond to cyclic control commands (roll and pitch). This can reduce the usual uniform and linear control feeling of flybarless systems and approach it to the feeling of a flybared helicopter.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Mit Punkt G stellen Sie ein, wie aggressiv KM521 auf zyklische Steuerbefehle (Rollen und Nicken) reagiert. Damit lässt sich das übliche gleichmäßige und lineare Steuergefühl flybarless Systeme verringern und dem eines Hubschraubers mit Paddelstange annähern.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Cyclic response&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Zyklische Reaktion&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Parameter point H allows you to setup the collective pitch boost function. This function causes that the faster you move the thrust stick, the more additional collective pitch will be exposed. This can be especially useful in 3D aerobatics when very rapid collective pitch changes are necessary for certain flight maneuvers as hereby dynamically the required control stick deflection will be reduced.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Parameterpunkt H stellen Sie die Pitch-Boost-Funktion ein. Sie bewirkt, dass umso mehr zusätzlicher kollektiver Pitch gegeben wird, je schneller Sie den Pitchknüppel bewegen. Das ist besonders im 3D-Kunstflug nützlich, wenn für bestimmte Figuren sehr schnelle Pitchwechsel nötig sind, da sich der nötige Knüppelausschlag dynamisch verringert.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Pitch boost&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Pitch-Boost&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Use Parameter menu point I to change the response of the RPM Governor control. This determines how fast and hard the system will open the throttle when the rotor rpm changes.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Mit dem Parametermenüpunkt I ändern Sie das Ansprechverhalten des Drehzahlreglers. Es bestimmt, wie schnell und hart das System bei einer Änderung der Rotordrehzahl Gas gibt.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;b&gt;RPM Governor - Throttle response&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;b&gt;Drehzahlregler - Gasreaktion&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;When activating the RPM Governor this will not apply full throttle immediately but will increase the rotor head speed slowly until the desired preset head speed is reached. At menu point J you can determine how quickly this soft start occurs when the RPM Governor is activated initially. The speed is given in number of revolutions by how much the rotor speed is increased per second.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Beim Aktivieren des Drehzahlreglers wird nicht sofort Vollgas gegeben, sondern die Kopfdrehzahl langsam erhöht, bis die gewünschte Solldrehzahl erreicht ist. Im Menüpunkt J legen Sie fest, wie schnell dieser Sanftanlauf beim ersten Aktivieren des Drehzahlreglers erfolgt. Die Geschwindigkeit wird als Zahl der Umdrehungen angegeben, um die die Rotordrehzahl pro Sekunde steigt.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;RPM Governor - Initial spool up rate&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Drehzahlregler - Anlaufrate&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;If the RPM Governor is already enabled and you change the preset rotor head speed in the transmitter (i.e. by switching to a different flight mode), there will not be an abrupt change but the system will increase the rotor rpm with a given spool up rate that can be set at menu point K. This rate also determines how fast the rotor head speed will increase when reactivating the RPM Governor after an autorotation maneuver (Autorotation bailout).&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Ist der Drehzahlregler bereits aktiv und Sie ändern die Solldrehzahl im Sender (z. B. durch Umschalten in eine andere Flugphase), ändert sich die Drehzahl nicht sprunghaft, sondern das System erhöht die Rotordrehzahl mit einer Hochlaufrate, die im Menüpunkt K eingestellt werden kann. Diese Rate bestimmt auch, wie schnell die Kopfdrehzahl steigt, wenn der Drehzahlregler nach einer Autorotation wieder aktiviert wird (Autorotations-Bailout).&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;RPM Governor - Quick change rate&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Drehzahlregler - Wechselrate&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Parameter menu point L you can choose between five different Torvel Technology operation modes.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Parametermenüpunkt L können Sie zwischen fünf verschiedenen Betriebsarten der Torvel Technology wählen.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Torvel Technology - Operation Mode&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Torvel Technology - Betriebsart&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Parameter menu point M the collective pitch will automatically be set to hovering position which will be used when Torvel Technology is activated and the helicopter is oriented horizontally. Ideally the pitch angle is exactly as large as it is necessary to maintain a stationary hovering flight without ascending or descending. Typically this is somewhere in the range between 5 and 6 degrees. Depending on your personal preference you may also use a higher pitch so that the heli climbs up and gains altitude when Torvel Technology is activated.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Parametermenüpunkt M wird der kollektive Pitch automatisch auf die Schwebeposition gestellt, die bei aktivierter Torvel Technology und waagerecht ausgerichtetem Hubschrauber verwendet wird. Idealerweise ist der Pitchwinkel genau so groß, wie es für einen stationären Schwebeflug ohne Steigen oder Sinken nötig ist. Typischerweise liegt er zwischen 5 und 6 Grad. Je nach Vorliebe können Sie auch mehr Pitch verwenden, sodass der Hubschrauber beim Aktivieren der Torvel Technology steigt und Höhe gewinnt.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Torvel Technology - Hovering pitch°&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Torvel Technology - Schwebepitch°&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>slightly increased</source>
+        <translation>leicht erhöht</translation>
+    </message>
+    <message>
+        <source>increased</source>
+        <translation>erhöht</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>mittel</translation>
+    </message>
+    <message>
+        <source>slow</source>
+        <translation>langsam</translation>
+    </message>
+    <message>
+        <source>increased*</source>
+        <translation>erhöht*</translation>
+    </message>
+    <message>
+        <source>fast</source>
+        <translation>schnell</translation>
+    </message>
+    <message>
+        <source>aggressive</source>
+        <translation>aggressiv</translation>
+    </message>
+    <message>
+        <source>50 rpm/s</source>
+        <translation>50 U/min/s</translation>
+    </message>
+    <message>
+        <source>100 rpm/s</source>
+        <translation>100 U/min/s</translation>
+    </message>
+    <message>
+        <source>200 rpm/s*</source>
+        <translation>200 U/min/s*</translation>
+    </message>
+    <message>
+        <source>300 rpm/s</source>
+        <translation>300 U/min/s</translation>
+    </message>
+    <message>
+        <source>400 rpm/s</source>
+        <translation>400 U/min/s</translation>
+    </message>
+    <message>
+        <source>use spool up rate</source>
+        <translation>Hochlaufrate verwenden</translation>
+    </message>
+    <message>
+        <source>500 rpm/s*</source>
+        <translation>500 U/min/s*</translation>
+    </message>
+    <message>
+        <source>700 rpm/s</source>
+        <translation>700 U/min/s</translation>
+    </message>
+    <message>
+        <source>900 rpm/s</source>
+        <translation>900 U/min/s</translation>
+    </message>
+    <message>
+        <source>Bail out rescue</source>
+        <translation>Rettung</translation>
+    </message>
+    <message>
+        <source>Bail out w. pitch</source>
+        <translation>Rettung m. Pitch</translation>
+    </message>
+    <message>
+        <source>3D - Mode</source>
+        <translation>3D-Modus</translation>
+    </message>
+    <message>
+        <source>3D with pitch</source>
+        <translation>3D mit Pitch</translation>
+    </message>
+    <message>
+        <source>Trainer mode</source>
+        <translation>Flugschulmodus</translation>
+    </message>
+    <message>
+        <source>Adjust by giving aileron stick input. Reset with rudder stick input.</source>
+        <translation>Mit dem Rollknüppel einstellen. Mit dem Heckknüppel zurücksetzen.</translation>
+    </message>
+    <message>
+        <source>Governor Setup</source>
+        <translation>Drehzahlregler</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;b&gt;Test mode°&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;b&gt;Testmodus°&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;b&gt;Motor Off/Idle Position°&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;b&gt;Motor aus/Leerlaufposition°&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;b&gt;Full Throttle Position°&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;b&gt;Vollgasposition°&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Transmitter setup°&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Sendereinstellung°&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Signal divider&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Signalteiler&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Each time the RPM Sensor is triggered the Status LED will turn RED (electric governor) or BLUE (nitro governor), indicating that the sensor is detecting rotation.</source>
+        <translation>Bei jedem Auslösen des Drehzahlsensors leuchtet die Status-LED ROT (Elektroregler) oder BLAU (Nitroregler) und zeigt so, dass der Sensor eine Drehung erkennt.</translation>
+    </message>
+    <message>
+        <source>The Status LED will turn Solid Blue when the receiver detects a valid low throttle point.</source>
+        <translation>Die Status-LED leuchtet dauerhaft blau, wenn der Empfänger einen gültigen Leerlaufpunkt erkennt.</translation>
+    </message>
+    <message>
+        <source>The Status LED will turn Solid Blue when the receiver detects a valid high throttle point.</source>
+        <translation>Die Status-LED leuchtet dauerhaft blau, wenn der Empfänger einen gültigen Vollgaspunkt erkennt.</translation>
+    </message>
+    <message>
+        <source>Please refer to the manual for test and verification of the governor&apos;s activation points for throttle and governor channel(s)</source>
+        <translation>Zum Testen und Prüfen der Schaltpunkte des Drehzahlreglers für Gas- und Reglerkanal siehe Handbuch</translation>
+    </message>
+    <message>
+        <source>- RPM sensor with 1 magnet/pickup
+- 2 pole electric motor</source>
+        <translation>- Drehzahlsensor mit 1 Magnet/Geber
+- 2-poliger Elektromotor</translation>
+    </message>
+    <message>
+        <source>no division</source>
+        <translation>keine Teilung</translation>
+    </message>
+    <message>
+        <source>- RPM sensor with 2 magnets/pickups
+- 4 pole electric motor</source>
+        <translation>- Drehzahlsensor mit 2 Magneten/Gebern
+- 4-poliger Elektromotor</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>6 pole electric motor</source>
+        <translation>6-poliger Elektromotor</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>8 pole electric motor</source>
+        <translation>8-poliger Elektromotor</translation>
+    </message>
+    <message>
+        <source>4*</source>
+        <translation>4*</translation>
+    </message>
+    <message>
+        <source>10 pole electric motor</source>
+        <translation>10-poliger Elektromotor</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>12 pole electric motor</source>
+        <translation>12-poliger Elektromotor</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>14 pole electric motor</source>
+        <translation>14-poliger Elektromotor</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Main Gear Ratio&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Hauptgetriebe-Untersetzung&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>When the helicopter has a single stage main gear:
+Main gear ratio = Main gear tooth count / Motor pinion tooth count</source>
+        <translation>Bei einem Hubschrauber mit einstufigem Hauptgetriebe:
+Untersetzung = Zähnezahl Hauptzahnrad / Zähnezahl Motorritzel</translation>
+    </message>
+    <message>
+        <source>Define a custom gear ratio below! When the helicopter has a single stage main gear:
+Main gear ratio = Main gear tooth count / Motor pinion tooth count</source>
+        <translation>Darunter eine eigene Untersetzung festlegen! Bei einstufigem Hauptgetriebe:
+Hauptuntersetzung = Zähnezahl Hauptzahnrad / Zähnezahl Motorritzel</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>:1</source>
+        <translation>:1</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation>Experteneinstellungen</translation>
+    </message>
+    <message>
+        <source>Governor</source>
+        <translation>Drehzahlregler</translation>
+    </message>
+    <message>
+        <source>Directly increases throttle depending
+on collective pitch input.This helps the
+internal RPM Governor to maintain RPM
+more easily. When too high the motor
+accelerates too much when pitch input
+changes.
+</source>
+        <translation>Gibt abhängig von der Pitcheingabe
+direkt mehr Gas. Das hilft dem internen
+Drehzahlregler, die Drehzahl leichter zu
+halten. Ist der Wert zu hoch, beschleunigt
+der Motor bei Pitchänderungen zu
+stark.
+</translation>
+    </message>
+    <message>
+        <source>Collective pitch feed forward</source>
+        <translation>Pitch-Vorsteuerung</translation>
+    </message>
+    <message>
+        <source>Directly increases throttle depending
+on cyclic stick input.This helps the
+internal RPM Governor to maintain RPM
+more easily. When too high the motor
+accelerates too much when cyclic input
+changes.</source>
+        <translation>Gibt abhängig von zyklischen Eingaben
+direkt mehr Gas. Das hilft dem internen
+Drehzahlregler, die Drehzahl leichter zu
+halten. Ist der Wert zu hoch, beschleunigt
+der Motor bei zyklischen Eingaben zu
+stark.</translation>
+    </message>
+    <message>
+        <source>Cyclic pitch feed forward</source>
+        <translation>Zyklische Vorsteuerung</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&quot;white-space: nowrap;&quot;&gt;Increase to get tighter RPM control when motor load changes.&lt;br /&gt;
+Decrease when RPM audibly osszilates.&lt;/div</source>
+        <translation>&lt;div style=&quot;white-space: nowrap;&quot;&gt;Erhöhen, um die Drehzahl bei Laständerungen enger zu regeln.&lt;br /&gt;
+Verringern, wenn die Drehzahl hörbar schwingt.&lt;/div</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Verstärkung</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;max-width: 300px;&quot;&gt;Enable this mode when using a motor speed controller with integrated soft start feature (i.e. Castle Creations ESC set to &quot;External Governor&quot; mode).The KM521 receiver will apply half throttle instantly and wait until the ESC has finished spool up. Then it will start governing and maintain the given head speed.&lt;br&gt;\n&lt;br&gt;\n&lt;b&gt;CAUTION:&lt;/b&gt; Do not use this mode when your ESC doesn&apos;t have a soft start feature. Otherwise the motor will start to turn at high speed instantly when switching to idle up!&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;max-width: 300px;&quot;&gt;Schalten Sie diesen Modus ein, wenn Sie einen Motorsteller mit eingebautem Sanftanlauf verwenden (z. B. einen Castle-Creations-Steller im Modus „External Governor“). Der KM521-Empfänger gibt dann sofort halbes Gas und wartet, bis der Steller hochgefahren ist. Danach beginnt er zu regeln und hält die eingestellte Rotordrehzahl.&lt;br&gt;\n&lt;br&gt;\n&lt;b&gt;VORSICHT:&lt;/b&gt; Verwenden Sie diesen Modus nicht, wenn Ihr Steller keinen Sanftanlauf hat. Sonst läuft der Motor beim Umschalten auf Idle-up sofort mit hoher Drehzahl an!&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>no Softstart (electric heli)</source>
+        <translation>kein Sanftanlauf (Elektroheli)</translation>
+    </message>
+    <message>
+        <source>Torvel Technology</source>
+        <translation>Torvel Technology</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;When performing the &lt;b&gt;Bail out rescue&lt;/b&gt; maneuver while the helicopter is inverted, it will be leveled firstly and then only turned over roll axis. With this method the loss of altitude is very low when heli is turned back into hovering position.&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Wird das &lt;b&gt;Bail-out-Rettungsmanöver&lt;/b&gt; im Rückenflug ausgeführt, wird der Hubschrauber zuerst waagerecht gestellt und erst dann über die Rollachse gedreht. So ist der Höhenverlust beim Zurückdrehen in die Schwebelage sehr gering.&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Level before turnaround</source>
+        <translation>Vor dem Umdrehen ausrichten</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;p style=&quot;white-space:nowrap;&quot;&gt;When  Torvel Technology is enabled cyclic stick input has no effect.&lt;/p&gt;
+&lt;b&gt;CAUTION:&lt;/b&gt; Use at your own risk!&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;p style=&quot;white-space:nowrap;&quot;&gt;Bei eingeschalteter  Torvel Technology haben zyklische Knüppeleingaben keine Wirkung.&lt;/p&gt;
+&lt;b&gt;VORSICHT:&lt;/b&gt; Verwendung auf eigene Gefahr!&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Disable cyclic stick input</source>
+        <translation>Zyklische Knüppeleingaben abschalten</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;white-space: nowrap;&quot;&gt;When &lt;b&gt;Flight trainer mode&lt;/b&gt; is enabled the helicopter can not&lt;br /&gt;be tilted further than the given angle by cyclic stick input.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;white-space: nowrap;&quot;&gt;Im &lt;b&gt;Flugschulmodus&lt;/b&gt; lässt sich der Hubschrauber mit dem zyklischen&lt;br /&gt;Knüppel nicht weiter als um den eingestellten Winkel neigen.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Maximum tilt angle in Flight trainer mode:</source>
+        <translation>Höchster Neigungswinkel im Flugschulmodus:</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;When  Torvel Technology &lt;b&gt;with pitch input&lt;/b&gt; is used you can activate a locking mechanism for thrust stick here. With this you must move the thrust stick above (or below) center position to regain control in contrary pitch direction. This minimizes the risk of giving wrong collective pitch by accident when disabling Torvel Technology.&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Wird  Torvel Technology &lt;b&gt;mit Pitch&lt;/b&gt; verwendet, können Sie hier eine Sperre für den Pitchknüppel einschalten. Dann müssen Sie den Pitchknüppel über (oder unter) die Mitte bewegen, um die Kontrolle in der Gegenrichtung zurückzuerhalten. Das verringert die Gefahr, beim Abschalten der Torvel Technology versehentlich falschen Pitch zu geben.&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Collective pitch stick safety lock</source>
+        <translation>Sicherheitssperre Pitchknüppel</translation>
+    </message>
+    <message>
+        <source>Backup &amp; Restore</source>
+        <translation>Sichern &amp; Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore Points</source>
+        <translation>Wiederherstellungspunkte</translation>
+    </message>
+    <message>
+        <source>Create New Restore Point...</source>
+        <translation>Neuen Wiederherstellungspunkt anlegen...</translation>
+    </message>
+    <message>
+        <source>Backup and Restore</source>
+        <translation>Sichern und Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>Firmware aktualisieren</translation>
+    </message>
+    <message>
+        <source>File based Update</source>
+        <translation>Aktualisierung aus einer Datei</translation>
+    </message>
+    <message>
+        <source>Since availability of the Online Update functionality, file based updates are deprecated.
+If you, nevertheless, received an update file from Zorvan Support, you can upload it to your device using the &quot;Update from file...&quot; button.</source>
+        <translation>Seit es die Online-Aktualisierung gibt, sind Aktualisierungen aus einer Datei veraltet.
+Wenn Sie dennoch vom Zorvan-Support eine Update-Datei erhalten haben, können Sie sie mit der Schaltfläche &quot;Aus Datei aktualisieren...&quot; auf Ihr Gerät laden.</translation>
+    </message>
+    <message>
+        <source>Update from file...</source>
+        <translation>Aus Datei aktualisieren...</translation>
+    </message>
+    <message>
+        <source>Research &amp; Development</source>
+        <translation>Forschung &amp; Entwicklung</translation>
+    </message>
+    <message>
+        <source>Development Usage Only</source>
+        <translation>Nur für die Entwicklung</translation>
+    </message>
+    <message>
+        <source>Device Init Code</source>
+        <translation>Init-Code des Geräts</translation>
+    </message>
+    <message>
+        <source>SVN Revision</source>
+        <translation>SVN-Revision</translation>
+    </message>
+    <message>
+        <source>Revision-Number</source>
+        <translation>Revisionsnummer</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset to Application</source>
+        <translation>Neustart in die Anwendung</translation>
+    </message>
+    <message>
+        <source>Reset to Bootloader</source>
+        <translation>Neustart in den Bootloader</translation>
+    </message>
+    <message>
+        <source>Reset with Factory Defaults</source>
+        <translation>Neustart mit Werkseinstellungen</translation>
+    </message>
+    <message>
+        <source>EEPROM</source>
+        <translation>EEPROM</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>RnD</source>
+        <translation>RnD</translation>
+    </message>
+</context>
+<context>
+    <name>KM5x1FBLv4EasySetupWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;personalizeDevice&quot;&gt;Personalize this device&lt;/A&gt;</source>
+        <translation>&lt;a href=&quot;personalizeDevice&quot;&gt;Dieses Gerät personalisieren&lt;/A&gt;</translation>
+    </message>
+    <message>
+        <source>Device Overview</source>
+        <translation>Geräteübersicht</translation>
+    </message>
+    <message>
+        <source>Online Content</source>
+        <translation>Online-Inhalte</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware-Version</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>Funktionen</translation>
+    </message>
+    <message>
+        <source>Setup Overview</source>
+        <translation>Setupübersicht</translation>
+    </message>
+    <message>
+        <source>Status-LED</source>
+        <translation>Status-LED</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>purple flashing</source>
+        <translation>violett blinkend</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>violett</translation>
+    </message>
+    <message>
+        <source>red flashing</source>
+        <translation>rot blinkend</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>blue flashing</source>
+        <translation>blau blinkend</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>red/blue</source>
+        <translation>rot/blau</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;The KM521 can be mounted in nearly all possible orientations. The only restriction is that the pin row must point in or against flying direction and the egdes of the device must be parallel to the rotation axis of the helicopter.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;KM521 kann in nahezu jeder Lage eingebaut werden. Einzige Einschränkung: Die Steckerleiste muss in oder gegen die Flugrichtung zeigen, und die Kanten des Geräts müssen parallel zu den Drehachsen des Hubschraubers liegen.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Mounting orientation&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Einbaulage&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;To optimize the flying performance of KM521 the servo frequency (pulse rate) should be as high as possible! Nevertheless, if you experience an unusual high power consumption of the receiver power supply or if the servos get hot you should immediately reduce the frequency. When using a servo that allows a higher frequency than KM521 offers please select the next lower frequency that is closest to the given frequency. Using a lower frequency is always possible, only too high frequencies can damage the servo and/or will cause the servo to not work properly.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Für die beste Flugleistung von KM521 sollte die Servofrequenz (Impulsrate) so hoch wie möglich sein! Wenn die Empfängerstromversorgung jedoch ungewöhnlich viel Strom zieht oder die Servos heiß werden, sollten Sie die Frequenz sofort verringern. Erlaubt ein Servo eine höhere Frequenz als KM521 anbietet, wählen Sie die nächstniedrigere Frequenz, die der angegebenen am nächsten kommt. Eine niedrigere Frequenz ist immer möglich, nur zu hohe Frequenzen können das Servo beschädigen oder dazu führen, dass es nicht richtig arbeitet.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Swashplate servo frequency&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Servofrequenz Taumelscheibe&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Setup menu point C you can select the pulse length for the tail servo‘s center position. Almost all commercially available servos have the center position somewhere in between 1500 and 1520 μs (the exact value is not important!). But there are a few special rudder servos on the market which use a reduced center position pulse length.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Setupmenüpunkt C können Sie die Impulslänge für die Mittelstellung des Heckservos wählen. Fast alle handelsüblichen Servos haben ihre Mittelstellung irgendwo zwischen 1500 und 1520 μs (der genaue Wert ist nicht wichtig!). Es gibt jedoch einige spezielle Heckservos, die eine verkürzte Mittenimpulslänge verwenden.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Tail servo center position/pulse length&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Mittenimpuls Heckservo&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;To optimize the flying performance of KM521 the servo frequency (pulse rate) should be as high as possible! Nevertheless, if you experience an unusual high power consumption of the receiver power supply or if the servos get hot you should immediately reduce the frequency. When using a servo that allows a higher frequency than KM521 offers please select the next lower frequency that is closest to the given frequency. Using a lower frequency is always possible. Only too high frequencies can damage the servo and/or will cause the servo to not work properly.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Note:&lt;/b&gt; 560Hz can only be used in combination with 760 us center pulse!&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Für die beste Flugleistung von KM521 sollte die Servofrequenz (Impulsrate) so hoch wie möglich sein! Wenn die Empfängerstromversorgung jedoch ungewöhnlich viel Strom zieht oder die Servos heiß werden, sollten Sie die Frequenz sofort verringern. Erlaubt ein Servo eine höhere Frequenz als KM521 anbietet, wählen Sie die nächstniedrigere Frequenz, die der angegebenen am nächsten kommt. Eine niedrigere Frequenz ist immer möglich. Nur zu hohe Frequenzen können das Servo beschädigen oder dazu führen, dass es nicht richtig arbeitet.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Hinweis:&lt;/b&gt; 560 Hz sind nur zusammen mit 760 us Mittenimpuls verwendbar!&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Tail servo frequency&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Servofrequenz Heck&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Setup menu point E you adjust the best possible servo throw for your tail rotor. The optimum throw is determined by the maximum possible control travel of the tail mechanism or based on the maximum allowed angle of attack of the tail rotor blades that will not lead to an aerodynamic stall of the blades.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Setupmenüpunkt E stellen Sie den bestmöglichen Servoweg für Ihren Heckrotor ein. Der optimale Weg wird durch den größtmöglichen Steuerweg der Heckmechanik bestimmt oder durch den größten Anstellwinkel der Heckrotorblätter, der noch nicht zum Strömungsabriss an den Blättern führt.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Tail servo endpoints°&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Endpunkte Heckservo°&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;If you move the helicopter by hand around its vertical axis, the gyro must actuate a rudder servo movement to compensate this rotation. In case the gyro does not move the tail rotor to the correct direction you have to reverse the gyro direction at Setup menu point F.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Wenn Sie den Hubschrauber von Hand um seine Hochachse drehen, muss der Kreisel das Heckservo so bewegen, dass diese Drehung ausgeglichen wird. Bewegt der Kreisel den Heckrotor nicht in die richtige Richtung, müssen Sie die Kreiselrichtung im Setupmenüpunkt F umkehren.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Tail sensor direction&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Richtung Hecksensor&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Usually mounting the servo arm at exact 90 degrees to the linkage rod will not work out perfectly by default. At this Setup menu point you can fine trim every single servo‘s center position electronically.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Meist lässt sich der Servohebel nicht von vornherein genau im rechten Winkel zum Gestänge montieren. In diesem Setupmenüpunkt können Sie die Mittelstellung jedes einzelnen Servos elektronisch feintrimmen.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Swashplate servo centering°&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Servomitten Taumelscheibe°&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>unit is mounted flat
+pin row is showing to the front</source>
+        <translation>Gerät liegt flach
+Stiftleiste zeigt nach vorne</translation>
+    </message>
+    <message>
+        <source>hor./front*</source>
+        <translation>hor./vorne*</translation>
+    </message>
+    <message>
+        <source>unit is mounted upright, button is close to the top
+pin row is showing to the front</source>
+        <translation>Gerät steht aufrecht, Taster oben
+Stiftleiste zeigt nach vorne</translation>
+    </message>
+    <message>
+        <source>upright/front</source>
+        <translation>aufrecht/vorne</translation>
+    </message>
+    <message>
+        <source>unit is mounted inverted flat
+pin row is showing to the front</source>
+        <translation>Gerät liegt flach auf dem Kopf
+Stiftleiste zeigt nach vorne</translation>
+    </message>
+    <message>
+        <source>inv./front</source>
+        <translation>inv./vorne</translation>
+    </message>
+    <message>
+        <source>unit is mounted upright, button is close to the bottom
+pin row is showing to the front</source>
+        <translation>Gerät steht aufrecht, Taster unten
+Stiftleiste zeigt nach vorne</translation>
+    </message>
+    <message>
+        <source>upr. inv./front</source>
+        <translation>aufr. inv./vorne</translation>
+    </message>
+    <message>
+        <source>unit is mounted flat
+pin row is showing to the back</source>
+        <translation>Gerät liegt flach
+Stiftleiste zeigt nach hinten</translation>
+    </message>
+    <message>
+        <source>hor./back</source>
+        <translation>hor./hinten</translation>
+    </message>
+    <message>
+        <source>unit is mounted upright, button is close to the top
+pin row is showing to the back</source>
+        <translation>Gerät steht aufrecht, Taster oben
+Stiftleiste zeigt nach hinten</translation>
+    </message>
+    <message>
+        <source>upright/back</source>
+        <translation>aufrecht/hinten</translation>
+    </message>
+    <message>
+        <source>unit is mounted inverted flat
+pin row is showing to the back</source>
+        <translation>Gerät liegt flach auf dem Kopf
+Stiftleiste zeigt nach hinten</translation>
+    </message>
+    <message>
+        <source>inv./back</source>
+        <translation>inv./hinten</translation>
+    </message>
+    <message>
+        <source>unit is mounted upright, button is close to the bottom
+pin row is showing to the back</source>
+        <translation>Gerät steht aufrecht, Taster unten
+Stiftleiste zeigt nach hinten</translation>
+    </message>
+    <message>
+        <source>upr. inv./back</source>
+        <translation>aufr. inv./hinten</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Set your own preset here.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Stellen Sie hier Ihre eigene Vorgabe ein.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Define your own preset here.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Legen Sie hier Ihre eigene Vorgabe fest.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Suitable for any servo.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Für jedes Servo geeignet.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>50 Hz*</source>
+        <translation>50 Hz*</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Can be used with most analogue servos.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Für die meisten analogen Servos geeignet.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>65 Hz</source>
+        <translation>65 Hz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Can be used with most digital servos.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Für die meisten digitalen Servos geeignet.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>120 Hz</source>
+        <translation>120 Hz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Only use with digital servos that allow high update rate.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Nur mit digitalen Servos verwenden, die eine hohe Impulsrate erlauben.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>165 Hz</source>
+        <translation>165 Hz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Only use with high performance digital servos.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Nur mit leistungsstarken digitalen Servos verwenden.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>200 Hz</source>
+        <translation>200 Hz</translation>
+    </message>
+    <message>
+        <source>  us</source>
+        <translation>  us</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Logictec LTS gyro servos.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Logictec LTS Heckservos.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>960 us</source>
+        <translation>960 us</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Special high-speed gyro servos with super narrow center pulse, i.e. Futaba BLS251/256, XServo 980BLHV and other (see servo data sheet).&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Spezielle schnelle Heckservos mit besonders schmalem Mittenimpuls, z. B. Futaba BLS251/256, XServo 980BLHV und andere (siehe Datenblatt des Servos).&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>760 us</source>
+        <translation>760 us</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Industry standard for 99% of all servo types and brands.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Industriestandard für 99 % aller Servotypen und -marken.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>1520 us*</source>
+        <translation>1520 us*</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Define your own preset here.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Note:&lt;/b&gt; Values higher than 396Hz are only possible when using a servo with 760us center pulse!&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Legen Sie hier Ihre eigene Vorgabe fest.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Hinweis:&lt;/b&gt; Werte über 396 Hz sind nur mit einem Servo mit 760 us Mittenimpuls möglich!&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Can be used with most digital gyro servos.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Für die meisten digitalen Heckservos geeignet.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Use with high-speed digital gyro servos.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Für schnelle digitale Heckservos.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>270 Hz</source>
+        <translation>270 Hz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Only use with high performance digital gyro servos.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Nur mit leistungsstarken digitalen Heckservos verwenden.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>333 Hz</source>
+        <translation>333 Hz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Can only be used in combination with special high-speed gyro servos and 760µs center pulse, i.e. Futaba BLS251/256, XServo 980BLHV and other (see servo data sheet).&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Nur mit speziellen schnellen Heckservos mit 760 µs Mittenimpuls verwendbar, z. B. Futaba BLS251/256, XServo 980BLHV und andere (siehe Datenblatt des Servos).&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>560 Hz</source>
+        <translation>560 Hz</translation>
+    </message>
+    <message>
+        <source>tail stick - move to right endpoint and wait / left endpoint and wait</source>
+        <translation>Heckknüppel - zum rechten Endpunkt bewegen und warten / linken Endpunkt und warten</translation>
+    </message>
+    <message>
+        <source>normal*</source>
+        <translation>normal*</translation>
+    </message>
+    <message>
+        <source>reversed</source>
+        <translation>umgekehrt</translation>
+    </message>
+    <message>
+        <source>reference position</source>
+        <translation>Bezugsposition</translation>
+    </message>
+    <message>
+        <source>Servo CH1</source>
+        <translation>Servo K1</translation>
+    </message>
+    <message>
+        <source>Servo CH2</source>
+        <translation>Servo K2</translation>
+    </message>
+    <message>
+        <source>Servo CH3</source>
+        <translation>Servo K3</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Setup menu point H you can choose the electronic swashplate mixer your helicopter requires or choose “mechanical“ for switching of the electronic swashplate mixer if your helicopter has a mechanical mixer. Select and edit &quot;Custom&quot; when a special swash mixing type is needed, i.e. one with virtual swash phasing for scale helicopters.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Setupmenüpunkt H können Sie den elektronischen Taumelscheibenmischer wählen, den Ihr Hubschrauber benötigt, oder „mechanisch“, um den elektronischen Mischer abzuschalten, wenn Ihr Hubschrauber einen mechanischen Mischer hat. Wählen und bearbeiten Sie &quot;Eigene&quot;, wenn eine besondere Mischart benötigt wird, z. B. eine mit virtueller Taumelscheibendrehung für Scale-Hubschrauber.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Swashplate mixer&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Taumelscheibenmischer&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Setup menu point I you adjust the correct swashplate servo directions by choosing one fo the four given combinations. Move the thrust stick and check if the swashplate moves up and down horizontally. The direction itself is not yet important. If one or more servos are not running in the right direction choose another combination of servo directions. When the correct combination is found use your transmitter&apos;s reverse function to set the correct control directions for aileron, elevator and collective pitch.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Attention:&lt;/b&gt; Do not change the servo directions of KM521 in order to change control directions of the transmitter!&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Setupmenüpunkt I stellen Sie die richtigen Laufrichtungen der Taumelscheibenservos ein, indem Sie eine der vier Kombinationen wählen. Bewegen Sie den Pitchknüppel und prüfen Sie, ob sich die Taumelscheibe waagerecht auf und ab bewegt. Die Richtung selbst ist noch nicht wichtig. Läuft ein Servo oder laufen mehrere Servos falsch, wählen Sie eine andere Kombination. Ist die richtige Kombination gefunden, stellen Sie die richtigen Steuerrichtungen für Rollen, Nicken und Pitch mit der Umkehrfunktion Ihres Senders ein.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Achtung:&lt;/b&gt; Ändern Sie nicht die Servorichtungen von KM521, um die Steuerrichtungen des Senders zu ändern!&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Swashplate servo directions&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Servorichtungen Taumelscheibe&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Setup menu point J the cyclic pitch ratio is teached to KM521. This also determines the correct servo throw necessary for this helicopter.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Setupmenüpunkt J wird KM521 das Verhältnis des zyklischen Pitchs beigebracht. Damit wird auch der für diesen Hubschrauber nötige Servoweg bestimmt.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Swashplate cyclic pitch geometry°&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Zyklische Pitchgeometrie Taumelscheibe°&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Setup menu point K you adjust the maximum desired negative and positive collective pitch and set the internal pitch direction which is necessary for Torvel Technology Bail out rescue mode with pitch and 3D-Mode with pitch.&lt;/div&gt;&lt;/html&gt;
+</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Setupmenüpunkt K stellen Sie den gewünschten größten negativen und positiven kollektiven Pitch und die interne Pitchrichtung ein, die für den Bail-out-Rettungsmodus mit Pitch und den 3D-Modus mit Pitch der Torvel Technology nötig ist.&lt;/div&gt;&lt;/html&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Collective pitch range and endpoints°&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Pitchbereich und Endpunkte°&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Setup menu point L you adjust the maximum possible tilting of the swashplate for aileron and elevator and the maximum allowed servo movement. The servo deflection will be limited in a circular path similar to a cyclic ring function.&lt;/div&gt;&lt;/html&gt;
+</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Setupmenüpunkt L stellen Sie die größtmögliche Neigung der Taumelscheibe für Rollen und Nicken und den größten zulässigen Servoweg ein. Der Servoausschlag wird kreisförmig begrenzt, ähnlich einer Cyclic-Ring-Funktion.&lt;/div&gt;&lt;/html&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Cyclic swashplate limit°&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Zyklische Begrenzung Taumelscheibe°&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Setup menu point M you check if the sensors for aileron and elevator are measuring the correct direction. This can be directly verified when you roll or tilt the helicopter by hand. The swashplate must always steer against the rotational movement.There are four possible options to choose from, one of them will give the correct swash movement.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Check this function painstakingly as wrong gyro compensation will cause the helicopter to tip over and crash when trying to takeoff!&lt;/b&gt;&lt;/div&gt;&lt;/html&gt;
+</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Setupmenüpunkt M prüfen Sie, ob die Sensoren für Rollen und Nicken in die richtige Richtung messen. Das lässt sich direkt prüfen, indem Sie den Hubschrauber von Hand rollen oder neigen. Die Taumelscheibe muss stets gegen die Drehbewegung steuern. Es gibt vier Möglichkeiten zur Auswahl, eine davon ergibt die richtige Taumelscheibenbewegung.&lt;br /&gt;
+&lt;br /&gt;
+&lt;b&gt;Prüfen Sie diese Funktion äußerst sorgfältig, denn eine falsche Kreiselkompensation lässt den Hubschrauber beim Abheben umkippen und abstürzen!&lt;/b&gt;&lt;/div&gt;&lt;/html&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Swashplate sensor directions&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Sensorrichtungen Taumelscheibe&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;This menu point is only accessible if you have installed the RPM Governor feature on your device!&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Dieser Menüpunkt ist nur zugänglich, wenn auf Ihrem Gerät die Drehzahlregler-Funktion installiert ist!&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;RPM Governor - Operation modes&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Drehzahlregler - Betriebsart&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Define your own preset!</source>
+        <translation>Eigene Vorgabe festlegen!</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;customSwashplateMixer&quot;&gt;Custom&lt;/A&gt;</source>
+        <translation>&lt;a href=&quot;customSwashplateMixer&quot;&gt;Eigene&lt;/A&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;No internal swash mixing. Each of the servo outputs CH1 - CH3 is only controlled by one function.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Keine interne Taumelscheibenmischung. Jeder der Servoausgänge CH1 - CH3 wird nur von einer Funktion gesteuert.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>mechanical</source>
+        <translation>mechanisch</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&quot;white-space: nowrap;&quot;&gt;
+&lt;table style=&quot;margin:5px;&quot; border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+	&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Angle&lt;/th&gt;&lt;th&gt;Ratio&lt;/th&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH1&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;0°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH2&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;90°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH3&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;270°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&quot;white-space: nowrap;&quot;&gt;
+&lt;table style=&quot;margin:5px;&quot; border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+	&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Winkel&lt;/th&gt;&lt;th&gt;Verhältnis&lt;/th&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo K1&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;0°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo K2&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;90°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo K3&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;270°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>90°</source>
+        <translation>90°</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&quot;white-space: nowrap;&quot;&gt;&lt;table style=&quot;margin:5px;&quot; border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+	&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Angle&lt;/th&gt;&lt;th&gt;Ratio&lt;/th&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH1&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;0°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH2&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;120°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH3&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;240°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&quot;white-space: nowrap;&quot;&gt;&lt;table style=&quot;margin:5px;&quot; border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+	&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Winkel&lt;/th&gt;&lt;th&gt;Verhältnis&lt;/th&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH1&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;0°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH2&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;120°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH3&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;240°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>120°*</source>
+        <translation>120°*</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&quot;white-space: nowrap;&quot;&gt;
+&lt;table style=&quot;margin:5px;&quot; border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Angle&lt;/th&gt;&lt;th&gt;Ratio&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;th&gt;Servo CH1&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;0°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;th&gt;Servo CH2&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;140°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;th&gt;Servo CH3&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;220°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&quot;white-space: nowrap;&quot;&gt;
+&lt;table style=&quot;margin:5px;&quot; border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Winkel&lt;/th&gt;&lt;th&gt;Verhältnis&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;th&gt;Servo K1&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;0°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;th&gt;Servo K2&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;140°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;th&gt;Servo K3&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;220°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>140°</source>
+        <translation>140°</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;p&gt;
+&lt;table align=&quot;center&quot; border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+	&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Angle&lt;/th&gt;&lt;th&gt;Ratio&lt;/th&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH1&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;0°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH2&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;135°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;141,4%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo CH3&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;225°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;141,4%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;&lt;/p&gt;
+&lt;p&gt;Use this if the swashplate has equal servo throw ratio between aileron and elevator. Typically this is designated a 135° or also 140° swashplate but note that it is not a true 140° swashplate with uniform radius.&lt;/p&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;p&gt;
+&lt;table align=&quot;center&quot; border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+	&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Winkel&lt;/th&gt;&lt;th&gt;Verhältnis&lt;/th&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo K1&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;0°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;100,0%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo K2&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;135°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;141,4%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+	&lt;tr&gt;&lt;th&gt;Servo K3&lt;/th&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;225°&lt;/div&gt;&lt;/td&gt;&lt;td&gt;&lt;div align=&quot;center&quot;&gt;141,4%&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;&lt;/p&gt;
+&lt;p&gt;Verwenden Sie dies, wenn die Taumelscheibe für Rollen und Nicken gleiche Servowegverhältnisse hat. Meist wird sie als 135°- oder auch 140°-Taumelscheibe bezeichnet, ist aber keine echte 140°-Taumelscheibe mit gleichem Radius.&lt;/p&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>135°/140°(1:1)</source>
+        <translation>135°/140°(1:1)</translation>
+    </message>
+    <message>
+        <source>nor | rev | rev</source>
+        <translation>nor | rev | rev</translation>
+    </message>
+    <message>
+        <source>nor | nor | rev*</source>
+        <translation>nor | nor | rev*</translation>
+    </message>
+    <message>
+        <source>nor | rev | nor</source>
+        <translation>nor | rev | nor</translation>
+    </message>
+    <message>
+        <source>nor | nor | nor</source>
+        <translation>nor | nor | nor</translation>
+    </message>
+    <message>
+        <source>Adjust 6° cyclic pitch on the roll axis (blades aligned with fuselage) by moving the aileron stick.</source>
+        <translation>Mit dem Rollknüppel 6° zyklischen Pitch auf der Rollachse einstellen (Blätter längs zum Rumpf).</translation>
+    </message>
+    <message>
+        <source>Collective stick at max or min position; use aileron stick to adjust desired pitch. Check Status LED color: BLUE = positive/RED = negative pitch. Toggle color w. rudder stick</source>
+        <translation>Pitchknüppel auf Maximum oder Minimum; gewünschten Pitch mit dem Rollknüppel einstellen. Farbe der Status-LED prüfen: BLAU = positiver/ROT = negativer Pitch. Farbe mit dem Heckknüppel umschalten</translation>
+    </message>
+    <message>
+        <source>Move aileron, elevator and thrust stick. Adjust maximum limit by rudder stick input.</source>
+        <translation>Roll-, Nick- und Pitchknüppel bewegen. Die Höchstgrenze mit dem Heckknüppel einstellen.</translation>
+    </message>
+    <message>
+        <source>rev | rev</source>
+        <translation>rev | rev</translation>
+    </message>
+    <message>
+        <source>rev | nor</source>
+        <translation>rev | nor</translation>
+    </message>
+    <message>
+        <source>nor | rev</source>
+        <translation>nor | rev</translation>
+    </message>
+    <message>
+        <source>nor | nor*</source>
+        <translation>nor | nor*</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Not using the internal RPM Governor.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Der interne Drehzahlregler wird nicht verwendet.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>deactivated*</source>
+        <translation>ausgeschaltet*</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Enables RPM governing for helicopters with electric motor and speed controller. RPM signal is sent from ESC or brushless phase sensor to RPM input port. ESC must provide linear throttle output and mustn&apos;t use any soft start or governor mode.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Schaltet die Drehzahlregelung für Hubschrauber mit Elektromotor und Motorsteller ein. Das Drehzahlsignal kommt vom Motorsteller oder von einem Brushless-Phasensensor am Drehzahleingang. Der Motorsteller muss das Gas linear ausgeben und darf keinen Sanftanlauf und keinen Reglermodus verwenden.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>electric</source>
+        <translation>elektrisch</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Enables RPM governing for helicopters with combustion engine. To measure RPM a magentic or optical sensor may be used. Connect the sensor at RPM input port.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Schaltet die Drehzahlregelung für Hubschrauber mit Verbrennungsmotor ein. Zur Drehzahlmessung kann ein magnetischer oder optischer Sensor verwendet werden. Schließen Sie den Sensor am Drehzahleingang an.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>nitro</source>
+        <translation>Verbrenner</translation>
+    </message>
+    <message>
+        <source>°  not adjustable with Rotavis
+* factory default setting
+</source>
+        <translation>°  mit Rotavis nicht einstellbar
+* Werkseinstellung
+</translation>
+    </message>
+    <message>
+        <source>Parameter Overview</source>
+        <translation>Parameterübersicht</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;The first menu point of the Parameter menu gives you the possibility to easily adjust your servo center trim on the flying field as for instance your helicopter does slowly drift in hovering flight or when it doesn’t climb out straight on collective pitch inputs. Additionaly when using the Torvel Technology feature you may trim the reference point for the artificial horizon in case the heli is not leveled correctly.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Mit dem ersten Punkt des Parametermenüs können Sie die Servomitten auf dem Flugplatz einfach nachtrimmen, etwa wenn Ihr Hubschrauber im Schwebeflug langsam driftet oder bei Pitcheingaben nicht gerade steigt. Zusätzlich können Sie bei Verwendung der Torvel Technology den Bezugspunkt des künstlichen Horizonts trimmen, falls der Hubschrauber nicht richtig waagerecht steht.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Swashplate quick trim/&lt;br &gt;
+AttitudeControl trim°&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Schnelltrimmung Taumelscheibe/&lt;br &gt;
+AttitudeControl-Trimmung°&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Parameter menu point B you can choose between different control behaviors/control styles for your helicopter. This includes the maximum rotation rate of the helicopter as well as how sensitive KM521 will react to stick inputs for aileron, elevator and rudder around the stick centre (Stick expo).&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Parametermenüpunkt B können Sie zwischen verschiedenen Steuercharakteristiken für Ihren Hubschrauber wählen. Dazu gehören die maximale Drehrate des Hubschraubers sowie die Feinfühligkeit, mit der KM521 um die Knüppelmitte auf Roll-, Nick- und Heckeingaben reagiert (Knüppel-Expo).&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Control behavior&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Steuerverhalten&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;While in fast forward flight apply jerky collective pitch inputs to test this parameter. The helicopter should mainly remain in its horizontal path during climbing and descending. If the nose of the helicopter is pitching up and down heavily like a swimming dolphin, increase the value at Parameter menu point C to compensate for this effect. But if the value is too high, the helicopter might feel sluggish and lazy. Try to find the lowest suitable setting. Note that the Cyclic gain (Dial 1) must be set as high as possible, otherwise the pitching up effect maybe a result of too low reaction of the gyro system in general.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Geben Sie zum Testen dieses Parameters im schnellen Vorwärtsflug ruckartige Pitcheingaben. Der Hubschrauber sollte beim Steigen und Sinken weitgehend auf seiner waagerechten Bahn bleiben. Nickt die Nase des Hubschraubers stark auf und ab wie ein schwimmender Delfin, erhöhen Sie den Wert im Parametermenüpunkt C, um diesen Effekt auszugleichen. Ist der Wert jedoch zu hoch, kann sich der Hubschrauber träge anfühlen. Suchen Sie die niedrigste passende Einstellung. Beachten Sie, dass die zyklische Verstärkung (Dial 1) so hoch wie möglich eingestellt sein muss, sonst kann das Aufbäumen allgemein von einer zu schwachen Reaktion des Kreiselsystems herrühren.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Swashplate pitching up compensation&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Ausgleich des Aufbäumens&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;This parameter comes into play when the tail gyro is operated in HeadingLock mode. It determines how hard the tail gyro tries to maintain a given rotation rate from the transmitter. If the rate consistency is too low, pirouettes will be inconsistent during fast forward flight or in crosswind conditions and the helicopter will slowly drift on the vertical axis when in stationary hovering flight with crosswinds. If the value is set too high, the tail rotor will respond delayed to fast directional changes and the rudder stick control does feel very inprecise. Also it is possible that the tail will bounce back slowly after stopping from a rotation and commute gently while hovering or flying around. So only adjust this parameter as high as necessary.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Dieser Parameter kommt zum Tragen, wenn der Heckkreisel im HeadingLock-Modus betrieben wird. Er bestimmt, wie hart der Heckkreisel versucht, eine vom Sender vorgegebene Drehrate zu halten. Ist die Drehratenkonstanz zu niedrig, werden Pirouetten im schnellen Vorwärtsflug oder bei Seitenwind ungleichmäßig, und der Hubschrauber driftet im stationären Schwebeflug bei Seitenwind langsam um die Hochachse. Ist der Wert zu hoch, reagiert der Heckrotor verzögert auf schnelle Richtungswechsel, und die Hecksteuerung fühlt sich sehr ungenau an. Außerdem kann das Heck nach dem Stoppen einer Drehung langsam zurückfedern und beim Schweben oder Herumfliegen leicht pendeln. Stellen Sie diesen Parameter daher nur so hoch wie nötig ein.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Rudder rate consistency&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Heck-Drehratenkonstanz&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;The deadband is the range around the very center of the stick in which KM521 will not react to stick inputs.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Die Totzone ist der Bereich um die genaue Knüppelmitte, in dem KM521 nicht auf Knüppeleingaben reagiert.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Stick deadband&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Knüppeltotzone&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;The advantage of always knowing the pitch and cyclic load on the helicopter allows KM521 to precompensate for the torque variations on the tail rotor, just before any noticeable deviation occurs. This method of torque precompensation (ZizeZOD) relieves the tail control loop and improves the tail performance, especially when using KM521 on helicopters with insufficient tail authority and/or extreme motor torque (e.g. well powered electric helicopters) where the tail does blow out shortly when applying a sudden pitch or cyclic input.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Weil KM521 die Pitch- und Zyklikbelastung des Hubschraubers jederzeit kennt, kann es Drehmomentänderungen am Heckrotor vorsteuern, noch bevor eine merkliche Abweichung entsteht. Diese Drehmomentvorsteuerung (ZizeZOD) entlastet den Heckregelkreis und verbessert die Heckleistung, besonders wenn KM521 in Hubschraubern mit schwacher Heckwirkung und/oder sehr starkem Motordrehmoment (z. B. kräftig motorisierten Elektrohubschraubern) eingesetzt wird, deren Heck bei plötzlichen Pitch- oder Zyklikeingaben kurz ausbricht.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Tail ZizeZOD&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Heck-ZizeZOD&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Use aileron and elevator stick to trim, hold button 2s to trim rudder. Reset all by rudder stick input.
+Switch trim mode by activating AttitudeControl using the AttitudeControl switch channel.</source>
+        <translation>Mit Roll- und Nickknüppel trimmen, Taste 2 s halten, um das Heck zu trimmen. Alles mit dem Heckknüppel zurücksetzen.
+Trimmmodus umschalten, indem AttitudeControl über den AttitudeControl-Schaltkanal aktiviert wird.</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;customControlBehavior&quot;&gt;Custom&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;customControlBehavior&quot;&gt;Eigene&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;table border=&quot;0&quot;&gt;
+&lt;/colgroup&gt;  &lt;tr&gt;
+    &lt;th&gt;&lt;/th&gt;
+    &lt;th&gt;Expo&lt;/th&gt;
+    &lt;th&gt;Rate&lt;/th&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Cyclic&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;50&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;75&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Rudder&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;65&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;70&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation>&lt;table border=&quot;0&quot;&gt;
+&lt;/colgroup&gt;  &lt;tr&gt;
+    &lt;th&gt;&lt;/th&gt;
+    &lt;th&gt;Expo&lt;/th&gt;
+    &lt;th&gt;Rate&lt;/th&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Zyklisch&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;50&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;75&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Heck&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;65&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;70&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>&lt;table border=&quot;0&quot;&gt;
+&lt;/colgroup&gt;  &lt;tr&gt;
+    &lt;th&gt;&lt;/th&gt;
+    &lt;th&gt;Expo&lt;/th&gt;
+    &lt;th&gt;Rate&lt;/th&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Cyclic&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;30&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;85&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Rudder&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;50&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;80&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation>&lt;table border=&quot;0&quot;&gt;
+&lt;/colgroup&gt;  &lt;tr&gt;
+    &lt;th&gt;&lt;/th&gt;
+    &lt;th&gt;Expo&lt;/th&gt;
+    &lt;th&gt;Rate&lt;/th&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Zyklisch&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;30&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;85&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Heck&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;50&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;80&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>sport*</source>
+        <translation>sport*</translation>
+    </message>
+    <message>
+        <source>&lt;table border=&quot;0&quot;&gt;
+&lt;/colgroup&gt;  &lt;tr&gt;
+    &lt;th&gt;&lt;/th&gt;
+    &lt;th&gt;Expo&lt;/th&gt;
+    &lt;th&gt;Rate&lt;/th&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Cyclic&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;20&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;95&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Rudder&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;40&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;90&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation>&lt;table border=&quot;0&quot;&gt;
+&lt;/colgroup&gt;  &lt;tr&gt;
+    &lt;th&gt;&lt;/th&gt;
+    &lt;th&gt;Expo&lt;/th&gt;
+    &lt;th&gt;Rate&lt;/th&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Zyklisch&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;20&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;95&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Heck&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;40&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;90&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>pro</source>
+        <translation>pro</translation>
+    </message>
+    <message>
+        <source>&lt;table border=&quot;0&quot;&gt;
+&lt;/colgroup&gt;  &lt;tr&gt;
+    &lt;th&gt;&lt;/th&gt;
+    &lt;th&gt;Expo&lt;/th&gt;
+    &lt;th&gt;Rate&lt;/th&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Cyclic&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;10&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Rudder&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;30&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation>&lt;table border=&quot;0&quot;&gt;
+&lt;/colgroup&gt;  &lt;tr&gt;
+    &lt;th&gt;&lt;/th&gt;
+    &lt;th&gt;Expo&lt;/th&gt;
+    &lt;th&gt;Rate&lt;/th&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Zyklisch&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;10&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Heck&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;30&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>extreme</source>
+        <translation>extrem</translation>
+    </message>
+    <message>
+        <source>&lt;table border=&quot;0&quot;&gt;
+&lt;/colgroup&gt;  &lt;tr&gt;
+    &lt;th&gt;&lt;/th&gt;
+    &lt;th&gt;Expo&lt;/th&gt;
+    &lt;th&gt;Rate&lt;/th&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Cyclic&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;0&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Rudder&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;15&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation>&lt;table border=&quot;0&quot;&gt;
+&lt;/colgroup&gt;  &lt;tr&gt;
+    &lt;th&gt;&lt;/th&gt;
+    &lt;th&gt;Expo&lt;/th&gt;
+    &lt;th&gt;Rate&lt;/th&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Zyklisch&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;0&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Heck&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;15&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>transmitter</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>very low</source>
+        <translation>sehr niedrig</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>medium*</source>
+        <translation>mittel*</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>very high</source>
+        <translation>sehr hoch</translation>
+    </message>
+    <message>
+        <source>Preset 1</source>
+        <translation>Vorgabe 1</translation>
+    </message>
+    <message>
+        <source>Preset 2*</source>
+        <translation>Vorgabe 2*</translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation>Vorgabe 3</translation>
+    </message>
+    <message>
+        <source>Preset 4</source>
+        <translation>Vorgabe 4</translation>
+    </message>
+    <message>
+        <source>Preset 5</source>
+        <translation>Vorgabe 5</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;customZizeZod&quot;&gt;Custom&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;customZizeZod&quot;&gt;Eigene&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>off*</source>
+        <translation>aus*</translation>
+    </message>
+    <message>
+        <source>&lt;table border=&quot;0&quot;&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Cyclic&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;8&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Thrust&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;20&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation>&lt;table border=&quot;0&quot;&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Zyklisch&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;8&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Pitch&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;20&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>low - nor</source>
+        <translation>niedrig - nor</translation>
+    </message>
+    <message>
+        <source>&lt;table border=&quot;0&quot;&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Cyclic&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;15&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Thrust&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;40&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation>&lt;table border=&quot;0&quot;&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Zyklisch&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;15&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Pitch&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;40&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>high - nor</source>
+        <translation>hoch - nor</translation>
+    </message>
+    <message>
+        <source>low - rev</source>
+        <translation>niedrig - rev</translation>
+    </message>
+    <message>
+        <source>high - rev</source>
+        <translation>hoch - rev</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;With point G can be set how aggressive KM521 will respond to cyclic control commands (roll and pitch). This can reduce the usual uniform and linear control feeling of flybarless systems and approach it to the feeling of a flybared helicopter.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Mit Punkt G stellen Sie ein, wie aggressiv KM521 auf zyklische Steuerbefehle (Rollen und Nicken) reagiert. Damit lässt sich das übliche gleichmäßige und lineare Steuergefühl flybarless Systeme verringern und dem eines Hubschraubers mit Paddelstange annähern.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Cyclic response&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Zyklische Reaktion&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Parameter point H allows you to setup the collective pitch boost function. This function causes that the faster you move the thrust stick, the more additional collective pitch will be exposed. This can be especially useful in 3D aerobatics when very rapid collective pitch changes are necessary for certain flight maneuvers as hereby dynamically the required control stick deflection will be reduced.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Parameterpunkt H stellen Sie die Pitch-Boost-Funktion ein. Sie bewirkt, dass umso mehr zusätzlicher kollektiver Pitch gegeben wird, je schneller Sie den Pitchknüppel bewegen. Das ist besonders im 3D-Kunstflug nützlich, wenn für bestimmte Figuren sehr schnelle Pitchwechsel nötig sind, da sich der nötige Knüppelausschlag dynamisch verringert.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Pitch boost&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Pitch-Boost&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Use Parameter menu point I to change the response of the RPM Governor control. This determines how fast and hard the system will open the throttle when the rotor rpm changes.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Mit dem Parametermenüpunkt I ändern Sie das Ansprechverhalten des Drehzahlreglers. Es bestimmt, wie schnell und hart das System bei einer Änderung der Rotordrehzahl Gas gibt.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;b&gt;RPM Governor - Throttle response&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;b&gt;Drehzahlregler - Gasreaktion&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;When activating the RPM Governor this will not apply full throttle immediately but will increase the rotor head speed slowly until the desired preset head speed is reached. At menu point J you can determine how quickly this soft start occurs when the RPM Governor is activated initially. The speed is given in number of revolutions by how much the rotor speed is increased per second.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Beim Aktivieren des Drehzahlreglers wird nicht sofort Vollgas gegeben, sondern die Kopfdrehzahl langsam erhöht, bis die gewünschte Solldrehzahl erreicht ist. Im Menüpunkt J legen Sie fest, wie schnell dieser Sanftanlauf beim ersten Aktivieren des Drehzahlreglers erfolgt. Die Geschwindigkeit wird als Zahl der Umdrehungen angegeben, um die die Rotordrehzahl pro Sekunde steigt.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;RPM Governor - Initial spool up rate&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Drehzahlregler - Anlaufrate&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;If the RPM Governor is already enabled and you change the preset rotor head speed in the transmitter (i.e. by switching to a different flight mode), there will not be an abrupt change but the system will increase the rotor rpm with a given spool up rate that can be set at menu point K. This rate also determines how fast the rotor head speed will increase when reactivating the RPM Governor after an autorotation maneuver (Autorotation bailout).&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Ist der Drehzahlregler bereits aktiv und Sie ändern die Solldrehzahl im Sender (z. B. durch Umschalten in eine andere Flugphase), ändert sich die Drehzahl nicht sprunghaft, sondern das System erhöht die Rotordrehzahl mit einer Hochlaufrate, die im Menüpunkt K eingestellt werden kann. Diese Rate bestimmt auch, wie schnell die Kopfdrehzahl steigt, wenn der Drehzahlregler nach einer Autorotation wieder aktiviert wird (Autorotations-Bailout).&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;RPM Governor - Quick change rate&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Drehzahlregler - Wechselrate&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Parameter menu point L you can choose between five different Torvel Technology operation modes.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Parametermenüpunkt L können Sie zwischen fünf verschiedenen Betriebsarten der Torvel Technology wählen.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Torvel Technology - Operation Mode&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Torvel Technology - Betriebsart&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;At Parameter menu point M the collective pitch will automatically be set to hovering position which will be used when Torvel Technology is activated and the helicopter is oriented horizontally. Ideally the pitch angle is exactly as large as it is necessary to maintain a stationary hovering flight without ascending or descending. Typically this is somewhere in the range between 5 and 6 degrees. Depending on your personal preference you may also use a higher pitch so that the heli climbs up and gains altitude when Torvel Technology is activated.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;width: 100px;&quot;&gt;Im Parametermenüpunkt M wird der kollektive Pitch automatisch auf die Schwebeposition gestellt, die bei aktivierter Torvel Technology und waagerecht ausgerichtetem Hubschrauber verwendet wird. Idealerweise ist der Pitchwinkel genau so groß, wie es für einen stationären Schwebeflug ohne Steigen oder Sinken nötig ist. Typischerweise liegt er zwischen 5 und 6 Grad. Je nach Vorliebe können Sie auch mehr Pitch verwenden, sodass der Hubschrauber beim Aktivieren der Torvel Technology steigt und Höhe gewinnt.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Torvel Technology - Hovering pitch°&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Torvel Technology - Schwebepitch°&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>slightly increased</source>
+        <translation>leicht erhöht</translation>
+    </message>
+    <message>
+        <source>increased</source>
+        <translation>erhöht</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>mittel</translation>
+    </message>
+    <message>
+        <source>slow</source>
+        <translation>langsam</translation>
+    </message>
+    <message>
+        <source>increased*</source>
+        <translation>erhöht*</translation>
+    </message>
+    <message>
+        <source>fast</source>
+        <translation>schnell</translation>
+    </message>
+    <message>
+        <source>aggressive</source>
+        <translation>aggressiv</translation>
+    </message>
+    <message>
+        <source>50 rpm/s</source>
+        <translation>50 U/min/s</translation>
+    </message>
+    <message>
+        <source>100 rpm/s</source>
+        <translation>100 U/min/s</translation>
+    </message>
+    <message>
+        <source>200 rpm/s*</source>
+        <translation>200 U/min/s*</translation>
+    </message>
+    <message>
+        <source>300 rpm/s</source>
+        <translation>300 U/min/s</translation>
+    </message>
+    <message>
+        <source>400 rpm/s</source>
+        <translation>400 U/min/s</translation>
+    </message>
+    <message>
+        <source>use spool up rate</source>
+        <translation>Hochlaufrate verwenden</translation>
+    </message>
+    <message>
+        <source>500 rpm/s*</source>
+        <translation>500 U/min/s*</translation>
+    </message>
+    <message>
+        <source>700 rpm/s</source>
+        <translation>700 U/min/s</translation>
+    </message>
+    <message>
+        <source>900 rpm/s</source>
+        <translation>900 U/min/s</translation>
+    </message>
+    <message>
+        <source>Bail out rescue</source>
+        <translation>Rettung</translation>
+    </message>
+    <message>
+        <source>Bail out w. pitch</source>
+        <translation>Rettung m. Pitch</translation>
+    </message>
+    <message>
+        <source>3D - Mode</source>
+        <translation>3D-Modus</translation>
+    </message>
+    <message>
+        <source>3D with pitch</source>
+        <translation>3D mit Pitch</translation>
+    </message>
+    <message>
+        <source>Trainer mode</source>
+        <translation>Flugschulmodus</translation>
+    </message>
+    <message>
+        <source>Adjust by giving aileron stick input. Reset with rudder stick input.</source>
+        <translation>Mit dem Rollknüppel einstellen. Mit dem Heckknüppel zurücksetzen.</translation>
+    </message>
+    <message>
+        <source>Governor Setup</source>
+        <translation>Drehzahlregler</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;b&gt;Test mode°&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;b&gt;Testmodus°&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;b&gt;Motor Off/Idle Position°&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;b&gt;Motor aus/Leerlaufposition°&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;b&gt;Full Throttle Position°&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;b&gt;Vollgasposition°&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Transmitter setup°&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Sendereinstellung°&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Signal divider&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Signalteiler&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Each time the RPM Sensor is triggered the Status LED will turn RED (electric governor) or BLUE (nitro governor), indicating that the sensor is detecting rotation.</source>
+        <translation>Bei jedem Auslösen des Drehzahlsensors leuchtet die Status-LED ROT (Elektroregler) oder BLAU (Nitroregler) und zeigt so, dass der Sensor eine Drehung erkennt.</translation>
+    </message>
+    <message>
+        <source>The Status LED will turn Solid Blue when the receiver detects a valid low throttle point.</source>
+        <translation>Die Status-LED leuchtet dauerhaft blau, wenn der Empfänger einen gültigen Leerlaufpunkt erkennt.</translation>
+    </message>
+    <message>
+        <source>The Status LED will turn Solid Blue when the receiver detects a valid high throttle point.</source>
+        <translation>Die Status-LED leuchtet dauerhaft blau, wenn der Empfänger einen gültigen Vollgaspunkt erkennt.</translation>
+    </message>
+    <message>
+        <source>Please refer to the manual for test and verification of the governor&apos;s activation points for throttle and governor channel(s)</source>
+        <translation>Zum Testen und Prüfen der Schaltpunkte des Drehzahlreglers für Gas- und Reglerkanal siehe Handbuch</translation>
+    </message>
+    <message>
+        <source>- RPM sensor with 1 magnet/pickup
+- 2 pole electric motor</source>
+        <translation>- Drehzahlsensor mit 1 Magnet/Geber
+- 2-poliger Elektromotor</translation>
+    </message>
+    <message>
+        <source>no division</source>
+        <translation>keine Teilung</translation>
+    </message>
+    <message>
+        <source>- RPM sensor with 2 magnets/pickups
+- 4 pole electric motor</source>
+        <translation>- Drehzahlsensor mit 2 Magneten/Gebern
+- 4-poliger Elektromotor</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>6 pole electric motor</source>
+        <translation>6-poliger Elektromotor</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>8 pole electric motor</source>
+        <translation>8-poliger Elektromotor</translation>
+    </message>
+    <message>
+        <source>4*</source>
+        <translation>4*</translation>
+    </message>
+    <message>
+        <source>10 pole electric motor</source>
+        <translation>10-poliger Elektromotor</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>12 pole electric motor</source>
+        <translation>12-poliger Elektromotor</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>14 pole electric motor</source>
+        <translation>14-poliger Elektromotor</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Main Gear Ratio&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Hauptgetriebe-Untersetzung&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>When the helicopter has a single stage main gear:
+Main gear ratio = Main gear tooth count / Motor pinion tooth count</source>
+        <translation>Bei einem Hubschrauber mit einstufigem Hauptgetriebe:
+Untersetzung = Zähnezahl Hauptzahnrad / Zähnezahl Motorritzel</translation>
+    </message>
+    <message>
+        <source>Define a custom gear ratio below! When the helicopter has a single stage main gear:
+Main gear ratio = Main gear tooth count / Motor pinion tooth count</source>
+        <translation>Darunter eine eigene Untersetzung festlegen! Bei einstufigem Hauptgetriebe:
+Hauptuntersetzung = Zähnezahl Hauptzahnrad / Zähnezahl Motorritzel</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>:1</source>
+        <translation>:1</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation>Experteneinstellungen</translation>
+    </message>
+    <message>
+        <source>Governor</source>
+        <translation>Drehzahlregler</translation>
+    </message>
+    <message>
+        <source>Directly increases throttle depending
+on collective pitch input.This helps the
+internal RPM Governor to maintain RPM
+more easily. When too high the motor
+accelerates too much when pitch input
+changes.
+</source>
+        <translation>Gibt abhängig von der Pitcheingabe
+direkt mehr Gas. Das hilft dem internen
+Drehzahlregler, die Drehzahl leichter zu
+halten. Ist der Wert zu hoch, beschleunigt
+der Motor bei Pitchänderungen zu
+stark.
+</translation>
+    </message>
+    <message>
+        <source>Collective pitch feed forward</source>
+        <translation>Pitch-Vorsteuerung</translation>
+    </message>
+    <message>
+        <source>Directly increases throttle depending
+on cyclic stick input.This helps the
+internal RPM Governor to maintain RPM
+more easily. When too high the motor
+accelerates too much when cyclic input
+changes.</source>
+        <translation>Gibt abhängig von zyklischen Eingaben
+direkt mehr Gas. Das hilft dem internen
+Drehzahlregler, die Drehzahl leichter zu
+halten. Ist der Wert zu hoch, beschleunigt
+der Motor bei zyklischen Eingaben zu
+stark.</translation>
+    </message>
+    <message>
+        <source>Cyclic pitch feed forward</source>
+        <translation>Zyklische Vorsteuerung</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&quot;white-space: nowrap;&quot;&gt;Increase to get tighter RPM control when motor load changes.&lt;br /&gt;
+Decrease when RPM audibly osszilates.&lt;/div</source>
+        <translation>&lt;div style=&quot;white-space: nowrap;&quot;&gt;Erhöhen, um die Drehzahl bei Laständerungen enger zu regeln.&lt;br /&gt;
+Verringern, wenn die Drehzahl hörbar schwingt.&lt;/div</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Verstärkung</translation>
+    </message>
+    <message>
+        <source>Torvel Technology</source>
+        <translation>Torvel Technology</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;When performing the &lt;b&gt;Bail out rescue&lt;/b&gt; maneuver while the helicopter is inverted, it will be leveled firstly and then only turned over roll axis. With this method the loss of altitude is very low when heli is turned back into hovering position.&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Wird das &lt;b&gt;Bail-out-Rettungsmanöver&lt;/b&gt; im Rückenflug ausgeführt, wird der Hubschrauber zuerst waagerecht gestellt und erst dann über die Rollachse gedreht. So ist der Höhenverlust beim Zurückdrehen in die Schwebelage sehr gering.&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Level before turnaround</source>
+        <translation>Vor dem Umdrehen ausrichten</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;p style=&quot;white-space:nowrap;&quot;&gt;When  Torvel Technology is enabled cyclic stick input has no effect.&lt;/p&gt;
+&lt;b&gt;CAUTION:&lt;/b&gt; Use at your own risk!&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;p style=&quot;white-space:nowrap;&quot;&gt;Bei eingeschalteter  Torvel Technology haben zyklische Knüppeleingaben keine Wirkung.&lt;/p&gt;
+&lt;b&gt;VORSICHT:&lt;/b&gt; Verwendung auf eigene Gefahr!&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Disable cyclic stick input</source>
+        <translation>Zyklische Knüppeleingaben abschalten</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div style=&quot;white-space: nowrap;&quot;&gt;When &lt;b&gt;Flight trainer mode&lt;/b&gt; is enabled the helicopter can not&lt;br /&gt;be tilted further than the given angle by cyclic stick input.&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div style=&quot;white-space: nowrap;&quot;&gt;Im &lt;b&gt;Flugschulmodus&lt;/b&gt; lässt sich der Hubschrauber mit dem zyklischen&lt;br /&gt;Knüppel nicht weiter als um den eingestellten Winkel neigen.&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Maximum tilt angle in Flight trainer mode:</source>
+        <translation>Höchster Neigungswinkel im Flugschulmodus:</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;When  Torvel Technology &lt;b&gt;with pitch input&lt;/b&gt; is used you can activate a locking mechanism for thrust stick here. With this you must move the thrust stick above (or below) center position to regain control in contrary pitch direction. This minimizes the risk of giving wrong collective pitch by accident when disabling Torvel Technology.&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Wird  Torvel Technology &lt;b&gt;mit Pitch&lt;/b&gt; verwendet, können Sie hier eine Sperre für den Pitchknüppel einschalten. Dann müssen Sie den Pitchknüppel über (oder unter) die Mitte bewegen, um die Kontrolle in der Gegenrichtung zurückzuerhalten. Das verringert die Gefahr, beim Abschalten der Torvel Technology versehentlich falschen Pitch zu geben.&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Collective pitch stick safety lock</source>
+        <translation>Sicherheitssperre Pitchknüppel</translation>
+    </message>
+    <message>
+        <source>Backup &amp; Restore</source>
+        <translation>Sichern &amp; Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore Points</source>
+        <translation>Wiederherstellungspunkte</translation>
+    </message>
+    <message>
+        <source>Create New Restore Point...</source>
+        <translation>Neuen Wiederherstellungspunkt anlegen...</translation>
+    </message>
+    <message>
+        <source>Backup and Restore</source>
+        <translation>Sichern und Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>Firmware aktualisieren</translation>
+    </message>
+    <message>
+        <source>File based Update</source>
+        <translation>Aktualisierung aus einer Datei</translation>
+    </message>
+    <message>
+        <source>Since availability of the Online Update functionality, file based updates are deprecated.
+If you, nevertheless, received an update file from Zorvan Support, you can upload it to your device using the &quot;Update from file...&quot; button.</source>
+        <translation>Seit es die Online-Aktualisierung gibt, sind Aktualisierungen aus einer Datei veraltet.
+Wenn Sie dennoch vom Zorvan-Support eine Update-Datei erhalten haben, können Sie sie mit der Schaltfläche &quot;Aus Datei aktualisieren...&quot; auf Ihr Gerät laden.</translation>
+    </message>
+    <message>
+        <source>Update from file...</source>
+        <translation>Aus Datei aktualisieren...</translation>
+    </message>
+    <message>
+        <source>Research &amp; Development</source>
+        <translation>Forschung &amp; Entwicklung</translation>
+    </message>
+    <message>
+        <source>Development Usage Only</source>
+        <translation>Nur für die Entwicklung</translation>
+    </message>
+    <message>
+        <source>Device Init Code</source>
+        <translation>Init-Code des Geräts</translation>
+    </message>
+    <message>
+        <source>SVN Revision</source>
+        <translation>SVN-Revision</translation>
+    </message>
+    <message>
+        <source>Revision-Number</source>
+        <translation>Revisionsnummer</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset to Application</source>
+        <translation>Neustart in die Anwendung</translation>
+    </message>
+    <message>
+        <source>Reset to Bootloader</source>
+        <translation>Neustart in den Bootloader</translation>
+    </message>
+    <message>
+        <source>Reset with Factory Defaults</source>
+        <translation>Neustart mit Werkseinstellungen</translation>
+    </message>
+    <message>
+        <source>EEPROM</source>
+        <translation>EEPROM</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>RnD</source>
+        <translation>RnD</translation>
+    </message>
+</context>
+<context>
     <name>KM5x1FBLv50</name>
     <message>
         <source>Collecting Information</source>
