@@ -5,6 +5,7 @@
 // KM5X1_FIXTURES names the fixture folder.
 
 #include <QFile>
+#include <QLineEdit>
 #include <QObject>
 #include <QStringList>
 #include <QTabBar>
@@ -68,6 +69,18 @@ inline QObject *named(QWidget *form, const QString &name)
             return object;
     }
     return nullptr;
+}
+
+// What a line edit shows for `text` through its input mask.
+inline QString throughMask(QObject *object, const QString &text)
+{
+    auto *edit = qobject_cast<QLineEdit *>(object);
+    if (!edit || edit->inputMask().isEmpty())
+        return text;
+    QLineEdit masked;
+    masked.setInputMask(edit->inputMask());
+    masked.setText(text);
+    return masked.text();
 }
 
 #endif // KM5X1FORMTESTING_H

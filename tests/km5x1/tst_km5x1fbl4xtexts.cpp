@@ -1,3 +1,4 @@
+#include "km5x1formtesting.h"
 #include <cataloguefile.h>
 #include <forms/KM5x1FBLv42EasySetupWidget.h>
 #include <forms/KM5x1FBLv4EasySetupWidget.h>
@@ -145,18 +146,6 @@ QString shown(Form &form, const Text &text)
     return value.isValid() ? value.toString() : QString();
 }
 
-// What a line edit shows for `text` through its input mask.
-QString throughMask(QObject *object, const QString &text)
-{
-    auto *edit = qobject_cast<QLineEdit *>(object);
-    if (!edit || edit->inputMask().isEmpty())
-        return text;
-    QLineEdit masked;
-    masked.setInputMask(edit->inputMask());
-    masked.setText(text);
-    return masked.text();
-}
-
 // Differences between the form and the fixture texts, translated ones passed through `expect`.
 QStringList differences(Form &form, const QList<Text> &texts,
                         const std::function<QString(const QString &)> &expect)
@@ -199,8 +188,7 @@ public:
     explicit ContextTranslator(const QString &context)
         : m_context(context.toUtf8())
     { }
-    QString translate(const char *context, const char *sourceText, const char *,
-                      int) const override
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
     {
         if (m_context != context)
             return QString();
@@ -326,8 +314,12 @@ void tst_Km5x1Fbl4xTexts::lookupOrder()
                                "Device Overview"};
     QCOMPARE(seen.mid(0, start.size()), start);
 
-    const QStringList titles = {"Setup Overview",     "Parameter Overview", "Governor Setup",
-                                "Expert Settings",    "Backup and Restore", "Update Firmware",
+    const QStringList titles = {"Setup Overview",
+                                "Parameter Overview",
+                                "Governor Setup",
+                                "Expert Settings",
+                                "Backup and Restore",
+                                "Update Firmware",
                                 "RnD"};
     int from = start.size();
     for (const QString &title : titles) {
@@ -383,9 +375,9 @@ void tst_Km5x1Fbl4xTexts::removedRnDTabGetsNoTitle()
     QCoreApplication::installTranslator(&marking);
     form->retranslate();
     QCoreApplication::removeTranslator(&marking);
-    const QStringList titles = {"Device Overview",    "Setup Overview",  "Parameter Overview",
-                                "Governor Setup",     "Expert Settings", "Backup and Restore",
-                                "Update Firmware"};
+    const QStringList titles
+            = {"Device Overview", "Setup Overview",     "Parameter Overview", "Governor Setup",
+               "Expert Settings", "Backup and Restore", "Update Firmware"};
     QCOMPARE(tabs->count(), titles.size());
     for (int index = 0; index < titles.size(); ++index)
         QCOMPARE(tabs->tabText(index), MarkingTranslator::marked(titles.at(index)));
@@ -407,8 +399,8 @@ void tst_Km5x1Fbl4xTexts::picturesSurviveRetranslation()
             pictures.insert(label, picture.cacheKey());
     }
     // LED pictures of the three tables, family icons and side pictures.
-    for (const char *name : {"label_78", "label_5", "label_12", "label_171", "label_66",
-                             "label_86", "label_115", "label_85", "label_38", "label_107"}) {
+    for (const char *name : {"label_78", "label_5", "label_12", "label_171", "label_66", "label_86",
+                             "label_115", "label_85", "label_38", "label_107"}) {
         auto *label = form->widget()->findChild<QLabel *>(QLatin1String(name));
         QVERIFY2(label && pictures.contains(label), name);
     }
@@ -427,7 +419,9 @@ void tst_Km5x1Fbl4xTexts::picturesSurviveRetranslation()
 // Each form reads only its own context: the other form's entries leave it in English.
 void tst_Km5x1Fbl4xTexts::otherFormsContextDoesNotApply()
 {
-    const auto wrapped = [](const QString &text) { return QStringLiteral("<%1>").arg(text); };
+    const auto wrapped = [](const QString &text) {
+        return QStringLiteral("<%1>").arg(text);
+    };
     for (const QString &version : {QStringLiteral("4.1"), QStringLiteral("4.2")}) {
         for (const QString &catalogue : {QStringLiteral("4.1"), QStringLiteral("4.2")}) {
             ContextTranslator translator(fixture().contexts.value(catalogue));
@@ -435,9 +429,9 @@ void tst_Km5x1Fbl4xTexts::otherFormsContextDoesNotApply()
             const std::unique_ptr<Form> form = makeForm(version);
             QCoreApplication::removeTranslator(&translator);
             const bool own = version == catalogue;
-            const QStringList wrong = differences(
-                    *form, retranslated(version),
-                    own ? std::function<QString(const QString &)>(wrapped) : asIs);
+            const QStringList wrong
+                    = differences(*form, retranslated(version),
+                                  own ? std::function<QString(const QString &)>(wrapped) : asIs);
             QVERIFY2(wrong.isEmpty(),
                      qPrintable(version + QStringLiteral(" form, ") + catalogue
                                 + QStringLiteral(" entries:\n") + wrong.join(QLatin1Char('\n'))));
@@ -457,7 +451,7 @@ void tst_Km5x1Fbl4xTexts::retranslationLeavesDeviceTexts()
             continue; // pictures, checked on their own
         Text device = text;
         device.text = text.property == QLatin1String("text")
-                && qobject_cast<QLineEdit *>(objectOf(*form, text.object))
+                        && qobject_cast<QLineEdit *>(objectOf(*form, text.object))
                 ? QStringLiteral("11.20")
                 : QStringLiteral("device ") + text.object;
         QVERIFY2(objectOf(*form, text.object)
@@ -558,8 +552,8 @@ void tst_Km5x1Fbl4xTexts::germanForEveryText()
     auto *legend = form->widget()->findChild<QLabel *>(QStringLiteral("label_76"));
     QVERIFY(legend);
     QVERIFY(legend->text().startsWith(QStringLiteral("°  ")));
-    auto *gearRatio = form->widget()->findChild<QLineEdit *>(
-            QStringLiteral("lineEditCustomGearRatio"));
+    auto *gearRatio
+            = form->widget()->findChild<QLineEdit *>(QStringLiteral("lineEditCustomGearRatio"));
     QVERIFY(gearRatio);
     QCOMPARE(gearRatio->text(), QStringLiteral("9.50"));
     if (version == QLatin1String("4.2")) {

@@ -156,18 +156,6 @@ QList<QWidget *> namedWidgets(QWidget *form, QWidget *page)
     return widgets;
 }
 
-// What a line edit shows for `text` through its input mask.
-QString throughMask(QObject *object, const QString &text)
-{
-    auto *edit = qobject_cast<QLineEdit *>(object);
-    if (!edit || edit->inputMask().isEmpty())
-        return text;
-    QLineEdit masked;
-    masked.setInputMask(edit->inputMask());
-    masked.setText(text);
-    return masked.text();
-}
-
 } // namespace
 
 // A page that names its slots after the form's objects, as the real page does.
