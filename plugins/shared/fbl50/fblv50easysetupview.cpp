@@ -237,6 +237,26 @@ void FBLv50EasySetupViewPrivate::showReceiverEntry(const ZVDataEntry &entry)
     }
 }
 
+// The form's texts put its placeholders back into the channel rows: the unit's values again,
+// unless the unit is in its menu 1, whose packets show what it does.
+void FBLv50EasySetupViewPrivate::showReceiverRows()
+{
+    Q_Q(FBLv50EasySetupView);
+    if (menuFollower->currentMenu() == FBLv50Unit::ReceiverMenu)
+        return;
+    // The receiver type keeps what it showed: its labels hold no placeholder.
+    QList<quint16> ids;
+    for (quint16 id = ChannelMapFirst; id <= AttitudeChannelId; ++id)
+        ids << id;
+    ids << ThrottleFailSafeValue << FunctionSkipped;
+    for (const quint16 id : qAsConst(ids)) {
+        qint32 current = 0;
+        qint32 stored = 0;
+        q->getValue(id, current, stored);
+        showReceiverEntry(ZVDataEntry(id, id, 0, 0, 0, current, stored));
+    }
+}
+
 bool FBLv50EasySetupViewPrivate::enterMenuPoint(uchar menu, uchar point)
 {
     return q_func()->enterMenuPoint(menu, point);
@@ -468,6 +488,7 @@ void FBLv50EasySetupView::changeEvent(QEvent *event)
         d->bankSwitch->retranslate();
         d->basicRows->retranslate();
         d->governorRows->retranslate();
+        d->showReceiverRows();
     }
     DeviceIdentityView::changeEvent(event);
 }
