@@ -237,24 +237,30 @@ void FBLv50EasySetupViewPrivate::showReceiverEntry(const ZVDataEntry &entry)
     }
 }
 
-// The form's texts put its placeholders back into the channel rows: the unit's values again,
-// unless the unit is in its menu 1, whose packets show what it does.
+// The form's texts put its placeholders back into the channel rows: the unit's channels
+// again, unless the unit is in its menu 1, whose packets show what it does.
 void FBLv50EasySetupViewPrivate::showReceiverRows()
 {
-    Q_Q(FBLv50EasySetupView);
     if (menuFollower->currentMenu() == FBLv50Unit::ReceiverMenu)
         return;
-    // The receiver type keeps what it showed: its labels hold no placeholder.
-    QList<quint16> ids;
-    for (quint16 id = ChannelMapFirst; id <= AttitudeChannelId; ++id)
-        ids << id;
-    ids << ThrottleFailSafeValue << FunctionSkipped;
-    for (const quint16 id : qAsConst(ids)) {
-        qint32 current = 0;
-        qint32 stored = 0;
-        q->getValue(id, current, stored);
-        showReceiverEntry(ZVDataEntry(id, id, 0, 0, 0, current, stored));
+    if (!singleLineReceiver) {
+        for (QLabel *label : qAsConst(widgets.channelLabels))
+            label->clear();
+        for (const OptionalChannel &row : qAsConst(widgets.optionalChannels))
+            row.label->clear();
+        widgets.throttleFailsafe->clear();
+        return;
     }
+    for (int index = 0; index < widgets.channelLabels.size(); ++index) {
+        const quint16 id = quint16(ChannelMapFirst + index);
+        if (id < AuxChannelId)
+            widgets.channelLabels.at(index)->setText(QString::number(currentValue(id) + 1));
+    }
+    if (widgets.throttleFailsafe)
+        widgets.throttleFailsafe->setText(QString::number(currentValue(ThrottleFailSafeValue)));
+    const qint32 skipped = currentValue(FunctionSkipped);
+    for (const OptionalChannel &row : qAsConst(widgets.optionalChannels))
+        showOptionalChannel(row, currentValue(row.id), skipped);
 }
 
 bool FBLv50EasySetupViewPrivate::enterMenuPoint(uchar menu, uchar point)

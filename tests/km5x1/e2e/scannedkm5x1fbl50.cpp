@@ -11,14 +11,6 @@
 #include <QTabWidget>
 #include <QTest>
 
-namespace {
-
-// Menu request codes that move the unit.
-constexpr char EnterMenuPoint = 0x00;
-constexpr char StickInput = 0x02;
-
-} // namespace
-
 ScannedKM5x1Fbl50::ScannedKM5x1Fbl50()
     : prompts(new ScriptedPrompts)
 {
@@ -118,26 +110,4 @@ QList<QList<IdValue>> ScannedKM5x1Fbl50::writtenOnceSettled() const
     if (!settled)
         qWarning("the unit received no write, or a change is still pending");
     return writes(unit->requests());
-}
-
-QStringList menuMoves(const QList<SimRequest> &requests)
-{
-    QStringList found;
-    for (const SimRequest &request : requests) {
-        const QByteArray &data = request.frame.data;
-        if (request.frame.command == SimAppCommand::Menu && !data.isEmpty()
-            && (data.at(0) == EnterMenuPoint || data.at(0) == StickInput))
-            found << QString::fromLatin1(data.toHex());
-    }
-    return found;
-}
-
-QStringList requestsOf(const QList<SimRequest> &requests, quint8 command)
-{
-    QStringList found;
-    for (const SimRequest &request : requests) {
-        if (request.frame.command == command)
-            found << QString::fromLatin1(request.frame.data.toHex());
-    }
-    return found;
 }

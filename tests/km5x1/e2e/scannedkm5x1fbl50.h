@@ -53,9 +53,4 @@ public:
     KM5x1FBLv50MainView *mainView = nullptr;
 };
 
-// The menu requests that move the unit, in hex: enter (and leave) points, stick input.
-QStringList menuMoves(const QList<SimRequest> &requests);
-// The data of each request of the command, in hex.
-QStringList requestsOf(const QList<SimRequest> &requests, quint8 command);
-
 #endif // SCANNEDKM5X1FBL50_H

@@ -37,6 +37,7 @@ private slots:
     void channelsMovedOnTheTransmitter();
     void bothSkippedAtTheirPoints();
     void skipOutsideAPointMarksTheFunctionUnused();
+    void laterSkipBuildsOnWhatTheUnitStored();
 
 private:
     QString text(const char *label) const { return m_fbl50->widget<QLabel>(label)->text(); }
@@ -135,6 +136,29 @@ void tst_KM5x1FBLv50AssignmentE2E::skipOutsideAPointMarksTheFunctionUnused()
     QVERIFY(m_fbl50->click("pb_skipAttChannel"));
     QCOMPARE(m_fbl50->writtenOnceSettled(), (Writes{{{2500, 0x3}}}));
     QCOMPARE(text("lblControlAttitudeChannel"), QStringLiteral("not used"));
+}
+
+// The governor skipped at its point, the AttitudeControl channel found: the unit set the
+// governor's skip bit itself, and a later skip outside the menu keeps it.
+void tst_KM5x1FBLv50AssignmentE2E::laterSkipBuildsOnWhatTheUnitStored()
+{
+    QVERIFY(m_fbl50->connect([](SimProfile &profile) {
+        profile.application->menuScripts[SimMenuPoint{1, 0}.key()].packets
+                = {QByteArray::fromHex("FF"), QByteArray::fromHex("FF"), QByteArray::fromHex("FF"),
+                   QByteArray::fromHex("04")};
+    }));
+    QVERIFY(m_fbl50->click("pbScanRx"));
+    QTRY_COMPARE(text("lblControlGovernorChannel"), QStringLiteral("Move stick!"));
+    QVERIFY(m_fbl50->click("pb_skipGovChannel"));
+    QTRY_COMPARE(text("lblControlAttitudeChannel"), QStringLiteral("3"));
+    QTRY_COMPARE(m_fbl50->data()->entryById(2500).value(), 0x2);
+    QTRY_VERIFY(m_fbl50->widget("frmSetupOverviewContent")->isEnabled());
+
+    m_fbl50->unit->clearRequests();
+    QVERIFY(m_fbl50->click("pb_skipAttChannel"));
+    QCOMPARE(m_fbl50->writtenOnceSettled(), (Writes{{{2500, 0x3}}}));
+    QCOMPARE(text("lblControlAttitudeChannel"), QStringLiteral("not used"));
+    QCOMPARE(text("lblControlGovernorChannel"), QStringLiteral("not used"));
 }
 
 SERIAL_TEST_MAIN(tst_KM5x1FBLv50AssignmentE2E)
