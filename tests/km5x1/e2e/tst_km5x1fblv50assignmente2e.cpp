@@ -36,6 +36,7 @@ private slots:
 
     void channelsMovedOnTheTransmitter();
     void bothSkippedAtTheirPoints();
+    void skipOutsideAPointMarksTheFunctionUnused_data();
     void skipOutsideAPointMarksTheFunctionUnused();
     void laterSkipBuildsOnWhatTheUnitStored();
 
@@ -121,21 +122,38 @@ void tst_KM5x1FBLv50AssignmentE2E::bothSkippedAtTheirPoints()
     QVERIFY(writes(m_fbl50->unit->requests()).isEmpty());
 }
 
+void tst_KM5x1FBLv50AssignmentE2E::skipOutsideAPointMarksTheFunctionUnused_data()
+{
+    QTest::addColumn<int>("skipped"); // 2500 as the unit holds it
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("written");
+    QTest::newRow("governor") << 0 << "pb_skipGovChannel" << "lblControlGovernorChannel" << 0x2;
+    QTest::newRow("attitude") << 0 << "pb_skipAttChannel" << "lblControlAttitudeChannel" << 0x1;
+    QTest::newRow("governor, with a bit of its own")
+            << 0x8 << "pb_skipGovChannel" << "lblControlGovernorChannel" << 0xA;
+    QTest::newRow("attitude, banks switched")
+            << 0x4 << "pb_skipAttChannel" << "lblControlAttitudeChannel" << 0x5;
+}
+
 void tst_KM5x1FBLv50AssignmentE2E::skipOutsideAPointMarksTheFunctionUnused()
 {
-    QVERIFY(m_fbl50->connect());
+    QFETCH(int, skipped);
+    QFETCH(QString, button);
+    QFETCH(QString, label);
+    QFETCH(int, written);
+    QVERIFY(m_fbl50->connect([skipped](SimProfile &profile) {
+        for (SimParameter &parameter : profile.application->parameters) {
+            if (parameter.id == 2500)
+                parameter.value = skipped;
+        }
+    }));
     m_fbl50->unit->clearRequests();
-    QVERIFY(m_fbl50->click("pb_skipGovChannel"));
-    QCOMPARE(m_fbl50->writtenOnceSettled(), (Writes{{{2500, 0x2}}}));
+    QVERIFY(m_fbl50->click(qPrintable(button)));
+    QCOMPARE(m_fbl50->writtenOnceSettled(), (Writes{{{2500, written}}}));
     QVERIFY(menuMoves(m_fbl50->unit->requests()).isEmpty());
-    QCOMPARE(text("lblControlGovernorChannel"), QStringLiteral("not used"));
-    QVERIFY(m_fbl50->widget("pb_skipGovChannel")->isHidden());
-    QCOMPARE(text("lblControlAttitudeChannel"), QStringLiteral("8"));
-
-    m_fbl50->unit->clearRequests();
-    QVERIFY(m_fbl50->click("pb_skipAttChannel"));
-    QCOMPARE(m_fbl50->writtenOnceSettled(), (Writes{{{2500, 0x3}}}));
-    QCOMPARE(text("lblControlAttitudeChannel"), QStringLiteral("not used"));
+    QCOMPARE(text(qPrintable(label)), QStringLiteral("not used"));
+    QVERIFY(m_fbl50->widget(qPrintable(button))->isHidden());
 }
 
 // The governor skipped at its point, the AttitudeControl channel found: the unit set the
