@@ -149,7 +149,8 @@ void tst_KM5x1FBLv50StatusE2E::germanAndBack()
     QCOMPARE(m_fbl50->widget<QAbstractButton>("pb_activateBankSwitch")->text(),
              QStringLiteral("Aktivieren"));
     QCOMPARE(m_fbl50->widget<QLabel>("lblControlGovernorChannel")->text(), QStringLiteral("7"));
-    // The state text comes back with the next change of the unit's state or gains.
+    // The status line shows the unit's state again, in German.
+    QTRY_COMPARE(m_fbl50->statusText("lbl_systemStatus"), QStringLiteral("System bereit"));
     QTRY_COMPARE(m_fbl50->statusText("lbl_gyroGain"), QStringLiteral("40 HL"));
     QCOMPARE(gearRatio->text(), QStringLiteral("10.75"));
     // Leaving the field after the change writes nothing.
@@ -159,6 +160,7 @@ void tst_KM5x1FBLv50StatusE2E::germanAndBack()
     QCoreApplication::removeTranslator(&german);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(m_fbl50->statusText("lbl_gyroGainText"), QStringLiteral("Gyro: "));
+    QTRY_COMPARE(m_fbl50->statusText("lbl_systemStatus"), QStringLiteral("System ready"));
     QCOMPARE(m_fbl50->widget<QAbstractButton>("pb_activateBankSwitch")->text(),
              QStringLiteral("Activate"));
     QCOMPARE(gearRatio->text(), QStringLiteral("10.75"));
