@@ -1,8 +1,10 @@
 // Screenshots of the KM5x1 plug-in's settings, personalisation, unsupported-firmware and
-// recovery pages on simulated units, as the host shows them, and of every tab of the FBL 5.0
-// setup form against the local online service:
+// recovery pages on simulated units, as the host shows them, of every tab of the FBL 5.0
+// setup form against the local online service, and of the FBL 5.0 main view and its pages on a
+// simulated unit with its values:
 //   xvfb-run -a build/tests/km5x1-gallery [--language de] FOLDER
 // For looking at the pages; the tests check their contents.
+#include "fbl50simunit.h"
 #include "galleryapplication.h"
 #include "hostsettings.h"
 #include "servicefixture.h"
@@ -13,6 +15,8 @@
 #include <km5x1compatibility.h>
 #include <km5x1compatibilityview.h>
 #include <km5x1driver.h>
+#include <km5x1fblv50.h>
+#include <km5x1fblv50mainview.h>
 #include <km5x1personalizeview.h>
 #include <km5x1recovery.h>
 #include <km5x1recoveryview.h>
@@ -21,9 +25,12 @@
 #include <simulatedunit.h>
 #include <zvfontincrements.h>
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextStream>
 #include <QTranslator>
 
@@ -35,6 +42,9 @@ bool save(QWidget *page, const QSize &size, const QString &path)
 {
     page->resize(size);
     page->show();
+    // A text that grew asks each enclosing layout in turn for more room.
+    for (int level = 0; level < 12; ++level)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCoreApplication::processEvents();
     const bool saved = page->grab().save(path);
     page->hide();
@@ -78,6 +88,109 @@ bool saveFormTabs(const QDir &folder, const QString &suffix)
         saved &= page.grab().save(path);
         QTextStream(stdout) << path << '\n';
     }
+    return saved;
+}
+
+// The FBL 5.0 main view of a unit with bank switching on and a governor, its status line
+// following the unit's own status: <folder>/fbl50-*<suffix>.
+bool saveFbl50Pages(const QDir &folder, const QString &suffix)
+{
+    Fbl50SimUnit unit(
+            Fbl50UnitKind{QStringLiteral("km5x1-fbl50"), Fbl50UnitKind::maker<KM5x1FBLv50>()},
+            [](SimProfile &profile) {
+                SimApplicationImage &application = *profile.application;
+                application.gain = 60;
+                application.attitude = 45;
+                // Each bank in another AttitudeControl mode, the swashplate turned by 15°, a
+                // tilt offset trimmed.
+                const QHash<quint16, int> values
+                        = {{2500, 4},    {10401, 1}, {10411, 350}, {11401, 3},  {11402, 0x24},
+                           {11410, 300}, {12401, 4}, {12413, 1500}, {1160, 15}, {4020, -15}};
+                for (SimParameter &parameter : application.parameters)
+                    parameter.value = values.value(parameter.id, parameter.value);
+                // The unit waits for the AttitudeControl channel's stick.
+                application.menuScripts[SimMenuPoint{1, 1}.key()].packets
+                        = {QByteArray::fromHex("FF")};
+            },
+            [](ZVDevice *device) { return new KM5x1FBLv50MainView(device, nullptr); });
+    if (!unit.start())
+        return false;
+    auto *view = static_cast<KM5x1FBLv50MainView *>(unit.mainView());
+    const auto widget = [view](const char *name) {
+        return view->findChild<QWidget *>(QLatin1String(name));
+    };
+    const auto click = [view](const char *name) {
+        view->findChild<QAbstractButton *>(QLatin1String(name))->click();
+    };
+    const auto shows = [view](const char *label, const QString &text) {
+        const auto *shown = view->findChild<QLabel *>(QLatin1String(label));
+        return QTest::qWaitFor([&] { return shown->text() == text; }, 5000);
+    };
+    // The unit's walk through a point's packets ends on its last one.
+    const auto walked = [] { QTest::qWait(2000); };
+    const auto tab = [view](const char *name) {
+        auto *tabs = view->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+        tabs->setCurrentWidget(view->findChild<QWidget *>(QLatin1String(name)));
+    };
+    const QSize size(1500, 900);
+    view->resize(size);
+    view->show();
+    bool saved = shows("lbl_gyroGain", QCoreApplication::translate("KM5x1FBLv50MainView",
+                                                                   "Flightmode/Bank 1"));
+    auto *tabs = view->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    for (int index = 0; index < tabs->count(); ++index) {
+        tabs->setCurrentIndex(index);
+        const QString name = QStringLiteral("fbl50-tab%1").arg(index, 2, 10, QLatin1Char('0'));
+        saved &= save(view, size, folder.filePath(name + suffix));
+    }
+    view->show();
+
+    // The function assignment: the governor channel found, the unit waiting for the other.
+    tab("tabExpert");
+    click("pbScanRx");
+    saved &= shows("lblControlAttitudeChannel", QCoreApplication::translate(
+                                                         "KM5x1FBLv50EasySetupView", "Move stick!"));
+    saved &= save(view, size, folder.filePath("fbl50-assignment" + suffix));
+    view->show();
+    click("pb_skipAttChannel");
+    walked();
+
+    // The wizard at the rudder limits, the unit reporting the left one.
+    tab("tabSetupOverview");
+    click("pb_setupwizard");
+    for (const char *step : {"pbAdjust_SetupMenu_A", "pbAdjust_SetupMenu_B", "pbAdjust_SetupMenu_C",
+                             "pbAdjust_SetupMenu_D"})
+        click(step);
+    walked();
+    saved &= save(view, size, folder.filePath("fbl50-wizard" + suffix));
+    view->show();
+    click("pb_setupwizard");
+    walked();
+
+    // The governor's speed sensor at 1500 rpm, then the throttle's idle position.
+    tab("tabGovernor");
+    click("pbAdjust_GovMenu_A");
+    walked();
+    saved &= widget("lbl_eGovRpm")->isVisible();
+    saved &= save(view, size, folder.filePath("fbl50-governor" + suffix));
+    view->show();
+    click("pbAdjust_GovMenu_B");
+    walked();
+    saved &= save(view, size, folder.filePath("fbl50-governor-B" + suffix));
+    view->show();
+    click("pbAdjust_GovMenu_B");
+    walked();
+
+    const QList<QPair<int, const char *>> subviews
+            = {{KM5x1FBLv50MainView::SwashplateMixer, "fbl50-swashmixer"},
+               {KM5x1FBLv50MainView::ControlStyleBank2, "fbl50-controlstyle"},
+               {KM5x1FBLv50MainView::ZizezodBank3, "fbl50-revomix"},
+               {KM5x1FBLv50MainView::QuickTrim, "fbl50-quicktrim"}};
+    for (const auto &subview : subviews) {
+        view->switchSubview(subview.first);
+        saved &= save(view, QSize(1100, 800), folder.filePath(subview.second + suffix));
+    }
+    view->switchSubview(KM5x1FBLv50MainView::EasySetup);
     return saved;
 }
 
@@ -134,5 +247,6 @@ int main(int argc, char *argv[])
         return 1;
     }
     saved &= saveFormTabs(folder, suffix);
+    saved &= saveFbl50Pages(folder, suffix);
     return saved ? 0 : 1;
 }

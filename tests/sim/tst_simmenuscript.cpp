@@ -70,6 +70,8 @@ private slots:
     void brokenScriptIsRefused_data();
     void brokenScriptIsRefused();
     void profileTeachInWalksEveryPoint();
+    void functionAssignmentProfile_data();
+    void functionAssignmentProfile();
 };
 
 void tst_SimMenuScript::menuRequests_data()
@@ -194,6 +196,48 @@ void tst_SimMenuScript::profileTeachInWalksEveryPoint()
     QCOMPARE(int(state.parameters().value(2050)),
              int(qFromBigEndian<qint16>(failsafe.constData() + 3)));
     QCOMPARE(int(state.parameters().value(2500)), 0x8 | 0x2);
+}
+
+void tst_SimMenuScript::functionAssignmentProfile_data()
+{
+    QTest::addColumn<QStringList>("requests"); // menu requests, polls among them
+    QTest::addColumn<QStringList>("replies");  // the last request's reply, then 2017, 2018, 2500
+
+    // Menu 1 holds the governor channel (point 0) and the AttitudeControl channel (point 1).
+    QTest::newRow("both channels moved")
+            << QStringList{"000100", "01", "01", "000101", "01", "01", "000000"}
+            << QStringList{"00", "4", "2", "0"};
+    QTest::newRow("governor left waiting")
+            << QStringList{"000100", "01", "000101", "01", "01", "000000"}
+            << QStringList{"00", "6", "2", "2"};
+    QTest::newRow("both left waiting")
+            << QStringList{"000100", "01", "000101", "01", "000000"}
+            << QStringList{"00", "6", "7", "3"};
+    QTest::newRow("status at the governor point")
+            << QStringList{"000100", "01"} << QStringList{"210100ff", "6", "7", "0"};
+    QTest::newRow("the teach-in's points are refused")
+            << QStringList{"000102"} << QStringList{"01", "6", "7", "0"};
+    QTest::newRow("the failsafe point is refused")
+            << QStringList{"00010d"} << QStringList{"01", "6", "7", "0"};
+}
+
+// The KM5x1 FBL 5.0 kind's menu 1, as its setup page's function assignment uses it.
+void tst_SimMenuScript::functionAssignmentProfile()
+{
+    QFETCH(QStringList, requests);
+    QFETCH(QStringList, replies);
+    SimUnitState state(SimProfileLoader::load(QStringLiteral("km5x1-fbl50")));
+    const std::unique_ptr<SimFirmware> firmware = SimFirmware::running(state);
+    QByteArray last;
+    for (const QString &request : requests) {
+        const SimOutcome outcome = firmware->handle(SimAppCommand::Menu, hex(qPrintable(request)));
+        last = outcome ? outcome->data : QByteArray("-");
+    }
+    const QStringList found = {QString::fromLatin1(last.toHex()),
+                               QString::number(state.parameters().value(2017)),
+                               QString::number(state.parameters().value(2018)),
+                               QString::number(state.parameters().value(2500))};
+    QCOMPARE(found, replies);
 }
 
 QTEST_MAIN(tst_SimMenuScript)

@@ -13,6 +13,9 @@
 namespace {
 
 constexpr quint8 PresetMenuCode = 3;
+// Menu request codes that move the unit.
+constexpr char EnterMenuPoint = 0x00;
+constexpr char StickInput = 0x02;
 
 } // namespace
 
@@ -53,6 +56,28 @@ QList<QList<IdValue>> writes(const QList<SimRequest> &requests)
         bursts.append(pairs);
     }
     return bursts;
+}
+
+QStringList menuMoves(const QList<SimRequest> &requests)
+{
+    QStringList found;
+    for (const SimRequest &request : requests) {
+        const QByteArray &data = request.frame.data;
+        if (request.frame.command == SimAppCommand::Menu && !data.isEmpty()
+            && (data.at(0) == EnterMenuPoint || data.at(0) == StickInput))
+            found << QString::fromLatin1(data.toHex());
+    }
+    return found;
+}
+
+QStringList requestsOf(const QList<SimRequest> &requests, quint8 command)
+{
+    QStringList found;
+    for (const SimRequest &request : requests) {
+        if (request.frame.command == command)
+            found << QString::fromLatin1(request.frame.data.toHex());
+    }
+    return found;
 }
 
 QList<QList<IdValue>> writesOfAStepUp(QSpinBox *box, SimulatedUnit &sim, const ZVData *data)

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QStringList>
 
 class QSpinBox;
 class SimulatedUnit;
@@ -17,6 +18,11 @@ using IdValue = QPair<int, int>;
 QList<IdValue> valueReads(const QList<SimRequest> &requests);
 QList<IdValue> presetReads(const QList<SimRequest> &requests);
 QList<QList<IdValue>> writes(const QList<SimRequest> &requests);
+
+// The menu requests that move the unit, in hex: enter (and leave) points, stick input.
+QStringList menuMoves(const QList<SimRequest> &requests);
+// The data of each request of the command, in hex.
+QStringList requestsOf(const QList<SimRequest> &requests, quint8 command);
 
 // The writes the unit received for one step up of the user's on the box, once nothing is
 // pending any more.

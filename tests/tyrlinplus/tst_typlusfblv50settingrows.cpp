@@ -4,6 +4,7 @@
 #include "simapplication.h"
 #include "typing.h"
 
+#include <fbl50requestlog.h>
 #include <simunitstate.h>
 
 #include <QAbstractButton>
@@ -15,27 +16,11 @@
 
 namespace {
 
-// Menu requests that move the unit: enter (and leave) and stick input.
-constexpr char EnterMenuPoint = 0x00;
-constexpr char StickInput = 0x02;
-
 const char Blue[] = "background-color: rgb(0, 0, 200)";
 const char Red[] = "background-color: rgb(200, 0, 0)";
 
-QStringList menuRequests(const QList<SimRequest> &requests)
-{
-    QStringList found;
-    for (const SimRequest &request : requests) {
-        const QByteArray &data = request.frame.data;
-        if (request.frame.command == SimAppCommand::Menu && !data.isEmpty()
-            && (data.at(0) == EnterMenuPoint || data.at(0) == StickInput))
-            found << QString::fromLatin1(data.toHex());
-    }
-    return found;
-}
-
 // Each write request as its "id=value" pairs, in id order.
-QList<QStringList> writes(const QList<SimRequest> &requests)
+QList<QStringList> writePairs(const QList<SimRequest> &requests)
 {
     QList<QStringList> found;
     for (const SimRequest &request : requests) {
@@ -104,8 +89,8 @@ void tst_TYPlusFBLv50SettingRows::click(const char *name)
 
 void tst_TYPlusFBLv50SettingRows::expectOneWrite(const QStringList &pairs)
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!writes(m_unit->unit->requests()).isEmpty(), 5000);
-    QCOMPARE(writes(m_unit->unit->requests()), QList<QStringList>{pairs});
+    QTRY_VERIFY_WITH_TIMEOUT(!writePairs(m_unit->unit->requests()).isEmpty(), 5000);
+    QCOMPARE(writePairs(m_unit->unit->requests()), QList<QStringList>{pairs});
     m_unit->unit->clearRequests();
 }
 
@@ -156,7 +141,7 @@ void tst_TYPlusFBLv50SettingRows::rudderDirectionSwapsTheLimits()
     // No limit was written, through autostore's delay: the swap is only what the boxes show.
     const int polls = m_unit->unit->requestCount();
     QTRY_VERIFY_WITH_TIMEOUT(m_unit->unit->requestCount() >= polls + 15, 10000);
-    QCOMPARE(writes(m_unit->unit->requests()), QList<QStringList>());
+    QCOMPARE(writePairs(m_unit->unit->requests()), QList<QStringList>());
 }
 
 void tst_TYPlusFBLv50SettingRows::unitValuesAreShownNotWrittenBack()
@@ -184,7 +169,7 @@ void tst_TYPlusFBLv50SettingRows::unitValuesAreShownNotWrittenBack()
     // Nothing is written, through autostore's delay.
     const int polls = m_unit->unit->requestCount();
     QTRY_VERIFY_WITH_TIMEOUT(m_unit->unit->requestCount() >= polls + 15, 10000);
-    QCOMPARE(writes(m_unit->unit->requests()), QList<QStringList>());
+    QCOMPARE(writePairs(m_unit->unit->requests()), QList<QStringList>());
 }
 
 void tst_TYPlusFBLv50SettingRows::wizardWalksTheUnitsPoints()
@@ -217,11 +202,11 @@ void tst_TYPlusFBLv50SettingRows::wizardWalksTheUnitsPoints()
              QStringLiteral("Finish"));
     click("pbAdjust_SetupMenu_M");
 
-    QCOMPARE(menuRequests(m_unit->unit->requests()),
+    QCOMPARE(menuMoves(m_unit->unit->requests()),
              (QStringList{"000205", "000207", "000208", "000209", "02010000", "02010640", "00020a",
                           "00020b", "00020c", "000000"}));
     QCOMPARE(m_unit->widget<QAbstractButton>("pb_setupwizard")->text(), QStringLiteral("Start"));
-    QCOMPARE(writes(m_unit->unit->requests()), QList<QStringList>());
+    QCOMPARE(writePairs(m_unit->unit->requests()), QList<QStringList>());
 }
 
 // The form's retranslation gives the wizard and Measure/Zero buttons their idle captions; a
@@ -254,7 +239,7 @@ void tst_TYPlusFBLv50SettingRows::runningCaptionsKeptThroughALanguageChange()
                           MarkingTranslator::marked(QStringLiteral("Zero"))}));
     QCOMPARE(wizard->text(), QStringLiteral("Cancel"));
     QCOMPARE(measure->text(), QStringLiteral("Zero"));
-    QCOMPARE(writes(m_unit->unit->requests()), QList<QStringList>());
+    QCOMPARE(writePairs(m_unit->unit->requests()), QList<QStringList>());
 }
 
 void tst_TYPlusFBLv50SettingRows::governorRows()
@@ -289,7 +274,7 @@ void tst_TYPlusFBLv50SettingRows::governorRows()
     for (const char *step :
          {"pbAdjust_GovMenu_B", "pbAdjust_GovMenu_C", "pbAdjust_GovMenu_D", "pbAdjust_GovMenu_D"})
         click(step);
-    QCOMPARE(menuRequests(m_unit->unit->requests()),
+    QCOMPARE(menuMoves(m_unit->unit->requests()),
              (QStringList{"00020e", "00020f", "000210", "000211", "000000"}));
     QCOMPARE(m_unit->widget<QAbstractButton>("pbAdjust_GovMenu_D")->text(),
              QStringLiteral("Activate"));

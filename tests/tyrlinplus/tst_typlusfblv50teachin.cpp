@@ -2,6 +2,8 @@
 #include "serialtestmain.h"
 #include "simapplication.h"
 
+#include <fbl50requestlog.h>
+
 #include <QAbstractButton>
 #include <QDialog>
 #include <QLCDNumber>
@@ -37,16 +39,6 @@ QStringList menuRequests(const QList<SimRequest> &requests)
     return found;
 }
 
-QStringList requestsOf(const QList<SimRequest> &requests, quint8 command)
-{
-    QStringList found;
-    for (const SimRequest &request : requests) {
-        if (request.frame.command == command)
-            found << QString::fromLatin1(request.frame.data.toHex());
-    }
-    return found;
-}
-
 } // namespace
 
 // The receiver teach-in and the menu following of the FBL 5.0 setup page, on a unit the
@@ -62,6 +54,7 @@ private slots:
     void teachInWithTwoSkips();
     void standardReceiverEndsTheScan();
     void loadDefaults();
+    void channelsShownAgainAfterALanguageChange();
     void menuFollowing_data();
     void menuFollowing();
 
@@ -217,6 +210,29 @@ void tst_TYPlusFBLv50TeachIn::loadDefaults()
     for (int i = 0; i < labels.size(); ++i)
         QTRY_COMPARE(widget<QLabel>(qPrintable(labels.at(i)))->text(), QString::number(i + 1));
     QTRY_VERIFY(m_fbl50->page->findChildren<QDialog *>().isEmpty());
+}
+
+// The form's texts carry placeholder channels; the unit's stay on screen.
+void tst_TYPlusFBLv50TeachIn::channelsShownAgainAfterALanguageChange()
+{
+    QVERIFY(connectUnit([](SimProfile &profile) {
+        const QHash<quint16, int> values = {{2010, 5}, {2017, 2}, {2050, 60}, {2500, 0x1}};
+        for (SimParameter &parameter : profile.application->parameters)
+            parameter.value = values.value(parameter.id, parameter.value);
+    }));
+    const QStringList shown = {"lblControlPitchChannel=6", "lblControlGovernorChannel=3",
+                               "lblThrottleFailsafe=60", "lblControlAttitudeChannel=not used"};
+    const auto verifyShown = [&] {
+        for (const QString &expectation : shown) {
+            const QStringList parts = expectation.split(QLatin1Char('='));
+            QCOMPARE(widget<QLabel>(qPrintable(parts.at(0)))->text(), parts.at(1));
+        }
+    };
+    verifyShown();
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(m_fbl50->page, &change);
+    verifyShown();
+    QVERIFY(requestsOf(m_fbl50->unit->requests(), SimAppCommand::WriteWorking).isEmpty());
 }
 
 void tst_TYPlusFBLv50TeachIn::menuFollowing_data()

@@ -237,6 +237,32 @@ void FBLv50EasySetupViewPrivate::showReceiverEntry(const ZVDataEntry &entry)
     }
 }
 
+// The form's texts put its placeholders back into the channel rows: the unit's channels
+// again, unless the unit is in its menu 1, whose packets show what it does.
+void FBLv50EasySetupViewPrivate::showReceiverRows()
+{
+    if (menuFollower->currentMenu() == FBLv50Unit::ReceiverMenu)
+        return;
+    if (!singleLineReceiver) {
+        for (QLabel *label : qAsConst(widgets.channelLabels))
+            label->clear();
+        for (const OptionalChannel &row : qAsConst(widgets.optionalChannels))
+            row.label->clear();
+        widgets.throttleFailsafe->clear();
+        return;
+    }
+    for (int index = 0; index < widgets.channelLabels.size(); ++index) {
+        const quint16 id = quint16(ChannelMapFirst + index);
+        if (id < AuxChannelId)
+            widgets.channelLabels.at(index)->setText(QString::number(currentValue(id) + 1));
+    }
+    if (widgets.throttleFailsafe)
+        widgets.throttleFailsafe->setText(QString::number(currentValue(ThrottleFailSafeValue)));
+    const qint32 skipped = currentValue(FunctionSkipped);
+    for (const OptionalChannel &row : qAsConst(widgets.optionalChannels))
+        showOptionalChannel(row, currentValue(row.id), skipped);
+}
+
 bool FBLv50EasySetupViewPrivate::enterMenuPoint(uchar menu, uchar point)
 {
     return q_func()->enterMenuPoint(menu, point);
@@ -468,6 +494,7 @@ void FBLv50EasySetupView::changeEvent(QEvent *event)
         d->bankSwitch->retranslate();
         d->basicRows->retranslate();
         d->governorRows->retranslate();
+        d->showReceiverRows();
     }
     DeviceIdentityView::changeEvent(event);
 }

@@ -71,6 +71,7 @@ public:
 
     // The Control Setup tab.
     void showReceiverEntry(const ZVDataEntry &entry);
+    void showReceiverRows();
     void showReceiverType(int type);
     void showOptionalChannel(const OptionalChannel &row, int channel, int skipped);
     void setAttitudeChannelNoticesVisible(bool visible);
