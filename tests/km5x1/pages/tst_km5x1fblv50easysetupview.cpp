@@ -345,6 +345,7 @@ void tst_KM5x1FBLv50EasySetupView::entryChanged_data()
             << QStringList{"lblControlAttitudeChannel=not used", "pb_skipAttChannel:hidden",
                            "lbl_attitudeDeactivated_fm_2:hidden",
                            "lblControlAttitudeChannel~marked"};
+    // The simulated unit holds governor channel 6 and AttitudeControl channel 7 (shown + 1).
     QTest::newRow("2500 = 0x5") << QStringList{"2500=5"}
                                 << QStringList{"pb_activateBankSwitch=Disable",
                                                "bankSwitchActive=true",
@@ -358,7 +359,7 @@ void tst_KM5x1FBLv50EasySetupView::entryChanged_data()
                                                "sb_attitudeGain:enabled",
                                                "progressBar_15:enabled",
                                                "lbl_attitudeDeactivated_fm_1:hidden",
-                                               "lblControlGovernorChannel=8",
+                                               "lblControlGovernorChannel=7",
                                                "pb_skipGovChannel:shown",
                                                "lblControlAttitudeChannel~plain"};
     QTest::newRow("2500 = 0 locks the attitude gains")
@@ -367,7 +368,7 @@ void tst_KM5x1FBLv50EasySetupView::entryChanged_data()
                            "bankSwitchActive=false",
                            "frm_paramsBank2NotAccessible:shown",
                            "frmParameterOverviewContent_4:disabled",
-                           "lblControlAttitudeChannel=9",
+                           "lblControlAttitudeChannel=8",
                            "pb_skipAttChannel:shown",
                            "lbl_attitudeGain_fm2:disabled",
                            "sb_attitudeGain:disabled",
@@ -375,7 +376,7 @@ void tst_KM5x1FBLv50EasySetupView::entryChanged_data()
     QTest::newRow("2500 with bits the page does not know")
             << QStringList{"2500=74"}
             << QStringList{"lblControlGovernorChannel=not used", "pb_activateBankSwitch=Activate",
-                           "lblControlAttitudeChannel=9"};
+                           "lblControlAttitudeChannel=8"};
     QTest::newRow("2000 on a unit with the governor feature")
             << QStringList{"2000=4"}
             << QStringList{"label_70:hidden", "lbl_governorNotAccessible:hidden",
