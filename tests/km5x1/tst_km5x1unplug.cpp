@@ -117,6 +117,8 @@ private slots:
     void cleanup();
     void unitLostWhilePrompting_data();
     void unitLostWhilePrompting();
+    void setupPagePromptLost_data();
+    void setupPagePromptLost();
 
 private:
     // Opens the personalisation page over the device's page, as an easy-setup page holds and
@@ -160,24 +162,39 @@ QWidget *tst_KM5x1Unplug::openPersonalization(RotavisDevice *device)
     return device->currentWidget() == page ? page : nullptr;
 }
 
-void tst_KM5x1Unplug::unitLostWhilePrompting_data()
+namespace {
+
+struct Row
+{
+    const char *name;
+    const char *kind;
+    const char *deviceClass;
+    Prompt prompt;
+    // Whether the device's keep-alive runs while the prompt is open.
+    bool keepAliveRuns;
+};
+
+// Each row with the unit pulled and with the unit fallen silent.
+void addRows(std::initializer_list<Row> rows)
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("deviceClass");
     QTest::addColumn<Prompt>("prompt");
-    // Whether the device's keep-alive runs while the prompt is open.
     QTest::addColumn<bool>("keepAliveRuns");
     QTest::addColumn<UnitLoss>("loss");
+    for (const Row &row : rows) {
+        QTest::addRow("%s, unplugged", row.name) << row.kind << row.deviceClass << row.prompt
+                                                 << row.keepAliveRuns << UnitLoss::Unplugged;
+        QTest::addRow("%s, falls silent", row.name) << row.kind << row.deviceClass << row.prompt
+                                                    << row.keepAliveRuns << UnitLoss::FallsSilent;
+    }
+}
 
-    struct Row
-    {
-        const char *name;
-        const char *kind;
-        const char *deviceClass;
-        Prompt prompt;
-        bool keepAliveRuns;
-    };
-    const Row rows[] = {
+} // namespace
+
+void tst_KM5x1Unplug::unitLostWhilePrompting_data()
+{
+    addRows({
             {"unsupported firmware, update file dialog", "km5x1-unsupported", "KM5x1Compatibility",
              Prompt::UpdateFileDialog, false},
             {"unsupported firmware, firmware confirmation", "km5x1-unsupported",
@@ -190,33 +207,37 @@ void tst_KM5x1Unplug::unitLostWhilePrompting_data()
              Prompt::PictureFileDialog, true},
             {"personalisation, picture too large", "km5x1-fbl42", "KM5x1_FBL_v42",
              Prompt::PictureTooLarge, true},
-            {"FBL 5.0 setup, update file dialog", "km5x1-fbl50", "KM5x1FBLv50",
-             Prompt::UpdateFileDialog, false},
-            {"FBL 5.0 setup, firmware confirmation", "km5x1-fbl50", "KM5x1FBLv50",
-             Prompt::FirmwareConfirmation, false},
-            {"FBL 5.0 setup, personalisation picture file dialog", "km5x1-fbl50", "KM5x1FBLv50",
+    });
+}
+
+void tst_KM5x1Unplug::setupPagePromptLost_data()
+{
+    addRows({
+            {"update file dialog", "km5x1-fbl50", "KM5x1FBLv50", Prompt::UpdateFileDialog, false},
+            {"firmware confirmation", "km5x1-fbl50", "KM5x1FBLv50", Prompt::FirmwareConfirmation,
+             false},
+            {"personalisation picture file dialog", "km5x1-fbl50", "KM5x1FBLv50",
              Prompt::PictureFileDialog, true},
-            {"FBL 5.0 setup, personalisation picture too large", "km5x1-fbl50", "KM5x1FBLv50",
+            {"personalisation picture too large", "km5x1-fbl50", "KM5x1FBLv50",
              Prompt::PictureTooLarge, true},
-            {"FBL 5.0 setup, restore point refused while a change is pending", "km5x1-fbl50",
-             "KM5x1FBLv50", Prompt::RestorePointRefused, false},
-            {"FBL 5.0 setup, restore point load confirmation", "km5x1-fbl50", "KM5x1FBLv50",
+            {"restore point refused while a change is pending", "km5x1-fbl50", "KM5x1FBLv50",
+             Prompt::RestorePointRefused, false},
+            {"restore point load confirmation", "km5x1-fbl50", "KM5x1FBLv50",
              Prompt::RestorePointLoad, false},
-            {"FBL 5.0 setup, restore point list menu", "km5x1-fbl50", "KM5x1FBLv50",
-             Prompt::ListMenu, true},
-            {"FBL 5.0 setup, restore point import file dialog", "km5x1-fbl50", "KM5x1FBLv50",
+            {"restore point list menu", "km5x1-fbl50", "KM5x1FBLv50", Prompt::ListMenu, true},
+            {"restore point import file dialog", "km5x1-fbl50", "KM5x1FBLv50",
              Prompt::ListImportDialog, true},
-            {"FBL 5.0 setup, restore point delete confirmation", "km5x1-fbl50", "KM5x1FBLv50",
+            {"restore point delete confirmation", "km5x1-fbl50", "KM5x1FBLv50",
              Prompt::ListDeleteConfirmation, true},
-            {"FBL 5.0 setup, restore point export file dialog", "km5x1-fbl50", "KM5x1FBLv50",
+            {"restore point export file dialog", "km5x1-fbl50", "KM5x1FBLv50",
              Prompt::ListExportDialog, true},
-    };
-    for (const Row &row : rows) {
-        QTest::addRow("%s, unplugged", row.name) << row.kind << row.deviceClass << row.prompt
-                                                 << row.keepAliveRuns << UnitLoss::Unplugged;
-        QTest::addRow("%s, falls silent", row.name) << row.kind << row.deviceClass << row.prompt
-                                                    << row.keepAliveRuns << UnitLoss::FallsSilent;
-    }
+    });
+}
+
+// The FBL 5.0 setup page's prompts, a CTest entry of their own.
+void tst_KM5x1Unplug::setupPagePromptLost()
+{
+    unitLostWhilePrompting();
 }
 
 void tst_KM5x1Unplug::unitLostWhilePrompting()
