@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QtMath>
 #include <QtTest>
 
 namespace {
@@ -82,19 +81,12 @@ QByteArray header(quint16 count)
     return QByteArray(1, char(count >> 8)) + char(count & 0xff);
 }
 
-// The unit's blocks of 32 samples for a sine of the given periods per frame.
-Inputs sineBlocks(int count, int periods)
+// The unit's blocks of a sine, as packets.
+Inputs sineInputs(int count, int periods)
 {
     Inputs blocks;
-    for (int n = 0; n < count / 32; ++n) {
-        QByteArray block(1, char(n));
-        for (int i = n * 32; i < (n + 1) * 32; ++i) {
-            const auto sample
-                    = quint16(qint16(qRound(1000 * qSin(2 * M_PI * periods * i / count))));
-            block.append(char(sample >> 8)).append(char(sample & 0xff));
-        }
+    for (const QByteArray &block : sineBlocks(count, periods))
         blocks << spectrum(block);
-    }
     return blocks;
 }
 
@@ -308,29 +300,29 @@ void tst_KM5x1FBLv50BadInput::badInputWritesNothing_data()
 
     // The spectrum: a header announces the count, blocks of 65 bytes carry 32 samples each.
     QTest::newRow("header 00 10")
-            << Inputs{spectrum(header(128)), spectrum(header(16))} + sineBlocks(128, 6)
+            << Inputs{spectrum(header(128)), spectrum(header(16))} + sineInputs(128, 6)
             << QStringList() << 0 << 0;
-    QTest::newRow("header 00 64") << Inputs{spectrum(header(100))} + sineBlocks(128, 6)
+    QTest::newRow("header 00 64") << Inputs{spectrum(header(100))} + sineInputs(128, 6)
                                   << QStringList() << 0 << 0;
     QTest::newRow("header 01 2C")
-            << Inputs{spectrum(header(300))} + sineBlocks(256, 6)
+            << Inputs{spectrum(header(300))} + sineInputs(256, 6)
                     + Inputs{block(8), block(9)}
             << QStringList() << 0 << 0;
     QTest::newRow("empty, 1, 3, 64 and 66 bytes")
             << Inputs{spectrum(header(128)), spectrum(QByteArray()), spectrum(QByteArray(1, 0)),
                       spectrum(QByteArray(3, 0)), spectrum(block(0).bytes.left(64)),
                       spectrum(block(0).bytes + '\0')}
-                    + sineBlocks(128, 5)
+                    + sineInputs(128, 5)
             << QStringList() << 1 << 5;
     QTest::newRow("block 2 first")
-            << Inputs{spectrum(header(128)), block(2), block(3)} + sineBlocks(128, 6)
+            << Inputs{spectrum(header(128)), block(2), block(3)} + sineInputs(128, 6)
             << QStringList() << 1 << 6;
     QTest::newRow("block 0 twice")
-            << Inputs{spectrum(header(128))} + sineBlocks(128, 3).mid(0, 2) + sineBlocks(128, 7)
+            << Inputs{spectrum(header(128))} + sineInputs(128, 3).mid(0, 2) + sineInputs(128, 7)
             << QStringList() << 1 << 7;
     QTest::newRow("a block past the count")
-            << Inputs{spectrum(header(64)), sineBlocks(64, 4).at(0), block(2), block(255),
-                      sineBlocks(64, 4).at(1)}
+            << Inputs{spectrum(header(64)), sineInputs(64, 4).at(0), block(2), block(255),
+                      sineInputs(64, 4).at(1)}
             << QStringList() << 1 << 4;
 
     QTest::newRow("switchSubview(9)") << Inputs{subview(8), logFromHere(), subview(9)} << QStringList() << 0 << 0;
