@@ -1,16 +1,29 @@
-# rotavis_add_test(<name> LABEL <area> [LABELS <extra>...] SOURCES <files>... LIBRARIES <libs>...)
+# rotavis_add_test(<name> LABEL <area> [LABELS <extra>...] SOURCES <files>... LIBRARIES <libs>...
+#                  [FUNCTIONS <test functions>...])
 #
 # One QtTest executable, registered with CTest under its area label. Test
 # programs live in tests/ of the build tree and find the project's libraries
-# through their RPATH.
+# through their RPATH. With FUNCTIONS the CTest entry runs only those test
+# functions; rotavis_add_test_run registers more entries of the same program.
 function(rotavis_add_test name)
-    cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "LABELS;SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "LABELS;SOURCES;LIBRARIES;FUNCTIONS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBRARIES})
     set_target_properties(${name} PROPERTIES
         RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests"
         INSTALL_RPATH "$ORIGIN/../lib")
-    add_test(NAME ${name} COMMAND ${name})
+    rotavis_add_test_run(${name} PROGRAM ${name} LABEL ${ARG_LABEL} LABELS ${ARG_LABELS}
+        TIMEOUT "${ARG_TIMEOUT}" FUNCTIONS ${ARG_FUNCTIONS})
+endfunction()
+
+# rotavis_add_test_run(<name> PROGRAM <test program> LABEL <area> [LABELS <extra>...]
+#                      [FUNCTIONS <test functions>...])
+#
+# A CTest entry that runs a test program built by rotavis_add_test, or some of
+# its test functions, so that a long program's parts run side by side.
+function(rotavis_add_test_run name)
+    cmake_parse_arguments(ARG "" "PROGRAM;LABEL;TIMEOUT" "LABELS;FUNCTIONS" ${ARGN})
+    add_test(NAME ${name} COMMAND ${ARG_PROGRAM} ${ARG_FUNCTIONS})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()

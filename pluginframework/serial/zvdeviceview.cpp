@@ -8,6 +8,8 @@
 #include "zvfirmwarecheck_p.h"
 #include "zvfontincrements.h"
 
+#include <restorepointlistprompts.h>
+#include <restorepointlistwidget.h>
 #include <rotavisdevicescope.h>
 
 #include <QDesktopServices>
@@ -402,6 +404,34 @@ void ZVDeviceView::createRestorePoint(const QString &storagePath, RestorePoint::
         if (!scope.ejected())
             dev->enablePinging();
     }
+}
+
+namespace {
+
+class DeviceListGuard : public RestorePointListGuard
+{
+public:
+    explicit DeviceListGuard(RotavisDevice *device)
+        : m_scope(device)
+    { }
+    bool stillServes() const override { return !m_scope.ejected(); }
+
+private:
+    const RotavisDeviceScope m_scope;
+};
+
+} // namespace
+
+void ZVDeviceView::bindRestorePointList(RestorePointListWidget *list)
+{
+    connect(list, &RestorePointListWidget::restorePointSelected, this,
+            &ZVDeviceView::loadRestorePoint);
+    const QPointer<ZVDevice> dev = device();
+    list->setPromptGuard([dev]() -> std::unique_ptr<RestorePointListGuard> {
+        if (!dev)
+            return nullptr;
+        return std::make_unique<DeviceListGuard>(dev.data());
+    });
 }
 
 void ZVDeviceView::loadRestorePoint(const RestorePoint &restorePoint)

@@ -13,6 +13,8 @@
 #include <QScopedPointer>
 #include <QWidget>
 
+class RestorePointListWidget;
+
 class RotavisDeviceConfig;
 class ZVDataModel;
 class ZVDevice;
@@ -95,6 +97,10 @@ protected:
 
     ZVDevice *device() const;
     ZVDeviceView *parentView() const;
+    // The page's backup list: a restore point chosen there is loaded, and the list's own
+    // questions keep the device while they are open; an answer given after the device went is
+    // dropped.
+    void bindRestorePointList(RestorePointListWidget *list);
     // The device's parameter table, for a developer's view; null without a data set.
     ZVDataModel *dataModel() const;
 

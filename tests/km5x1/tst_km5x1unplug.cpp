@@ -10,15 +10,87 @@
 #include <km5x1personalizeview.h>
 #include <simfirmwareimage.h>
 
+#include <restorepointlistprompts.h>
+#include <restorepointlistwidget.h>
+#include <zvdata.h>
+
 #include <QAbstractButton>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QMenu>
 #include <QPointer>
+#include <QTabWidget>
+#include <QTableView>
 #include <QtTest>
 
 namespace {
 
-enum class Prompt { UpdateFileDialog, FirmwareConfirmation, PictureFileDialog, PictureTooLarge };
+enum class Prompt {
+    UpdateFileDialog,
+    FirmwareConfirmation,
+    PictureFileDialog,
+    PictureTooLarge,
+    // The backup tab: creating a restore point while a change is pending, loading one.
+    RestorePointRefused,
+    RestorePointLoad,
+    // The restore-point list's own menu and what it opens.
+    ListMenu,
+    ListImportDialog,
+    ListDeleteConfirmation,
+    ListExportDialog,
+};
+
+// Answers the restore-point list without modal loops: the menu's action of the given text.
+class ScriptedListPrompts : public RestorePointListPrompts
+{
+public:
+    QAction *execMenu(QMenu *menu, const QPoint &) override
+    {
+        asked << QStringLiteral("menu");
+        whilePrompting();
+        for (QAction *action : menu->actions()) {
+            if (action->text() == menuChoice)
+                return action;
+        }
+        return nullptr;
+    }
+    bool confirm(QWidget *, const QString &, const QString &) override
+    {
+        asked << QStringLiteral("confirm");
+        whilePrompting();
+        return true;
+    }
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        asked << QStringLiteral("save");
+        whilePrompting();
+        return fileName;
+    }
+    QString openFileName(QWidget *, const QString &, const QString &) override
+    {
+        asked << QStringLiteral("open");
+        whilePrompting();
+        return fileName;
+    }
+
+    QString menuChoice;
+    QString fileName;
+    std::function<void()> whilePrompting = [] {
+    };
+    QStringList asked;
+};
+
+// The page of the main view that holds the named widget.
+ZVDeviceView *pageHolding(QWidget *mainView, const char *name)
+{
+    auto *widget = mainView ? mainView->findChild<QWidget *>(QLatin1String(name)) : nullptr;
+    for (QWidget *page = widget; page; page = page->parentWidget()) {
+        if (auto *view = qobject_cast<ZVDeviceView *>(page))
+            return view;
+    }
+    return nullptr;
+}
 
 DKNetDataDescriptor firmwareItem()
 {
@@ -32,9 +104,10 @@ DKNetDataDescriptor firmwareItem()
 Q_DECLARE_METATYPE(Prompt)
 Q_DECLARE_METATYPE(UnitLoss)
 
-// A KM5x1 unit pulled, or fallen silent, while a prompt of its unsupported-firmware, recovery
-// or personalisation page is open: the device outlives the page's code after the prompt, is
-// lost once, and then goes with its pages. Run under the sanitizer, nothing freed is touched.
+// A KM5x1 unit pulled, or fallen silent, while a prompt of its unsupported-firmware, recovery,
+// personalisation or FBL 5.0 setup page is open: the device outlives the page's code after the
+// prompt, is lost once, and then goes with its pages; nothing more is asked of the user about
+// it. Run under the sanitizer, nothing freed is touched.
 class tst_KM5x1Unplug : public QObject
 {
     Q_OBJECT
@@ -44,6 +117,8 @@ private slots:
     void cleanup();
     void unitLostWhilePrompting_data();
     void unitLostWhilePrompting();
+    void setupPagePromptLost_data();
+    void setupPagePromptLost();
 
 private:
     // Opens the personalisation page over the device's page, as an easy-setup page holds and
@@ -74,6 +149,12 @@ QWidget *tst_KM5x1Unplug::openPersonalization(RotavisDevice *device)
     auto *mainView = qobject_cast<ZVDeviceView *>(device->currentWidget());
     if (!mainView)
         return nullptr;
+    // The FBL 5.0 setup page opens it by its link.
+    if (auto *link = mainView->findChild<QLabel *>(QStringLiteral("lblCustomizeDevice"))) {
+        emit link->linkActivated(QStringLiteral("#customize"));
+        QWidget *shown = device->currentWidget();
+        return shown != mainView ? shown : nullptr;
+    }
     auto *page = new KM5x1PersonalizeView(static_cast<ZVDevice *>(device), nullptr);
     page->setParent(mainView, Qt::Widget);
     QMetaObject::invokeMethod(mainView, "overrideView", Qt::DirectConnection,
@@ -81,24 +162,39 @@ QWidget *tst_KM5x1Unplug::openPersonalization(RotavisDevice *device)
     return device->currentWidget() == page ? page : nullptr;
 }
 
-void tst_KM5x1Unplug::unitLostWhilePrompting_data()
+namespace {
+
+struct Row
+{
+    const char *name;
+    const char *kind;
+    const char *deviceClass;
+    Prompt prompt;
+    // Whether the device's keep-alive runs while the prompt is open.
+    bool keepAliveRuns;
+};
+
+// Each row with the unit pulled and with the unit fallen silent.
+void addRows(std::initializer_list<Row> rows)
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("deviceClass");
     QTest::addColumn<Prompt>("prompt");
-    // Whether the device's keep-alive runs while the prompt is open.
     QTest::addColumn<bool>("keepAliveRuns");
     QTest::addColumn<UnitLoss>("loss");
+    for (const Row &row : rows) {
+        QTest::addRow("%s, unplugged", row.name) << row.kind << row.deviceClass << row.prompt
+                                                 << row.keepAliveRuns << UnitLoss::Unplugged;
+        QTest::addRow("%s, falls silent", row.name) << row.kind << row.deviceClass << row.prompt
+                                                    << row.keepAliveRuns << UnitLoss::FallsSilent;
+    }
+}
 
-    struct Row
-    {
-        const char *name;
-        const char *kind;
-        const char *deviceClass;
-        Prompt prompt;
-        bool keepAliveRuns;
-    };
-    const Row rows[] = {
+} // namespace
+
+void tst_KM5x1Unplug::unitLostWhilePrompting_data()
+{
+    addRows({
             {"unsupported firmware, update file dialog", "km5x1-unsupported", "KM5x1Compatibility",
              Prompt::UpdateFileDialog, false},
             {"unsupported firmware, firmware confirmation", "km5x1-unsupported",
@@ -111,13 +207,37 @@ void tst_KM5x1Unplug::unitLostWhilePrompting_data()
              Prompt::PictureFileDialog, true},
             {"personalisation, picture too large", "km5x1-fbl42", "KM5x1_FBL_v42",
              Prompt::PictureTooLarge, true},
-    };
-    for (const Row &row : rows) {
-        QTest::addRow("%s, unplugged", row.name) << row.kind << row.deviceClass << row.prompt
-                                                 << row.keepAliveRuns << UnitLoss::Unplugged;
-        QTest::addRow("%s, falls silent", row.name) << row.kind << row.deviceClass << row.prompt
-                                                    << row.keepAliveRuns << UnitLoss::FallsSilent;
-    }
+    });
+}
+
+void tst_KM5x1Unplug::setupPagePromptLost_data()
+{
+    addRows({
+            {"update file dialog", "km5x1-fbl50", "KM5x1FBLv50", Prompt::UpdateFileDialog, false},
+            {"firmware confirmation", "km5x1-fbl50", "KM5x1FBLv50", Prompt::FirmwareConfirmation,
+             false},
+            {"personalisation picture file dialog", "km5x1-fbl50", "KM5x1FBLv50",
+             Prompt::PictureFileDialog, true},
+            {"personalisation picture too large", "km5x1-fbl50", "KM5x1FBLv50",
+             Prompt::PictureTooLarge, true},
+            {"restore point refused while a change is pending", "km5x1-fbl50", "KM5x1FBLv50",
+             Prompt::RestorePointRefused, false},
+            {"restore point load confirmation", "km5x1-fbl50", "KM5x1FBLv50",
+             Prompt::RestorePointLoad, false},
+            {"restore point list menu", "km5x1-fbl50", "KM5x1FBLv50", Prompt::ListMenu, true},
+            {"restore point import file dialog", "km5x1-fbl50", "KM5x1FBLv50",
+             Prompt::ListImportDialog, true},
+            {"restore point delete confirmation", "km5x1-fbl50", "KM5x1FBLv50",
+             Prompt::ListDeleteConfirmation, true},
+            {"restore point export file dialog", "km5x1-fbl50", "KM5x1FBLv50",
+             Prompt::ListExportDialog, true},
+    });
+}
+
+// The FBL 5.0 setup page's prompts, a CTest entry of their own.
+void tst_KM5x1Unplug::setupPagePromptLost()
+{
+    unitLostWhilePrompting();
 }
 
 void tst_KM5x1Unplug::unitLostWhilePrompting()
@@ -133,23 +253,72 @@ void tst_KM5x1Unplug::unitLostWhilePrompting()
     QCOMPARE(m_driver->devices().size(), 1);
     RotavisDevice *found = m_driver->devices().first();
     QCOMPARE(found->metaObject()->className(), qPrintable(deviceClass));
-    if (prompt == Prompt::PictureFileDialog || prompt == Prompt::PictureTooLarge)
+    if (prompt == Prompt::PictureFileDialog || prompt == Prompt::PictureTooLarge
+        || kind == QLatin1String("km5x1-fbl50"))
         QTRY_COMPARE_WITH_TIMEOUT(found->currentState(), RotavisDevice::Ready, 15000);
+    // The FBL 5.0 unit's prompts are its setup page's, shown once the first read is done.
+    const bool setupPage = kind == QLatin1String("km5x1-fbl50");
+    if (setupPage) {
+        QTRY_VERIFY_WITH_TIMEOUT(
+                pageHolding(found->currentWidget(), "btnUpdateFirmwareUpdateFromFile"), 15000);
+    }
     const QPointer<RotavisDevice> device(found);
     const QPointer<QWidget> mainView(found->currentWidget());
     QSignalSpy lost(&m_driver->driver, &RotavisDriver::deviceLost);
 
     bool ejectedInTime = false;
     bool lossDone = false;
+    // Prompts that come after the loss ask the user about a unit that is gone.
+    int promptsAfterTheLoss = 0;
+    const auto loseOnce = [&] {
+        if (lossDone) {
+            ++promptsAfterTheLoss;
+            return;
+        }
+        lossDone = true;
+        ejectedInTime = loseWhileWaiting(*unit, loss, device.data(), keepAliveRuns);
+    };
     m_prompts->whilePrompting = [&] {
         // The notice about a too large picture follows its file dialog.
         if (prompt == Prompt::PictureTooLarge && m_prompts->failures.isEmpty())
             return;
-        lossDone = true;
-        ejectedInTime = loseWhileWaiting(*unit, loss, device.data(), keepAliveRuns);
+        loseOnce();
     };
     m_prompts->answer = true;
     QPointer<QWidget> page = mainView;
+    if (setupPage)
+        page = pageHolding(mainView, "btnUpdateFirmwareUpdateFromFile");
+    auto *list = page->findChild<RestorePointListWidget *>(QStringLiteral("restorePointList"));
+    auto *listPrompts = new ScriptedListPrompts;
+    if (list) {
+        list->setPrompts(listPrompts);
+        listPrompts->fileName = m_units.filePath(QStringLiteral("backup.rsp"));
+    } else {
+        delete listPrompts;
+        listPrompts = nullptr;
+    }
+    // A restore point in the list, for its menu to act on.
+    const auto listOneRestorePoint = [&] {
+        page->findChild<QAbstractButton *>(QStringLiteral("btnBackupRestoreCreateRestorepoint"))
+                ->click();
+        QVERIFY(list->findChild<QTableView *>()->model()->rowCount() > 0);
+        // Laid out on its tab, so that the menu finds the row under the mouse.
+        auto *tabs = page->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            if (tabs->widget(tab)->isAncestorOf(list))
+                tabs->setCurrentIndex(tab);
+        }
+        mainView->window()->resize(1200, 800);
+        mainView->window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainView->window()));
+    };
+    const auto openListMenu = [&](const QString &choice) {
+        listPrompts->menuChoice = choice;
+        auto *table = list->findChild<QTableView *>();
+        const QRect firstRow = table->visualRect(table->model()->index(0, 0));
+        emit table->customContextMenuRequested(firstRow.isValid() ? firstRow.center()
+                                                                  : QPoint(1, 1));
+    };
 
     switch (prompt) {
     case Prompt::UpdateFileDialog:
@@ -180,10 +349,72 @@ void tst_KM5x1Unplug::unitLostWhilePrompting()
         page->findChild<QAbstractButton *>(QStringLiteral("btnImageLoadFromFile"))->click();
         break;
     }
+    case Prompt::RestorePointRefused: {
+        auto *data = found->findChild<ZVData *>();
+        QVERIFY(data);
+        const ZVDataEntry entry = data->entryById(1000);
+        QVERIFY(entry.isValid());
+        QVERIFY(data->setValue(1000, entry.value() == entry.min() ? entry.max() : entry.min()));
+        page->findChild<QAbstractButton *>(QStringLiteral("btnBackupRestoreCreateRestorepoint"))
+                ->click();
+        QCOMPARE(m_prompts->failures.size(), 1);
+        break;
+    }
+    case Prompt::RestorePointLoad: {
+        QVERIFY(list);
+        auto *data = found->findChild<ZVData *>();
+        QVERIFY(data);
+        RestorePoint restorePoint(list->profile(), list->uniqueIdentifier(),
+                                  list->firmwareVersion());
+        const ZVDataEntry entry = data->entryById(1000);
+        restorePoint.addEntry(1000, entry.value() == entry.min() ? entry.max() : entry.min());
+        emit list->restorePointSelected(restorePoint);
+        QCOMPARE(m_prompts->asked.size(), 1);
+        break;
+    }
+    case Prompt::ListMenu:
+        // Import chosen from the menu: no file dialog may follow once the unit is gone.
+        QVERIFY(list);
+        listPrompts->whilePrompting = loseOnce;
+        openListMenu(QStringLiteral("Import RestorePoint from file..."));
+        break;
+    case Prompt::ListImportDialog:
+        QVERIFY(list);
+        listPrompts->whilePrompting = [&] {
+            if (listPrompts->asked.last() == QLatin1String("open"))
+                loseOnce();
+        };
+        {
+            RestorePoint backup(list->profile(), list->uniqueIdentifier(),
+                                list->firmwareVersion());
+            backup.addEntry(1000, 1);
+            QVERIFY(backup.exportToFile(listPrompts->fileName));
+        }
+        openListMenu(QStringLiteral("Import RestorePoint from file..."));
+        break;
+    case Prompt::ListDeleteConfirmation:
+        QVERIFY(list);
+        listOneRestorePoint();
+        listPrompts->whilePrompting = [&] {
+            if (listPrompts->asked.last() == QLatin1String("confirm"))
+                loseOnce();
+        };
+        openListMenu(QStringLiteral("Delete RestorePoint"));
+        break;
+    case Prompt::ListExportDialog:
+        QVERIFY(list);
+        listOneRestorePoint();
+        listPrompts->whilePrompting = [&] {
+            if (listPrompts->asked.last() == QLatin1String("save"))
+                loseOnce();
+        };
+        openListMenu(QStringLiteral("Export RestorePoint to file..."));
+        break;
     }
     QVERIFY(lossDone);
     QVERIFY(ejectedInTime);
     QVERIFY2(device, "freed while its page's prompt ran");
+    QCOMPARE(promptsAfterTheLoss, 0);
 
     // Lost once, at the latest by the keep-alive that follows; then freed with its pages.
     QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 10000);

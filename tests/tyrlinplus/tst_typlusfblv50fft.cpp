@@ -24,22 +24,6 @@ QByteArray header(quint16 count)
     return QByteArray(1, char(count >> 8)) + char(count & 0xff);
 }
 
-// A sine of the given periods per frame, as the unit's blocks of 32 samples carry it.
-QList<QByteArray> sineBlocks(int count, int periods)
-{
-    QList<QByteArray> blocks;
-    for (int n = 0; n < count / 32; ++n) {
-        QByteArray block(1, char(n));
-        for (int i = n * 32; i < (n + 1) * 32; ++i) {
-            const auto sample
-                    = quint16(qint16(qRound(1000 * qSin(2 * M_PI * periods * i / count))));
-            block.append(char(sample >> 8)).append(char(sample & 0xff));
-        }
-        blocks << block;
-    }
-    return blocks;
-}
-
 // The FFT tab of the form, its start button wired to the analysis as the page wires it.
 struct FftTab
 {

@@ -35,12 +35,14 @@ public:
             if (!action->isSeparator() && action->text() == menuChoice)
                 chosen = action;
         }
+        whilePrompting(QStringLiteral("menu"));
         return chosen;
     }
 
     bool confirm(QWidget *, const QString &title, const QString &text) override
     {
         questions << title + QLatin1Char('|') + text;
+        whilePrompting(QStringLiteral("confirm"));
         return answer;
     }
 
@@ -49,23 +51,41 @@ public:
     {
         fileDialogs << QStringLiteral("save|") + caption + QLatin1Char('|') + filter
                         + QLatin1Char('|') + defaultSuffix;
+        whilePrompting(QStringLiteral("save"));
         return fileName;
     }
 
     QString openFileName(QWidget *, const QString &caption, const QString &filter) override
     {
         fileDialogs << QStringLiteral("open|") + caption + QLatin1Char('|') + filter;
+        whilePrompting(QStringLiteral("open"));
         return fileName;
     }
 
     QString menuChoice;
     bool answer = false;
     QString fileName;
+    // Runs while the menu, question or file dialog of that name would be open.
+    std::function<void(const QString &)> whilePrompting = [](const QString &) {
+    };
 
     QStringList menuEntries;
     QStringList boldEntries;
     QStringList questions;
     QStringList fileDialogs;
+};
+
+// What the list serves, gone once told so.
+class SwitchGuard : public RestorePointListGuard
+{
+public:
+    explicit SwitchGuard(const bool *gone)
+        : m_gone(gone)
+    { }
+    bool stillServes() const override { return !*m_gone; }
+
+private:
+    const bool *m_gone;
 };
 
 // A catalogue held in memory: (context, source text) to translation.
@@ -163,6 +183,8 @@ private slots:
     void saveDialogAddsSuffix();
     void importStoresCopies();
     void importRefusesDamagedFile();
+    void answerAfterServingEndsIsDropped_data();
+    void answerAfterServingEndsIsDropped();
     void reloadEntryPicksUpNewFiles();
     void hiddenColumns();
     void descriptionFillsTheWidth_data();
@@ -519,6 +541,56 @@ void tst_RestorePointListWidget::importStoresCopies()
     QCOMPARE(folderFiles().size(), before.size() + 2);
     QCOMPARE(shownDescriptions().mid(0, 2), (QStringList{"From a friend", "From a friend"}));
     QVERIFY(QFileInfo::exists(m_prompts->fileName));
+}
+
+void tst_RestorePointListWidget::answerAfterServingEndsIsDropped_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("goneDuring");
+    QTest::newRow("load, during the menu") << "Load RestorePoint"
+                                           << "menu";
+    QTest::newRow("import, during the menu") << "Import RestorePoint from file..."
+                                             << "menu";
+    QTest::newRow("delete, during its question") << "Delete RestorePoint"
+                                                 << "confirm";
+    QTest::newRow("export, during its file dialog") << "Export RestorePoint to file..."
+                                                    << "save";
+    QTest::newRow("import, during its file dialog") << "Import RestorePoint from file..."
+                                                    << "open";
+}
+
+// What the list serves (a device's page) goes while the list asks: the answer does nothing,
+// and nothing more is asked.
+void tst_RestorePointListWidget::answerAfterServingEndsIsDropped()
+{
+    QFETCH(QString, choice);
+    QFETCH(QString, goneDuring);
+    showWidget();
+    bool gone = false;
+    m_widget->setPromptGuard([&gone] { return std::make_unique<SwitchGuard>(&gone); });
+    QStringList asked;
+    m_prompts->whilePrompting = [&](const QString &prompt) {
+        asked << prompt;
+        if (prompt == goneDuring)
+            gone = true;
+    };
+    QTemporaryDir source;
+    RestorePoint outside = makePoint(RestorePoint::TyrlinPlus_FBL, DeviceB, QStringLiteral("5.0"),
+                                     QStringLiteral("From a friend"), 1700000000);
+    QVERIFY(outside.writeToFile(source.path(), QStringLiteral("friend.rsp")));
+    m_prompts->fileName = choice.startsWith(QLatin1String("Import"))
+            ? source.filePath(QStringLiteral("friend.rsp"))
+            : source.filePath(QStringLiteral("exported.rsp"));
+    m_prompts->answer = true;
+    m_prompts->menuChoice = choice;
+    QSignalSpy selected(m_widget.data(), &RestorePointListWidget::restorePointSelected);
+    const QStringList before = folderFiles();
+
+    emit m_table->customContextMenuRequested(cellRect(QStringLiteral("Other unit"), 0).center());
+    QCOMPARE(asked.last(), goneDuring);
+    QCOMPARE(selected.count(), 0);
+    QCOMPARE(folderFiles(), before);
+    QVERIFY(!QFileInfo::exists(source.filePath(QStringLiteral("exported.rsp"))));
 }
 
 void tst_RestorePointListWidget::importRefusesDamagedFile()

@@ -6,6 +6,8 @@
 
 RestorePointListPrompts::~RestorePointListPrompts() = default;
 
+RestorePointListGuard::~RestorePointListGuard() = default;
+
 QAction *RestorePointListPrompts::execMenu(QMenu *menu, const QPoint &globalPos)
 {
     return menu->exec(globalPos);

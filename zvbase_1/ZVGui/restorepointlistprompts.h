@@ -28,4 +28,13 @@ public:
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &filter);
 };
 
+// Held while the list asks the user. When what the list serves goes away meanwhile (a device
+// unplugged under an open menu), the list drops the answer and does nothing more.
+class ZVGUI_EXPORT RestorePointListGuard
+{
+public:
+    virtual ~RestorePointListGuard();
+    virtual bool stillServes() const = 0;
+};
+
 #endif // RESTOREPOINTLISTPROMPTS_H

@@ -91,6 +91,13 @@ void RestorePointListWidget::setPrompts(RestorePointListPrompts *prompts)
     d->prompts.reset(prompts ? prompts : new RestorePointListPrompts);
 }
 
+void RestorePointListWidget::setPromptGuard(
+        std::function<std::unique_ptr<RestorePointListGuard>()> makeGuard)
+{
+    Q_D(RestorePointListWidget);
+    d->makeGuard = std::move(makeGuard);
+}
+
 void RestorePointListWidget::reload(bool resizeColumnsToContents)
 {
     Q_D(RestorePointListWidget);
@@ -207,7 +214,13 @@ void RestorePointListWidget::on_tblRestorePoints_customContextMenuRequested(cons
     menu.addSeparator();
     QAction *reloadAction = menu.addAction(tr("Reload RestorePoint list"));
 
-    QAction *chosen = d->prompts->execMenu(&menu, table->viewport()->mapToGlobal(pos));
+    QAction *chosen = nullptr;
+    {
+        const auto guard = d->guard();
+        chosen = d->prompts->execMenu(&menu, table->viewport()->mapToGlobal(pos));
+        if (RestorePointListWidgetPrivate::gone(guard))
+            return;
+    }
     if (!chosen)
         return;
     if (chosen == loadAction)
@@ -239,8 +252,10 @@ void RestorePointListWidget::on_cmbFilter_currentIndexChanged(int)
 void RestorePointListWidget::deleteRestorePoint(RestorePoint restorePoint)
 {
     Q_D(RestorePointListWidget);
+    const auto guard = d->guard();
     if (!d->prompts->confirm(this, tr("Confirmation"),
-                             tr("Are you sure you want to delete the selected RestorePoint?")))
+                             tr("Are you sure you want to delete the selected RestorePoint?"))
+        || RestorePointListWidgetPrivate::gone(guard))
         return;
     restorePoint.removeFromFilesystem();
     reload(false);
@@ -249,19 +264,21 @@ void RestorePointListWidget::deleteRestorePoint(RestorePoint restorePoint)
 void RestorePointListWidget::exportRestorePoint(const RestorePoint &restorePoint)
 {
     Q_D(RestorePointListWidget);
+    const auto guard = d->guard();
     const QString fileName
             = d->prompts->saveFileName(this, tr("Export RestorePoint to file"),
                                        tr("RestorePoints (*.rsp)"), QStringLiteral("rsp"));
-    if (!fileName.isEmpty())
+    if (!fileName.isEmpty() && !RestorePointListWidgetPrivate::gone(guard))
         restorePoint.exportToFile(fileName);
 }
 
 void RestorePointListWidget::importRestorePoint()
 {
     Q_D(RestorePointListWidget);
+    const auto guard = d->guard();
     const QString fileName = d->prompts->openFileName(this, tr("Import RestorePoint from file"),
                                                       tr("RestorePoints (*.rsp)"));
-    if (fileName.isEmpty())
+    if (fileName.isEmpty() || RestorePointListWidgetPrivate::gone(guard))
         return;
     RestorePoint restorePoint = RestorePoint::importFromFile(fileName);
     if (restorePoint.isValid() && restorePoint.writeToFile(storagePath(), QString()))

@@ -7,7 +7,11 @@
 #include <QScopedPointer>
 #include <QWidget>
 
+#include <functional>
+#include <memory>
+
 class QModelIndex;
+class RestorePointListGuard;
 class RestorePointListPrompts;
 class RestorePointListWidgetPrivate;
 
@@ -48,6 +52,8 @@ public:
     // Takes ownership; nullptr brings back the message boxes, menus and file
     // dialogs of the toolkit.
     void setPrompts(RestorePointListPrompts *prompts);
+    // Each question of the list holds a guard made here while it is open; none by default.
+    void setPromptGuard(std::function<std::unique_ptr<RestorePointListGuard>()> makeGuard);
 
 public slots:
     void reload(bool resizeColumnsToContents);

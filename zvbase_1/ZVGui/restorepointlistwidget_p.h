@@ -28,6 +28,17 @@ public:
     QSortFilterProxyModel sortProxy;
     RestorePointListModel listModel;
     std::unique_ptr<RestorePointListPrompts> prompts = std::make_unique<RestorePointListPrompts>();
+    std::function<std::unique_ptr<RestorePointListGuard>()> makeGuard;
+
+    std::unique_ptr<RestorePointListGuard> guard() const
+    {
+        return makeGuard ? makeGuard() : nullptr;
+    }
+    // What the list serves went away while the guard's question was open.
+    static bool gone(const std::unique_ptr<RestorePointListGuard> &guard)
+    {
+        return guard && !guard->stillServes();
+    }
 };
 
 #endif // RESTOREPOINTLISTWIDGET_P_H

@@ -426,8 +426,7 @@ bool FBLv50EasySetupView::bindForm(const Family &family, const FBLv50MenuPolicy 
 
     d->widgets.restorePoints->setUniqueIdentifier(device->serialNumber());
     d->widgets.restorePoints->setFirmwareVersion(device->firmwareVersion());
-    connect(d->widgets.restorePoints, &RestorePointListWidget::restorePointSelected, this,
-            &FBLv50EasySetupView::loadRestorePoint);
+    bindRestorePointList(d->widgets.restorePoints);
 
     initCode->setText(QStringLiteral("0x%1").arg(device->initCode(), 4, 16, QLatin1Char('0')));
     revision->setText(QString::number(device->svnRevision()));

@@ -67,8 +67,7 @@ void EasySetupViewPrivate::bindFrame()
     // Restore points carry the serial number and the plain firmware version.
     restorePoints->setUniqueIdentifier(device->serialNumber());
     restorePoints->setFirmwareVersion(device->firmwareVersion());
-    QObject::connect(restorePoints, &RestorePointListWidget::restorePointSelected, q,
-                     &EasySetupView::loadRestorePoint);
+    q->bindRestorePointList(restorePoints);
 
     parameterTable->setModel(q->dataModel());
     if (namedParametersOnly) {

@@ -20,22 +20,26 @@ namespace {
 using FormFactory = std::function<std::unique_ptr<QWidget>()>;
 using Retranslation = std::function<void(QWidget *)>;
 
+// A form's root keeping the form's widgets, so that its texts can be set again.
+template<class Ui>
+class FormRoot : public QWidget
+{
+public:
+    FormRoot() { ui.setupUi(this); }
+    Ui ui;
+};
+
 template<class Ui>
 FormFactory form()
 {
-    return [] {
-        auto root = std::make_unique<QWidget>();
-        Ui ui;
-        ui.setupUi(root.get());
-        return root;
-    };
+    return [] { return std::make_unique<FormRoot<Ui>>(); };
 }
 
+// As a language change sets the texts again; the root is one of form<Ui>().
 template<class Ui>
 void retranslate(QWidget *root)
 {
-    Ui ui;
-    ui.setupUi(root);
+    static_cast<FormRoot<Ui> *>(root)->ui.retranslateUi(root);
 }
 
 const QString BlackTitle = QStringLiteral(
