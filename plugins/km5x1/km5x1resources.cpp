@@ -2,8 +2,6 @@
 
 #include <QIcon>
 
-const char C_DeviceDefaultImage[] = ":/KM5x1/Resources/png/mid/device.png";
-
 // Outside any namespace, as Q_INIT_RESOURCE requires.
 static bool registerResources()
 {

@@ -4,7 +4,8 @@
 class QIcon;
 
 // The family's default device picture, shown unless the user chose a picture of their own.
-extern const char C_DeviceDefaultImage[];
+// Internal linkage: other families name their picture alike, and a program may hold several.
+constexpr char C_DeviceDefaultImage[] = ":/KM5x1/Resources/png/mid/device.png";
 
 // Registers the plug-in's pictures (:/KM5x1/Resources/png/...), which the pages, the forms and
 // the driver share; a static library's resources are not registered on their own. Whoever shows

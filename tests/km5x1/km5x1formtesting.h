@@ -5,6 +5,9 @@
 // KM5X1_FIXTURES names the fixture folder.
 
 #include <QFile>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLayout>
 #include <QLineEdit>
 #include <QObject>
 #include <QStringList>
@@ -57,6 +60,51 @@ inline bool isFormObject(QObject *object, QWidget *form)
             return false;
     }
     return ofTheForm(form, object);
+}
+
+// Where a widget or layout sits in the layout that holds it, after that layout's name: (row,
+// column, row span, column span) in a grid, the row and role in a form layout, the index in a
+// box; empty for what no layout holds.
+inline QString placeOf(QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    auto *layout = qobject_cast<QLayout *>(object);
+    QObject *up = widget ? static_cast<QObject *>(widget->parentWidget()) : object->parent();
+    QList<QLayout *> candidates;
+    if (auto *upWidget = qobject_cast<QWidget *>(up)) {
+        if (upWidget->layout())
+            candidates << upWidget->layout();
+        candidates << upWidget->findChildren<QLayout *>();
+    } else if (auto *upLayout = qobject_cast<QLayout *>(up)) {
+        candidates << upLayout;
+    }
+    for (QLayout *holder : candidates) {
+        for (int i = 0; i < holder->count(); ++i) {
+            QLayoutItem *item = holder->itemAt(i);
+            if (!(widget && item->widget() == widget) && !(layout && item->layout() == layout))
+                continue;
+            const QString place = holder->objectName() + QLatin1Char(' ');
+            if (auto *grid = qobject_cast<QGridLayout *>(holder)) {
+                int row, column, rowSpan, columnSpan;
+                grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+                return place
+                        + QStringLiteral("%1,%2,%3,%4")
+                                  .arg(row)
+                                  .arg(column)
+                                  .arg(rowSpan)
+                                  .arg(columnSpan);
+            }
+            if (auto *form = qobject_cast<QFormLayout *>(holder)) {
+                int row;
+                QFormLayout::ItemRole role;
+                form->getItemPosition(i, &row, &role);
+                static const char *const roles[] = {"label", "field", "spanning"};
+                return place + QString::number(row) + QLatin1Char(',') + QLatin1String(roles[role]);
+            }
+            return place + QString::number(i);
+        }
+    }
+    return QString();
 }
 
 // The form's own object of that name, the form included.

@@ -46,42 +46,6 @@ struct BuiltForm
     QTabWidget *tabs() const { return ui42 ? ui42->tabWidget : ui41->tabWidget; }
 };
 
-// Where a widget or layout sits in the layout that holds it: (row, column, row span, column
-// span) in a grid, the index in a box; and that layout's name.
-QString placeOf(QObject *object)
-{
-    QLayout *holder = nullptr;
-    auto *widget = qobject_cast<QWidget *>(object);
-    auto *layout = qobject_cast<QLayout *>(object);
-    QObject *up = widget ? static_cast<QObject *>(widget->parentWidget()) : object->parent();
-    QList<QLayout *> candidates;
-    if (auto *upWidget = qobject_cast<QWidget *>(up)) {
-        if (upWidget->layout())
-            candidates << upWidget->layout();
-        candidates << upWidget->findChildren<QLayout *>();
-    } else if (auto *upLayout = qobject_cast<QLayout *>(up)) {
-        candidates << upLayout;
-    }
-    for (QLayout *candidate : candidates) {
-        for (int i = 0; i < candidate->count(); ++i) {
-            QLayoutItem *item = candidate->itemAt(i);
-            if ((widget && item->widget() == widget) || (layout && item->layout() == layout)) {
-                holder = candidate;
-                QString place = holder->objectName() + QLatin1Char(' ');
-                if (auto *grid = qobject_cast<QGridLayout *>(holder)) {
-                    int row, column, rowSpan, columnSpan;
-                    grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
-                    return place
-                           + QStringLiteral("%1,%2,%3,%4").arg(row).arg(column).arg(rowSpan).arg(
-                                   columnSpan);
-                }
-                return place + QString::number(i);
-            }
-        }
-    }
-    return QString();
-}
-
 // The focusable widgets of `page` in the order the focus passes them.
 QStringList focusChain(QWidget *form, QWidget *page)
 {
