@@ -11,6 +11,8 @@
 #include "testdriver.h"
 
 #include <cortexserial.h>
+#include <forms/KM5x1FBLv42EasySetupWidget.h>
+#include <forms/KM5x1FBLv4EasySetupWidget.h>
 #include <forms/KM5x1FBLv50EasySetupWidget.h>
 #include <km5x1compatibility.h>
 #include <km5x1compatibilityview.h>
@@ -68,12 +70,13 @@ std::unique_ptr<Device> startUnit(const QString &kind, const QTemporaryDir &fold
                                     [](ZVDevice *device) { return new Page(device, nullptr); });
 }
 
-// The FBL 5.0 form on a plain widget of its own width, its fonts raised as its page raises
-// them: <folder>/km5x1-fbl50-form-tabNN<suffix>.
-bool saveFormTabs(const QDir &folder, const QString &suffix)
+// A setup form on a plain widget of its own size, its fonts raised as its page raises them:
+// <folder>/km5x1-<name>-form-tabNN<suffix>.
+template<class Form>
+bool saveFormTabs(const QDir &folder, const QString &name, const QString &suffix)
 {
     QWidget page;
-    Ui_KM5x1FBLv50EasySetupWidget ui;
+    Form ui;
     ui.setupUi(&page);
     zvRaiseFontPointSizes(&page);
     page.show();
@@ -83,7 +86,7 @@ bool saveFormTabs(const QDir &folder, const QString &suffix)
         ui.tabWidget->setCurrentIndex(index);
         QCoreApplication::processEvents();
         const QString path = folder.filePath(
-                QStringLiteral("km5x1-fbl50-form-tab%1").arg(index, 2, 10, QLatin1Char('0'))
+                QStringLiteral("km5x1-%1-form-tab%2").arg(name).arg(index, 2, 10, QLatin1Char('0'))
                 + suffix);
         saved &= page.grab().save(path);
         QTextStream(stdout) << path << '\n';
@@ -104,7 +107,7 @@ bool saveFbl50Pages(const QDir &folder, const QString &suffix)
                 // Each bank in another AttitudeControl mode, the swashplate turned by 15°, a
                 // tilt offset trimmed.
                 const QHash<quint16, int> values
-                        = {{2500, 4},    {10401, 1}, {10411, 350}, {11401, 3},  {11402, 0x24},
+                        = {{2500, 4},    {10401, 1}, {10411, 350},  {11401, 3}, {11402, 0x24},
                            {11410, 300}, {12401, 4}, {12413, 1500}, {1160, 15}, {4020, -15}};
                 for (SimParameter &parameter : application.parameters)
                     parameter.value = values.value(parameter.id, parameter.value);
@@ -127,7 +130,9 @@ bool saveFbl50Pages(const QDir &folder, const QString &suffix)
         return QTest::qWaitFor([&] { return shown->text() == text; }, 5000);
     };
     // The unit's walk through a point's packets ends on its last one.
-    const auto walked = [] { QTest::qWait(2000); };
+    const auto walked = [] {
+        QTest::qWait(2000);
+    };
     const auto tab = [view](const char *name) {
         auto *tabs = view->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
         tabs->setCurrentWidget(view->findChild<QWidget *>(QLatin1String(name)));
@@ -135,8 +140,8 @@ bool saveFbl50Pages(const QDir &folder, const QString &suffix)
     const QSize size(1500, 900);
     view->resize(size);
     view->show();
-    bool saved = shows("lbl_gyroGain", QCoreApplication::translate("KM5x1FBLv50MainView",
-                                                                   "Flightmode/Bank 1"));
+    bool saved = shows("lbl_gyroGain",
+                       QCoreApplication::translate("KM5x1FBLv50MainView", "Flightmode/Bank 1"));
     auto *tabs = view->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
     for (int index = 0; index < tabs->count(); ++index) {
         tabs->setCurrentIndex(index);
@@ -148,8 +153,8 @@ bool saveFbl50Pages(const QDir &folder, const QString &suffix)
     // The function assignment: the governor channel found, the unit waiting for the other.
     tab("tabExpert");
     click("pbScanRx");
-    saved &= shows("lblControlAttitudeChannel", QCoreApplication::translate(
-                                                         "KM5x1FBLv50EasySetupView", "Move stick!"));
+    saved &= shows("lblControlAttitudeChannel",
+                   QCoreApplication::translate("KM5x1FBLv50EasySetupView", "Move stick!"));
     saved &= save(view, size, folder.filePath("fbl50-assignment" + suffix));
     view->show();
     click("pb_skipAttChannel");
@@ -246,7 +251,9 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "local service: " << service.errorString() << '\n';
         return 1;
     }
-    saved &= saveFormTabs(folder, suffix);
+    saved &= saveFormTabs<Ui_KM5x1FBLv4EasySetupWidget>(folder, QStringLiteral("fbl41"), suffix);
+    saved &= saveFormTabs<Ui_KM5x1FBLv42EasySetupWidget>(folder, QStringLiteral("fbl42"), suffix);
+    saved &= saveFormTabs<Ui_KM5x1FBLv50EasySetupWidget>(folder, QStringLiteral("fbl50"), suffix);
     saved &= saveFbl50Pages(folder, suffix);
     return saved ? 0 : 1;
 }
