@@ -162,10 +162,10 @@ void tst_KM5x1Scan::unitIsListedWithItsNameAndDescription_data()
     // The label that counts the parameters read, where the view has one.
     QTest::addColumn<QString>("parametersLabel");
 
-    // The FBL 5.0 main view shows the serial number on its setup page's information tab.
+    // The main views show the serial number on their setup page's information tab.
     QTest::newRow("FBL 5.0") << "km5x1-fbl50" << true << "lblDevInfoSerial" << QString();
-    QTest::newRow("FBL 4.2") << "km5x1-fbl42" << true << "lblIdentity" << "lblParameters";
-    QTest::newRow("FBL 4.1") << "km5x1-fbl41" << true << "lblIdentity" << "lblParameters";
+    QTest::newRow("FBL 4.2") << "km5x1-fbl42" << true << "lblDevInfoSerial" << QString();
+    QTest::newRow("FBL 4.1") << "km5x1-fbl41" << true << "lblDevInfoSerial" << QString();
     QTest::newRow("unsupported firmware")
             << "km5x1-unsupported" << false << "lblDevInfoSerial" << QString();
     QTest::newRow("recovery") << "km5x1-recovery" << false << "lblDevInfoSerial" << QString();

@@ -16,14 +16,13 @@ namespace {
 // such a unit one exchange, and the unsupported-firmware probe does not tell 5.0 apart.
 const QVector<FamilyDriver::Probe> &probeChain()
 {
-    using KM5x1Views::plainView;
     static const QVector<FamilyDriver::Probe> chain{
             {"FBL 5.0", KM5x1Driver::FBLv50, &KM5x1FBLv50::verify,
              &FamilyDriver::create<KM5x1FBLv50, &KM5x1Views::fbl50MainView>},
             {"FBL 4.2", KM5x1Driver::FBLv42, &KM5x1_FBL_v42::verify,
-             &FamilyDriver::create<KM5x1_FBL_v42, &plainView>},
+             &FamilyDriver::create<KM5x1_FBL_v42, &KM5x1Views::fbl42MainView>},
             {"FBL 4.1", KM5x1Driver::FBLv41, &KM5x1_FBL_v4::verify,
-             &FamilyDriver::create<KM5x1_FBL_v4, &plainView>},
+             &FamilyDriver::create<KM5x1_FBL_v4, &KM5x1Views::fbl41MainView>},
             {"unsupported firmware", KM5x1Driver::Compatibility, &KM5x1Compatibility::verify,
              &FamilyDriver::create<KM5x1Compatibility, &KM5x1Views::compatibilityView>},
             {"recovery", KM5x1Driver::Recovery, &KM5x1Recovery::verify,

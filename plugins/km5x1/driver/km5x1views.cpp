@@ -1,16 +1,20 @@
 #include "km5x1views.h"
 
-#include "km5x1plainview.h"
-
 #include <km5x1compatibilityview.h>
+#include <km5x1fbl4xmainviews.h>
 #include <km5x1fblv50mainview.h>
 #include <km5x1recoveryview.h>
 
 namespace KM5x1Views {
 
-ZVDeviceView *plainView(ZVDevice *device)
+ZVDeviceView *fbl41MainView(ZVDevice *device)
 {
-    return new KM5x1PlainView(device);
+    return new KM5x1_FBL_v4_MainView(device, nullptr);
+}
+
+ZVDeviceView *fbl42MainView(ZVDevice *device)
+{
+    return new KM5x1_FBL_v42_MainView(device, nullptr);
 }
 
 ZVDeviceView *fbl50MainView(ZVDevice *device)

@@ -6,8 +6,8 @@ class ZVDeviceView;
 
 // The main view of each KM5x1 device, made for the device without a parent view.
 namespace KM5x1Views {
-// The FBL 4.x devices, until their setup pages exist.
-ZVDeviceView *plainView(ZVDevice *device);
+ZVDeviceView *fbl41MainView(ZVDevice *device);
+ZVDeviceView *fbl42MainView(ZVDevice *device);
 ZVDeviceView *fbl50MainView(ZVDevice *device);
 ZVDeviceView *compatibilityView(ZVDevice *device);
 ZVDeviceView *recoveryView(ZVDevice *device);

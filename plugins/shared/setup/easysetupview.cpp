@@ -104,7 +104,7 @@ QString EasySetupViewPrivate::featureList() const
     if (bits & UnitFeature::Governor)
         items << QCoreApplication::translate(texts.context, texts.governor);
     items << QCoreApplication::translate(texts.context, texts.attitudeControl);
-    if (bits & UnitFeature::SrxlCompatibility)
+    if (texts.srxlCompatibility && (bits & UnitFeature::SrxlCompatibility))
         items << QCoreApplication::translate(texts.context, texts.srxlCompatibility)
                         + QStringLiteral(" (!)");
     return items.join(QStringLiteral(", "));
@@ -197,6 +197,7 @@ void EasySetupView::bindPage(PersonalizeView *personalizeView, const Layout &lay
     d->governorNeedsReceiver = layout.governorNeedsReceiver;
     d->marksBetaFirmware = layout.marksBetaFirmware;
     d->namedParametersOnly = layout.namedParametersOnly;
+    d->resizesRestorePointColumns = layout.resizesRestorePointColumns;
     d->bindFrame();
     d->showIdentity();
 
@@ -290,9 +291,10 @@ void EasySetupView::on_lblParameterOverviewFCustom_linkActivated(const QString &
 
 void EasySetupView::on_btnBackupRestoreCreateRestorepoint_clicked()
 {
-    RestorePointListWidget *list = d_func()->restorePoints;
+    Q_D(EasySetupView);
+    RestorePointListWidget *list = d->restorePoints;
     createRestorePoint(list->storagePath(), list->profile());
-    list->reload(true);
+    list->reload(d->resizesRestorePointColumns);
 }
 
 void EasySetupView::on_btnUpdateFirmwareUpdateFromFile_clicked()

@@ -23,7 +23,7 @@ public:
         const char *context;
         const char *governor;          // "Governor"
         const char *attitudeControl;   // "AttitudeControl"
-        const char *srxlCompatibility; // "KM900 SRXL compatibility"
+        const char *srxlCompatibility; // "KM900 SRXL compatibility"; none: never listed
         const char *valueRange;        // "Value: %1 - %2 (default: %3)"
         GearRatioRow::Texts gearRatio;
     };
@@ -56,6 +56,8 @@ public:
         // The RnD table in set column widths, its unnamed parameters hidden on a tab change;
         // otherwise its columns fit their contents.
         bool namedParametersOnly = false;
+        // A new restore point fits the list's columns to their contents again.
+        bool resizesRestorePointColumns = true;
     };
     enum ParameterId : quint16 {
         ReceiverId = 167,

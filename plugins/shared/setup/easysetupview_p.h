@@ -42,6 +42,7 @@ public:
     bool governorNeedsReceiver = false;
     bool marksBetaFirmware = false;
     bool namedParametersOnly = false;
+    bool resizesRestorePointColumns = true;
 
     QLabel *deviceName = nullptr;
     QLabel *deviceImage = nullptr;

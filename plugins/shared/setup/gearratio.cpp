@@ -78,11 +78,13 @@ bool isDigits(const QString &part)
 }
 } // namespace
 
-bool parse(const QString &text, int *hundredths)
+bool parse(const QString &text, int *hundredths, WholePart wholePart)
 {
     const QStringList parts = text.split(QLatin1Char('.'));
     if (parts.size() != 2 || (parts.at(0).isEmpty() && parts.at(1).isEmpty())
         || !isDigits(parts.at(0)) || !isDigits(parts.at(1)))
+        return false;
+    if (wholePart == WholePart::Required && parts.at(0).isEmpty())
         return false;
     const int integer = parts.at(0).toInt();
     const QString &decimals = parts.at(1);

@@ -52,8 +52,10 @@ QString rangeToolTip(const char *context, const char *format, int minimum, int m
                      int defaultValue);
 
 // A typed ratio ("9.5" is 950, "9.05" is 905, "12." is 1200), limited to Lowest-Highest.
-// False for a text without digits or not of the form digits, point, digits.
-bool parse(const QString &text, int *hundredths);
+// False for a text without digits or not of the form digits, point, digits. Where the whole
+// part is required, a text without digits before the point (".5") is no ratio either.
+enum class WholePart { Optional, Required };
+bool parse(const QString &text, int *hundredths, WholePart wholePart = WholePart::Optional);
 
 } // namespace GearRatio
 

@@ -65,7 +65,7 @@ void GearRatioRowPrivate::writeCustomRatio()
     if (!customRatio->isModified())
         return;
     int value = 0;
-    if (!GearRatio::parse(customRatio->text(), &value)) {
+    if (!GearRatio::parse(customRatio->text(), &value, wholePart)) {
         // Nothing typed is no ratio: the unit's one stays.
         showCustomRatio();
         return;
@@ -157,6 +157,7 @@ void GearRatioRow::bind(const Widgets &widgets)
     d->integerList = findSetupWidget<QComboBox>(page, widgets.integerList);
     d->hundredthsList = findSetupWidget<QComboBox>(page, widgets.hundredthsList);
     d->customRatio = findSetupWidget<QLineEdit>(page, widgets.customRatio);
+    d->wholePart = widgets.wholePart;
     for (const QString &name : widgets.presetLabels) {
         if (QLabel *label = findSetupWidget<QLabel>(page, name))
             d->presetLabels.append(label);

@@ -20,6 +20,8 @@ public:
         QString hundredthsList;
         QString customRatio;
         QStringList presetLabels; // the point and the suffix beside the lists
+        // A typed ratio without digits before the point is refused.
+        GearRatio::WholePart wholePart = GearRatio::WholePart::Optional;
     };
     struct Texts
     {

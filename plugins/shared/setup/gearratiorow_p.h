@@ -37,6 +37,7 @@ public:
     QComboBox *integerList = nullptr;
     QComboBox *hundredthsList = nullptr;
     QLineEdit *customRatio = nullptr;
+    GearRatio::WholePart wholePart = GearRatio::WholePart::Optional;
     QList<QLabel *> presetLabels;
 
     // While a record is shown, the lists' own notifications write nothing.

@@ -1,10 +1,10 @@
 #include "typlusfblv4layout.h"
 
-#include <typlusfblcustomids.h>
 #include <typlusfbleep.h>
 #include <typlusresources.h>
 #include <typlussetupforms.h>
 
+#include <fbl4xrows.h>
 #include <setuptable.h>
 
 namespace {
@@ -68,20 +68,6 @@ SetupRows::OptionRow mountingRow(Generation generation)
     return row(186, ZVValueProperty, "btnGrpSetupOverviewA", numbered("frmSetupOverviewA", 8));
 }
 
-// The same labels stand for opposite signs on the FBL 3.2 unit.
-SetupRows::OptionRow sensorDirectionRow(Generation generation)
-{
-    const int sign = generation == Generation::FBLv32 ? -1 : 1;
-    return {{187, 188},
-            {"value0", "value1"},
-            QStringLiteral("btnGrpSetupOverviewM"),
-            {{QStringLiteral("frmSetupOverviewM0"), {-sign, -sign}},
-             {QStringLiteral("frmSetupOverviewM1"), {sign, -sign}},
-             {QStringLiteral("frmSetupOverviewM2"), {-sign, sign}},
-             {QStringLiteral("frmSetupOverviewM3"), {sign, sign}}},
-            {}};
-}
-
 // Row N: the pirouette optimisation on the FBL 3.2 unit, the governor type later.
 SetupRows::OptionRow lastSetupRow(Generation generation)
 {
@@ -100,127 +86,45 @@ SetupRows::OptionRow lastSetupRow(Generation generation)
 
 QVector<SetupRows::OptionRow> setupOverviewRows(Generation generation)
 {
-    return {
-            mountingRow(generation),
-            row(110, ValueProperty, "btnGrpSetupOverviewB", numbered("frmSetupOverviewB", 6)),
-            row(148, ValueProperty, "btnGrpSetupOverviewC", numbered("frmSetupOverviewC", 4)),
-            row(146, ValueProperty, "btnGrpSetupOverviewD", numbered("frmSetupOverviewD", 6)),
-            row(189, ValueProperty, "btnGrpSetupOverviewF",
-                {{QStringLiteral("frmSetupOverviewFNor"), {1}},
-                 {QStringLiteral("frmSetupOverviewFRev"), {-1}}}),
-            row(TYPlusFBLCustomIds::SwashplateMixer, ValueProperty, "btnGrpSetupOverviewH",
-                withLinkCell("frmSetupOverviewH", 6)),
-            {{114, 115, 116},
-             {"value0", "value1", "value2"},
-             QStringLiteral("btnGrpSetupOverviewI"),
-             {{QStringLiteral("frmSetupOverviewI0"), {1, -1, -1}},
-              {QStringLiteral("frmSetupOverviewI1"), {1, 1, -1}},
-              {QStringLiteral("frmSetupOverviewI2"), {1, -1, 1}},
-              {QStringLiteral("frmSetupOverviewI3"), {1, 1, 1}}},
-             {}},
-            sensorDirectionRow(generation),
-            lastSetupRow(generation),
-    };
+    // The same labels stand for opposite signs on the FBL 3.2 unit.
+    const int sign = generation == Generation::FBLv32 ? -1 : 1;
+    return QVector<SetupRows::OptionRow>{mountingRow(generation)} + FBL4xRows::setupMenuRows()
+            + QVector<SetupRows::OptionRow>{FBL4xRows::sensorDirectionRow(sign),
+                                            lastSetupRow(generation)};
 }
 
 QVector<SetupRows::OptionRow> parameterOverviewRows(Generation generation)
 {
     // Only the FBL 4.1 and 4.2 pages tint the link and button of the custom cells B0 and F0.
-    const auto customCells = [generation](const char *prefix, int count) {
-        return isFBLv4x(generation) ? withLinkCell(prefix, count) : numbered(prefix, count);
-    };
-    QVector<SetupRows::OptionRow> rows{
-            row(TYPlusFBLCustomIds::ControlBehaviour, ValueProperty, "btnGrpParameterOverviewB",
-                customCells("frmParameterOverviewB", 6)),
-            row(213, ValueProperty, "btnGrpParameterOverviewC",
-                numbered("frmParameterOverviewC", 6)),
-            row(218, ValueProperty, "btnGrpParameterOverviewD",
-                numbered("frmParameterOverviewD", 6)),
-            // The rudder's deadband follows the cyclic one.
-            row(161, ValueProperty, "btnGrpParameterOverviewE",
-                numbered("frmParameterOverviewE", 6), {163}),
-            row(TYPlusFBLCustomIds::Zizezod, ValueProperty, "btnGrpParameterOverviewF",
-                customCells("frmParameterOverviewF", 6)),
-            row(243, ValueProperty, "btnGrpParameterOverviewG",
-                numbered("frmParameterOverviewG", 6)),
-            row(245, ValueProperty, "btnGrpParameterOverviewH",
-                numbered("frmParameterOverviewH", 6)),
-    };
+    const QVector<SetupRows::OptionRow> rows = FBL4xRows::parameterMenuRows(isFBLv4x(generation));
     if (generation == Generation::FBLv32)
         return rows;
-    return rows
-            + QVector<SetupRows::OptionRow>{
-                    row(254, ZVValueProperty, "btnGrpParameterOverviewI",
-                        numbered("frmParameterOverviewI", 6)),
-                    row(253, ZVValueProperty, "btnGrpParameterOverviewJ",
-                        numbered("frmParameterOverviewJ", 6)),
-                    row(252, ZVValueProperty, "btnGrpParameterOverviewK",
-                        numbered("frmParameterOverviewK", 6)),
-                    row(EasySetupView::AttitudeModeId, ZVValueProperty, "btnGrpParameterOverviewL",
-                        numbered("frmParameterOverviewL", 6)),
-                    // The signal divider's cell k holds the divider k + 1.
-                    row(248, ZVValueProperty, "btnGrpGovernorOverviewE",
-                        numbered("frmGovernorOverviewE", 7, 1)),
-            };
+    return rows + FBL4xRows::governorRows();
 }
 
 QVector<SetupRows::ValueBox> valueBoxes(Generation generation)
 {
-    QVector<SetupRows::ValueBox> boxes{
-            {111, QStringLiteral("sbSetupSwashFrequCustomVal")},
-            {149, QStringLiteral("sbSetupTailPulseCustomVal")},
-            {147, QStringLiteral("sbSetupTailFrequCustomVal")},
-            {214, QStringLiteral("sbParameterSwashPitchingUpCustomVal")},
-            {219, QStringLiteral("sbParameterTailHeadinglockGainCustomVal")},
-            {162, QStringLiteral("sbParameterStickDeadbandCustomVal"), 1, {164}},
-            {244, QStringLiteral("sbParameterCyclicResponseCustomVal")},
-            {246, QStringLiteral("sbParameterPitchBoostCustomVal")},
-    };
+    QVector<SetupRows::ValueBox> boxes = FBL4xRows::customValueBoxes();
     if (generation == Generation::FBLv32)
         return boxes;
-    boxes << SetupRows::ValueBox{261, QStringLiteral("sbParameterInitialSpoolupRateCustomVal")}
-          << SetupRows::ValueBox{262, QStringLiteral("sbParameterBailoutSpoolupCustomVal")};
+    boxes << FBL4xRows::spoolUpBoxes();
     if (generation == Generation::FBLv40)
         return boxes << SetupRows::ValueBox{255,
                                             QStringLiteral("sbParameterThrottleResponseCustomVal")};
-    return boxes << SetupRows::ValueBox{260,
-                                        QStringLiteral("sbCustomFFThrust"),
-                                        1,
-                                        {},
-                                        QStringLiteral("pbCustomFFThrust")}
-                 << SetupRows::ValueBox{264,
-                                        QStringLiteral("sbCustomFFCyclic"),
-                                        1,
-                                        {},
-                                        QStringLiteral("pbCustomFFCyclic")}
-                 << SetupRows::ValueBox{255,
-                                        QStringLiteral("sbCustomPGain"),
-                                        1,
-                                        {},
-                                        QStringLiteral("pbCustomPGain")}
-                 // The tilt angle is stored in tenths of a degree.
-                 << SetupRows::ValueBox{273, QStringLiteral("sbMaximumTilt"), 10};
+    return boxes << FBL4xRows::expertBoxes();
 }
 
 QVector<SetupRows::Instruction> instructions(Generation generation)
 {
-    const QString trimLabel = generation == Generation::FBLv40
-            ? QStringLiteral("lblParameterOverviewA")
-            : QStringLiteral("lblPArameterOverviewA");
-    return {
-            {{153, 154}, QStringLiteral("lblSetupOverviewE")},
-            {{120, 121, 122, 123, 124, 125}, QStringLiteral("lblSetupOverviewJ")},
-            {{230, 231, 232, 233}, QStringLiteral("lblSetupOverviewK")},
-            {{166}, QStringLiteral("lblSetupOverviewL")},
-            {{117, 118, 119}, trimLabel},
-    };
+    return FBL4xRows::instructions(generation == Generation::FBLv40
+                                           ? QStringLiteral("lblParameterOverviewA")
+                                           : QStringLiteral("lblPArameterOverviewA"));
 }
 
 QStringList governorWidgets(Generation generation)
 {
     // The parameter rows of the governor: throttle response, initial and bail-out spool-up.
-    const QStringList parameterRows = names("frmParameterOverviewI", 6)
-            + names("frmParameterOverviewJ", 6) + names("frmParameterOverviewK", 6);
+    const QStringList parameterRows = FBL4xRows::governorParameterCells();
     if (generation == Generation::FBLv32)
         return {};
     if (generation == Generation::FBLv40)
@@ -276,34 +180,19 @@ EasySetupView::Layout layout(Generation generation)
         page.resetCommands = EasySetupView::ResetCommands::Generation3;
         return page;
     }
-    page.gearRatio = {QStringLiteral("btnGrpGovernorOverviewF"),
-                      QStringLiteral("frmGovernorOverviewF0"),
-                      QStringLiteral("frmGovernorOverviewF1"),
-                      QStringLiteral("cmbGovernorF"),
-                      QStringLiteral("cmbGovernorGH"),
-                      QStringLiteral("lineEditCustomGearRatio"),
-                      {QStringLiteral("label_83"), QStringLiteral("label_123")}};
+    page.gearRatio = FBL4xRows::gearRatioWidgets();
     if (!isFBLv4x(generation))
         return page;
 
-    // The attitude options are written as a set: the unit's other bits are not kept.
-    page.rows.flags = {{272,
-                        {{QStringLiteral("cbApplyMorePitch"), 0x04},
-                         {QStringLiteral("cbNoStickInput"), 0x10},
-                         {QStringLiteral("cbPitchLock"), 0x20}},
-                        false}};
+    page.rows.flags = {FBL4xRows::attitudeFeatures()};
     // The FBL 4.1 unit's soft start is not offered.
     if (generation == Generation::FBLv42)
-        page.rows.flags.append({193, {{QStringLiteral("cb_noSoftstart"), 0x04}}, true});
+        page.rows.flags.append(FBL4xRows::softStart());
     page.receiverWidgets = QStringList{QStringLiteral("label_63")}
             << QStringLiteral("frmSetupOverviewN_off")
             << QStringLiteral("frmSetupOverviewN_Electro")
             << QStringLiteral("frmSetupOverviewN_Nitro");
-    page.attitudeWidgets = {{QStringLiteral("cbApplyMorePitch"), {1, 2}},
-                            {QStringLiteral("cbNoStickInput"), {1, 2, 3, 4}},
-                            {QStringLiteral("cbPitchLock"), {2, 4}},
-                            {QStringLiteral("sbMaximumTilt"), {5}},
-                            {QStringLiteral("label_4"), {5}}};
+    page.attitudeWidgets = FBL4xRows::attitudeWidgets();
     page.governorNeedsReceiver = true;
     page.marksBetaFirmware = true;
     page.namedParametersOnly = true;

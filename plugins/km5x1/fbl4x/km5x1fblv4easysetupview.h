@@ -1,0 +1,24 @@
+#ifndef KM5X1FBLV4EASYSETUPVIEW_H
+#define KM5X1FBLV4EASYSETUPVIEW_H
+
+#include <easysetupview.h>
+
+class KM5x1_FBL_v4_EasySetupViewPrivate;
+
+// The setup page of a KM5x1 unit with firmware 4.1.
+class KM5x1_FBL_v4_EasySetupView : public EasySetupView
+{
+    Q_OBJECT
+
+public:
+    KM5x1_FBL_v4_EasySetupView(ZVDevice *device, ZVDeviceView *parentView);
+    ~KM5x1_FBL_v4_EasySetupView() override;
+
+protected:
+    void retranslateForm() override;
+
+private:
+    Q_DECLARE_PRIVATE(KM5x1_FBL_v4_EasySetupView)
+};
+
+#endif // KM5X1FBLV4EASYSETUPVIEW_H

@@ -1,0 +1,97 @@
+"""The form of the FBL 3.2-4.2 device window, which the families draw alike: an update notice,
+the scroll area that shows one sub-page at a time, and the pending-changes bar. A family's
+Look gives its class, picture folder and the styles of the titles and the bar."""
+
+from formgen import Form, Widget, enum, flags, font, number, rect, string
+from blocks import label, layout, spacer
+
+UPDATE_NOTICE = "We strongly recommend updating this device to the latest firmware."
+MYRIAD = "Myriad Pro"
+
+
+class Look:
+    def __init__(self, cls, pictures, title_style, bar_style, check_style, size):
+        self.cls = cls
+        self.pictures = pictures
+        self.title_style = title_style
+        self.bar_style = bar_style
+        self.check_style = check_style
+        self.size = size
+
+
+def _larger(widget):
+    return widget.dynamic("fontPointSizeIncrement", number(3))
+
+
+def _title(name, text, look):
+    heading = label(name).font(font(family=MYRIAD)).style(look.title_style).text(text)
+    return _larger(heading.number("margin", 5).number("indent", 5))
+
+
+def _panel(name, sheet):
+    frame = Widget("QFrame", name).style(sheet)
+    return frame.frame_shape("StyledPanel", "Raised")
+
+
+def update_notice(look):
+    notice = Widget("QFrame", "frmUpdateNoticeBox").style(
+        "#frmUpdateNoticeBox\n{\nbackground-color: rgb(192, 192, 192);\nborder-radius: 10px;\n}")
+    grid = notice.set_layout(layout("QGridLayout", "gridLayout_32")).layout
+    grid.add(_title("lblUpdateInformation", "Update Notice", look), 0, 0, 1, 2)
+    column = layout("QVBoxLayout", "verticalLayout_4")
+    column.add(spacer("verticalSpacer_4", "v", "Fixed", 20, 10))
+    picture = label("label_20").policy("Fixed", "Preferred").min_size(100, 0).max_size(100)
+    picture.text("").picture(look.pictures + "Resources/png/mid/update.png")
+    column.add(picture.align("Qt::AlignHCenter", "Qt::AlignTop"))
+    grid.add(column, 1, 0)
+    content = Widget("QFrame", "frmUpdateNoticeContent").policy("Expanding", "Preferred")
+    content.style("#frmUpdateNoticeContent\n{\nbackground-color: rgb(255, 255, 255);\n"
+                  "border-radius: 10px;\n}\n").frame_shape("StyledPanel", "Raised")
+    content_grid = content.set_layout(layout("QGridLayout", "gridLayout_35")).layout
+    content_grid.add(_title("lblFirmwareUpdateAvailable", "Firmware Update Available", look), 0, 0)
+    text = label("lblUpdateNoticeText", UPDATE_NOTICE).prop("textFormat", enum("Qt::AutoText"))
+    text.align("Qt::AlignLeading", "Qt::AlignLeft", "Qt::AlignTop").flag("wordWrap", True)
+    text.number("margin", 5).prop("textInteractionFlags",
+                                  flags("Qt::LinksAccessibleByKeyboard",
+                                        "Qt::LinksAccessibleByMouse"))
+    content_grid.add(text, 1, 0)
+    grid.add(content, 1, 1)
+    return notice
+
+
+def pending_bar(look):
+    bar = _panel("frmSaveChangesAutomaticallyHeader", look.bar_style)
+    grid = bar.set_layout(layout("QGridLayout", "gridLayout_23")).layout
+    check = Widget("QCheckBox", "chkSaveSettingsAutomatically").policy("Expanding", "Fixed")
+    check.font(font(family=MYRIAD)).style(look.check_style).text("Save Changes Automatically")
+    grid.add(_larger(check), 0, 0)
+    caption = label("label_120").policy("Maximum", "Preferred").font(font(family=MYRIAD))
+    grid.add(_larger(caption.text("Modifications:")), 0, 1)
+    count = label("lblPendingSettingsCount").policy("Maximum", "Preferred")
+    grid.add(_larger(count.font(font(family=MYRIAD)).text("0", notr=True)), 0, 2)
+    save = Widget("QPushButton", "btnSavePendingSettings").min_size(200, 0).text("Save now")
+    grid.add(save, 0, 3)
+    undo = Widget("QPushButton", "btnUndoPendingSettings").min_size(200, 0).text("Undo")
+    grid.add(undo, 0, 4)
+    return bar
+
+
+def main_form(look):
+    width, height = look.size
+    root = Widget("QWidget", look.cls).prop("geometry", rect(0, 0, width, height))
+    root.style("#frmCustomSwashplateMixer\n{\n\tbackground-color: rgb(255, 255, 255);\n}")
+    top = root.set_layout(layout("QGridLayout", "gridLayout_9", margins=(0, 0, 0, 0))).layout
+    top.add(update_notice(look), 1, 0)
+    display = Widget("QScrollArea", "display").frame_shape("NoFrame", None)
+    display.flag("widgetResizable", True)
+    placeholder = Widget("QWidget", "scrollAreaWidgetContents")
+    display.pages.append(placeholder.prop("geometry", rect(0, 0, width, 566)))
+    top.add(display, 2, 0)
+    top.add(pending_bar(look), 3, 0)
+    form = Form(look.cls, root)
+    # Save and undo are offered only while changes are not stored at once.
+    form.connect("chkSaveSettingsAutomatically", "toggled(bool)", "btnSavePendingSettings",
+                 "setHidden(bool)")
+    form.connect("chkSaveSettingsAutomatically", "toggled(bool)", "btnUndoPendingSettings",
+                 "setHidden(bool)")
+    return form
