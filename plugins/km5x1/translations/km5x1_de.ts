@@ -144,6 +144,37 @@ Dies beeinflusst nicht die individuelle Einstellung bereits bekannter Geräte.</
     </message>
 </context>
 <context>
+    <name>KM5x1FBLMainWidget</name>
+    <message>
+        <source>Update Notice</source>
+        <translation>Aktualisierungshinweis</translation>
+    </message>
+    <message>
+        <source>Firmware Update Available</source>
+        <translation>Firmware-Aktualisierung verfügbar</translation>
+    </message>
+    <message>
+        <source>We strongly recommend updating this device to the latest firmware.</source>
+        <translation>Wir empfehlen dringend, dieses Gerät auf die neueste Firmware zu aktualisieren.</translation>
+    </message>
+    <message>
+        <source>Save Changes Automatically</source>
+        <translation>Änderungen automatisch speichern</translation>
+    </message>
+    <message>
+        <source>Modifications:</source>
+        <translation>Änderungen:</translation>
+    </message>
+    <message>
+        <source>Save now</source>
+        <translation>Jetzt speichern</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+</context>
+<context>
     <name>KM5x1FBLv42EasySetupWidget</name>
     <message>
         <source>Form</source>
@@ -5374,20 +5405,6 @@ Wir empfehlen einen Namen, der zum Modell passt, in dem Sie das Gerät einsetzen
     </message>
 </context>
 <context>
-    <name>KM5x1PlainView</name>
-    <message>
-        <source>Serial number %1, hardware %2, firmware %3</source>
-        <translation>Seriennummer %1, Hardware %2, Firmware %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n parameter(s)</source>
-        <translation>
-            <numerusform>%n Parameter</numerusform>
-            <numerusform>%n Parameter</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>KM5x1Recovery</name>
     <message>
         <source>%1 on %2 - %3</source>
@@ -5467,6 +5484,72 @@ Wenn Sie dennoch vom Zorvan-Support eine Update-Datei erhalten haben, können Si
     <message>
         <source>%1 on %2 - %3</source>
         <translation>%1 an %2 - %3</translation>
+    </message>
+</context>
+<context>
+    <name>KM5x1_FBL_v42_EasySetupView</name>
+    <message>
+        <source>Governor</source>
+        <translation>Governor</translation>
+    </message>
+    <message>
+        <source>AttitudeControl</source>
+        <translation>AttitudeControl</translation>
+    </message>
+    <message>
+        <source>Value: %1 - %2 (default: %3)</source>
+        <translation>Wert: %1 - %2 (Vorgabe: %3)</translation>
+    </message>
+    <message>
+        <source>%1.%2</source>
+        <translation>%1.%2</translation>
+    </message>
+    <message>
+        <source>%1.0%2</source>
+        <translation>%1.0%2</translation>
+    </message>
+    <message>
+        <source>Default: %1.%2</source>
+        <translation>Vorgabe: %1.%2</translation>
+    </message>
+    <message>
+        <source>Value: %1.%2 - %3.%4 (default: %5.%6)
+Press ENTER to save new value!</source>
+        <translation>Wert: %1.%2 - %3.%4 (Vorgabe: %5.%6)
+Zum Speichern des neuen Werts ENTER drücken!</translation>
+    </message>
+</context>
+<context>
+    <name>KM5x1_FBL_v4_EasySetupView</name>
+    <message>
+        <source>Governor</source>
+        <translation>Governor</translation>
+    </message>
+    <message>
+        <source>AttitudeControl</source>
+        <translation>AttitudeControl</translation>
+    </message>
+    <message>
+        <source>Value: %1 - %2 (default: %3)</source>
+        <translation>Wert: %1 - %2 (Vorgabe: %3)</translation>
+    </message>
+    <message>
+        <source>%1.%2</source>
+        <translation>%1.%2</translation>
+    </message>
+    <message>
+        <source>%1.0%2</source>
+        <translation>%1.0%2</translation>
+    </message>
+    <message>
+        <source>Default: %1.%2</source>
+        <translation>Vorgabe: %1.%2</translation>
+    </message>
+    <message>
+        <source>Value: %1.%2 - %3.%4 (default: %5.%6)
+Press ENTER to save new value!</source>
+        <translation>Wert: %1.%2 - %3.%4 (Vorgabe: %5.%6)
+Zum Speichern des neuen Werts ENTER drücken!</translation>
     </message>
 </context>
 </TS>
