@@ -45,11 +45,11 @@ void forEachGeneration(const std::function<void(const GenerationRow &row)> &addR
 }
 
 // A record reported outside a read, as after a store or a loaded restore point.
-void report(const KM5x1SetupUnit &unit, quint16 id, int value)
+bool report(const KM5x1SetupUnit &unit, quint16 id, int value)
 {
     const ZVDataEntry entry(id, id, 0, 2000, 0, value, value);
-    QMetaObject::invokeMethod(unit.page(), "entryChanged", Qt::DirectConnection,
-                              Q_ARG(ZVDataEntry, entry));
+    return QMetaObject::invokeMethod(unit.page(), "entryChanged", Qt::DirectConnection,
+                                     Q_ARG(ZVDataEntry, entry));
 }
 
 ProfileChange withIdentity(quint16 features, int initCode)
@@ -235,7 +235,7 @@ void tst_KM5x1FBL4xPages::showingWritesNothing()
     QFETCH(int, value);
     KM5x1SetupUnit unit(generation);
     QVERIFY(unit.start());
-    report(unit, id, value);
+    QVERIFY(report(unit, id, value));
     QCOMPARE(unit.data->pendingEntryCount(), 0);
     QVERIFY(unit.writeAll());
     QCOMPARE(unit.writes(), 0);
@@ -385,8 +385,8 @@ void tst_KM5x1FBL4xPages::deviceNameIsPlainText()
     QVERIFY(unit.open());
     RotavisDeviceConfig config = unit.device->config();
     config.setValue(QStringLiteral("deviceName"), QStringLiteral("<b>Heli</b>"));
-    QMetaObject::invokeMethod(unit.device, "setConfig", Qt::DirectConnection,
-                              Q_ARG(RotavisDeviceConfig, config));
+    QVERIFY(QMetaObject::invokeMethod(unit.device, "setConfig", Qt::DirectConnection,
+                                      Q_ARG(RotavisDeviceConfig, config)));
     // Back from the personalisation page: the page is shown again.
     unit.view->switchSubview(SetupMainView::EasySetup);
     unit.page()->hide();
