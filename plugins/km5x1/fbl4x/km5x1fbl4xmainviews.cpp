@@ -4,6 +4,9 @@
 #include "km5x1fblv42easysetupview.h"
 #include "km5x1fblv4easysetupview.h"
 
+#include <km5x1fblcustomcontrolbehaveview.h>
+#include <km5x1fblcustomswashplatemixerview.h>
+#include <km5x1fblcustomzizezodview.h>
 #include <km5x1resources.h>
 
 #include <QEvent>
@@ -22,6 +25,9 @@ KM5x1FBL4xMainView::KM5x1FBL4xMainView(ZVDevice *device, ZVDeviceView *parentVie
 {
     Q_D(KM5x1FBL4xMainView);
     setSubview(EasySetup, createSetupPage(device, this));
+    setSubview(CustomSwashplateMixer, new KM5x1_FBL_CustomSwashplateMixerView(device, this));
+    setSubview(CustomZizezod, new KM5x1_FBL_CustomZizezodView(device, this));
+    setSubview(CustomControlBehave, new KM5x1_FBL_CustomControlBehaveView(device, this));
     // The form's sizes are applied before a sub-page sits in the display, so that none is
     // enlarged twice.
     initKM5x1Resources();

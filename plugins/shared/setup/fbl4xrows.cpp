@@ -1,5 +1,6 @@
 #include "fbl4xrows.h"
 
+#include "fbl4xcustomforms.h"
 #include "setuptable.h"
 
 namespace FBL4xRows {
@@ -15,7 +16,7 @@ QVector<SetupRows::OptionRow> setupMenuRows()
             row(189, ValueProperty, "btnGrpSetupOverviewF",
                 {{QStringLiteral("frmSetupOverviewFNor"), {1}},
                  {QStringLiteral("frmSetupOverviewFRev"), {-1}}}),
-            row(SwashplateMixer, ValueProperty, "btnGrpSetupOverviewH",
+            row(FBL4xCustom::SwashplateMixer, ValueProperty, "btnGrpSetupOverviewH",
                 withLinkCell("frmSetupOverviewH", 6)),
             {{114, 115, 116},
              {"value0", "value1", "value2"},
@@ -46,7 +47,7 @@ QVector<SetupRows::OptionRow> parameterMenuRows(bool linkCells)
         return linkCells ? withLinkCell(prefix, count) : numbered(prefix, count);
     };
     return {
-            row(ControlBehaviour, ValueProperty, "btnGrpParameterOverviewB",
+            row(FBL4xCustom::ControlBehaviour, ValueProperty, "btnGrpParameterOverviewB",
                 customCells("frmParameterOverviewB", 6)),
             row(213, ValueProperty, "btnGrpParameterOverviewC",
                 numbered("frmParameterOverviewC", 6)),
@@ -55,7 +56,7 @@ QVector<SetupRows::OptionRow> parameterMenuRows(bool linkCells)
             // The rudder's deadband follows the cyclic one.
             row(161, ValueProperty, "btnGrpParameterOverviewE",
                 numbered("frmParameterOverviewE", 6), {163}),
-            row(Zizezod, ValueProperty, "btnGrpParameterOverviewF",
+            row(FBL4xCustom::Zizezod, ValueProperty, "btnGrpParameterOverviewF",
                 customCells("frmParameterOverviewF", 6)),
             row(243, ValueProperty, "btnGrpParameterOverviewG",
                 numbered("frmParameterOverviewG", 6)),

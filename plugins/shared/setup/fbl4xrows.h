@@ -6,13 +6,6 @@
 // The rows and widgets that the FBL 3.2-4.2 setup forms of every family name alike. A family's
 // table takes these and adds the rows its own forms draw differently.
 namespace FBL4xRows {
-// The ids whose value 0 puts a custom page's values in force; the setup page offers them as
-// option rows with a link to the custom page.
-enum CustomId : quint16 {
-    SwashplateMixer = 135,
-    Zizezod = 225,
-    ControlBehaviour = 234,
-};
 // Setup menu rows B, C, D, F, H and I.
 QVector<SetupRows::OptionRow> setupMenuRows();
 // Setup menu row M; sign is the value of the buttons' "normal" direction.

@@ -1,8 +1,9 @@
 #include "typluscustomcontrolbehaveview.h"
 
 #include "typluscustomcontrolbehaveview_p.h"
-#include "typlusfblcustomids.h"
 #include "typlusresources.h"
+
+#include <fbl4xcustomforms.h>
 
 namespace {
 
@@ -11,16 +12,6 @@ const ControlBehaveView::StatusTexts Status = {
         QT_TRANSLATE_NOOP("TYPlusCustomControlBehaveView", "Inactive"),
         QT_TRANSLATE_NOOP("TYPlusCustomControlBehaveView", "Pending"),
         QT_TRANSLATE_NOOP("TYPlusCustomControlBehaveView", "Active"),
-};
-
-enum ParameterId : quint16 {
-    ControlBehaviour_SwashAileronMix = 235,
-    ControlBehaviour_SwashElevatorMix = 236,
-    ControlBehaviour_SwashAileronExpo = 237,
-    ControlBehaviour_SwashElevatorExpo = 238,
-    ControlBehaviour_SwashPitchExpo = 239,
-    ControlBehaviour_TailMix = 240,
-    ControlBehaviour_TailExpo = 241,
 };
 
 } // namespace
@@ -37,15 +28,9 @@ TYPlusCustomControlBehaveView::TYPlusCustomControlBehaveView(ZVDevice *device,
     initTYPlusResources();
     d->ui.setupUi(this);
     resizeFonts();
-    bindControls(TYPlusFBLCustomIds::ControlBehaviour, d->ui.lblCustomControlBehaveStatus,
+    bindControls(FBL4xCustom::ControlBehaviour, d->ui.lblCustomControlBehaveStatus,
                  d->ui.btnCustomControlBehaveActivate,
-                 {{ControlBehaviour_SwashAileronMix, d->ui.sbCustomRate_Aileron},
-                  {ControlBehaviour_SwashElevatorMix, d->ui.sbCustomRate_Elevator},
-                  {ControlBehaviour_SwashAileronExpo, d->ui.sbCustomExpo_Aileron},
-                  {ControlBehaviour_SwashElevatorExpo, d->ui.sbCustomExpo_Elevator},
-                  {ControlBehaviour_SwashPitchExpo, d->ui.sbCustomExpo_Collective},
-                  {ControlBehaviour_TailMix, d->ui.sbCustomRate_Rudder},
-                  {ControlBehaviour_TailExpo, d->ui.sbCustomExpo_Rudder}});
+                 FBL4xCustom::controlBehaviourValues(d->ui));
 }
 
 TYPlusCustomControlBehaveView::~TYPlusCustomControlBehaveView() = default;

@@ -2,7 +2,7 @@
 
 #include "typlusfblcustomswashplatemixerview_p.h"
 
-#include <typlusfblcustomids.h>
+#include <fbl4xcustomforms.h>
 
 #include <QEvent>
 
@@ -13,16 +13,6 @@ const CustomStatus::Texts Status = {
         QT_TRANSLATE_NOOP("TYPlusFBLCustomSwashplateMixerView", "Inactive"),
         QT_TRANSLATE_NOOP("TYPlusFBLCustomSwashplateMixerView", "Pending"),
         QT_TRANSLATE_NOOP("TYPlusFBLCustomSwashplateMixerView", "Active"),
-};
-
-enum ParameterId : quint16 {
-    Swash_ThrustStick = 136,
-    SwashPlateServo1_Angle = 137,
-    SwashPlateServo2_Angle = 138,
-    SwashPlateServo3_Angle = 139,
-    SwashPlateServo1_Ratio = 140,
-    SwashPlateServo2_Ratio = 141,
-    SwashPlateServo3_Ratio = 142,
 };
 
 } // namespace
@@ -38,19 +28,7 @@ TYPlusFBLCustomSwashplateMixerView::TYPlusFBLCustomSwashplateMixerView(ZVDevice 
     Q_D(TYPlusFBLCustomSwashplateMixerView);
     d->ui.setupUi(this);
     resizeFonts();
-    bindForm({TYPlusFBLCustomIds::SwashplateMixer,
-              Swash_ThrustStick,
-              {SwashPlateServo1_Angle, SwashPlateServo2_Angle, SwashPlateServo3_Angle},
-              {SwashPlateServo1_Ratio, SwashPlateServo2_Ratio, SwashPlateServo3_Ratio}},
-             {d->ui.lblCustomSwashplateMixerStatus,
-              d->ui.btnCustomSwashplateMixerActivate,
-              d->ui.cmbCustomSwashplateMixerPreset,
-              d->ui.sbCustomSwashplateMixerPhaseAngle,
-              d->ui.chkExpertSetting,
-              {d->ui.sbCustomSwashplateMixerServo1Angle, d->ui.sbCustomSwashplateMixerServo2Angle,
-               d->ui.sbCustomSwashplateMixerServo3Angle},
-              {d->ui.sbCustomSwashplateMixerServo1Ratio, d->ui.sbCustomSwashplateMixerServo2Ratio,
-               d->ui.sbCustomSwashplateMixerServo3Ratio}});
+    bindForm(FBL4xCustom::SwashplateMixerIds, FBL4xCustom::swashplateMixerControls(d->ui));
 }
 
 TYPlusFBLCustomSwashplateMixerView::~TYPlusFBLCustomSwashplateMixerView() = default;

@@ -2,7 +2,7 @@
 
 #include "typlusfblcustomzizezodview_p.h"
 
-#include <typlusfblcustomids.h>
+#include <fbl4xcustomforms.h>
 
 #include <QEvent>
 
@@ -17,13 +17,6 @@ const CustomStatus::Texts Status = {
 const char RangeToolTip[]
         = QT_TRANSLATE_NOOP("TYPlusFBLCustomZizezodView", "Value: %1 - %2 (default: %3)");
 
-enum ParameterId : quint16 {
-    Zizezod_Direction = 226,
-    Zizezod_CollectiveCustomVal = 227,
-    Zizezod_CyclicCustomVal = 228,
-    Tail_AsymmetryCustomVal = 229,
-};
-
 } // namespace
 
 TYPlusFBLCustomZizezodViewPrivate::TYPlusFBLCustomZizezodViewPrivate()
@@ -36,9 +29,7 @@ TYPlusFBLCustomZizezodView::TYPlusFBLCustomZizezodView(ZVDevice *device, ZVDevic
     Q_D(TYPlusFBLCustomZizezodView);
     d->ui.setupUi(this);
     resizeFonts();
-    bindForm({TYPlusFBLCustomIds::Zizezod, Zizezod_Direction, Zizezod_CollectiveCustomVal,
-              Zizezod_CyclicCustomVal, Tail_AsymmetryCustomVal},
-             d->ui.lblCustomZizeZodStatus, d->ui.btnCustomZizeZodActivate);
+    bindForm(FBL4xCustom::ZizezodIds, d->ui.lblCustomZizeZodStatus, d->ui.btnCustomZizeZodActivate);
 }
 
 TYPlusFBLCustomZizezodView::~TYPlusFBLCustomZizezodView() = default;

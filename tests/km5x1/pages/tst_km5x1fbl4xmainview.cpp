@@ -28,6 +28,8 @@ private slots:
     void autostoreHidesSaveAndUndo();
     void undefinedIndexShowsTheSetupPage_data();
     void undefinedIndexShowsTheSetupPage();
+    void customLinksOpenTheirPages_data();
+    void customLinksOpenTheirPages();
     void pendingCountAndSave();
     void subPagesAreDeletedOnce();
 };
@@ -132,6 +134,43 @@ void tst_KM5x1FBL4xMainView::undefinedIndexShowsTheSetupPage()
     QVERIFY(!unit.view->findChild<QFrame *>(QStringLiteral("frmUpdateNoticeBox"))->isVisible());
 }
 
+void tst_KM5x1FBL4xMainView::customLinksOpenTheirPages_data()
+{
+    QTest::addColumn<KM5x1Generation>("generation");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("pageClass");
+    QTest::newRow("4.2 swashplate mixer")
+            << KM5x1Generation::FBLv42 << "lblSetupOverviewHCustom" << 1
+            << "KM5x1_FBL_CustomSwashplateMixerView";
+    QTest::newRow("4.1 control behaviour")
+            << KM5x1Generation::FBLv41 << "lblParameterOverviewBCustom" << 2
+            << "KM5x1_FBL_CustomControlBehaveView";
+    QTest::newRow("4.2 torque precompensation")
+            << KM5x1Generation::FBLv42 << "lblParameterOverviewFCustom" << 3
+            << "KM5x1_FBL_CustomZizezodView";
+}
+
+void tst_KM5x1FBL4xMainView::customLinksOpenTheirPages()
+{
+    QFETCH(KM5x1Generation, generation);
+    QFETCH(QString, link);
+    QFETCH(int, index);
+    KM5x1SetupUnit unit(generation);
+    QVERIFY(unit.open());
+    auto *label = unit.page()->findChild<QLabel *>(link);
+    QVERIFY(label);
+    emit label->linkActivated(QStringLiteral("custom"));
+    ZVDeviceView *shown = unit.view->shownSubview();
+    QCOMPARE(shown, unit.view->subview(index));
+    QTEST(QString::fromLatin1(shown->metaObject()->className()), "pageClass");
+    auto *back = shown->findChild<QLabel *>(QStringLiteral("lblBack"));
+    QVERIFY(back);
+    emit back->linkActivated(QStringLiteral("mainView"));
+    QCOMPARE(unit.view->shownSubview(), unit.view->subview(SetupMainView::EasySetup));
+    QCOMPARE(unit.writes(), 0);
+}
+
 void tst_KM5x1FBL4xMainView::pendingCountAndSave()
 {
     KM5x1SetupUnit unit;
@@ -158,7 +197,7 @@ void tst_KM5x1FBL4xMainView::subPagesAreDeletedOnce()
         if (ZVDeviceView *page = unit.view->subview(index))
             pages << page;
     }
-    QVERIFY(!pages.isEmpty());
+    QCOMPARE(pages.size(), int(SetupMainView::SubviewCount));
     unit.view->switchSubview(SetupMainView::SubviewCount - 1);
     delete unit.view;
     unit.view = nullptr;

@@ -13,8 +13,8 @@
 // read into the device's data set as a Tyrlin Plus device reads it.
 struct PageUnit
 {
-    // 234 chooses the behaviour: 0 the custom one.
-    explicit PageUnit(int controlBehaviour = 3);
+    // 234 chooses the behaviour: 0 the custom one; 235 holds the aileron rate.
+    explicit PageUnit(int controlBehaviour = 3, int aileronRate = 85);
 
     // The unit started, the device verified and the first read done.
     bool start();

@@ -1,0 +1,480 @@
+"""The forms of the FBL 4.x custom pages, which both families show alike: control behaviour,
+ZizeZod (torque precompensation) and the swashplate mixer.
+
+The tables give the widgets, cells, properties, texts and connections; a family's Look names
+what its forms change: the colours of the headers, badges and headings, a few texts, the
+layout names of the control-behaviour form and the order in which the forms create their
+objects (which sets the focus chain).
+"""
+
+import itertools
+
+from formgen import CustomWidget, Form, Value, Widget, font, number, number_tag, rect, string
+from blocks import label, layout, spacer
+
+RADIUS = "border-radius: 10px;"
+
+
+def fade(red, green, blue):
+    return ("background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, "
+            f"stop:0 rgba({red}, {green}, {blue}, 255), stop:1 rgba({red}, {green}, {blue}, 0));")
+
+
+class Look:
+    """What one family's custom forms look like.
+
+    badge, title, heading, axis_title: style sheets of the letter badges, the header titles,
+    the section headings and the control-behaviour axis titles; band: the fill of the header
+    frames and of the expert bar; texts: texts by form and object name; control_layouts: the
+    layout names of the control-behaviour form by role."""
+
+    def __init__(self, family, badge, title, heading, axis_title, band, expert_text,
+                 texts=None, control_layouts=None, sizes=None):
+        self.family = family
+        self.badge = badge
+        self.title = title
+        self.heading = heading
+        self.axis_title = axis_title
+        self.band = band
+        self.expert_text = expert_text
+        self.texts = texts or {}
+        self.control_layouts = control_layouts or {}
+        self.sizes = sizes or {}
+
+    def text(self, form, name, default):
+        return self.texts.get(form, {}).get(name, default)
+
+
+BACK_LINK = '<a href="mainView">back</a>'
+
+
+def styled_frame(name, sheet, shadow="Raised"):
+    return Widget("QFrame", name).style(sheet).frame_shape("StyledPanel", shadow)
+
+
+def outer_style(name):
+    return f"#{name}\n{{\n\tbackground-color: rgb(255, 255, 255);\n}}"
+
+
+def box_style(name):
+    return f"#{name}\n{{\nbackground-color: rgb(192, 192, 192);\n{RADIUS}\n}}"
+
+
+def content_style(name):
+    return f"#{name}\n{{\nbackground-color: rgb(255, 255, 255);\n{RADIUS}\n}}\n"
+
+
+def header_style(look):
+    return f".QFrame\n{{\n{look.band}\n{RADIUS}\n}}"
+
+
+def badge(look, name, letter):
+    widget = label(name, letter, notr=True).min_size(25, 0)
+    widget.font(font(family="Myriad Pro", bold=True)).style(look.badge)
+    widget.align("Qt::AlignCenter").number("margin", 5)
+    return widget.dynamic("fontPointSizeIncrement", number(2))
+
+
+def header_title(look, name, text):
+    widget = label(name, text).policy("Expanding", "Preferred").font(font(family="Myriad Pro"))
+    if look.title:
+        widget.style(look.title)
+    widget.number("indent", 5)
+    return widget.dynamic("fontPointSizeIncrement", number(4))
+
+
+def activate_button(name):
+    return Widget("QPushButton", name).policy("Fixed", "Fixed").min_size(200, 0).text("Activate")
+
+
+def status_label(name):
+    widget = label(name, "Status").font(font(family="Myriad Pro", bold=True))
+    return widget.dynamic("fontPointSizeIncrement", number(4))
+
+
+def heading(look, name, text):
+    widget = label(name, text).font(font(family="Myriad Pro")).style(look.heading)
+    widget.number("margin", 5).number("indent", 5)
+    return widget.dynamic("fontPointSizeIncrement", number(3))
+
+
+def side_column(layout_name, label_name, horizontal_policy):
+    side = layout("QVBoxLayout", layout_name)
+    side.add(spacer("verticalSpacer_2", "v", "Fixed", 20, 10))
+    picture = label(label_name, "").policy(horizontal_policy, "Preferred")
+    side.add(picture.min_size(100, 0).max_size(100).align("Qt::AlignHCenter", "Qt::AlignTop"))
+    return side
+
+
+def root_widget(look, kind, size):
+    name = f"{look.family}{kind}"
+    root = Widget("QWidget", name).prop("geometry", rect(0, 0, *size))
+    top = root.set_layout(layout("QGridLayout", "gridLayout", margins=(0, 0, 0, 0))).layout
+    return name, root, top
+
+
+def color(red, green, blue, alpha):
+    return Value("color", attrs=[("alpha", alpha)],
+                 children=[number_tag("red", red), number_tag("green", green),
+                           number_tag("blue", blue)])
+
+
+def double(value):
+    return Value("double", f"{value:.15f}")
+
+
+# --- Control behaviour -----------------------------------------------------------
+
+# column, box, title (name, text), monitor, value frame,
+# rows (label, text, spin box, (minimum, maximum, value), default), what the monitor sets
+AXES = [
+    (0, "frame_26", ("label_68", "Aileron"), "zVMonitor_4", "frame_33",
+     [("label_66", "Expo", "sbCustomExpo_Aileron", (0, 125, 0), 35),
+      ("label_67", "Rate", "sbCustomRate_Aileron", (10, 125, 100), 75)], None),
+    (2, "frame_36", ("label_105", "Elevator"), "zVMonitor_6", "frame_37",
+     [("label_72", "Expo", "sbCustomExpo_Elevator", (0, 125, 0), 35),
+      ("label_75", "Rate", "sbCustomRate_Elevator", (10, 125, 100), 75)], None),
+    (4, "frame_25", ("label_37", "Rudder"), "zVMonitor_3", "frame_30",
+     [("label_38", "Expo", "sbCustomExpo_Rudder", (0, 125, 0), 45),
+      ("label_64", "Rate", "sbCustomRate_Rudder", (10, 125, 100), 80)], "curve"),
+    (6, "frame_29", ("label_73", "Collective"), "zVMonitor_5", "frame_35",
+     [("label_71", "Expo", "sbCustomExpo_Collective", (-50, 50, 0), 5)], "black"),
+]
+
+# role: the box's grid and the value frame's grid of each axis box
+CONTROL_LAYOUTS = {
+    "outer": "gridLayout_29", "box": "gridLayout_4", "side": "verticalLayout_6",
+    "header": "gridLayout_8", "content": "gridLayout_10", "axes": "gridLayout_2",
+    "frame_26": ("gridLayout_3", "gridLayout_32"), "frame_36": ("gridLayout_5", "gridLayout_40"),
+    "frame_25": ("gridLayout_6", "gridLayout_31"), "frame_29": ("gridLayout_7", "gridLayout_35"),
+}
+
+
+def monitor(name, sets, fixed):
+    curves = Widget("ZVMonitor", name).policy("Fixed", "Fixed").min_size(110, 110)
+    if fixed:
+        curves.max_size(110, 110)
+    curves.flag("autoFillBackground", False)
+    if sets == "black":
+        curves.prop("color1", color(0, 0, 0, 255))
+    if sets:
+        curves.number("linearGain1", 100).number("exponentialRate1", 0)
+    for curve in ("color2", "color3", "color4"):
+        curves.prop(curve, color(0, 0, 0, 0))
+    return curves
+
+
+def spin_box(name, minimum, maximum, value, default):
+    box = Widget("QSpinBox", name).policy("Expanding", "Fixed").min_size(80, 18)
+    box.tooltip(f"Value: {minimum} - {maximum} (default: {default})")
+    box.align("Qt::AlignLeading", "Qt::AlignLeft", "Qt::AlignVCenter")
+    box.number("minimum", minimum).number("maximum", maximum).number("value", value)
+    return box.number("displayIntegerBase", 10)
+
+
+def axis_box(look, names, spacers, column, name, title, monitor_name, values_name, rows, sets):
+    box = Widget("QFrame", name).style(
+        f"QFrame#{name}{{ \n\tbackground-color: rgb(192, 192, 192);\n}}"
+        "\nQFrame { \n\tbackground-color: rgb(255, 255, 255);\n}")
+    grid_name, values_grid_name = names[name]
+    grid = box.set_layout(layout("QGridLayout", grid_name)).layout
+    title_label = label(*title).font(font(bold=True)).style(look.axis_title)
+    grid.add(title_label.number("margin", 5).number("indent", 5), 0, 0, 1, 3)
+    grid.add(spacer(next(spacers), "h", "Expanding", 40, 20), 1, 0)
+    grid.add(monitor(monitor_name, sets, fixed=monitor_name == "zVMonitor_4"), 1, 1)
+    grid.add(spacer(next(spacers), "h", "Expanding", 40, 20), 1, 2)
+    values = Widget("QFrame", values_name)
+    if len(rows) > 1:
+        values.policy("Preferred", "Minimum")
+    values.frame_shape("StyledPanel", "Raised")
+    values_grid = values.set_layout(layout("QGridLayout", values_grid_name,
+                                           margins=(5, 5, 5, 5))).layout
+    for row, (label_name, text, box_name, limits, default) in enumerate(rows):
+        values_grid.add(label(label_name, text).number("margin", 5), row, 0)
+        values_grid.add(spin_box(box_name, *limits, default), row, 1)
+    grid.add(values, 2, 0, 1, 3)
+    if len(rows) == 1:
+        grid.add(spacer(next(spacers), "v", "Expanding", 20, 40), 3, 0)
+    return box
+
+
+def control_behave_form(look):
+    names = dict(CONTROL_LAYOUTS, **look.control_layouts)
+    name, root, top = root_widget(look, "CustomControlBehaveWidget",
+                                  look.sizes.get("ControlBehave", (1116, 453)))
+    outer = styled_frame("frmCustomControlBehave", outer_style("frmCustomControlBehave"),
+                         shadow="Plain")
+    top.add(outer, 0, 0)
+    column = outer.set_layout(layout("QGridLayout", names["outer"])).layout
+    column.add(label("lblBack", BACK_LINK), 0, 0)
+    box = styled_frame("frmCustomControlBehaveBox", box_style("frmCustomControlBehaveBox"))
+    column.add(box, 1, 0)
+    column.add(spacer("verticalSpacer", "v", "Expanding", 20, 40), 2, 0)
+
+    box_grid = box.set_layout(layout("QGridLayout", names["box"])).layout
+    header = Widget("QFrame", "frmCustomControlBehaveHeader").style(header_style(look))
+    header_grid = header.set_layout(layout("QGridLayout", names["header"])).layout
+    header_grid.add(badge(look, "label_80", "B"), 0, 0)
+    header_grid.add(header_title(look, "label_81", "Parameter: Control Behavior"), 0, 1)
+    header_grid.add(activate_button("btnCustomControlBehaveActivate"), 0, 2)
+    header_grid.add(status_label("lblCustomControlBehaveStatus"), 0, 3)
+    box_grid.add(header, 0, 0, 1, 2)
+    box_grid.add(side_column(names["side"], "label_62", "Minimum"), 1, 0)
+
+    content = styled_frame("frmCustomControlBehaveContent",
+                           content_style("frmCustomControlBehaveContent"))
+    content.policy("Expanding", "Preferred")
+    box_grid.add(content, 1, 1)
+    box_grid.add(spacer("verticalSpacer_3", "v", "Expanding", 20, 0), 2, 1)
+    box_grid.add(spacer("verticalSpacer_4", "v", "Expanding", 20, 0), 3, 1)
+    content_grid = content.set_layout(layout("QGridLayout", names["content"])).layout
+    content_grid.add(heading(look, "label_83", "Control Behavior Settings"), 0, 0)
+    axes = Widget("QFrame", "frame_20")
+    content_grid.add(axes, 1, 0)
+    axes_grid = axes.set_layout(layout("QGridLayout", names["axes"])).layout
+    spacers = (f"spacer_{number}" for number in itertools.count(1))
+    form = Form(name, root)
+    for column_number, box_name, title, monitor_name, values_name, rows, sets in AXES:
+        axes_grid.add(axis_box(look, names, spacers, column_number, box_name, title,
+                               monitor_name, values_name, rows, sets), 0, column_number)
+        if column_number < 6:
+            axes_grid.add(spacer(f"horizontalSpacer_{column_number + 1}", "h", "Fixed", 20, 20),
+                          0, column_number + 1)
+        for _, _, box_name_, _, _ in rows:
+            slot = "setExponentialRate1(int)" if "Expo" in box_name_ else "setLinearGain1(int)"
+            form.connect(box_name_, "valueChanged(int)", monitor_name, slot)
+    axes_grid.add(spacer("horizontalSpacer", "h", "Expanding", 40, 20), 0, 7)
+    form.custom_widgets = [CustomWidget("ZVMonitor", "QFrame", "zvmonitor.h")]
+    return form
+
+
+# --- The frame of the ZizeZod and swashplate-mixer forms ------------------------------
+
+def custom_frame(look, prefix, outer_layout, box_layout, side_layout, side_label, side_policy):
+    outer = styled_frame(f"frm{prefix}", outer_style(f"frm{prefix}"), shadow="Plain")
+    outer_grid = outer.set_layout(layout("QGridLayout", outer_layout)).layout
+    box = styled_frame(f"frm{prefix}Box", box_style(f"frm{prefix}Box"))
+    box_grid = box.set_layout(layout("QGridLayout", box_layout)).layout
+    header = styled_frame(f"frm{prefix}Header", header_style(look))
+    content = styled_frame(f"frm{prefix}Content", content_style(f"frm{prefix}Content"))
+    side = side_column(side_layout, side_label, side_policy)
+    return outer, outer_grid, box, box_grid, header, content, side
+
+
+# --- ZizeZod -------------------------------------------------------------------------
+
+DIRECTION_GROUP = "btnGrpZizeZodDirection"
+
+# row, label, text, spin box, progress bar
+REACTIONS = [
+    (1, "label_138", "Reaction to cyclic input", "sbCustomZizeZodCyclic", "pbCustomZizeZodCyclic"),
+    (2, "label_139", "Reaction to collective input", "sbCustomZizeZodCollective",
+     "pbCustomZizeZodCollective"),
+    (3, "label_140", "Asymmetry", "sbCustomZizeZodAsymmetry", "pbCustomZizeZodAsymmetry"),
+]
+
+# column, frame, its grid, radio button, text, value
+DIRECTIONS = [
+    (1, "frmCustomZizeZodDirectionNor", "gridLayout_2", "rbCustomZizeZodDirectionNor",
+     "normal", 1),
+    (2, "frmCustomZizeZodDirectionRev", "gridLayout_3", "rbCustomZizeZodDirectionRev",
+     "reverse", -1),
+]
+
+
+def option_frame(frame_name, grid_name, button, group):
+    option = Widget("QFrame", frame_name)
+    grid = option.set_layout(layout("QGridLayout", grid_name, margins=(5, 0, 5, 0))).layout
+    grid.add(button.group(group), 0, 0)
+    return option
+
+
+def row_label(name, text):
+    return label(name, text).policy("Maximum", "Preferred").number("margin", 5)
+
+
+def zizezod_form(look):
+    name, root, top = root_widget(look, "CustomZizezodWidget", (806, 652))
+    outer, outer_grid, box, box_grid, header, content, side = custom_frame(
+        look, "CustomZizeZod", "gridLayout_29", "gridLayout_4", "verticalLayout_6", "label_62",
+        "Minimum")
+    top.add(outer, 0, 0)
+    outer_grid.add(label("lblBack", BACK_LINK), 0, 0)
+    outer_grid.add(box, 1, 0)
+    box_grid.add(side, 1, 0)
+    box_grid.add(header, 0, 0, 1, 2)
+    header_grid = header.set_layout(layout("QGridLayout", "gridLayout_49")).layout
+    row = header_grid.add(layout("QHBoxLayout", "horizontalLayout_115"), 0, 0)
+    row.add(badge(look, "label_80", "F"))
+    row.add(header_title(look, "label_81",
+                         "Parameter: Custom Tail - Torque Precompensation (ZizeZOD)"))
+    row.add(activate_button("btnCustomZizeZodActivate"))
+    row.add(status_label("lblCustomZizeZodStatus"))
+    box_grid.add(content, 1, 1)
+    content_grid = content.set_layout(layout("QGridLayout", "gridLayout_10")).layout
+    rows = Widget("QFrame", "frame_20")
+    content_grid.add(rows, 1, 0)
+    grid = rows.set_layout(layout("QGridLayout", "gridLayout_54",
+                                  margins=(None, 0, None, None))).layout
+    grid.add(row_label("label_112", "Direction"), 0, 0)
+    grid.add(spacer("horizontalSpacer", "h", "Expanding", 428, 20), 0, 3)
+    form = Form(name, root)
+    for row_number, label_name, text, box_name, bar_name in REACTIONS:
+        grid.add(row_label(label_name, text), row_number, 0)
+        spin = Widget("QSpinBox", box_name)
+        if box_name == "sbCustomZizeZodAsymmetry":
+            spin.style("")
+        grid.add(spin, row_number, 1)
+        bar = Widget("QProgressBar", bar_name).policy("Minimum", "Fixed")
+        grid.add(bar.flag("textVisible", False), row_number, 2)
+        form.connect(box_name, "valueChanged(int)", bar_name, "setValue(int)")
+    for column, frame_name, grid_name, button_name, text, value in DIRECTIONS:
+        button = Widget("QRadioButton", button_name).min_size(100, 0).text(text)
+        button.dynamic("value", number(value))
+        grid.add(option_frame(frame_name, grid_name, button, DIRECTION_GROUP), 0, column)
+    content_grid.add(heading(look, "label_83", "ZizeZod Settings"), 0, 0)
+    outer_grid.add(spacer("verticalSpacer", "v", "Expanding", 20, 40), 2, 0)
+    return form
+
+
+# --- Swashplate mixer ----------------------------------------------------------------
+
+MIXING_GROUP = "btnGrpMixingType"
+SWASHPLATE = "zvCustomSwashplateMixerSwashplate"
+HELP = ("<html><div>Choosing a preset and using the phase angle adjuster will automatically "
+        "fill out the custom swash mix setup below by one mouse click. Please note the system "
+        "will not be able to detect the selected preset from the actual values if you come "
+        "back here later!</div></html>")
+PRESETS = ["mCCPM", "90°", "120°", "140°", "135/140°(1:1)"]
+
+# servo, label, colour, row
+SERVOS = [(2, "label_79", "rgb(0, 170, 0)", 3), (1, "label_44", "rgb(255, 0, 0)", 2),
+          (3, "label_82", "rgb(0, 0, 170)", 4)]
+
+
+COLUMN_TITLES = {"label_56": "Angle", "label_61": "Ratio"}
+# The order in which the expert grid creates its cells: labels by name, spin boxes as
+# servo and kind.
+SERVO_ORDER = ["label_79", "label_56", "2Angle", "label_44", "label_61", "2Ratio", "label_15",
+               "1Angle", "1Ratio", "label_82", "3Angle", "3Ratio"]
+
+
+def servo_label(name, number_, colour):
+    widget = label(name, f"Servo {number_}").style(f"color: {colour};")
+    return widget.number("margin", 5).policy("Maximum", "Preferred")
+
+
+def angle_box(servo):
+    box = Widget("QSpinBox", f"sbCustomSwashplateMixerServo{servo}Angle")
+    if servo == 1:
+        box.min_size(50, 0)
+    box.prop("suffix", string(" °")).number("maximum", 359)
+    if servo != 1:
+        box.number("value", 0)
+    return box
+
+
+def ratio_box(servo):
+    box = Widget("QDoubleSpinBox", f"sbCustomSwashplateMixerServo{servo}Ratio")
+    box.prop("suffix", string(" %")).number("decimals", 1)
+    if servo == 1:
+        box.prop("minimum", double(1.0))
+    return box.prop("maximum", double(150.0)).prop("value", double(100.0))
+
+
+def swash_mix_form(look):
+    name, root, top = root_widget(look, "CustomSwashMixWidget", (824, 649))
+    outer, outer_grid, box, box_grid, header, content, side = custom_frame(
+        look, "CustomSwashplateMixer", "gridLayout_26", "gridLayout_50", "verticalLayout_5",
+        "label_74", "Fixed")
+    top.add(outer, 0, 0)
+    outer_grid.add(box, 1, 0)
+    box_grid.add(side, 1, 0)
+    content.policy("Expanding", "Preferred")
+    box_grid.add(content, 1, 1)
+    content_grid = content.set_layout(layout("QGridLayout", "gridLayout_53")).layout
+    content_grid.add(heading(look, "label_75", "Basic Settings"), 0, 0)
+
+    expert = Widget("QFrame", "frmExpertSettings").flag("enabled", False)
+    content_grid.add(expert, 5, 0)
+    grid = expert.set_layout(layout("QGridLayout", "gridLayout_52",
+                                    margins=(None, 0, None, None))).layout
+    form = Form(name, root)
+    labels = {name: (servo, colour, row) for servo, name, colour, row in SERVOS}
+    for item in SERVO_ORDER:
+        if item in labels:
+            servo, colour, row = labels[item]
+            grid.add(servo_label(item, servo, colour), row, 0)
+        elif item == "label_15":
+            grid.add(row_label("label_15", "Mixing Type"), 0, 0)
+        elif item.startswith("label_"):
+            grid.add(label(item, COLUMN_TITLES[item]).number("margin", 5), 1,
+                     1 if item == "label_56" else 2)
+        else:
+            servo, kind = int(item[0]), item[1:]
+            grid.add(angle_box(servo) if kind == "Angle" else ratio_box(servo), servo + 1,
+                     1 if kind == "Angle" else 2)
+    grid.add(spacer("horizontalSpacer", "h", "Expanding", 40, 20), 0, 3)
+    for column, kind, grid_name, text, value in [
+            (1, "ECCPM", "gridLayout_5", look.text("SwashMix", "ECCPM", "ECCPM"), 7),
+            (2, "Mechanic", "gridLayout_6", look.text("SwashMix", "Mechanic", "Mechanic"), 4)]:
+        button = Widget("QRadioButton", f"rbCustomSwashplateMixerMixingtype{kind}").text(text)
+        if kind == "Mechanic":
+            button.style("")
+        button.dynamic("value", number(value))
+        grid.add(option_frame(f"frmCustomSwashplateMixerMixingtype{kind}", grid_name, button,
+                              MIXING_GROUP), 0, column)
+
+    bar = Widget("QFrame", "frame").style(f".QFrame{{\n{look.expert_text}\n{look.band}\n{RADIUS}\n}}")
+    content_grid.add(bar, 3, 0)
+    bar_grid = bar.set_layout(layout("QGridLayout", "gridLayout_2", margins=(5, 5, 5, 5))).layout
+    check = Widget("QCheckBox", "chkExpertSetting").font(font(family="Myriad Pro"))
+    check.style(look.title).text("Expert Settings")
+    bar_grid.add(check.dynamic("fontPointSizeIncrement", number(3)), 0, 0)
+
+    picture_frame = Widget("QFrame", "frame_21")
+    content_grid.add(picture_frame, 2, 0)
+    picture_grid = picture_frame.set_layout(layout("QGridLayout", "gridLayout_4")).layout
+    picture_grid.add(spacer("horizontalSpacer_2", "h", "Expanding", 40, 20), 1, 2)
+    picture = Widget("ZVSwashplate", SWASHPLATE).policy("Preferred", "Preferred")
+    picture.min_size(200, 200).number("minimum", 0).number("maximum", 359)
+    picture_grid.add(picture.dynamic("useGlobalRotation", Value("bool", "false")), 1, 1, 2, 1)
+    picture_grid.add(spacer("verticalSpacer_3", "v", "Preferred", 20, 40), 2, 0)
+    presets = Widget("QFrame", "frame_2")
+    picture_grid.add(presets, 1, 0)
+    presets_grid = presets.set_layout(layout("QGridLayout", "gridLayout_3",
+                                             margins=(0, 0, 0, 0))).layout
+    presets_grid.add(row_label("label_18", "Preset"), 0, 0)
+    combo = Widget("QComboBox", "cmbCustomSwashplateMixerPreset").min_size(150, 0)
+    combo.number("currentIndex", 0).add_items(*PRESETS, notr=True)
+    presets_grid.add(combo, 0, 1)
+    presets_grid.add(row_label("label_70", "Phase angle"), 1, 0)
+    phase = Widget("QSpinBox", "sbCustomSwashplateMixerPhaseAngle").prop("suffix", string(" °"))
+    presets_grid.add(phase.number("minimum", 0).number("maximum", 359), 1, 1)
+    help_text = label("label", HELP).flag("wordWrap", True).number("indent", 14)
+    content_grid.add(help_text, 1, 0)
+
+    box_grid.add(header, 0, 0, 1, 2)
+    header_grid = header.set_layout(layout("QGridLayout", "gridLayout_7")).layout
+    header_grid.add(badge(look, "label_72", "H").policy("Fixed", "Fixed"), 0, 0)
+    header_grid.add(header_title(look, "label_73", "Setup: Custom Swashplate Mixer"), 0, 1)
+    header_grid.add(activate_button("btnCustomSwashplateMixerActivate"), 0, 2)
+    header_grid.add(status_label("lblCustomSwashplateMixerStatus"), 0, 3)
+    outer_grid.add(label("lblBack", BACK_LINK), 0, 0)
+    outer_grid.add(spacer("verticalSpacer", "v", "Expanding", 20, 40), 2, 0)
+
+    for servo in (1, 2, 3):
+        form.connect(f"sbCustomSwashplateMixerServo{servo}Angle", "valueChanged(int)",
+                     SWASHPLATE, f"setAngle{servo}(int)")
+    for servo in (1, 2, 3):
+        form.connect(f"sbCustomSwashplateMixerServo{servo}Ratio", "valueChanged(double)",
+                     SWASHPLATE, f"setRatio{servo}Percent(double)")
+    form.connect("chkExpertSetting", "toggled(bool)", "frmExpertSettings", "setEnabled(bool)")
+    form.connect("sbCustomSwashplateMixerPhaseAngle", "valueChanged(int)", SWASHPLATE,
+                 "setValue(int)")
+    form.custom_widgets = [CustomWidget("ZVSwashplate", "QAbstractSlider", "zvswashplate.h")]
+    return form
+
+
+def forms(look):
+    return [control_behave_form(look), zizezod_form(look), swash_mix_form(look)]
