@@ -34,11 +34,7 @@ KM5x1FBL4xMainView::KM5x1FBL4xMainView(ZVDevice *device, ZVDeviceView *parentVie
     d->ui.setupUi(this);
     resizeFonts();
     // These firmware lines never ask for an update.
-    bindForm({d->ui.display,
-              {d->ui.lblPendingSettingsCount, d->ui.chkSaveSettingsAutomatically,
-               d->ui.btnSavePendingSettings, d->ui.btnUndoPendingSettings},
-              d->ui.frmUpdateNoticeBox},
-             false);
+    bindForm(formWidgets(d->ui), false);
 }
 
 KM5x1FBL4xMainView::~KM5x1FBL4xMainView() = default;

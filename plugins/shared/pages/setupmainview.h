@@ -33,6 +33,15 @@ protected:
     };
 
     SetupMainView(SetupMainViewPrivate &dd, ZVDevice *device, ZVDeviceView *parentView);
+    // The widgets of a family's form, which names them alike.
+    template<class Ui>
+    static Widgets formWidgets(const Ui &ui)
+    {
+        return {ui.display,
+                {ui.lblPendingSettingsCount, ui.chkSaveSettingsAutomatically,
+                 ui.btnSavePendingSettings, ui.btnUndoPendingSettings},
+                ui.frmUpdateNoticeBox};
+    }
 
     // After the sub-views and the form: shows the setup page.
     void bindForm(const Widgets &widgets, bool showUpdateNotice);

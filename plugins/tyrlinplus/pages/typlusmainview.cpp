@@ -16,11 +16,7 @@ TYPlusMainView::TYPlusMainView(ZVDevice *device, ZVDeviceView *parentView, const
     initTYPlusResources();
     d->ui.setupUi(this);
     resizeFonts();
-    bindForm({d->ui.display,
-              {d->ui.lblPendingSettingsCount, d->ui.chkSaveSettingsAutomatically,
-               d->ui.btnSavePendingSettings, d->ui.btnUndoPendingSettings},
-              d->ui.frmUpdateNoticeBox},
-             showUpdateNotice);
+    bindForm(formWidgets(d->ui), showUpdateNotice);
 }
 
 TYPlusMainView::~TYPlusMainView() = default;

@@ -75,6 +75,8 @@ private slots:
     void pendingChangeTintsTheStoredOption();
     void typedGearRatio_data();
     void typedGearRatio();
+    void gearRatioModeIsShown_data();
+    void gearRatioModeIsShown();
     void showingWritesNothing_data();
     void showingWritesNothing();
     void identity_data();
@@ -206,6 +208,49 @@ void tst_KM5x1FBL4xPages::typedGearRatio()
     QTEST(unit.current(270), "written");
     QTEST(ratio->text(), "shown");
     QCOMPARE(unit.current(249), mode);
+}
+
+void tst_KM5x1FBL4xPages::gearRatioModeIsShown_data()
+{
+    QTest::addColumn<KM5x1Generation>("generation");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("custom");
+    QTest::addColumn<bool>("preset");
+    QTest::addColumn<int>("integerIndex");
+    QTest::addColumn<int>("hundredthsIndex");
+    forEachGeneration([](const GenerationRow &row) {
+        row("custom 735") << 735 << true << false << -2 << 7;
+        row("custom 700") << 700 << true << false << -2 << 0;
+        // Off the lists' steps: no hundredths item stands for it.
+        row("custom 799") << 799 << true << false << -2 << -1;
+        row("preset 935") << 935 << false << true << 1 << 7;
+        row("preset 800") << 800 << false << true << 0 << 0;
+        // Below the custom ratios no mode and no item stand for the value.
+        row("699") << 699 << false << false << -1 << -1;
+    });
+}
+
+// A reported ratio mode checks its button, enables the lists for a preset only and shows the
+// preset's items; integerIndex -2: the integer list is left as it was.
+void tst_KM5x1FBL4xPages::gearRatioModeIsShown()
+{
+    QFETCH(KM5x1Generation, generation);
+    QFETCH(int, value);
+    QFETCH(bool, custom);
+    QFETCH(bool, preset);
+    QFETCH(int, integerIndex);
+    QFETCH(int, hundredthsIndex);
+    KM5x1SetupUnit unit(generation, withValue(249, value));
+    QVERIFY(unit.start());
+    QCOMPARE(unit.checked("rbGearRatioCustom"), custom);
+    QCOMPARE(unit.checked("rbGearRatioPreset"), preset);
+    auto *integers = unit.child<QComboBox>("cmbGovernorF");
+    QCOMPARE(integers->isEnabled(), !custom);
+    QCOMPARE(unit.child<QComboBox>("cmbGovernorGH")->isEnabled(), !custom);
+    if (integerIndex != -2)
+        QCOMPARE(integers->currentIndex(), integerIndex);
+    QCOMPARE(unit.child<QComboBox>("cmbGovernorGH")->currentIndex(), hundredthsIndex);
+    QCOMPARE(unit.data->pendingEntryCount(), 0);
 }
 
 void tst_KM5x1FBL4xPages::showingWritesNothing_data()
