@@ -1,12 +1,13 @@
 // Screenshots of the KM5x1 plug-in's settings, personalisation, unsupported-firmware and
 // recovery pages on simulated units, as the host shows them, of every tab of the FBL 5.0
 // setup form against the local online service, and of the FBL 5.0 main view and its pages on a
-// simulated unit with its values:
+// simulated unit with its values, and of the FBL 4.1 and 4.2 windows and custom pages:
 //   xvfb-run -a build/tests/km5x1-gallery [--language de] FOLDER
 // For looking at the pages; the tests check their contents.
 #include "fbl50simunit.h"
 #include "galleryapplication.h"
 #include "hostsettings.h"
+#include "km5x1setupunit.h"
 #include "servicefixture.h"
 #include "testdriver.h"
 
@@ -90,6 +91,40 @@ bool saveFormTabs(const QDir &folder, const QString &name, const QString &suffix
                 + suffix);
         saved &= page.grab().save(path);
         QTextStream(stdout) << path << '\n';
+    }
+    return saved;
+}
+
+// Every tab of the FBL 4.1 or 4.2 window on a simulated unit, one change pending ("120 Hz"),
+// and on 4.2 its three custom pages: <folder>/fbl41-tab*<suffix>, fbl42-*<suffix>.
+bool saveFbl4xPages(KM5x1Generation generation, const QDir &folder, const QString &suffix)
+{
+    KM5x1SetupUnit unit(generation);
+    if (!unit.start())
+        return false;
+    unit.click("rbSetupSwashFrequ3");
+    const QString prefix = generation == KM5x1Generation::FBLv41 ? QStringLiteral("fbl41")
+                                                                  : QStringLiteral("fbl42");
+    auto *tabs = unit.child<QTabWidget>("tabWidget");
+    const QSize size(qMax(1300, unit.page()->minimumSizeHint().width() + 40), 900);
+    bool saved = true;
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        saved &= save(unit.view, size,
+                      folder.filePath(prefix + QStringLiteral("-tab%1").arg(tab, 2, 10,
+                                                                            QLatin1Char('0'))
+                                      + suffix));
+    }
+    if (generation == KM5x1Generation::FBLv41)
+        return saved;
+    const QList<QPair<int, const char *>> subviews
+            = {{SetupMainView::CustomSwashplateMixer, "-custom-swashmix"},
+               {SetupMainView::CustomControlBehave, "-custom-controlbehave"},
+               {SetupMainView::CustomZizezod, "-custom-revomix"}};
+    for (const auto &subview : subviews) {
+        unit.view->switchSubview(subview.first);
+        saved &= save(unit.view, QSize(1141, 760),
+                      folder.filePath(prefix + QLatin1String(subview.second) + suffix));
     }
     return saved;
 }
@@ -255,5 +290,7 @@ int main(int argc, char *argv[])
     saved &= saveFormTabs<Ui_KM5x1FBLv42EasySetupWidget>(folder, QStringLiteral("fbl42"), suffix);
     saved &= saveFormTabs<Ui_KM5x1FBLv50EasySetupWidget>(folder, QStringLiteral("fbl50"), suffix);
     saved &= saveFbl50Pages(folder, suffix);
+    saved &= saveFbl4xPages(KM5x1Generation::FBLv41, folder, suffix);
+    saved &= saveFbl4xPages(KM5x1Generation::FBLv42, folder, suffix);
     return saved ? 0 : 1;
 }
