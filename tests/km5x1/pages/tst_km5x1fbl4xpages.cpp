@@ -3,12 +3,18 @@
 // showing guard and the language change.
 #include "km5x1setupunit.h"
 #include "messagecapture.h"
+#include "scriptedprompts.h"
 #include "serialtestmain.h"
 #include "setupclicks.h"
 #include "simapplication.h"
 #include "typing.h"
 
+#include <restorepointlistwidget.h>
+
 #include <QComboBox>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,6 +73,7 @@ class tst_KM5x1FBL4xPages : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void everyByNameSlotFindsItsWidget_data();
     void everyByNameSlotFindsItsWidget();
     void clicksWriteTheirRow_data();
@@ -89,7 +96,20 @@ private slots:
     void languageChangeSetsTheUnitsTextsAgain_data();
     void languageChangeSetsTheUnitsTextsAgain();
     void deviceNameIsPlainText();
+    void missingSoftStartShowsTheErrorPanel();
+    void loadedRestorePointWritesOnlyItsValues();
+    void newRestorePointKeepsTheColumnWidths();
+
+private:
+    // The prompts' owner is the framework.
+    ScriptedPrompts *m_prompts = nullptr;
 };
+
+void tst_KM5x1FBL4xPages::initTestCase()
+{
+    m_prompts = new ScriptedPrompts;
+    ZVDevicePrompts::setInstance(m_prompts);
+}
 
 void tst_KM5x1FBL4xPages::everyByNameSlotFindsItsWidget_data()
 {
@@ -439,6 +459,53 @@ void tst_KM5x1FBL4xPages::deviceNameIsPlainText()
     auto *name = unit.child<QLabel>("lblDevInfoDeviceName");
     QCOMPARE(name->textFormat(), Qt::PlainText);
     QCOMPARE(name->text(), QStringLiteral("<b>Heli</b>"));
+}
+
+void tst_KM5x1FBL4xPages::missingSoftStartShowsTheErrorPanel()
+{
+    KM5x1SetupUnit unit(KM5x1Generation::FBLv42, without(193));
+    QVERIFY(unit.start());
+    unit.click("cb_noSoftstart");
+    QVERIFY(unit.panelTexts().join(QLatin1Char('\n')).contains(QLatin1String("Id 193")));
+    QCOMPARE(unit.data->pendingEntryCount(), 0);
+    QCOMPARE(unit.writes(), 0);
+}
+
+// A restore point of the KM5x1 profile changes only its own ids, shown without a further
+// change.
+void tst_KM5x1FBL4xPages::loadedRestorePointWritesOnlyItsValues()
+{
+    KM5x1SetupUnit unit;
+    QVERIFY(unit.start());
+    auto *list = unit.child<RestorePointListWidget>("restorePointList");
+    QCOMPARE(list->profile(), RestorePoint::KM5x1_FBL);
+    RestorePoint point(RestorePoint::KM5x1_FBL, unit.device->serialNumber(),
+                       unit.device->firmwareVersion());
+    point.addEntry(249, 705);
+    point.addEntry(273, 455);
+    m_prompts->answer = true;
+    emit list->restorePointSelected(point);
+    QCOMPARE(unit.current(249), 705);
+    QCOMPARE(unit.current(273), 455);
+    QCOMPARE(unit.data->pendingEntryCount(), 2);
+    QCOMPARE(unit.child<QSpinBox>("sbMaximumTilt")->value(), 45);
+    QVERIFY(unit.checked("rbGearRatioCustom"));
+}
+
+void tst_KM5x1FBL4xPages::newRestorePointKeepsTheColumnWidths()
+{
+    KM5x1SetupUnit unit;
+    QVERIFY(unit.open());
+    QTemporaryDir storage;
+    auto *list = unit.child<RestorePointListWidget>("restorePointList");
+    list->setCustomStoragePath(storage.path());
+    auto *table = list->findChild<QTableView *>(QStringLiteral("tblRestorePoints"));
+    QVERIFY(table);
+    table->horizontalHeader()->resizeSection(0, 333);
+    m_prompts->answer = true;
+    unit.click("btnBackupRestoreCreateRestorepoint");
+    QCOMPARE(QDir(storage.path()).entryList(QDir::Files).size(), 1);
+    QCOMPARE(table->horizontalHeader()->sectionSize(0), 333);
 }
 
 SERIAL_TEST_MAIN(tst_KM5x1FBL4xPages)
