@@ -1,11 +1,12 @@
+#include "fbl50statusline.h"
 #include "fbl50unit.h"
 #include "messagecapture.h"
 #include "serialtestmain.h"
 
+#include <forms/TYPlusFBLv50MainWidget.h>
 #include <rotavisdeviceconfig.h>
 #include <typlusfblv50easysetupview.h>
 #include <typlusfblv50mainview.h>
-#include <forms/TYPlusFBLv50MainWidget.h>
 
 #include <QLabel>
 #include <QLoggingCategory>
@@ -18,20 +19,6 @@ const QString BlackLed = QStringLiteral(":/TYPlus/Resources/png/small/StatusLED_
 const QString BlueLed = QStringLiteral(":/TYPlus/Resources/png/small/StatusLED_blue.png");
 const QString PurpleLed = QStringLiteral(":/TYPlus/Resources/png/small/StatusLED_purple.png");
 const QString RedLed = QStringLiteral(":/TYPlus/Resources/png/small/StatusLED_red.png");
-
-// The status line's labels; the setup page has labels of the same names.
-QLabel *label(const QWidget *view, const char *name)
-{
-    const auto *bar
-            = view->findChild<QWidget *>(QStringLiteral("frmSaveChangesAutomaticallyHeader"));
-    return bar->findChild<QLabel *>(QLatin1String(name));
-}
-
-bool shows(const QLabel *label, const QString &picture)
-{
-    const QPixmap shown = label->pixmap(Qt::ReturnByValue);
-    return !shown.isNull() && shown.toImage() == QPixmap(picture).toImage();
-}
 
 } // namespace
 
@@ -132,11 +119,11 @@ void tst_TYPlusFBLv50MainView::constructionShowsTheSetupPageAndStoresAutomatical
     QVERIFY(qobject_cast<TYPlusFBLv50EasySetupView *>(view.shownSubview()));
     QCOMPARE(view.shownSubview(), view.subview(TYPlusFBLv50MainView::EasySetup));
     QVERIFY(view.findChild<QWidget *>(QStringLiteral("frmUpdateNoticeBox"))->isHidden());
-    QVERIFY(label(&view, "lbl_unsavedChangesIcn")->isHidden());
-    QVERIFY(label(&view, "lbl_unsavedChangesText")->isHidden());
-    QVERIFY(!label(&view, "lbl_attitudeGain")->isHidden());
-    QCOMPARE(label(&view, "lbl_systemStatus")->text(), QStringLiteral("Status"));
-    QVERIFY(shows(label(&view, "lbl_gyroGainIcn"), BlackLed));
+    QVERIFY(statusLineLabel(&view, "lbl_unsavedChangesIcn")->isHidden());
+    QVERIFY(statusLineLabel(&view, "lbl_unsavedChangesText")->isHidden());
+    QVERIFY(!statusLineLabel(&view, "lbl_attitudeGain")->isHidden());
+    QCOMPARE(statusLineLabel(&view, "lbl_systemStatus")->text(), QStringLiteral("Status"));
+    QVERIFY(showsPicture(statusLineLabel(&view, "lbl_gyroGainIcn"), BlackLed));
     QCOMPARE(m_unit->device()->config().value(QStringLiteral("autostore")), QVariant(true));
 }
 
@@ -212,19 +199,7 @@ void tst_TYPlusFBLv50MainView::statusLine()
     TYPlusFBLv50MainView view(m_unit->device(), nullptr);
     for (const QByteArray &packet : packets)
         send(packet);
-
-    QTEST(label(&view, "lbl_systemStatus")->text(), "status");
-    QTEST(label(&view, "lbl_gyroGain")->text(), "gyro");
-    QFETCH(QString, gyroPicture);
-    QVERIFY(shows(label(&view, "lbl_gyroGainIcn"), gyroPicture));
-    QVERIFY(!label(&view, "lbl_gyroGainText")->isHidden());
-    QFETCH(bool, attitudeShown);
-    QCOMPARE(!label(&view, "lbl_attitudeGain")->isHidden(), attitudeShown);
-    QCOMPARE(!label(&view, "lbl_attitudeGainIcn")->isHidden(), attitudeShown);
-    QVERIFY(!label(&view, "lbl_attitudeGainText")->isHidden());
-    QTEST(label(&view, "lbl_attitudeGain")->text(), "attitude");
-    QFETCH(QString, attitudePicture);
-    QVERIFY(shows(label(&view, "lbl_attitudeGainIcn"), attitudePicture));
+    verifyStatusLineRow(&view);
 }
 
 void tst_TYPlusFBLv50MainView::bankDisplay_data()
@@ -241,27 +216,18 @@ void tst_TYPlusFBLv50MainView::bankDisplay_data()
 // The setup page reports bank switching; the next packet shows the bank instead of the gain.
 void tst_TYPlusFBLv50MainView::bankDisplay()
 {
-    QFETCH(QByteArray, packet);
     TYPlusFBLv50MainView view(m_unit->device(), nullptr);
     auto *setupPage = qobject_cast<TYPlusFBLv50EasySetupView *>(view.subview(0));
-    emit setupPage->bankSwitchActive(true);
-    send(packet);
-    QTEST(label(&view, "lbl_gyroGain")->text(), "bank");
-    QVERIFY(label(&view, "lbl_gyroGainText")->isHidden());
-    QVERIFY(label(&view, "lbl_gyroGainIcn")->isHidden());
-
-    emit setupPage->bankSwitchActive(false);
-    send(QByteArray::fromHex("20000C0000"));
-    QCOMPARE(label(&view, "lbl_gyroGain")->text(), QStringLiteral("12 HL"));
-    QVERIFY(!label(&view, "lbl_gyroGainText")->isHidden());
-    QVERIFY(!label(&view, "lbl_gyroGainIcn")->isHidden());
+    verifyBankDisplayRow(
+            &view, [setupPage](bool on) { emit setupPage->bankSwitchActive(on); },
+            [this](const QByteArray &packet) { send(packet); });
 }
 
 // A marker put on the label shows whether a packet rewrote it.
 void tst_TYPlusFBLv50MainView::statusTextChangesWithTheStateOrAGain()
 {
     TYPlusFBLv50MainView view(m_unit->device(), nullptr);
-    QLabel *status = label(&view, "lbl_systemStatus");
+    QLabel *status = statusLineLabel(&view, "lbl_systemStatus");
     send(QByteArray::fromHex("20000C000D"));
     QCOMPARE(status->text(), QStringLiteral("System ready"));
 
@@ -287,11 +253,11 @@ void tst_TYPlusFBLv50MainView::languageChangeBringsTheStatusBack()
     send(QByteArray::fromHex("20000C000D"));
     QEvent languageChange(QEvent::LanguageChange);
     QCoreApplication::sendEvent(&view, &languageChange);
-    QCOMPARE(label(&view, "lbl_systemStatus")->text(), QStringLiteral("Status"));
+    QCOMPARE(statusLineLabel(&view, "lbl_systemStatus")->text(), QStringLiteral("Status"));
 
     send(QByteArray::fromHex("20000C000D"));
-    QCOMPARE(label(&view, "lbl_systemStatus")->text(), QStringLiteral("System ready"));
-    QCOMPARE(label(&view, "lbl_gyroGain")->text(), QStringLiteral("12 HL"));
+    QCOMPARE(statusLineLabel(&view, "lbl_systemStatus")->text(), QStringLiteral("System ready"));
+    QCOMPARE(statusLineLabel(&view, "lbl_gyroGain")->text(), QStringLiteral("12 HL"));
 }
 
 void tst_TYPlusFBLv50MainView::undefinedSubviewShowsTheSetupPage_data()
