@@ -1,7 +1,7 @@
 // The KM5x1 custom control-behaviour page against a simulated FBL 4.x unit: the status of
 // id 234, the spin boxes of ids 235-241, values outside the form's ranges and the back link.
-#include "pageunit.h"
-#include "recordingparent.h"
+#include "custompagefixture.h"
+#include "custompagetables.h"
 #include "serialtestmain.h"
 
 #include <km5x1fblcustomcontrolbehaveview.h>
@@ -13,33 +13,7 @@
 
 namespace {
 
-struct Page
-{
-    explicit Page(int controlBehaviour = 3, int aileronRate = 85)
-        : unit(controlBehaviour, aileronRate)
-    { }
-    bool start()
-    {
-        if (!unit.start())
-            return false;
-        parent.reset(new RecordingParent(unit.device()));
-        view.reset(new KM5x1_FBL_CustomControlBehaveView(unit.device(), parent.data()));
-        // The page was built after the first read: the entries reach it as a reload does.
-        QSignalSpy finished(unit.data, &ZVData::dataUpdateFinished);
-        unit.data->reload(233, 242, 16, false);
-        return !finished.isEmpty() || finished.wait(5000);
-    }
-    template<class T>
-    T *child(const char *name) const
-    {
-        return view->findChild<T *>(QLatin1String(name));
-    }
-    int current(quint16 id) const { return unit.data->entryById(id).value(); }
-
-    PageUnit unit;
-    QScopedPointer<RecordingParent> parent;
-    QScopedPointer<KM5x1_FBL_CustomControlBehaveView> view;
-};
+using Page = CustomPageFixture<KM5x1_FBL_CustomControlBehaveView>;
 
 } // namespace
 
@@ -72,18 +46,7 @@ void tst_KM5x1FBLCustomControlBehaveView::showsTheUnitsValuesAndWritesNothing()
 
 void tst_KM5x1FBLCustomControlBehaveView::status_data()
 {
-    QTest::addColumn<int>("stored");
-    QTest::addColumn<int>("chosen");
-    QTest::addColumn<QString>("word");
-    QTest::addColumn<QString>("style");
-    QTest::addColumn<bool>("activateShown");
-    // The stored value decides first.
-    QTest::newRow("stored 0, current 3") << 0 << 3 << "Active" << "color: rgb(0, 192, 0);"
-                                         << false;
-    QTest::newRow("stored 2, current 0") << 2 << 0 << "Pending" << "color: rgb(255, 128, 0);"
-                                         << false;
-    QTest::newRow("stored 2, current 2") << 2 << 2 << "Inactive" << "color: rgb(255, 0, 0);"
-                                         << true;
+    CustomPageTables::addStatusRows();
 }
 
 void tst_KM5x1FBLCustomControlBehaveView::status()

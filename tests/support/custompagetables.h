@@ -1,0 +1,27 @@
+#ifndef CUSTOMPAGETABLES_H
+#define CUSTOMPAGETABLES_H
+
+#include "pageunit.h"
+
+#include <QMetaType>
+
+Q_DECLARE_METATYPE(UnitChange)
+
+namespace CustomPageTables {
+
+// The status of a custom selection: columns stored and chosen (the selecting id's stored and
+// current value), word, style and activateShown.
+void addStatusRows();
+
+// The unit's mixer: 136 mixing type, 137-139 angles, 140-142 ratios.
+UnitChange mixerLayout(int mixingType, int a1, int a2, int a3, int r1, int r2, int r3);
+// A unit without the mixer's values 136-142.
+UnitChange withoutMixer();
+
+// The layout a unit holds and what opening the mixer page shows of it: columns unit (a
+// UnitChange), preset (index, -1 for none), phase and expert.
+void addIdentificationRows();
+
+} // namespace CustomPageTables
+
+#endif // CUSTOMPAGETABLES_H
