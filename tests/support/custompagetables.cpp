@@ -1,6 +1,9 @@
 #include "custompagetables.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QMap>
+#include <QSpinBox>
 #include <QTest>
 
 namespace CustomPageTables {
@@ -58,8 +61,7 @@ void addIdentificationRows()
     QTest::newRow("120 at 30") << mixerLayout(7, 30, 150, 270, 1000, 1000, 1000) << 2 << 30
                                << false;
     // The list shows index 0 from the start.
-    QTest::newRow("mCCPM at 10") << mixerLayout(4, 10, 100, 10, 1000, 1000, 0) << 0 << 10
-                                 << false;
+    QTest::newRow("mCCPM at 10") << mixerLayout(4, 10, 100, 10, 1000, 1000, 0) << 0 << 10 << false;
     QTest::newRow("140 at 300") << mixerLayout(7, 300, 80, 160, 1000, 1000, 1000) << 3 << 300
                                 << false;
     QTest::newRow("120, servo 3 at 90 %")
@@ -67,6 +69,25 @@ void addIdentificationRows()
     QTest::newRow("135 with servo 2 at 100 %")
             << mixerLayout(7, 0, 135, 225, 1000, 1000, 1000) << -1 << 0 << true;
     QTest::newRow("no mixer values") << withoutMixer() << -1 << 0 << true;
+}
+
+void checkStatus(const QWidget *page, const QString &label, const QString &button)
+{
+    const auto *status = page->findChild<QLabel *>(label);
+    const auto *activate = page->findChild<QAbstractButton *>(button);
+    QVERIFY(status);
+    QVERIFY(activate);
+    QTEST(status->text(), "word");
+    QTEST(status->styleSheet(), "style");
+    QTEST(!activate->isHidden(), "activateShown");
+}
+
+QStringList spinBoxStates(const QWidget *page)
+{
+    QStringList states;
+    for (const QSpinBox *box : page->findChildren<QSpinBox *>())
+        states << QString::number(box->value()) + box->styleSheet();
+    return states;
 }
 
 } // namespace CustomPageTables

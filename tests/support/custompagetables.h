@@ -4,6 +4,8 @@
 #include "pageunit.h"
 
 #include <QMetaType>
+#include <QStringList>
+#include <QWidget>
 
 Q_DECLARE_METATYPE(UnitChange)
 
@@ -21,6 +23,13 @@ UnitChange withoutMixer();
 // The layout a unit holds and what opening the mixer page shows of it: columns unit (a
 // UnitChange), preset (index, -1 for none), phase and expert.
 void addIdentificationRows();
+
+// The page's status label and Activate button against the row's word, style and
+// activateShown.
+void checkStatus(const QWidget *page, const QString &label, const QString &button);
+
+// Each spin box's value and style sheet, to compare before and after.
+QStringList spinBoxStates(const QWidget *page);
 
 } // namespace CustomPageTables
 

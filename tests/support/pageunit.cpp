@@ -20,10 +20,10 @@ SimProfile controlBehaviourUnit(int controlBehaviour, int aileronRate)
             {parameter(233, 0x0400, 0, 10, 0, 7),
              parameter(234, 0x0401, 0, 10, 1, controlBehaviour),
              parameter(235, 0x0402, 10, 125, 85, aileronRate),
-             parameter(236, 0x0403, 10, 125, 85, 85),
-             parameter(237, 0x0404, 0, 125, 30, 30), parameter(238, 0x0405, 0, 125, 30, 30),
-             parameter(239, 0x0406, -50, 50, 5, 5), parameter(240, 0x0407, 10, 125, 80, 80),
-             parameter(241, 0x0408, 0, 125, 50, 50), parameter(242, 0x0409, 0, 10, 0, 9)});
+             parameter(236, 0x0403, 10, 125, 85, 85), parameter(237, 0x0404, 0, 125, 30, 30),
+             parameter(238, 0x0405, 0, 125, 30, 30), parameter(239, 0x0406, -50, 50, 5, 5),
+             parameter(240, 0x0407, 10, 125, 80, 80), parameter(241, 0x0408, 0, 125, 50, 50),
+             parameter(242, 0x0409, 0, 10, 0, 9)});
 }
 
 SimProfile changed(SimProfile profile, const UnitChange &change)
@@ -34,6 +34,27 @@ SimProfile changed(SimProfile profile, const UnitChange &change)
 }
 
 } // namespace
+
+QList<QList<int>> writtenIds(const QList<SimRequest> &requests,
+                             const std::function<int(quint16 address)> &idAt)
+{
+    QList<QList<int>> written;
+    for (const SimRequest &request : requests) {
+        if (request.frame.command != SimAppCommand::WriteWorking)
+            continue;
+        const QByteArray &bytes = request.frame.data;
+        QList<int> ids;
+        if (!bytes.isEmpty() && (quint8(bytes.at(0)) & BatchMark)) {
+            for (int at = 1; at + 4 <= bytes.size(); at += 4)
+                ids << idAt(SimBytes::u16(bytes, at));
+        } else if (bytes.size() >= 2) {
+            ids << idAt(SimBytes::u16(bytes, 0));
+        }
+        std::sort(ids.begin(), ids.end());
+        written << ids;
+    }
+    return written;
+}
 
 PageUnit::PageUnit(int controlBehaviour, int aileronRate)
     : PageUnit(controlBehaviourUnit(controlBehaviour, aileronRate), 233, 242)
@@ -73,22 +94,7 @@ int PageUnit::takeWrites()
 
 QList<QList<int>> PageUnit::takeWrittenIds()
 {
-    QList<QList<int>> written;
-    for (const SimRequest &request : sim.takeRequests()) {
-        if (request.frame.command != SimAppCommand::WriteWorking)
-            continue;
-        const QByteArray &bytes = request.frame.data;
-        QList<int> ids;
-        if (!bytes.isEmpty() && (quint8(bytes.at(0)) & BatchMark)) {
-            for (int at = 1; at + 4 <= bytes.size(); at += 4)
-                ids << idAt(SimBytes::u16(bytes, at));
-        } else if (bytes.size() >= 2) {
-            ids << idAt(SimBytes::u16(bytes, 0));
-        }
-        std::sort(ids.begin(), ids.end());
-        written << ids;
-    }
-    return written;
+    return writtenIds(sim.takeRequests(), [this](quint16 address) { return idAt(address); });
 }
 
 qint16 PageUnit::unitValue(quint16 id)

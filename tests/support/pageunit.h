@@ -17,6 +17,11 @@
 // A change to a simulated unit's table before it starts.
 using UnitChange = std::function<void(SimApplicationImage &)>;
 
+// The ids of each write request among the requests, each request's in ascending order; idAt
+// gives the id the unit keeps at an address.
+QList<QList<int>> writtenIds(const QList<SimRequest> &requests,
+                             const std::function<int(quint16 address)> &idAt);
+
 // An FBL 4.x unit (command generation 4) whose ids first to last are read into the device's
 // data set as a family's device reads them.
 struct PageUnit

@@ -1,8 +1,8 @@
 // The custom control-behaviour page against a simulated FBL 4.x unit: the status of id 234,
 // the spin boxes of ids 235-241 with their highlight, the curves and the back link.
-#include "formcheck.h"
 #include "custompagefixture.h"
 #include "custompagetables.h"
+#include "formcheck.h"
 #include "serialtestmain.h"
 #include "typlusforms.h"
 
@@ -67,10 +67,8 @@ void tst_TYPlusCustomControlBehaveView::status()
     QVERIFY(page.start());
     page.unit.data->setValue(234, chosen);
 
-    auto *status = page.child<QLabel>("lblCustomControlBehaveStatus");
-    QTEST(status->text(), "word");
-    QTEST(status->styleSheet(), "style");
-    QTEST(!page.child<QPushButton>("btnCustomControlBehaveActivate")->isHidden(), "activateShown");
+    CustomPageTables::checkStatus(page.view.data(), QStringLiteral("lblCustomControlBehaveStatus"),
+                                  QStringLiteral("btnCustomControlBehaveActivate"));
 }
 
 void tst_TYPlusCustomControlBehaveView::activateSelectsTheCustomBehaviourOnly()
@@ -130,18 +128,13 @@ void tst_TYPlusCustomControlBehaveView::otherIdsChangeNothing()
 {
     Page page;
     QVERIFY(page.start());
-    QStringList before;
-    for (QSpinBox *box : page.view->findChildren<QSpinBox *>())
-        before << QString::number(box->value()) + box->styleSheet();
+    const QStringList before = CustomPageTables::spinBoxStates(page.view.data());
     const QString status = page.child<QLabel>("lblCustomControlBehaveStatus")->text();
 
     page.unit.data->setValue(233, 1);
     page.unit.data->setValue(242, 2);
 
-    QStringList after;
-    for (QSpinBox *box : page.view->findChildren<QSpinBox *>())
-        after << QString::number(box->value()) + box->styleSheet();
-    QCOMPARE(after, before);
+    QCOMPARE(CustomPageTables::spinBoxStates(page.view.data()), before);
     QCOMPARE(page.child<QLabel>("lblCustomControlBehaveStatus")->text(), status);
 }
 

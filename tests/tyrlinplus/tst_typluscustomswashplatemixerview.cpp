@@ -327,11 +327,8 @@ void tst_TYPlusCustomSwashplateMixerView::status()
     MixerPage page(withValue(135, stored));
     QVERIFY(page.open());
     page.data->setValue(135, chosen);
-    auto *status = page.child<QLabel>("lblCustomSwashplateMixerStatus");
-    QTEST(status->text(), "word");
-    QTEST(status->styleSheet(), "style");
-    QTEST(!page.child<QPushButton>("btnCustomSwashplateMixerActivate")->isHidden(),
-          "activateShown");
+    CustomPageTables::checkStatus(page.page(), QStringLiteral("lblCustomSwashplateMixerStatus"),
+                                  QStringLiteral("btnCustomSwashplateMixerActivate"));
 }
 
 void tst_TYPlusCustomSwashplateMixerView::activateTwiceIsOneChange()

@@ -152,10 +152,8 @@ void tst_TYPlusCustomZizezodView::status()
     ZizezodPage page(withValue(225, stored));
     QVERIFY(page.open());
     page.data->setValue(225, chosen);
-    auto *status = page.child<QLabel>("lblCustomZizeZodStatus");
-    QTEST(status->text(), "word");
-    QTEST(status->styleSheet(), "style");
-    QTEST(!page.child<QPushButton>("btnCustomZizeZodActivate")->isHidden(), "activateShown");
+    CustomPageTables::checkStatus(page.page(), QStringLiteral("lblCustomZizeZodStatus"),
+                                  QStringLiteral("btnCustomZizeZodActivate"));
 }
 
 void tst_TYPlusCustomZizezodView::activateThenWriteMakesItActive()

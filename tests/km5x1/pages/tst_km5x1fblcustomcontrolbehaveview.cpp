@@ -57,10 +57,8 @@ void tst_KM5x1FBLCustomControlBehaveView::status()
     QVERIFY(page.start());
     page.unit.data->setValue(234, chosen);
 
-    auto *status = page.child<QLabel>("lblCustomControlBehaveStatus");
-    QTEST(status->text(), "word");
-    QTEST(status->styleSheet(), "style");
-    QTEST(!page.child<QPushButton>("btnCustomControlBehaveActivate")->isHidden(), "activateShown");
+    CustomPageTables::checkStatus(page.view.data(), QStringLiteral("lblCustomControlBehaveStatus"),
+                                  QStringLiteral("btnCustomControlBehaveActivate"));
 }
 
 void tst_KM5x1FBLCustomControlBehaveView::activateSelectsTheCustomBehaviourOnly()
@@ -70,8 +68,7 @@ void tst_KM5x1FBLCustomControlBehaveView::activateSelectsTheCustomBehaviourOnly(
     page.child<QPushButton>("btnCustomControlBehaveActivate")->click();
     QCOMPARE(page.current(234), 0);
     QCOMPARE(page.unit.data->pendingEntryCount(), 1);
-    QCOMPARE(page.child<QLabel>("lblCustomControlBehaveStatus")->text(),
-             QStringLiteral("Pending"));
+    QCOMPARE(page.child<QLabel>("lblCustomControlBehaveStatus")->text(), QStringLiteral("Pending"));
 }
 
 void tst_KM5x1FBLCustomControlBehaveView::spinBoxWritesItsId_data()
@@ -123,18 +120,13 @@ void tst_KM5x1FBLCustomControlBehaveView::otherIdsChangeNothing()
 {
     Page page;
     QVERIFY(page.start());
-    QStringList before;
-    for (QSpinBox *box : page.view->findChildren<QSpinBox *>())
-        before << QString::number(box->value()) + box->styleSheet();
+    const QStringList before = CustomPageTables::spinBoxStates(page.view.data());
     const QString status = page.child<QLabel>("lblCustomControlBehaveStatus")->text();
 
     page.unit.data->setValue(233, 1);
     page.unit.data->setValue(242, 2);
 
-    QStringList after;
-    for (QSpinBox *box : page.view->findChildren<QSpinBox *>())
-        after << QString::number(box->value()) + box->styleSheet();
-    QCOMPARE(after, before);
+    QCOMPARE(CustomPageTables::spinBoxStates(page.view.data()), before);
     QCOMPARE(page.child<QLabel>("lblCustomControlBehaveStatus")->text(), status);
 }
 

@@ -109,10 +109,8 @@ void tst_KM5x1FBLCustomPages::zizezodStatus()
     ZizezodPage page(withValue(225, stored));
     QVERIFY(page.open());
     page.unit.data->setValue(225, chosen);
-    auto *status = page.child<QLabel>("lblCustomZizeZodStatus");
-    QTEST(status->text(), "word");
-    QTEST(status->styleSheet(), "style");
-    QTEST(!page.child<QPushButton>("btnCustomZizeZodActivate")->isHidden(), "activateShown");
+    CustomPageTables::checkStatus(page.view.data(), QStringLiteral("lblCustomZizeZodStatus"),
+                                  QStringLiteral("btnCustomZizeZodActivate"));
 }
 
 void tst_KM5x1FBLCustomPages::zizezodActivateWrites225Only()
@@ -154,9 +152,8 @@ void tst_KM5x1FBLCustomPages::presetIsOneWrite_data()
     QTest::addColumn<QList<int>>("written");
     // Of the preset's values 136-142, those that differ from the unit's go in one request.
     QTest::newRow("from 120") << UnitChange() << QList<int>({138, 139});
-    QTest::newRow("from mCCPM")
-            << CustomPageTables::mixerLayout(4, 30, 120, 30, 1000, 1000, 0)
-            << QList<int>({136, 138, 139, 142});
+    QTest::newRow("from mCCPM") << CustomPageTables::mixerLayout(4, 30, 120, 30, 1000, 1000, 0)
+                                << QList<int>({136, 138, 139, 142});
 }
 
 void tst_KM5x1FBLCustomPages::presetIsOneWrite()
@@ -184,11 +181,9 @@ void tst_KM5x1FBLCustomPages::mixerStatus()
     MixerPage page(withValue(135, stored));
     QVERIFY(page.open());
     page.unit.data->setValue(135, chosen);
-    auto *status = page.child<QLabel>("lblCustomSwashplateMixerStatus");
-    QTEST(status->text(), "word");
-    QTEST(status->styleSheet(), "style");
-    QTEST(!page.child<QPushButton>("btnCustomSwashplateMixerActivate")->isHidden(),
-          "activateShown");
+    CustomPageTables::checkStatus(page.view.data(),
+                                  QStringLiteral("lblCustomSwashplateMixerStatus"),
+                                  QStringLiteral("btnCustomSwashplateMixerActivate"));
 }
 
 void tst_KM5x1FBLCustomPages::mixerActivateWrites135Only()
