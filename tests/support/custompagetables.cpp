@@ -1,6 +1,8 @@
 #include "custompagetables.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QMap>
 #include <QSpinBox>
@@ -69,6 +71,22 @@ void addIdentificationRows()
     QTest::newRow("135 with servo 2 at 100 %")
             << mixerLayout(7, 0, 135, 225, 1000, 1000, 1000) << -1 << 0 << true;
     QTest::newRow("no mixer values") << withoutMixer() << -1 << 0 << true;
+}
+
+void checkIdentification(const QWidget *page)
+{
+    const auto *presets
+            = page->findChild<QComboBox *>(QStringLiteral("cmbCustomSwashplateMixerPreset"));
+    const auto *phase
+            = page->findChild<QSpinBox *>(QStringLiteral("sbCustomSwashplateMixerPhaseAngle"));
+    const auto *expert = page->findChild<QCheckBox *>(QStringLiteral("chkExpertSetting"));
+    const auto *expertArea = page->findChild<QWidget *>(QStringLiteral("frmExpertSettings"));
+    QVERIFY(presets && phase && expert && expertArea);
+    QTEST(presets->currentIndex(), "preset");
+    QTEST(phase->value(), "phase");
+    QTEST(expert->isChecked(), "expert");
+    QCOMPARE(phase->isEnabled(), !expert->isChecked());
+    QCOMPARE(expertArea->isEnabled(), expert->isChecked());
 }
 
 void checkStatus(const QWidget *page, const QString &label, const QString &button)

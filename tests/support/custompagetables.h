@@ -24,6 +24,10 @@ UnitChange withoutMixer();
 // UnitChange), preset (index, -1 for none), phase and expert.
 void addIdentificationRows();
 
+// The mixer page's preset, phase and expert mode against the row's preset, phase and expert;
+// the phase spin box and the expert area enabled as expert mode says.
+void checkIdentification(const QWidget *page);
+
 // The page's status label and Activate button against the row's word, style and
 // activateShown.
 void checkStatus(const QWidget *page, const QString &label, const QString &button);

@@ -116,11 +116,7 @@ void tst_TYPlusCustomSwashplateMixerView::identification()
     QFETCH(UnitChange, unit);
     MixerPage page(unit);
     QVERIFY(page.open());
-    QTEST(page.presets()->currentIndex(), "preset");
-    QTEST(page.phase()->value(), "phase");
-    QTEST(page.expert()->isChecked(), "expert");
-    QCOMPARE(page.phase()->isEnabled(), !page.expert()->isChecked());
-    QCOMPARE(page.child<QWidget>("frmExpertSettings")->isEnabled(), page.expert()->isChecked());
+    CustomPageTables::checkIdentification(page.page());
     QCOMPARE(page.data->pendingEntryCount(), 0);
     QCOMPARE(page.writes(), 0);
 }

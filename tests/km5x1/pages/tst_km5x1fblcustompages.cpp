@@ -138,10 +138,7 @@ void tst_KM5x1FBLCustomPages::mixerIdentificationWritesNothing()
     QFETCH(UnitChange, unit);
     MixerPage page(unit);
     QVERIFY(page.open());
-    QTEST(page.presets()->currentIndex(), "preset");
-    QTEST(page.phase()->value(), "phase");
-    QTEST(page.expert()->isChecked(), "expert");
-    QCOMPARE(page.phase()->isEnabled(), !page.expert()->isChecked());
+    CustomPageTables::checkIdentification(page.view.data());
     QCOMPARE(page.unit.data->pendingEntryCount(), 0);
     QCOMPARE(page.unit.takeWrites(), 0);
 }
