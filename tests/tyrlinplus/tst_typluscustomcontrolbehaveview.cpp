@@ -1,8 +1,8 @@
 // The custom control-behaviour page against a simulated FBL 4.x unit: the status of id 234,
 // the spin boxes of ids 235-241 with their highlight, the curves and the back link.
+#include "custompagefixture.h"
+#include "custompagetables.h"
 #include "formcheck.h"
-#include "pageunit.h"
-#include "recordingparent.h"
 #include "serialtestmain.h"
 #include "typlusforms.h"
 
@@ -15,33 +15,7 @@
 
 namespace {
 
-struct Page
-{
-    explicit Page(int controlBehaviour = 3)
-        : unit(controlBehaviour)
-    { }
-    bool start()
-    {
-        if (!unit.start())
-            return false;
-        parent.reset(new RecordingParent(unit.device()));
-        view.reset(new TYPlusCustomControlBehaveView(unit.device(), parent.data()));
-        // The page was built after the first read: the entries reach it as a reload does.
-        QSignalSpy finished(unit.data, &ZVData::dataUpdateFinished);
-        unit.data->reload(233, 242, 16, false);
-        return !finished.isEmpty() || finished.wait(5000);
-    }
-    template<class T>
-    T *child(const char *name) const
-    {
-        return view->findChild<T *>(QLatin1String(name));
-    }
-    int current(quint16 id) const { return unit.data->entryById(id).value(); }
-
-    PageUnit unit;
-    QScopedPointer<RecordingParent> parent;
-    QScopedPointer<TYPlusCustomControlBehaveView> view;
-};
+using Page = CustomPageFixture<TYPlusCustomControlBehaveView>;
 
 } // namespace
 
@@ -82,19 +56,7 @@ void tst_TYPlusCustomControlBehaveView::showsTheUnitsValuesAndWritesNothing()
 
 void tst_TYPlusCustomControlBehaveView::status_data()
 {
-    QTest::addColumn<int>("stored");
-    QTest::addColumn<int>("chosen");
-    QTest::addColumn<QString>("word");
-    QTest::addColumn<QString>("style");
-    QTest::addColumn<bool>("activateShown");
-    QTest::newRow("custom stored, preset chosen") << 0 << 5 << "Active"
-                                                  << "color: rgb(0, 192, 0);" << false;
-    QTest::newRow("custom stored") << 0 << 0 << "Active"
-                                   << "color: rgb(0, 192, 0);" << false;
-    QTest::newRow("preset stored, custom chosen") << 3 << 0 << "Pending"
-                                                  << "color: rgb(255, 128, 0);" << false;
-    QTest::newRow("preset stored") << 3 << 3 << "Inactive"
-                                   << "color: rgb(255, 0, 0);" << true;
+    CustomPageTables::addStatusRows();
 }
 
 void tst_TYPlusCustomControlBehaveView::status()
@@ -105,10 +67,8 @@ void tst_TYPlusCustomControlBehaveView::status()
     QVERIFY(page.start());
     page.unit.data->setValue(234, chosen);
 
-    auto *status = page.child<QLabel>("lblCustomControlBehaveStatus");
-    QTEST(status->text(), "word");
-    QTEST(status->styleSheet(), "style");
-    QTEST(!page.child<QPushButton>("btnCustomControlBehaveActivate")->isHidden(), "activateShown");
+    CustomPageTables::checkStatus(page.view.data(), QStringLiteral("lblCustomControlBehaveStatus"),
+                                  QStringLiteral("btnCustomControlBehaveActivate"));
 }
 
 void tst_TYPlusCustomControlBehaveView::activateSelectsTheCustomBehaviourOnly()
@@ -168,18 +128,13 @@ void tst_TYPlusCustomControlBehaveView::otherIdsChangeNothing()
 {
     Page page;
     QVERIFY(page.start());
-    QStringList before;
-    for (QSpinBox *box : page.view->findChildren<QSpinBox *>())
-        before << QString::number(box->value()) + box->styleSheet();
+    const QStringList before = CustomPageTables::spinBoxStates(page.view.data());
     const QString status = page.child<QLabel>("lblCustomControlBehaveStatus")->text();
 
     page.unit.data->setValue(233, 1);
     page.unit.data->setValue(242, 2);
 
-    QStringList after;
-    for (QSpinBox *box : page.view->findChildren<QSpinBox *>())
-        after << QString::number(box->value()) + box->styleSheet();
-    QCOMPARE(after, before);
+    QCOMPARE(CustomPageTables::spinBoxStates(page.view.data()), before);
     QCOMPARE(page.child<QLabel>("lblCustomControlBehaveStatus")->text(), status);
 }
 

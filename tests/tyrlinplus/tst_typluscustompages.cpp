@@ -2,10 +2,9 @@
 // as a user reaches them and written to a simulated unit: the unit's layout recognised,
 // presets and the phase written in one request each, the custom values put in force, and a
 // restore point loaded while the page is open.
+#include "pageunit.h"
 #include "serialtestmain.h"
 #include "typlussetupunit.h"
-
-#include <simbytes.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,13 +14,10 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 
-#include <algorithm>
 
 Q_DECLARE_METATYPE(Generation)
 
 namespace {
-
-constexpr quint8 BatchMark = 0x80;
 
 struct Unit : TYPlusSetupUnit
 {
@@ -41,21 +37,8 @@ struct Unit : TYPlusSetupUnit
     QList<QList<int>> takeWrittenIds()
     {
         const int offset = kind.addressOffset;
-        QList<QList<int>> written;
-        for (const SimRequest &request : sim->requests()) {
-            if (request.frame.command != SimAppCommand::WriteWorking)
-                continue;
-            const QByteArray &bytes = request.frame.data;
-            QList<int> ids;
-            if (!bytes.isEmpty() && (quint8(bytes.at(0)) & BatchMark)) {
-                for (int at = 1; at + 4 <= bytes.size(); at += 4)
-                    ids << SimBytes::u16(bytes, at) - offset;
-            } else if (bytes.size() >= 2) {
-                ids << SimBytes::u16(bytes, 0) - offset;
-            }
-            std::sort(ids.begin(), ids.end());
-            written << ids;
-        }
+        const QList<QList<int>> written = writtenIds(
+                sim->requests(), [offset](quint16 address) { return address - offset; });
         sim->clearRequests();
         return written;
     }

@@ -2,6 +2,7 @@
 // layout at phase 30: recognising the unit's preset without writing, presets and the phase
 // angle, expert mode, the read-back with its highlight and clamping, the status of id 135,
 // the picture, and a language change.
+#include "custompagetables.h"
 #include "formcheck.h"
 #include "serialtestmain.h"
 #include "typlusforms.h"
@@ -20,33 +21,9 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 
-Q_DECLARE_METATYPE(ProfileChange)
-
 namespace {
 
 using Values = QList<QPair<quint16, qint32>>;
-
-// The unit's mixer: 136 mixing type, 137-139 angles, 140-142 ratios.
-ProfileChange layout(int mixingType, int a1, int a2, int a3, int r1, int r2, int r3)
-{
-    return [=](SimApplicationImage &image) {
-        const QMap<quint16, int> values{{136, mixingType}, {137, a1}, {138, a2}, {139, a3},
-                                        {140, r1},         {141, r2}, {142, r3}};
-        for (SimParameter &parameter : image.parameters) {
-            if (values.contains(parameter.id))
-                parameter.value = values.value(parameter.id);
-        }
-    };
-}
-
-// A unit without the mixer's values: the page reads 0 for each, as before the first read.
-ProfileChange withoutMixer()
-{
-    return [](SimApplicationImage &image) {
-        for (quint16 id = 136; id <= 142; ++id)
-            without(id)(image);
-    };
-}
 
 struct MixerPage : TYPlusSetupUnit
 {
@@ -130,31 +107,16 @@ void tst_TYPlusCustomSwashplateMixerView::opensOnTheUnitsPresetWritingNothing()
 
 void tst_TYPlusCustomSwashplateMixerView::identification_data()
 {
-    QTest::addColumn<ProfileChange>("unit");
-    QTest::addColumn<int>("preset");
-    QTest::addColumn<int>("phase");
-    QTest::addColumn<bool>("expert");
-    QTest::newRow("120 at 30") << layout(7, 30, 150, 270, 1000, 1000, 1000) << 2 << 30 << false;
-    // The list shows index 0 from the start.
-    QTest::newRow("mCCPM at 10") << layout(4, 10, 100, 10, 1000, 1000, 0) << 0 << 10 << false;
-    QTest::newRow("120, servo 3 at 90 %")
-            << layout(7, 0, 120, 240, 1000, 1000, 900) << 2 << 0 << false;
-    QTest::newRow("135 with servo 2 at 100 %")
-            << layout(7, 0, 135, 225, 1000, 1000, 1000) << -1 << 0 << true;
-    QTest::newRow("no mixer values") << withoutMixer() << -1 << 0 << true;
+    CustomPageTables::addIdentificationRows();
 }
 
 // Opening the page shows what the unit holds: no preset is applied, so nothing is pending.
 void tst_TYPlusCustomSwashplateMixerView::identification()
 {
-    QFETCH(ProfileChange, unit);
+    QFETCH(UnitChange, unit);
     MixerPage page(unit);
     QVERIFY(page.open());
-    QTEST(page.presets()->currentIndex(), "preset");
-    QTEST(page.phase()->value(), "phase");
-    QTEST(page.expert()->isChecked(), "expert");
-    QCOMPARE(page.phase()->isEnabled(), !page.expert()->isChecked());
-    QCOMPARE(page.child<QWidget>("frmExpertSettings")->isEnabled(), page.expert()->isChecked());
+    CustomPageTables::checkIdentification(page.page());
     QCOMPARE(page.data->pendingEntryCount(), 0);
     QCOMPARE(page.writes(), 0);
 }
@@ -351,19 +313,7 @@ void tst_TYPlusCustomSwashplateMixerView::mixingTypeButtonWritesItsValue()
 
 void tst_TYPlusCustomSwashplateMixerView::status_data()
 {
-    QTest::addColumn<int>("stored");
-    QTest::addColumn<int>("chosen");
-    QTest::addColumn<QString>("word");
-    QTest::addColumn<QString>("style");
-    QTest::addColumn<bool>("activateShown");
-    QTest::newRow("preset stored") << 2 << 2 << "Inactive"
-                                   << "color: rgb(255, 0, 0);" << true;
-    QTest::newRow("custom chosen") << 2 << 0 << "Pending"
-                                   << "color: rgb(255, 128, 0);" << false;
-    QTest::newRow("custom stored") << 0 << 0 << "Active"
-                                   << "color: rgb(0, 192, 0);" << false;
-    QTest::newRow("custom stored, preset chosen") << 0 << 4 << "Active"
-                                                  << "color: rgb(0, 192, 0);" << false;
+    CustomPageTables::addStatusRows();
 }
 
 void tst_TYPlusCustomSwashplateMixerView::status()
@@ -373,11 +323,8 @@ void tst_TYPlusCustomSwashplateMixerView::status()
     MixerPage page(withValue(135, stored));
     QVERIFY(page.open());
     page.data->setValue(135, chosen);
-    auto *status = page.child<QLabel>("lblCustomSwashplateMixerStatus");
-    QTEST(status->text(), "word");
-    QTEST(status->styleSheet(), "style");
-    QTEST(!page.child<QPushButton>("btnCustomSwashplateMixerActivate")->isHidden(),
-          "activateShown");
+    CustomPageTables::checkStatus(page.page(), QStringLiteral("lblCustomSwashplateMixerStatus"),
+                                  QStringLiteral("btnCustomSwashplateMixerActivate"));
 }
 
 void tst_TYPlusCustomSwashplateMixerView::activateTwiceIsOneChange()

@@ -1,5 +1,6 @@
 // The custom ZizeZod page on a simulated FBL 4.2 unit: the direction with its highlight, the
 // three values with their bars and ranges, the status of id 225, and a language change.
+#include "custompagetables.h"
 #include "formcheck.h"
 #include "serialtestmain.h"
 #include "typlusforms.h"
@@ -141,17 +142,7 @@ void tst_TYPlusCustomZizezodView::directionOfNoButtonKeepsTheCheck()
 
 void tst_TYPlusCustomZizezodView::status_data()
 {
-    QTest::addColumn<int>("stored");
-    QTest::addColumn<int>("chosen");
-    QTest::addColumn<QString>("word");
-    QTest::addColumn<QString>("style");
-    QTest::addColumn<bool>("activateShown");
-    QTest::newRow("preset stored") << 3 << 3 << "Inactive"
-                                   << "color: rgb(255, 0, 0);" << true;
-    QTest::newRow("custom chosen") << 3 << 0 << "Pending"
-                                   << "color: rgb(255, 128, 0);" << false;
-    QTest::newRow("custom stored, preset chosen") << 0 << 3 << "Active"
-                                                  << "color: rgb(0, 192, 0);" << false;
+    CustomPageTables::addStatusRows();
 }
 
 void tst_TYPlusCustomZizezodView::status()
@@ -161,10 +152,8 @@ void tst_TYPlusCustomZizezodView::status()
     ZizezodPage page(withValue(225, stored));
     QVERIFY(page.open());
     page.data->setValue(225, chosen);
-    auto *status = page.child<QLabel>("lblCustomZizeZodStatus");
-    QTEST(status->text(), "word");
-    QTEST(status->styleSheet(), "style");
-    QTEST(!page.child<QPushButton>("btnCustomZizeZodActivate")->isHidden(), "activateShown");
+    CustomPageTables::checkStatus(page.page(), QStringLiteral("lblCustomZizeZodStatus"),
+                                  QStringLiteral("btnCustomZizeZodActivate"));
 }
 
 void tst_TYPlusCustomZizezodView::activateThenWriteMakesItActive()

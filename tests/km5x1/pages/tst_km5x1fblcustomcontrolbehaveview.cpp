@@ -1,7 +1,7 @@
 // The KM5x1 custom control-behaviour page against a simulated FBL 4.x unit: the status of
 // id 234, the spin boxes of ids 235-241, values outside the form's ranges and the back link.
-#include "pageunit.h"
-#include "recordingparent.h"
+#include "custompagefixture.h"
+#include "custompagetables.h"
 #include "serialtestmain.h"
 
 #include <km5x1fblcustomcontrolbehaveview.h>
@@ -13,33 +13,7 @@
 
 namespace {
 
-struct Page
-{
-    explicit Page(int controlBehaviour = 3, int aileronRate = 85)
-        : unit(controlBehaviour, aileronRate)
-    { }
-    bool start()
-    {
-        if (!unit.start())
-            return false;
-        parent.reset(new RecordingParent(unit.device()));
-        view.reset(new KM5x1_FBL_CustomControlBehaveView(unit.device(), parent.data()));
-        // The page was built after the first read: the entries reach it as a reload does.
-        QSignalSpy finished(unit.data, &ZVData::dataUpdateFinished);
-        unit.data->reload(233, 242, 16, false);
-        return !finished.isEmpty() || finished.wait(5000);
-    }
-    template<class T>
-    T *child(const char *name) const
-    {
-        return view->findChild<T *>(QLatin1String(name));
-    }
-    int current(quint16 id) const { return unit.data->entryById(id).value(); }
-
-    PageUnit unit;
-    QScopedPointer<RecordingParent> parent;
-    QScopedPointer<KM5x1_FBL_CustomControlBehaveView> view;
-};
+using Page = CustomPageFixture<KM5x1_FBL_CustomControlBehaveView>;
 
 } // namespace
 
@@ -72,18 +46,7 @@ void tst_KM5x1FBLCustomControlBehaveView::showsTheUnitsValuesAndWritesNothing()
 
 void tst_KM5x1FBLCustomControlBehaveView::status_data()
 {
-    QTest::addColumn<int>("stored");
-    QTest::addColumn<int>("chosen");
-    QTest::addColumn<QString>("word");
-    QTest::addColumn<QString>("style");
-    QTest::addColumn<bool>("activateShown");
-    // The stored value decides first.
-    QTest::newRow("stored 0, current 3") << 0 << 3 << "Active" << "color: rgb(0, 192, 0);"
-                                         << false;
-    QTest::newRow("stored 2, current 0") << 2 << 0 << "Pending" << "color: rgb(255, 128, 0);"
-                                         << false;
-    QTest::newRow("stored 2, current 2") << 2 << 2 << "Inactive" << "color: rgb(255, 0, 0);"
-                                         << true;
+    CustomPageTables::addStatusRows();
 }
 
 void tst_KM5x1FBLCustomControlBehaveView::status()
@@ -94,10 +57,8 @@ void tst_KM5x1FBLCustomControlBehaveView::status()
     QVERIFY(page.start());
     page.unit.data->setValue(234, chosen);
 
-    auto *status = page.child<QLabel>("lblCustomControlBehaveStatus");
-    QTEST(status->text(), "word");
-    QTEST(status->styleSheet(), "style");
-    QTEST(!page.child<QPushButton>("btnCustomControlBehaveActivate")->isHidden(), "activateShown");
+    CustomPageTables::checkStatus(page.view.data(), QStringLiteral("lblCustomControlBehaveStatus"),
+                                  QStringLiteral("btnCustomControlBehaveActivate"));
 }
 
 void tst_KM5x1FBLCustomControlBehaveView::activateSelectsTheCustomBehaviourOnly()
@@ -107,8 +68,7 @@ void tst_KM5x1FBLCustomControlBehaveView::activateSelectsTheCustomBehaviourOnly(
     page.child<QPushButton>("btnCustomControlBehaveActivate")->click();
     QCOMPARE(page.current(234), 0);
     QCOMPARE(page.unit.data->pendingEntryCount(), 1);
-    QCOMPARE(page.child<QLabel>("lblCustomControlBehaveStatus")->text(),
-             QStringLiteral("Pending"));
+    QCOMPARE(page.child<QLabel>("lblCustomControlBehaveStatus")->text(), QStringLiteral("Pending"));
 }
 
 void tst_KM5x1FBLCustomControlBehaveView::spinBoxWritesItsId_data()
@@ -160,18 +120,13 @@ void tst_KM5x1FBLCustomControlBehaveView::otherIdsChangeNothing()
 {
     Page page;
     QVERIFY(page.start());
-    QStringList before;
-    for (QSpinBox *box : page.view->findChildren<QSpinBox *>())
-        before << QString::number(box->value()) + box->styleSheet();
+    const QStringList before = CustomPageTables::spinBoxStates(page.view.data());
     const QString status = page.child<QLabel>("lblCustomControlBehaveStatus")->text();
 
     page.unit.data->setValue(233, 1);
     page.unit.data->setValue(242, 2);
 
-    QStringList after;
-    for (QSpinBox *box : page.view->findChildren<QSpinBox *>())
-        after << QString::number(box->value()) + box->styleSheet();
-    QCOMPARE(after, before);
+    QCOMPARE(CustomPageTables::spinBoxStates(page.view.data()), before);
     QCOMPARE(page.child<QLabel>("lblCustomControlBehaveStatus")->text(), status);
 }
 

@@ -46,6 +46,8 @@ private slots:
     void ratioRanges();
     void headersAreBlackAndWhite_data();
     void headersAreBlackAndWhite();
+    void focusChainFollowsTheCreationOrder_data();
+    void focusChainFollowsTheCreationOrder();
 };
 
 void tst_KM5x1FBLCustomForms::regeneratedFormsAreTheCommittedOnes()
@@ -264,6 +266,80 @@ void tst_KM5x1FBLCustomForms::headersAreBlackAndWhite()
              QStringLiteral(".QFrame\n{\nbackground-color: qlineargradient(spread:pad, x1:0, "
                             "y1:0, x2:1, y2:0, stop:0 rgba(0, 0, 0, 255), stop:1 rgba(0, 0, 0, "
                             "0));\nborder-radius: 10px;\n}"));
+}
+
+void tst_KM5x1FBLCustomForms::focusChainFollowsTheCreationOrder_data()
+{
+    QTest::addColumn<FormFactory>("create");
+    QTest::addColumn<QStringList>("widgets");
+    QTest::newRow("ZizeZod")
+            << form<Ui_KM5x1FBLCustomZizezodWidget>()
+            << QStringList{"frmCustomZizeZod", "lblBack", "frmCustomZizeZodBox", "label_62",
+                           "frmCustomZizeZodHeader", "label_80", "label_81",
+                           "btnCustomZizeZodActivate", "lblCustomZizeZodStatus",
+                           "frmCustomZizeZodContent", "frame_20", "label_112", "label_138",
+                           "sbCustomZizeZodCyclic", "pbCustomZizeZodCyclic", "label_139",
+                           "sbCustomZizeZodCollective", "pbCustomZizeZodCollective", "label_140",
+                           "sbCustomZizeZodAsymmetry", "pbCustomZizeZodAsymmetry",
+                           "frmCustomZizeZodDirectionNor", "rbCustomZizeZodDirectionNor",
+                           "frmCustomZizeZodDirectionRev", "rbCustomZizeZodDirectionRev",
+                           "label_83"};
+    QTest::newRow("swash-plate mixer")
+            << form<Ui_KM5x1FBLCustomSwashMixWidget>()
+            << QStringList{"frmCustomSwashplateMixer",
+                           "frmCustomSwashplateMixerBox",
+                           "label_74",
+                           "frmCustomSwashplateMixerContent",
+                           "label_75",
+                           "frmExpertSettings",
+                           "label_79",
+                           "label_56",
+                           "sbCustomSwashplateMixerServo2Angle",
+                           "label_44",
+                           "label_61",
+                           "sbCustomSwashplateMixerServo2Ratio",
+                           "label_15",
+                           "sbCustomSwashplateMixerServo1Angle",
+                           "sbCustomSwashplateMixerServo1Ratio",
+                           "label_82",
+                           "sbCustomSwashplateMixerServo3Angle",
+                           "sbCustomSwashplateMixerServo3Ratio",
+                           "frmCustomSwashplateMixerMixingtypeECCPM",
+                           "rbCustomSwashplateMixerMixingtypeECCPM",
+                           "frmCustomSwashplateMixerMixingtypeMechanic",
+                           "rbCustomSwashplateMixerMixingtypeMechanic",
+                           "frame",
+                           "chkExpertSetting",
+                           "frame_21",
+                           "zvCustomSwashplateMixerSwashplate",
+                           "frame_2",
+                           "label_18",
+                           "cmbCustomSwashplateMixerPreset",
+                           "label_70",
+                           "sbCustomSwashplateMixerPhaseAngle",
+                           "label",
+                           "frmCustomSwashplateMixerHeader",
+                           "label_72",
+                           "label_73",
+                           "btnCustomSwashplateMixerActivate",
+                           "lblCustomSwashplateMixerStatus",
+                           "lblBack"};
+}
+
+// The default keyboard focus order is the order in which the form creates its widgets.
+void tst_KM5x1FBLCustomForms::focusChainFollowsTheCreationOrder()
+{
+    QFETCH(FormFactory, create);
+    QFETCH(QStringList, widgets);
+    QScopedPointer<QWidget> widget(create());
+    QStringList chain;
+    for (QWidget *next = widget->nextInFocusChain(); next != widget.data();
+         next = next->nextInFocusChain()) {
+        // The widgets' own inner parts have no names or Qt's.
+        if (!next->objectName().isEmpty() && !next->objectName().startsWith(QLatin1String("qt_")))
+            chain << next->objectName();
+    }
+    QCOMPARE(chain, widgets);
 }
 
 QTEST_MAIN(tst_KM5x1FBLCustomForms)

@@ -9,10 +9,11 @@ objects (which sets the focus chain).
 
 import itertools
 
-from formgen import CustomWidget, Form, Value, Widget, font, number, number_tag, rect, string
+from formgen import CustomWidget, Form, Value, Widget, font, number, rect, string
 from blocks import label, layout, spacer
+from pagewidgets import (RADIUS, box_style, color, content_style, double, monitor, spin_box,
+                         styled_frame)
 
-RADIUS = "border-radius: 10px;"
 
 
 def fade(red, green, blue):
@@ -48,20 +49,8 @@ class Look:
 BACK_LINK = '<a href="mainView">back</a>'
 
 
-def styled_frame(name, sheet, shadow="Raised"):
-    return Widget("QFrame", name).style(sheet).frame_shape("StyledPanel", shadow)
-
-
 def outer_style(name):
     return f"#{name}\n{{\n\tbackground-color: rgb(255, 255, 255);\n}}"
-
-
-def box_style(name):
-    return f"#{name}\n{{\nbackground-color: rgb(192, 192, 192);\n{RADIUS}\n}}"
-
-
-def content_style(name):
-    return f"#{name}\n{{\nbackground-color: rgb(255, 255, 255);\n{RADIUS}\n}}\n"
 
 
 def header_style(look):
@@ -113,16 +102,6 @@ def root_widget(look, kind, size):
     return name, root, top
 
 
-def color(red, green, blue, alpha):
-    return Value("color", attrs=[("alpha", alpha)],
-                 children=[number_tag("red", red), number_tag("green", green),
-                           number_tag("blue", blue)])
-
-
-def double(value):
-    return Value("double", f"{value:.15f}")
-
-
 # --- Control behaviour -----------------------------------------------------------
 
 # column, box, title (name, text), monitor, value frame,
@@ -150,28 +129,6 @@ CONTROL_LAYOUTS = {
 }
 
 
-def monitor(name, sets, fixed):
-    curves = Widget("ZVMonitor", name).policy("Fixed", "Fixed").min_size(110, 110)
-    if fixed:
-        curves.max_size(110, 110)
-    curves.flag("autoFillBackground", False)
-    if sets == "black":
-        curves.prop("color1", color(0, 0, 0, 255))
-    if sets:
-        curves.number("linearGain1", 100).number("exponentialRate1", 0)
-    for curve in ("color2", "color3", "color4"):
-        curves.prop(curve, color(0, 0, 0, 0))
-    return curves
-
-
-def spin_box(name, minimum, maximum, value, default):
-    box = Widget("QSpinBox", name).policy("Expanding", "Fixed").min_size(80, 18)
-    box.tooltip(f"Value: {minimum} - {maximum} (default: {default})")
-    box.align("Qt::AlignLeading", "Qt::AlignLeft", "Qt::AlignVCenter")
-    box.number("minimum", minimum).number("maximum", maximum).number("value", value)
-    return box.number("displayIntegerBase", 10)
-
-
 def axis_box(look, names, spacers, column, name, title, monitor_name, values_name, rows, sets):
     box = Widget("QFrame", name).style(
         f"QFrame#{name}{{ \n\tbackground-color: rgb(192, 192, 192);\n}}"
@@ -181,7 +138,8 @@ def axis_box(look, names, spacers, column, name, title, monitor_name, values_nam
     title_label = label(*title).font(font(bold=True)).style(look.axis_title)
     grid.add(title_label.number("margin", 5).number("indent", 5), 0, 0, 1, 3)
     grid.add(spacer(next(spacers), "h", "Expanding", 40, 20), 1, 0)
-    grid.add(monitor(monitor_name, sets, fixed=monitor_name == "zVMonitor_4"), 1, 1)
+    curves = monitor(monitor_name, sets, fixed=monitor_name == "zVMonitor_4", fixed_policy=True)
+    grid.add(curves, 1, 1)
     grid.add(spacer(next(spacers), "h", "Expanding", 40, 20), 1, 2)
     values = Widget("QFrame", values_name)
     if len(rows) > 1:

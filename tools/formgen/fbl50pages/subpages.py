@@ -9,9 +9,9 @@ finds its object.
 
 import itertools
 
-from formgen import (CustomWidget, Form, Value, Widget, boolean, enum, flags, font, number,
-                     number_tag, rect, string)
+from formgen import (CustomWidget, Form, Widget, boolean, enum, flags, font, number, rect, string)
 from blocks import label, layout, spacer
+from pagewidgets import box_style, color, content_style, double, monitor, spin_box, styled_frame
 from pictures import LED_OFF, LOGO, MID, WARNING
 
 
@@ -25,25 +25,6 @@ AXIS_TITLE_STYLE = ("background-color: qlineargradient(spread:pad, x1:0, y1:0, x
 HEADER_STYLE = (".QFrame\n{\nbackground-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, "
                 "y2:0, stop:0 rgba(255, 255, 255, 255), stop:1 rgba(255, 255, 255, 0));\n"
                 "border-radius: 10px;\n}\n")
-
-
-def color(red, green, blue, alpha):
-    return Value("color", attrs=[("alpha", alpha)],
-                 children=[number_tag("red", red), number_tag("green", green),
-                           number_tag("blue", blue)])
-
-
-def styled_frame(name, sheet, shadow="Raised"):
-    frame = Widget("QFrame", name).style(sheet)
-    return frame.frame_shape("StyledPanel", shadow)
-
-
-def box_style(name):
-    return f"#{name}\n{{\nbackground-color: rgb(192, 192, 192);\nborder-radius: 10px;\n}}"
-
-
-def content_style(name):
-    return f"#{name}\n{{\nbackground-color: rgb(255, 255, 255);\nborder-radius: 10px;\n}}\n"
 
 
 def page(form_name, size, prefix, header_layout, title_name, title):
@@ -91,14 +72,6 @@ def section(name, text):
     return heading.dynamic("fontPointSizeIncrement", number(3))
 
 
-def spin_box(name, minimum, maximum, value, default):
-    box = Widget("QSpinBox", name).policy("Expanding", "Fixed").min_size(80, 18)
-    box.tooltip(f"Value: {minimum} - {maximum} (default: {default})")
-    box.align("Qt::AlignLeading", "Qt::AlignLeft", "Qt::AlignVCenter")
-    box.number("minimum", minimum).number("maximum", maximum).number("value", value)
-    return box.number("displayIntegerBase", 10)
-
-
 # --- Control style --------------------------------------------------------------
 
 # column, axis frame, its grid, title, monitor, inner frame, its grid,
@@ -120,20 +93,6 @@ AXES = [
      "frame_35", "gridLayout_16",
      [("label_71", "Expo", "sbCustomExpo_Collective", (-50, 50, 0), 5)], "black"),
 ]
-
-
-def monitor(name, first_curve, fixed):
-    curves = Widget("ZVMonitor", name).min_size(110, 110)
-    if fixed:
-        curves.policy("Fixed", "Fixed").max_size(110, 110)
-    curves.flag("autoFillBackground", False)
-    if first_curve == "black":
-        curves.prop("color1", color(0, 0, 0, 255))
-    if first_curve:
-        curves.number("linearGain1", 100).number("exponentialRate1", 0)
-    for curve in ("color2", "color3", "color4"):
-        curves.prop(curve, color(0, 0, 0, 0))
-    return curves
 
 
 def axis_frame(name, grid_name, title, monitor_name, inner_name, inner_grid_name, rows,
@@ -241,10 +200,6 @@ QUICK_TRIM_BUTTONS = ("\n\n.QPushButton\n{\nselection-color: rgb(255, 0, 127);\n
                       "border-width: 2px;\nborder-color: rgb(157, 157, 157);\n"
                       "border-style: outset;\n}")
 RIGHT_ALIGNED = ("Qt::AlignRight", "Qt::AlignTrailing", "Qt::AlignVCenter")
-
-
-def double(value):
-    return Value("double", f"{value:.15f}")
 
 
 def grid(cls, name, margins=None, spacing=None):
