@@ -159,21 +159,24 @@ void tst_SimPlexo::resetThenSilentWhileRebooting()
 
 void tst_SimPlexo::uploadIsLoggedWithItsPieces()
 {
-    SimulatedPlexo adapter(testProfile());
+    SimPlexoProfile profile = testProfile();
+    // Long enough that a loaded machine still logs the pieces well apart.
+    profile.requestGapMs = 500;
+    SimulatedPlexo adapter(profile);
     QVERIFY(adapter.start());
     RawLine line(adapter.portPath());
     const QByteArray image = plexoTestImage(plexoTestPayload(37));
     const QByteArray request = hex("CA0000") + image;
     QVERIFY(line.write(request.left(20)));
-    QTest::qWait(20);
+    QTest::qWait(150);
     QVERIFY(line.write(request.mid(20)));
-    QCOMPARE(line.read(3), hex("0A0000"));
+    QCOMPARE(line.read(3, 2000), hex("0A0000"));
 
     const QList<SimPlexoRequest> uploads = adapter.requests(0xCA);
     QCOMPARE(uploads.size(), 1);
     QCOMPARE(uploads.first().payload(), image);
     QCOMPARE(uploads.first().pieceSizes, (QList<int>{20, request.size() - 20}));
-    QVERIFY(uploads.first().pieceTimesMs.at(1) - uploads.first().pieceTimesMs.at(0) >= 15);
+    QVERIFY(uploads.first().pieceTimesMs.at(1) - uploads.first().pieceTimesMs.at(0) >= 75);
 }
 
 void tst_SimPlexo::serialSwapsAfterReads()
