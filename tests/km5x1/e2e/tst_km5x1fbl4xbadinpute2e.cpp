@@ -11,14 +11,19 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 ProfileEdit holding(quint16 id, int value)
 {
     return [id, value](SimProfile &profile) {
         for (SimParameter &parameter : profile.application->parameters) {
-            if (parameter.id == id)
-                parameter.value = value;
+            if (parameter.id != id)
+                continue;
+            // A unit that reports the value signed, whatever range its firmware gives.
+            parameter.min = std::min(parameter.min, value);
+            parameter.value = value;
         }
     };
 }
