@@ -231,6 +231,18 @@ void tst_KM5x1Unplug::setupPagePromptLost_data()
              Prompt::ListDeleteConfirmation, true},
             {"restore point export file dialog", "km5x1-fbl50", "KM5x1FBLv50",
              Prompt::ListExportDialog, true},
+            {"FBL 4.2 update file dialog", "km5x1-fbl42", "KM5x1_FBL_v42",
+             Prompt::UpdateFileDialog, false},
+            {"FBL 4.2 firmware confirmation", "km5x1-fbl42", "KM5x1_FBL_v42",
+             Prompt::FirmwareConfirmation, false},
+            {"FBL 4.2 restore point load confirmation", "km5x1-fbl42", "KM5x1_FBL_v42",
+             Prompt::RestorePointLoad, false},
+            {"FBL 4.1 update file dialog", "km5x1-fbl41", "KM5x1_FBL_v4",
+             Prompt::UpdateFileDialog, false},
+            {"FBL 4.1 restore point load confirmation", "km5x1-fbl41", "KM5x1_FBL_v4",
+             Prompt::RestorePointLoad, false},
+            {"FBL 4.1 personalisation picture file dialog", "km5x1-fbl41", "KM5x1_FBL_v4",
+             Prompt::PictureFileDialog, true},
     });
 }
 
