@@ -89,7 +89,7 @@ void tst_KM5x1FBL4xBadInputE2E::shownWithoutWriting()
 void tst_KM5x1FBL4xBadInputE2E::missingSoftStartShowsTheErrorPanel()
 {
     ScannedKM5x1 unit;
-    QVERIFY(unit.scan(QStringLiteral("km5x1-fbl42-nosoftstart")));
+    QVERIFY(unit.scan(QStringLiteral("km5x1-fbl42-no193")));
     QVERIFY(unit.click("cb_noSoftstart"));
     QStringList texts;
     QTRY_VERIFY([&] {
