@@ -5,8 +5,14 @@
 #include "typing.h"
 #include "userclicks.h"
 
+#include <restorepoint.h>
+#include <restorepointlistwidget.h>
+#include <simapplication.h>
+#include <simfirmwareimage.h>
+#include <simunitstate.h>
 #include <subviewmainview.h>
 #include <zvdata.h>
+#include <zvdevice.h>
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -15,6 +21,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -65,6 +74,10 @@ private slots:
     void activateWritesZero_data();
     void activateWritesZero();
     void rateSpinWritesItsId();
+    void restorePoints();
+    void updateFromFile();
+    void germanAndBack_data();
+    void germanAndBack();
 
 private:
     std::unique_ptr<ScannedKM5x1> scanned(const QString &kind = QStringLiteral("km5x1-fbl42"))
@@ -294,6 +307,97 @@ void tst_KM5x1FBL4xE2E::rateSpinWritesItsId()
     QTest::keyClick(rate, Qt::Key_Up);
     unit->data()->writePendingEntries();
     QCOMPARE(unit->writtenOnceSettled(), QList<QList<IdValue>>{pairs({{235, 101}})});
+}
+
+// Restore points are filed under the KM5x1 FBL profile (5) and listed; a loaded one writes
+// only its own values.
+void tst_KM5x1FBL4xE2E::restorePoints()
+{
+    auto unit = scanned();
+    QVERIFY(unit);
+    QTemporaryDir folder;
+    auto *list = unit->widget<RestorePointListWidget>("restorePointList");
+    QVERIFY(list);
+    list->setCustomStoragePath(folder.path());
+    unit->prompts->answer = true;
+    QVERIFY(unit->click("btnBackupRestoreCreateRestorepoint"));
+    const QList<RestorePoint> filed = RestorePoint::loadAll(folder.path());
+    QCOMPARE(filed.size(), 1);
+    QCOMPARE(int(filed.first().profile()), 5);
+    QCOMPARE(list->findChild<QTableView *>()->model()->rowCount(), 1);
+
+    auto *device = qobject_cast<ZVDevice *>(unit->device);
+    QVERIFY(device);
+    RestorePoint point(RestorePoint::KM5x1_FBL, device->serialNumber(), device->firmwareVersion());
+    point.addEntry(110, 3);
+    point.addEntry(273, 300);
+    emit list->restorePointSelected(point);
+    unit->data()->writePendingEntries();
+    QCOMPARE(unit->writtenOnceSettled(), QList<QList<IdValue>>{pairs({{110, 3}, {273, 300}})});
+    QCOMPARE(unit->widget<QSpinBox>("sbMaximumTilt")->value(), 30);
+}
+
+void tst_KM5x1FBL4xE2E::updateFromFile()
+{
+    auto unit = scanned();
+    QVERIFY(unit);
+    unit->prompts->fileName = unit->units.filePath(QStringLiteral("update.upd"));
+    unit->prompts->answer = true;
+    QVERIFY(writeUpdateFile(unit->prompts->fileName, QStringLiteral("km5x1-fbl42")));
+    QVERIFY(unit->click("btnUpdateFirmwareUpdateFromFile"));
+    QCOMPARE(unit->prompts->fileDialogs.size(), 1);
+    // Reset into the bootloader, then every chunk of the image.
+    const QList<QByteArray> resets = unit->unit->requestData(SimAppCommand::Reset);
+    QCOMPARE(resets.size(), 1);
+    QVERIFY(resets.first().endsWith('B'));
+    int chunks = 0;
+    unit->unit->withState([&](SimUnitState &state) { chunks = state.receivedChunks(); });
+    QCOMPARE(chunks, SimFirmwareImage::chunks(QStringLiteral("km5x1-fbl42")).size());
+}
+
+void tst_KM5x1FBL4xE2E::germanAndBack_data()
+{
+    addKinds();
+    QTest::addColumn<QString>("revision");
+    QTest::newRow("4.1") << "km5x1-fbl41" << "1102";
+    QTest::newRow("4.2") << "km5x1-fbl42" << "1234";
+}
+
+// A language change sets the texts the page made from the unit's values again, and changes
+// nothing on the unit.
+void tst_KM5x1FBL4xE2E::germanAndBack()
+{
+    QFETCH(QString, kind);
+    auto unit = scanned(kind);
+    QVERIFY(unit);
+    auto *ratio = unit->widget<QLineEdit>("lineEditCustomGearRatio");
+    auto *frequency = unit->widget<QSpinBox>("sbSetupSwashFrequCustomVal");
+    const QString englishTip = frequency->toolTip();
+    QVERIFY(englishTip.startsWith(QLatin1String("Value: ")));
+
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(KM5X1_CATALOGUE)));
+    QCoreApplication::installTranslator(&german);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(unit->widget<QAbstractButton>("rbSetupGovType_noGov")->text(),
+             QStringLiteral("ausgeschaltet*"));
+    QCOMPARE(frequency->toolTip(),
+             QString(englishTip).replace(QLatin1String("Value"), QLatin1String("Wert"))
+                     .replace(QLatin1String("default"), QLatin1String("Vorgabe")));
+    QCOMPARE(ratio->text(), QStringLiteral("09.05"));
+    QTEST(unit->widget<QLabel>("lblRnDInfoSVNRevision")->text(), "revision");
+    QCOMPARE(unit->data()->pendingEntryCount(), 0);
+
+    QCoreApplication::removeTranslator(&german);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(unit->widget<QAbstractButton>("rbSetupGovType_noGov")->text(),
+             QStringLiteral("deactivated*"));
+    QCOMPARE(frequency->toolTip(), englishTip);
+    QCOMPARE(ratio->text(), QStringLiteral("09.05"));
+    QTEST(unit->widget<QLabel>("lblRnDInfoSVNRevision")->text(), "revision");
+    QCOMPARE(unit->data()->pendingEntryCount(), 0);
+    QTest::qWait(200);
+    QVERIFY(unit->written().isEmpty());
 }
 
 SERIAL_TEST_MAIN(tst_KM5x1FBL4xE2E)
