@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTextDocumentFragment>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -46,6 +47,20 @@ int tintedCells(QWidget *page)
 void addKinds()
 {
     QTest::addColumn<QString>("kind");
+}
+
+// A mouse click on the link a label shows at its left, as a user follows it.
+bool followLink(QLabel *label)
+{
+    if (!label || !label->isVisible())
+        return false;
+    const QRect text = label->contentsRect();
+    const int width = label->fontMetrics().horizontalAdvance(
+            QTextDocumentFragment::fromHtml(label->text()).toPlainText());
+    const QPoint at(text.left() + label->margin() + label->indent() + width / 2, text.center().y());
+    QTest::mouseMove(label, at);
+    QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, at);
+    return true;
 }
 
 QList<IdValue> pairs(std::initializer_list<IdValue> list)
@@ -74,6 +89,8 @@ private slots:
     void activateWritesZero_data();
     void activateWritesZero();
     void rateSpinWritesItsId();
+    void customLinksOpenTheirPages_data();
+    void customLinksOpenTheirPages();
     void restorePoints();
     void updateFromFile();
     void germanAndBack_data();
@@ -307,6 +324,38 @@ void tst_KM5x1FBL4xE2E::rateSpinWritesItsId()
     QTest::keyClick(rate, Qt::Key_Up);
     unit->data()->writePendingEntries();
     QCOMPARE(unit->writtenOnceSettled(), QList<QList<IdValue>>{pairs({{235, 101}})});
+}
+
+void tst_KM5x1FBL4xE2E::customLinksOpenTheirPages_data()
+{
+    addKinds();
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<int>("subview");
+    for (const char *kind : {"km5x1-fbl41", "km5x1-fbl42"}) {
+        QTest::addRow("%s: swashplate mixer", kind)
+                << kind << "lblSetupOverviewHCustom" << int(SwashplateMixer);
+        QTest::addRow("%s: control behaviour", kind)
+                << kind << "lblParameterOverviewBCustom" << int(ControlBehaviour);
+        QTest::addRow("%s: torque precompensation", kind)
+                << kind << "lblParameterOverviewFCustom" << int(Zizezod);
+    }
+}
+
+void tst_KM5x1FBL4xE2E::customLinksOpenTheirPages()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, link);
+    QFETCH(int, subview);
+    auto unit = scanned(kind);
+    QVERIFY(unit);
+    auto *label = unit->widget<QLabel>(link.toLatin1().constData());
+    QVERIFY(label);
+    ScannedKM5x1::showTabOf(label);
+    QVERIFY(followLink(label));
+    QTRY_COMPARE(unit->view->shownSubview(), unit->view->subview(subview));
+    QVERIFY(followLink(unit->widget<QLabel>("lblBack", subview)));
+    QTRY_COMPARE(unit->view->shownSubview(), unit->view->subview(Setup));
+    QVERIFY(unit->written().isEmpty());
 }
 
 // Restore points are filed under the KM5x1 FBL profile (5) and listed; a loaded one writes
