@@ -7,6 +7,7 @@
 #include <subviewmainview.h>
 #include <zvdata.h>
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QSpinBox>
 #include <QtTest>
@@ -37,6 +38,8 @@ class tst_KM5x1FBL4xBadInputE2E : public QObject
 private slots:
     void shownWithoutWriting_data();
     void shownWithoutWriting();
+    void valueWithoutOptionChecksNone_data();
+    void valueWithoutOptionChecksNone();
     void missingSoftStartShowsTheErrorPanel();
 };
 
@@ -50,7 +53,6 @@ void tst_KM5x1FBL4xBadInputE2E::shownWithoutWriting_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("shown");
     for (const char *kind : {"km5x1-fbl41", "km5x1-fbl42"}) {
-        QTest::addRow("%s: swash frequency 9, no option", kind) << kind << 110 << 9 << 0 << "" << 0;
         QTest::addRow("%s: gear ratio 699", kind) << kind << 249 << 699 << 0 << "" << 0;
         QTest::addRow("%s: gear ratio 1500", kind) << kind << 249 << 1500 << 0 << "" << 0;
         QTest::addRow("%s: gear ratio 1203", kind) << kind << 249 << 1203 << 0 << "" << 0;
@@ -83,6 +85,36 @@ void tst_KM5x1FBL4xBadInputE2E::shownWithoutWriting()
     QCOMPARE(unit.data()->pendingEntryCount(), 0);
     unit.data()->writePendingEntries();
     QTest::qWait(200);
+    QVERIFY(unit.written().isEmpty());
+}
+
+void tst_KM5x1FBL4xBadInputE2E::valueWithoutOptionChecksNone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("row");
+    for (const char *kind : {"km5x1-fbl41", "km5x1-fbl42"}) {
+        QTest::addRow("%s: swash frequency", kind) << kind << 110 << "rbSetupSwashFrequ";
+        QTest::addRow("%s: pitch boost", kind) << kind << 245 << "rbParameterPitchBoost";
+        QTest::addRow("%s: attitude mode", kind) << kind << 265 << "rbParameterAttitudeControl";
+    }
+}
+
+// A value no option of its row stands for checks none of them and writes nothing.
+void tst_KM5x1FBL4xBadInputE2E::valueWithoutOptionChecksNone()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, id);
+    QFETCH(QString, row);
+    ScannedKM5x1 unit;
+    QVERIFY(unit.scan(kind, holding(quint16(id), 9)));
+    for (int option = 0; option <= 5; ++option) {
+        const QByteArray name = row.toLatin1() + QByteArray::number(option);
+        auto *button = unit.widget<QAbstractButton>(name.constData());
+        QVERIFY2(button, name.constData());
+        QVERIFY2(!button->isChecked(), name.constData());
+    }
+    QCOMPARE(unit.data()->pendingEntryCount(), 0);
     QVERIFY(unit.written().isEmpty());
 }
 
