@@ -119,6 +119,8 @@ private slots:
     void unitLostWhilePrompting();
     void setupPagePromptLost_data();
     void setupPagePromptLost();
+    void fbl4xSetupPagePromptLost_data();
+    void fbl4xSetupPagePromptLost();
 
 private:
     // Opens the personalisation page over the device's page, as an easy-setup page holds and
@@ -240,6 +242,32 @@ void tst_KM5x1Unplug::setupPagePromptLost()
     unitLostWhilePrompting();
 }
 
+void tst_KM5x1Unplug::fbl4xSetupPagePromptLost_data()
+{
+    addRows({
+            {"4.2 update file dialog", "km5x1-fbl42", "KM5x1_FBL_v42",
+             Prompt::UpdateFileDialog, false},
+            {"4.2 firmware confirmation", "km5x1-fbl42", "KM5x1_FBL_v42",
+             Prompt::FirmwareConfirmation, false},
+            {"4.2 restore point refused while a change is pending", "km5x1-fbl42",
+             "KM5x1_FBL_v42", Prompt::RestorePointRefused, false},
+            {"4.2 restore point load confirmation", "km5x1-fbl42", "KM5x1_FBL_v42",
+             Prompt::RestorePointLoad, false},
+            {"4.1 update file dialog", "km5x1-fbl41", "KM5x1_FBL_v4",
+             Prompt::UpdateFileDialog, false},
+            {"4.1 restore point load confirmation", "km5x1-fbl41", "KM5x1_FBL_v4",
+             Prompt::RestorePointLoad, false},
+            {"4.1 personalisation picture file dialog", "km5x1-fbl41", "KM5x1_FBL_v4",
+             Prompt::PictureFileDialog, true},
+    });
+}
+
+// The FBL 4.1 and 4.2 setup pages' prompts, a CTest entry of their own.
+void tst_KM5x1Unplug::fbl4xSetupPagePromptLost()
+{
+    unitLostWhilePrompting();
+}
+
 void tst_KM5x1Unplug::unitLostWhilePrompting()
 {
     QFETCH(QString, kind);
@@ -253,11 +281,11 @@ void tst_KM5x1Unplug::unitLostWhilePrompting()
     QCOMPARE(m_driver->devices().size(), 1);
     RotavisDevice *found = m_driver->devices().first();
     QCOMPARE(found->metaObject()->className(), qPrintable(deviceClass));
-    if (prompt == Prompt::PictureFileDialog || prompt == Prompt::PictureTooLarge
-        || kind == QLatin1String("km5x1-fbl50"))
+    // The FBL 4.x and 5.0 units' prompts are their setup pages', shown once the first read
+    // is done.
+    const bool setupPage = kind.startsWith(QLatin1String("km5x1-fbl"));
+    if (prompt == Prompt::PictureFileDialog || prompt == Prompt::PictureTooLarge || setupPage)
         QTRY_COMPARE_WITH_TIMEOUT(found->currentState(), RotavisDevice::Ready, 15000);
-    // The FBL 5.0 unit's prompts are its setup page's, shown once the first read is done.
-    const bool setupPage = kind == QLatin1String("km5x1-fbl50");
     if (setupPage) {
         QTRY_VERIFY_WITH_TIMEOUT(
                 pageHolding(found->currentWidget(), "btnUpdateFirmwareUpdateFromFile"), 15000);
@@ -352,9 +380,11 @@ void tst_KM5x1Unplug::unitLostWhilePrompting()
     case Prompt::RestorePointRefused: {
         auto *data = found->findChild<ZVData *>();
         QVERIFY(data);
-        const ZVDataEntry entry = data->entryById(1000);
+        // A setting of the generation: the FBL 5.0 one, or the FBL 4.x swash frequency.
+        const quint16 id = data->entryById(1000).isValid() ? 1000 : 110;
+        const ZVDataEntry entry = data->entryById(id);
         QVERIFY(entry.isValid());
-        QVERIFY(data->setValue(1000, entry.value() == entry.min() ? entry.max() : entry.min()));
+        QVERIFY(data->setValue(id, entry.value() == entry.min() ? entry.max() : entry.min()));
         page->findChild<QAbstractButton *>(QStringLiteral("btnBackupRestoreCreateRestorepoint"))
                 ->click();
         QCOMPARE(m_prompts->failures.size(), 1);

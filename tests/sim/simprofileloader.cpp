@@ -180,7 +180,7 @@ SimApplicationImage ProfileReader::application(const QJsonObject &object)
 
 // Entries with "ids": [first, last] stand for a run of parameters with the same
 // range at consecutive addresses; a later entry replaces an earlier one of the
-// same id.
+// same id, and one with "absent": true takes its ids out.
 void ProfileReader::parameters(const QJsonArray &array, SimApplicationImage &image)
 {
     QMap<quint16, SimParameter> byId;
@@ -196,6 +196,12 @@ void ProfileReader::parameters(const QJsonArray &array, SimApplicationImage &ima
         if (first < 0 || last < first || last > 0xFFFF) {
             fail(QStringLiteral("a parameter needs \"id\" or \"ids\": [first, last]"));
             return;
+        }
+        // A unit whose firmware lacks ids its base has.
+        if (entry.value(QStringLiteral("absent")).toBool()) {
+            for (int id = first; id <= last; ++id)
+                byId.remove(quint16(id));
+            continue;
         }
         SimParameter parameter;
         const int address = integer(entry, QStringLiteral("address"), 0, 0xFFFF, first);

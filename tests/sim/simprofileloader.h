@@ -17,7 +17,8 @@
 //       "initCode" (else a new random one at every start), "features", "revision",
 //       "parameters" [{"id" or "ids": [first, last], "address" (of the first; the
 //                      id by default), "min", "max", "default", "value"}, ...]
-//                    (a later entry replaces an earlier one of the same id),
+//                    (a later entry replaces an earlier one of the same id; an entry
+//                    {"id" or "ids", "absent": true} takes the ids out),
 //       generation 5: "presets" {"2": [point 0, point 1, ...], "3": [...]},
 //                     "status" {"dwellMs": [power-up, sensors, radio], "gain", "attitude"},
 //                     "menuPointData" {"default": "FF", "2.9": "FF00000000"} (hex),
@@ -34,8 +35,8 @@
 // resolved through its own "basedOn" first, with this profile's keys put over it:
 //   - "application", "bootloader", "status", "presets", "menuPointData" and "menuScripts"
 //     merge key by key, so "application": {"hardware": "5.1"} changes only the hardware;
-//   - "parameters" come after the base's, so an entry adds an id or replaces the base's
-//     entry of the same id;
+//   - "parameters" come after the base's, so an entry adds an id, replaces the base's
+//     entry of the same id or, with "absent": true, takes the base's ids out;
 //   - every other value replaces the base's whole: a menu script, a preset list,
 //     "dwellMs", a scalar.
 // Nothing can be removed. A base that is unknown or broken, or bases that lead back to

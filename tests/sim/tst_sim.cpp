@@ -68,6 +68,7 @@ private slots:
     void brokenProfileIsRefused();
     void derivedProfileGoesOverItsBase();
     void basesApplyInOrder();
+    void absentEntryTakesTheBasesIdsOut();
     void brokenBaseIsRefused_data();
     void brokenBaseIsRefused();
 
@@ -356,6 +357,23 @@ void tst_Sim::basesApplyInOrder()
     QCOMPARE(maxima(profile), QList<int>({10, 20, 30, 40}));
     QCOMPARE(profile.application->firmware.major, 2);
     QCOMPARE(profile.serial.toHex(), QByteArray("000102030405060708090a0b"));
+}
+
+// A kind without an id its base has; a later entry may add it again.
+void tst_Sim::absentEntryTakesTheBasesIdsOut()
+{
+    const Profiles bases{{QStringLiteral("small"), SmallUnit}};
+    const QByteArray json = R"({"basedOn": "small", "application": {
+        "parameters": [{"ids": [1, 2], "absent": true}, {"id": 1, "max": 15}]}})";
+    QString error;
+    const SimProfile profile
+            = SimProfileLoader::fromJson(QStringLiteral("top"), json, bases, &error);
+    QVERIFY2(profile.isValid(), qPrintable(error));
+    QList<int> ids;
+    for (const SimParameter &parameter : profile.application->parameters)
+        ids << parameter.id;
+    QCOMPARE(ids, QList<int>({1, 3}));
+    QCOMPARE(maxima(profile), QList<int>({15, 10}));
 }
 
 void tst_Sim::brokenBaseIsRefused_data()
