@@ -67,4 +67,29 @@ inline void verifyBankDisplayRow(const QWidget *view,
     QVERIFY(!label("lbl_gyroGainIcn")->isHidden());
 }
 
+// The status text changes only with the state or a gain: a marker put on the label shows
+// whether a packet rewrote it.
+inline void verifyStatusTextFollowsStateAndGains(
+        const QWidget *view, const std::function<void(const QByteArray &)> &send)
+{
+    QLabel *status = statusLineLabel(view, "lbl_systemStatus");
+    send(QByteArray::fromHex("20000C000D"));
+    QCOMPARE(status->text(), QStringLiteral("System ready"));
+
+    status->setText(QStringLiteral("marker"));
+    send(QByteArray::fromHex("20000C000D"));
+    QCOMPARE(status->text(), QStringLiteral("marker"));
+
+    send(QByteArray::fromHex("20000D000D"));
+    QCOMPARE(status->text(), QStringLiteral("System ready"));
+
+    status->setText(QStringLiteral("marker"));
+    send(QByteArray::fromHex("20000D000E"));
+    QCOMPARE(status->text(), QStringLiteral("System ready"));
+
+    status->setText(QStringLiteral("marker"));
+    send(QByteArray::fromHex("02"));
+    QCOMPARE(status->text(), QStringLiteral("Radio init"));
+}
+
 #endif // FBL50STATUSLINE_H

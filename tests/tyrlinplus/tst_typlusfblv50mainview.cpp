@@ -223,28 +223,10 @@ void tst_TYPlusFBLv50MainView::bankDisplay()
             [this](const QByteArray &packet) { send(packet); });
 }
 
-// A marker put on the label shows whether a packet rewrote it.
 void tst_TYPlusFBLv50MainView::statusTextChangesWithTheStateOrAGain()
 {
     TYPlusFBLv50MainView view(m_unit->device(), nullptr);
-    QLabel *status = statusLineLabel(&view, "lbl_systemStatus");
-    send(QByteArray::fromHex("20000C000D"));
-    QCOMPARE(status->text(), QStringLiteral("System ready"));
-
-    status->setText(QStringLiteral("marker"));
-    send(QByteArray::fromHex("20000C000D"));
-    QCOMPARE(status->text(), QStringLiteral("marker"));
-
-    send(QByteArray::fromHex("20000D000D"));
-    QCOMPARE(status->text(), QStringLiteral("System ready"));
-
-    status->setText(QStringLiteral("marker"));
-    send(QByteArray::fromHex("20000D000E"));
-    QCOMPARE(status->text(), QStringLiteral("System ready"));
-
-    status->setText(QStringLiteral("marker"));
-    send(QByteArray::fromHex("02"));
-    QCOMPARE(status->text(), QStringLiteral("Radio init"));
+    verifyStatusTextFollowsStateAndGains(&view, [this](const QByteArray &packet) { send(packet); });
 }
 
 void tst_TYPlusFBLv50MainView::languageChangeBringsTheStatusBack()

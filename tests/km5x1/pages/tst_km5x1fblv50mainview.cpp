@@ -235,28 +235,10 @@ void tst_KM5x1FBLv50MainView::menuPacketsReachTheSetupPage()
     QCOMPARE(statusLineLabel(&view, "lbl_systemStatus")->text(), QStringLiteral("System ready"));
 }
 
-// A marker put on the label shows whether a packet rewrote it.
 void tst_KM5x1FBLv50MainView::statusTextChangesWithTheStateOrAGain()
 {
     KM5x1FBLv50MainView view(m_unit->device(), nullptr);
-    QLabel *status = statusLineLabel(&view, "lbl_systemStatus");
-    send(QByteArray::fromHex("20000C000D"));
-    QCOMPARE(status->text(), QStringLiteral("System ready"));
-
-    status->setText(QStringLiteral("marker"));
-    send(QByteArray::fromHex("20000C000D"));
-    QCOMPARE(status->text(), QStringLiteral("marker"));
-
-    send(QByteArray::fromHex("20000D000D"));
-    QCOMPARE(status->text(), QStringLiteral("System ready"));
-
-    status->setText(QStringLiteral("marker"));
-    send(QByteArray::fromHex("20000D000E"));
-    QCOMPARE(status->text(), QStringLiteral("System ready"));
-
-    status->setText(QStringLiteral("marker"));
-    send(QByteArray::fromHex("02"));
-    QCOMPARE(status->text(), QStringLiteral("Radio init"));
+    verifyStatusTextFollowsStateAndGains(&view, [this](const QByteArray &packet) { send(packet); });
 }
 
 // The form's texts put "Status" back; the next packet shows the state again even when nothing
