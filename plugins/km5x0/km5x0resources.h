@@ -7,7 +7,11 @@ class QIcon;
 // Internal linkage: other families name their picture alike, and a program may hold several.
 constexpr char C_DeviceDefaultImage[] = ":/KM5x0/Resources/png/mid/device.png";
 
-// Registers the plug-in's pictures (:/KM5x0/Resources/png/...), which the pages, the forms and
+// The firmware that the recovery page flashes into a unit stuck in its bootloader: it keeps the
+// unit's settings and lets it report its serial, so that online firmware can follow.
+constexpr char C_RestoreFirmwareImage[] = ":/KM5x0/Resources/firmware/firmware_0_0_0.upd";
+
+// Registers the plug-in's pictures (:/KM5x0/Resources/png/...) and restore firmware, which the pages, the forms and
 // the driver share; a static library's resources are not registered on their own. Whoever shows
 // one calls it first.
 void initKM5x0Resources();

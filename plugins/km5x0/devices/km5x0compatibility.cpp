@@ -7,7 +7,8 @@
 KM5x0Compatibility::KM5x0Compatibility(RotavisDriver *driver, const QString &portName,
                                        const QString &uniqueIdentifier,
                                        const FamilyViewFactory &mainView)
-    : FamilyCompatibilityDevice(driver, portName, uniqueIdentifier, km5x0Traits())
+    // The unit's firmware may not know the handshake: every tick asks who it is.
+    : FamilyCompatibilityDevice(driver, portName, uniqueIdentifier, km5x0Traits(), IdentityCheck)
 {
     if (start(QT_TR_NOOP("%1 on %2 - %3")))
         showMainView(mainView);

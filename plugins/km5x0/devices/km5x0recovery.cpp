@@ -6,7 +6,8 @@ KM5x0Recovery::KM5x0Recovery(RotavisDriver *driver, const QString &portName,
                              const QString &uniqueIdentifier, const FamilyViewFactory &mainView)
     : FamilyRecoveryDevice(driver, portName, uniqueIdentifier, km5x0Traits())
 {
-    if (start(QT_TR_NOOP("%1 on %2 - %3")))
+    // The bootloader reports no serial: the unit has neither an identifier nor a name of its own.
+    if (start(QT_TR_NOOP("%1 on %2"), QT_TR_NOOP("KM5x0 Recovery")))
         showMainView(mainView);
 }
 

@@ -1,5 +1,6 @@
 #include "km5x0views.h"
 
+#include <km5x0fblmainviews.h>
 #include <zvdeviceview.h>
 
 // Empty views until the family's pages exist.
@@ -7,12 +8,12 @@ namespace KM5x0Views {
 
 ZVDeviceView *fbl31MainView(ZVDevice *device)
 {
-    return new ZVDeviceView(device, nullptr);
+    return new KM5x0_FBL_v3_MainView(device, nullptr);
 }
 
 ZVDeviceView *fbl40MainView(ZVDevice *device)
 {
-    return new ZVDeviceView(device, nullptr);
+    return new KM5x0_FBL_v4_MainView(device, nullptr);
 }
 
 ZVDeviceView *compatibilityView(ZVDevice *device)

@@ -25,7 +25,12 @@ struct BootloaderIdentity
         TYCommandBLV2 command(port);
         return command.getBootloaderInfo(id, hardwareMajor, hardwareMinor, serial);
     }
-    QString uniqueIdentifier() const { return serial.toString(CortexSerial::UniqueIdentifier); }
+    // A bootloader without a serial gives the empty identifier that its family's units share.
+    QString uniqueIdentifier() const
+    {
+        return serial.isEmpty() ? QStringLiteral("")
+                                : serial.toString(CortexSerial::UniqueIdentifier);
+    }
 };
 
 } // namespace
