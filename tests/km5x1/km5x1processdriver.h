@@ -2,51 +2,8 @@
 #define KM5X1PROCESSDRIVER_H
 
 #include <km5x1driver.h>
-#include <rotavisdevice.h>
+#include <processdriver.h>
 
-#include <QDir>
-#include <QList>
-#include <QPointer>
-#include <QTest>
-
-// The KM5x1 driver built into the test process rather than loaded, so that the prompts of its
-// devices' pages are the ones the test installs. Scans in this thread and keeps the devices it
-// listed and has not lost.
-class KM5x1ProcessDriver
-{
-public:
-    KM5x1ProcessDriver()
-    {
-        QObject::connect(
-                &driver, &RotavisDriver::deviceDiscovered, &driver, [this](QObject *device) {
-                    m_devices << QPointer<RotavisDevice>(qobject_cast<RotavisDevice *>(device));
-                });
-        QObject::connect(&driver, &RotavisDriver::deviceLost, &driver, [this](QObject *device) {
-            m_devices.removeAll(QPointer<RotavisDevice>(qobject_cast<RotavisDevice *>(device)));
-        });
-    }
-    ~KM5x1ProcessDriver() { QDir(driver.storagePath(QString())).removeRecursively(); }
-
-    // The probes run here; the results are delivered by the event loop.
-    bool scan()
-    {
-        driver.scan();
-        return QTest::qWaitFor([this] { return !driver.isScanning(); }, 20000);
-    }
-    QList<RotavisDevice *> devices() const
-    {
-        QList<RotavisDevice *> result;
-        for (const QPointer<RotavisDevice> &device : m_devices) {
-            if (device)
-                result << device.data();
-        }
-        return result;
-    }
-
-    KM5x1Driver driver;
-
-private:
-    QList<QPointer<RotavisDevice>> m_devices;
-};
+using KM5x1ProcessDriver = ProcessDriver<KM5x1Driver>;
 
 #endif // KM5X1PROCESSDRIVER_H

@@ -1,0 +1,52 @@
+#ifndef PROCESSDRIVER_H
+#define PROCESSDRIVER_H
+
+#include <rotavisdevice.h>
+
+#include <QDir>
+#include <QList>
+#include <QPointer>
+#include <QTest>
+
+// A family's driver built into the test process rather than loaded, so that the prompts of its
+// devices' pages are the ones the test installs. Scans in this thread and keeps the devices it
+// listed and has not lost.
+template<class Driver>
+class ProcessDriver
+{
+public:
+    ProcessDriver()
+    {
+        QObject::connect(
+                &driver, &RotavisDriver::deviceDiscovered, &driver, [this](QObject *device) {
+                    m_devices << QPointer<RotavisDevice>(qobject_cast<RotavisDevice *>(device));
+                });
+        QObject::connect(&driver, &RotavisDriver::deviceLost, &driver, [this](QObject *device) {
+            m_devices.removeAll(QPointer<RotavisDevice>(qobject_cast<RotavisDevice *>(device)));
+        });
+    }
+    ~ProcessDriver() { QDir(driver.storagePath(QString())).removeRecursively(); }
+
+    // The probes run here; the results are delivered by the event loop.
+    bool scan()
+    {
+        driver.scan();
+        return QTest::qWaitFor([this] { return !driver.isScanning(); }, 20000);
+    }
+    QList<RotavisDevice *> devices() const
+    {
+        QList<RotavisDevice *> result;
+        for (const QPointer<RotavisDevice> &device : m_devices) {
+            if (device)
+                result << device.data();
+        }
+        return result;
+    }
+
+    Driver driver;
+
+private:
+    QList<QPointer<RotavisDevice>> m_devices;
+};
+
+#endif // PROCESSDRIVER_H
