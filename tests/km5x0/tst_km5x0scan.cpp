@@ -38,6 +38,8 @@ private slots:
     void driverNamesItself();
     void unitGivesItsDeviceClass_data();
     void unitGivesItsDeviceClass();
+    void unknownKindBuildsNothing_data();
+    void unknownKindBuildsNothing();
 };
 
 void tst_KM5x0Scan::initTestCase()
@@ -101,6 +103,30 @@ void tst_KM5x0Scan::unitGivesItsDeviceClass()
     }
     QCOMPARE(devices.size(), 1);
     QCOMPARE(QString::fromLatin1(devices.first()->metaObject()->className()), deviceClass);
+}
+
+void tst_KM5x0Scan::unknownKindBuildsNothing_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("0, nothing found") << 0;
+    QTest::newRow("5, past the last kind") << 5;
+}
+
+// Even with a unit on the port, a kind the driver does not know builds no device.
+void tst_KM5x0Scan::unknownKindBuildsNothing()
+{
+    QFETCH(int, kind);
+    SimulatedUnit *unit = m_units.start(profile(QStringLiteral("km5x0-fbl31")));
+    QVERIFY(unit);
+    RotavisDriver *driver = m_plugin->driver();
+    QSignalSpy discovered(driver, &RotavisDriver::deviceDiscovered);
+    QVERIFY(QMetaObject::invokeMethod(driver, "scanSuccess", Q_ARG(int, kind),
+                                      Q_ARG(QString, unit->portPath()),
+                                      Q_ARG(QString, QStringLiteral("4B4D080131000000000008C1"))));
+    QCoreApplication::processEvents();
+    QCOMPARE(discovered.count(), 0);
+    QVERIFY(driver->findChildren<RotavisDevice *>().isEmpty());
+    QCOMPARE(unit->requestCount(), 0);
 }
 
 SERIAL_TEST_MAIN(tst_KM5x0Scan)
