@@ -1,4 +1,5 @@
-#include "km5x1processdriver.h"
+#include <km5x1driver.h>
+#include <processdriver.h>
 #include "scriptedprompts.h"
 #include "serialtestmain.h"
 #include "servicefixture.h"
@@ -57,7 +58,7 @@ private:
     ServiceFixture m_service;
     ScriptedPrompts *m_prompts = nullptr;
     SimulatedUnits m_units;
-    std::unique_ptr<KM5x1ProcessDriver> m_driver;
+    std::unique_ptr<ProcessDriver> m_driver;
 };
 
 void tst_KM5x1OnlineUpdate::initTestCase()
@@ -71,7 +72,7 @@ void tst_KM5x1OnlineUpdate::init()
     QVERIFY(m_service.logOn());
     m_prompts = new ScriptedPrompts;
     ZVDevicePrompts::setInstance(m_prompts);
-    m_driver = std::make_unique<KM5x1ProcessDriver>();
+    m_driver = makeProcessDriver<KM5x1Driver>();
 }
 
 void tst_KM5x1OnlineUpdate::cleanup()

@@ -1,4 +1,5 @@
-#include "km5x1processdriver.h"
+#include <km5x1driver.h>
+#include <processdriver.h>
 #include "scriptedprompts.h"
 #include "serialtestmain.h"
 #include "simulatedunits.h"
@@ -82,7 +83,7 @@ private:
 
     ScriptedPrompts *m_prompts = nullptr;
     SimulatedUnits m_units;
-    std::unique_ptr<KM5x1ProcessDriver> m_driver;
+    std::unique_ptr<ProcessDriver> m_driver;
 };
 
 void tst_KM5x1Update::initTestCase()
@@ -94,7 +95,7 @@ void tst_KM5x1Update::init()
 {
     m_prompts = new ScriptedPrompts;
     ZVDevicePrompts::setInstance(m_prompts);
-    m_driver = std::make_unique<KM5x1ProcessDriver>();
+    m_driver = makeProcessDriver<KM5x1Driver>();
 }
 
 void tst_KM5x1Update::cleanup()

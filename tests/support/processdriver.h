@@ -2,20 +2,24 @@
 #define PROCESSDRIVER_H
 
 #include <rotavisdevice.h>
+#include <rotavisdriver.h>
 
 #include <QDir>
 #include <QList>
 #include <QPointer>
 #include <QTest>
 
+#include <memory>
+
 // A family's driver built into the test process rather than loaded, so that the prompts of its
 // devices' pages are the ones the test installs. Scans in this thread and keeps the devices it
 // listed and has not lost.
-template<class Driver>
 class ProcessDriver
 {
 public:
-    ProcessDriver()
+    explicit ProcessDriver(std::unique_ptr<RotavisDriver> owned)
+        : m_owned(std::move(owned))
+        , driver(*m_owned)
     {
         QObject::connect(
                 &driver, &RotavisDriver::deviceDiscovered, &driver, [this](QObject *device) {
@@ -43,10 +47,20 @@ public:
         return result;
     }
 
-    Driver driver;
+private:
+    std::unique_ptr<RotavisDriver> m_owned;
+
+public:
+    RotavisDriver &driver;
 
 private:
     QList<QPointer<RotavisDevice>> m_devices;
 };
+
+template<class Driver>
+std::unique_ptr<ProcessDriver> makeProcessDriver()
+{
+    return std::make_unique<ProcessDriver>(std::make_unique<Driver>());
+}
 
 #endif // PROCESSDRIVER_H

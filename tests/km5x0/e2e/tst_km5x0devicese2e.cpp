@@ -61,7 +61,7 @@ private:
     void setValue(RotavisDevice *device, quint16 address, int value);
 
     SimulatedUnits m_units;
-    std::unique_ptr<ProcessDriver<KM5x0Driver>> m_driver;
+    std::unique_ptr<ProcessDriver> m_driver;
 };
 
 void tst_KM5x0DevicesE2e::initTestCase()
@@ -71,7 +71,7 @@ void tst_KM5x0DevicesE2e::initTestCase()
 
 void tst_KM5x0DevicesE2e::init()
 {
-    m_driver = std::make_unique<ProcessDriver<KM5x0Driver>>();
+    m_driver = makeProcessDriver<KM5x0Driver>();
 }
 
 void tst_KM5x0DevicesE2e::cleanup()
