@@ -71,12 +71,7 @@ private:
 void tst_KM5x0DriverConfigWidget::initTestCase()
 {
     // Two present ports beside the computer's own.
-    QVERIFY(m_ports.isValid());
-    for (const char *name : {"cu.Present", "cu.other"})
-        QVERIFY(QFile::link(QStringLiteral("/dev/null"), m_ports.filePath(QLatin1String(name))));
-    qputenv("ROTAVIS_EXTRA_PORTS",
-            QFile::encodeName(m_ports.filePath(QStringLiteral("cu.Present")) + QLatin1Char(':')
-                              + m_ports.filePath(QStringLiteral("cu.other"))));
+    usePresentPorts(m_ports, {"cu.Present", "cu.other"});
 }
 
 void tst_KM5x0DriverConfigWidget::init()
@@ -216,16 +211,9 @@ void tst_KM5x0DriverConfigWidget::freshDriverHasItsDefaults()
 // The host asks every driver to save, also those whose page the user never opened.
 void tst_KM5x0DriverConfigWidget::acceptingUnshownKeepsTheSettings()
 {
-    restart({{"connectAllPorts", false}, {"portList", QStringList("cu.kept")}},
-            {{"deviceName", "Bench"}, {"autostore", false}, {"keepAlive", 300}});
-    QMetaObject::invokeMethod(driver(), "saveConfiguration");
-    startDriver();
-    const RotavisDriverConfig &settings = driver()->config();
-    QCOMPARE(settings.value("connectAllPorts", DriverSettings).toBool(), false);
-    QCOMPARE(settings.value("portList", DriverSettings).toStringList(), QStringList("cu.kept"));
-    QCOMPARE(settings.value("deviceName", DeviceDefaults), QVariant("Bench"));
-    QCOMPARE(settings.value("autostore", DeviceDefaults), QVariant(false));
-    QCOMPARE(settings.value("keepAlive", DeviceDefaults), QVariant(300));
+    checkUnshownPageKeepsSettings(
+            {{"connectAllPorts", true}, {"portList", QStringList{"cu.kept", "CU.other"}}},
+            {{"deviceName", QString()}, {"autostore", false}, {"keepAlive", 1000}});
 }
 
 void tst_KM5x0DriverConfigWidget::portList_data()

@@ -86,7 +86,7 @@ Unter Umständen gibt der Zorvan Support aber auch Update Dateien heraus. Diese 
     <message>
         <source>By default devices are searched on all ports.
 Here you can exclude ports or you can restrict device discovery only on several specific ports.</source>
-        <translation>Standardmäßig sucht Rotavis auf allen verfügbaren Anschlüssen nach KM5x0 Empfängern.
+        <translation>Standardmäßig sucht Rotavis auf allen verfügbaren Anschlüssen nach KM520 / KM530 Empfängern.
 Hier können Anschlüsse von der Suche ausgeschlossen werden oder die Suche kann auf einige bestimmte
 Anschlüsse beschränkt werden.</translation>
     </message>
