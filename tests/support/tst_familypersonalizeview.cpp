@@ -34,6 +34,8 @@ private slots:
     void cancelChangesNothing();
     void loadingSelectsAndPreviewsThePicture();
     void unreadableFileKeepsTheBytes();
+    void customWithoutFileShowsNoPicture();
+    void thumbnailWaitsForTheNextShow();
     void nonPictureFileIsStoredAsItIs();
     void backDiscardsTheEdits();
     void saveStoresNameAndPicture();
@@ -154,6 +156,32 @@ void tst_FamilyPersonalizeView::unreadableFileKeepsTheBytes()
     p.child<QPushButton>("btnSaveChanges")->click();
     QCOMPARE(p.stored(ImageKey).toByteArray(), held);
     QVERIFY(p.stored(UseCustomKey).toBool());
+}
+
+void tst_FamilyPersonalizeView::customWithoutFileShowsNoPicture()
+{
+    Personalize p;
+    QVERIFY(p.start());
+    p.show();
+    p.child<QRadioButton>("rbCustomImage")->click();
+    QVERIFY(!hasPicture(p.child<QLabel>("lblDeviceImage")));
+    p.child<QPushButton>("btnSaveChanges")->click();
+    QVERIFY(p.stored(UseCustomKey).toBool());
+    QVERIFY(!p.stored(ImageKey).isValid());
+}
+
+// The small custom picture shows what is stored; a file just loaded is only previewed.
+void tst_FamilyPersonalizeView::thumbnailWaitsForTheNextShow()
+{
+    Personalize p;
+    QVERIFY(p.start(false, pictureBytes(Qt::red)));
+    p.show();
+    m_prompts->fileName = p.writeFile(QStringLiteral("heli.png"), pictureBytes(Qt::blue));
+    p.child<QPushButton>("btnImageLoadFromFile")->click();
+    QCOMPARE(centreColour(p.child<QLabel>("lblDeviceImage")), QColor(Qt::blue));
+    QCOMPARE(centreColour(p.child<QLabel>("lblDeviceImageCustom")), QColor(Qt::red));
+    QVERIFY(showsPicture(p.child<QLabel>("lblDeviceImageTyrlin"),
+                         QLatin1String(C_DeviceDefaultImage)));
 }
 
 void tst_FamilyPersonalizeView::nonPictureFileIsStoredAsItIs()
