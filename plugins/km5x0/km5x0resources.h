@@ -7,13 +7,13 @@ class QIcon;
 // Internal linkage: other families name their picture alike, and a program may hold several.
 constexpr char C_DeviceDefaultImage[] = ":/KM5x0/Resources/png/mid/device.png";
 
-// The firmware that the recovery page flashes into a unit stuck in its bootloader: it keeps the
-// unit's settings and lets it report its serial, so that online firmware can follow.
+// The firmware that brings a unit in its bootloader back to an application that reports its
+// serial number, keeping the unit's settings.
 constexpr char C_RestoreFirmwareImage[] = ":/KM5x0/Resources/firmware/firmware_0_0_0.upd";
 
-// Registers the plug-in's pictures (:/KM5x0/Resources/png/...) and restore firmware, which the pages, the forms and
-// the driver share; a static library's resources are not registered on their own. Whoever shows
-// one calls it first.
+// Registers the plug-in's pictures (:/KM5x0/Resources/png/...) and restore firmware, which the
+// pages, the forms and the driver share; a static library's resources are not registered on
+// their own. Whoever shows one calls it first.
 void initKM5x0Resources();
 
 // The family's icon, shown for the driver and every device.

@@ -1,9 +1,9 @@
 #include "km5x0views.h"
 
+#include <km5x0compatibilityview.h>
 #include <km5x0fblmainviews.h>
-#include <zvdeviceview.h>
+#include <km5x0recoveryview.h>
 
-// Empty views until the family's pages exist.
 namespace KM5x0Views {
 
 ZVDeviceView *fbl31MainView(ZVDevice *device)
@@ -18,12 +18,12 @@ ZVDeviceView *fbl40MainView(ZVDevice *device)
 
 ZVDeviceView *compatibilityView(ZVDevice *device)
 {
-    return new ZVDeviceView(device, nullptr);
+    return new KM5x0CompatibilityView(device, nullptr);
 }
 
 ZVDeviceView *recoveryView(ZVDevice *device)
 {
-    return new ZVDeviceView(device, nullptr);
+    return new KM5x0RecoveryView(device, nullptr);
 }
 
 } // namespace KM5x0Views
