@@ -1,5 +1,5 @@
 // Screenshots of the KM5x0 plug-in's settings, personalisation, unsupported-firmware and
-// recovery pages on simulated units, as the host shows them:
+// recovery pages and of its device window on simulated units, as the host shows them:
 //   xvfb-run -a build/tests/km5x0-gallery [--language de] FOLDER
 // For looking at the pages; the tests check their contents.
 #include "galleryapplication.h"
@@ -9,11 +9,14 @@
 #include <km5x0compatibility.h>
 #include <km5x0compatibilityview.h>
 #include <km5x0driver.h>
+#include <km5x0fblmainviews.h>
+#include <km5x0fblv3.h>
 #include <km5x0personalizeview.h>
 #include <km5x0recovery.h>
 #include <km5x0recoveryview.h>
 #include <km5x0resources.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QTabWidget>
 #include <QTranslator>
@@ -34,6 +37,16 @@ bool saveTabs(QWidget *page, const QSize &size, const QDir &folder, const QStrin
                                           + suffix));
     }
     return saved;
+}
+
+// The device window once the first read is done.
+bool readDone(RotavisDevice *device)
+{
+    const QDeadlineTimer deadline(20000);
+    while (device->currentState() != RotavisDevice::Ready && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QCoreApplication::processEvents();
+    return device->currentState() == RotavisDevice::Ready;
 }
 
 } // namespace
@@ -80,5 +93,13 @@ int main(int argc, char *argv[])
     KM5x0PersonalizeView personalize(unsupported.get(), nullptr);
     saved &= saveShot(&personalize, QSize(814, 600),
                       folder.filePath(QStringLiteral("personalize") + suffix));
+
+    std::unique_ptr<SimulatedUnit> fbl31Unit;
+    auto fbl31 = startGalleryUnit<KM5x0_FBL_v3, KM5x0_FBL_v3_MainView>(
+            QStringLiteral("km5x0-fbl31"), links, fbl31Unit, testDriver);
+    if (!fbl31 || !readDone(fbl31.get()))
+        return 1;
+    saved &= saveShot(fbl31->currentWidget(), QSize(1135, 736),
+                      folder.filePath(QStringLiteral("fbl31-window") + suffix));
     return saved ? 0 : 1;
 }
