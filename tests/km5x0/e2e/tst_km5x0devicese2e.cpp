@@ -1,4 +1,5 @@
 #include <km5x0driver.h>
+#include <km5x0personalizeview.h>
 #include <pageunit.h>
 #include <processdriver.h>
 #include <serialtestmain.h>
@@ -10,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QLoggingCategory>
 #include <QtTest>
 
@@ -36,7 +38,7 @@ QList<quint16> discoveredBlocks(const QList<SimRequest> &requests)
 
 // The KM5x0 driver scanning simulated units in the test process: the first read, changes made
 // through the page base and stored by autostore with the tail-servo rule, the keep-alive of a
-// unit that cannot be set up, and the scan's port choice.
+// unit that cannot be set up, the scan's port choice and the unit's saved name.
 class tst_KM5x0DevicesE2e : public QObject
 {
     Q_OBJECT
@@ -53,6 +55,7 @@ private slots:
     void undoneChangeIsNeverWritten();
     void exchangedUnitIsEjected();
     void onlySelectedPortsWithNoneProbesNothing();
+    void savedNameRenamesTheUnitForGood();
 
 private:
     // The one device a scan gives, of the class, once it is ready.
@@ -226,6 +229,35 @@ void tst_KM5x0DevicesE2e::onlySelectedPortsWithNoneProbesNothing()
     QVERIFY(m_driver->scan());
     QVERIFY(m_driver->devices().isEmpty());
     QVERIFY(unit->requests().isEmpty());
+}
+
+// The name saved on the personalisation page is the listed name at once, and again when the
+// unit comes back.
+void tst_KM5x0DevicesE2e::savedNameRenamesTheUnitForGood()
+{
+    SimulatedUnit *unit = m_units.start(QStringLiteral("km5x0-fbl31"));
+    QVERIFY(unit);
+    RotavisDevice *device = scanOne(QStringLiteral("KM5x0_FBL_v3"));
+    QVERIFY(device);
+    QCOMPARE(device->name(), QStringLiteral("KM5x0"));
+    QSignalSpy changed(device, &RotavisDevice::deviceChanged);
+
+    KM5x0PersonalizeView page(static_cast<ZVDevice *>(device), nullptr);
+    page.show();
+    page.findChild<QLineEdit *>(QStringLiteral("edtDeviceName"))
+            ->setText(QStringLiteral("Trex 450"));
+    page.findChild<QAbstractButton *>(QStringLiteral("btnSaveChanges"))->click();
+    QCOMPARE(device->name(), QStringLiteral("Trex 450"));
+    QVERIFY(!changed.isEmpty());
+
+    QSignalSpy lost(&m_driver->driver, &RotavisDriver::deviceLost);
+    unit->unplug();
+    QVERIFY(lost.wait(5000));
+    // Plugged in again, on another port.
+    QVERIFY(m_units.start(profile(QStringLiteral("km5x0-fbl31")), QStringLiteral("again")));
+    device = scanOne(QStringLiteral("KM5x0_FBL_v3"));
+    QVERIFY(device);
+    QCOMPARE(device->name(), QStringLiteral("Trex 450"));
 }
 
 SERIAL_TEST_MAIN(tst_KM5x0DevicesE2e)
