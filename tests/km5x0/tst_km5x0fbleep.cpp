@@ -1,10 +1,8 @@
 #include "serialtestmain.h"
 #include "simapplication.h"
-#include "simulateddevice.h"
+#include "tailservounit.h"
 
 #include <km5x0fbleep.h>
-#include <simulatedunitfixture.h>
-#include <zvmessageview.h>
 
 #include <QtTest>
 
@@ -18,31 +16,12 @@ enum TailServoId : quint16 {
     CenterPulseCustom = 0x1064
 };
 
-using Values = QMap<quint16, qint32>;
+// A third-generation unit keeps them at their ids.
+const TailServoLayout Layout{
+        3, FrameRate, FrameRateCustom, CenterPulse, CenterPulseCustom,
+        {FrameRate, FrameRateCustom, CenterPulse, CenterPulseCustom}, 50};
 
-// A third-generation unit holding the four parameters with these stored values.
-SimProfile tailServoUnit(const Values &stored)
-{
-    using SimProfiles::parameter;
-    const auto value = [&](quint16 id) {
-        return stored.value(id);
-    };
-    return SimProfiles::application(
-            3,
-            {parameter(FrameRate, FrameRate, 0, 5, 1, value(FrameRate)),
-             parameter(FrameRateCustom, FrameRateCustom, 0, 1000, 50, value(FrameRateCustom)),
-             parameter(CenterPulse, CenterPulse, 0, 3, 3, value(CenterPulse)),
-             parameter(CenterPulseCustom, CenterPulseCustom, -2000, 30000, 1520,
-                       value(CenterPulseCustom))});
-}
-
-Values stored(int frameRate, int custom, int centerPulse, int customPulse)
-{
-    return {{FrameRate, frameRate},
-            {FrameRateCustom, custom},
-            {CenterPulse, centerPulse},
-            {CenterPulseCustom, customPulse}};
-}
+using Values = TailServoValues;
 
 } // namespace
 
@@ -66,13 +45,8 @@ private:
 
 bool tst_KM5x0FBLEEP::read(SimulatedDevice &sim)
 {
-    if (!sim.start() || !sim.device->initialize())
-        return false;
-    sim.device->setMainView(new ZVMessageView(sim.device, ZVMessageView::Success));
-    m_data = new KM5x0FBLEEP(sim.device);
-    QSignalSpy finished(m_data, &ZVData::dataUpdateFinished);
-    sim.device->setData(m_data, KM5x0FBLEEP::idMin, KM5x0FBLEEP::idMax);
-    return finished.wait(10000) && m_data->isLoaded();
+    m_data = readTailServoUnit<KM5x0FBLEEP>(sim, 10000);
+    return m_data;
 }
 
 void tst_KM5x0FBLEEP::frameRateFollowsTheCenterPulse_data()
@@ -84,30 +58,30 @@ void tst_KM5x0FBLEEP::frameRateFollowsTheCenterPulse_data()
     QTest::addColumn<int>("pending");
 
     QTest::newRow("560 Hz over a 1520 us pulse falls to 50 Hz, as stored")
-            << stored(1, 50, 3, 1520) << Values{{FrameRate, 5}} << 1 << 50 << 0;
+            << Layout.stored(1, 50, 3, 1520) << Values{{FrameRate, 5}} << 1 << 50 << 0;
     QTest::newRow("333 Hz within a 1520 us pulse")
-            << stored(1, 50, 3, 1520) << Values{{FrameRate, 4}} << 4 << 50 << 1;
+            << Layout.stored(1, 50, 3, 1520) << Values{{FrameRate, 4}} << 4 << 50 << 1;
     QTest::newRow("560 Hz over a 960 us pulse")
-            << stored(1, 50, 1, 1520) << Values{{FrameRate, 5}} << 1 << 50 << 0;
+            << Layout.stored(1, 50, 1, 1520) << Values{{FrameRate, 5}} << 1 << 50 << 0;
     QTest::newRow("333 Hz within a 960 us pulse")
-            << stored(1, 50, 1, 1520) << Values{{FrameRate, 4}} << 4 << 50 << 1;
+            << Layout.stored(1, 50, 1, 1520) << Values{{FrameRate, 4}} << 4 << 50 << 1;
     QTest::newRow("560 Hz within a 760 us pulse")
-            << stored(1, 50, 2, 1520) << Values{{FrameRate, 5}} << 5 << 50 << 1;
+            << Layout.stored(1, 50, 2, 1520) << Values{{FrameRate, 5}} << 5 << 50 << 1;
     QTest::newRow("custom 600 Hz over a custom 1520 us pulse falls to 396 Hz")
-            << stored(0, 50, 0, 1520) << Values{{FrameRateCustom, 600}} << 0 << 396 << 1;
+            << Layout.stored(0, 50, 0, 1520) << Values{{FrameRateCustom, 600}} << 0 << 396 << 1;
     QTest::newRow("custom 600 Hz within a custom 500 us pulse")
-            << stored(0, 50, 0, 500) << Values{{FrameRateCustom, 600}} << 0 << 600 << 1;
+            << Layout.stored(0, 50, 0, 500) << Values{{FrameRateCustom, 600}} << 0 << 600 << 1;
     QTest::newRow("longer pulse lowers a fixed rate chosen before")
-            << stored(5, 50, 2, 1520) << Values{{CenterPulse, 3}} << 1 << 50 << 2;
+            << Layout.stored(5, 50, 2, 1520) << Values{{CenterPulse, 3}} << 1 << 50 << 2;
     // Guards: each ends without a second correction.
     QTest::newRow("custom rate at the limit stays")
-            << stored(0, 50, 3, 1520) << Values{{FrameRateCustom, 396}} << 0 << 396 << 1;
+            << Layout.stored(0, 50, 3, 1520) << Values{{FrameRateCustom, 396}} << 0 << 396 << 1;
     QTest::newRow("negative pulse corrects nothing")
-            << stored(5, 50, 2, -1500) << Values{{CenterPulse, 0}} << 5 << 50 << 1;
+            << Layout.stored(5, 50, 2, -1500) << Values{{CenterPulse, 0}} << 5 << 50 << 1;
     QTest::newRow("limit below 50 Hz leaves 50 Hz alone")
-            << stored(1, 50, 2, 25000) << Values{{CenterPulse, 0}} << 1 << 50 << 1;
+            << Layout.stored(1, 50, 2, 25000) << Values{{CenterPulse, 0}} << 1 << 50 << 1;
     QTest::newRow("limit below 50 Hz lowers a fixed rate once")
-            << stored(5, 50, 2, 25000) << Values{{CenterPulse, 0}} << 1 << 50 << 2;
+            << Layout.stored(5, 50, 2, 25000) << Values{{CenterPulse, 0}} << 1 << 50 << 2;
 }
 
 void tst_KM5x0FBLEEP::frameRateFollowsTheCenterPulse()
@@ -117,7 +91,7 @@ void tst_KM5x0FBLEEP::frameRateFollowsTheCenterPulse()
     QFETCH(int, frameRate);
     QFETCH(int, customFrameRate);
     QFETCH(int, pending);
-    SimulatedDevice sim(tailServoUnit(unit));
+    SimulatedDevice sim(Layout.unit(unit));
     QVERIFY(read(sim));
     m_data->setAutostore(false);
 
@@ -132,7 +106,7 @@ void tst_KM5x0FBLEEP::frameRateFollowsTheCenterPulse()
 
 void tst_KM5x0FBLEEP::undoTakesBackChangeAndCorrection()
 {
-    SimulatedDevice sim(tailServoUnit(stored(5, 50, 2, 1520)));
+    SimulatedDevice sim(Layout.unit(Layout.stored(5, 50, 2, 1520)));
     QVERIFY(read(sim));
     m_data->setAutostore(false);
 
