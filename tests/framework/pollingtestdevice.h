@@ -28,6 +28,8 @@ public:
     using ZVDevice::disablePinging;
     using ZVDevice::enablePinging;
     using ZVDevice::hasData;
+    // As a family device names itself (a recovery device: a fixed name).
+    using ZVDevice::setName;
     using ZVDevice::hasPreset;
     using ZVDevice::overrideView;
     using ZVDevice::preset;

@@ -5,6 +5,7 @@
 //   xvfb-run -a build/tests/km5x1-gallery [--language de] FOLDER
 // For looking at the pages; the tests check their contents.
 #include "fbl50simunit.h"
+#include "galleryshots.h"
 #include "galleryapplication.h"
 #include "hostsettings.h"
 #include "km5x1setupunit.h"
@@ -40,36 +41,6 @@
 #include <memory>
 
 namespace {
-
-bool save(QWidget *page, const QSize &size, const QString &path)
-{
-    page->resize(size);
-    page->show();
-    // A text that grew asks each enclosing layout in turn for more room.
-    for (int level = 0; level < 12; ++level)
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QCoreApplication::processEvents();
-    const bool saved = page->grab().save(path);
-    page->hide();
-    QTextStream(stdout) << path << '\n';
-    return saved;
-}
-
-// A simulated unit of the kind on a line in folder, and the device the driver would make for
-// it, showing its page.
-template<class Device, class Page>
-std::unique_ptr<Device> startUnit(const QString &kind, const QTemporaryDir &folder,
-                                  std::unique_ptr<SimulatedUnit> &unit, TestDriver &driver)
-{
-    const SimProfile profile = SimProfileLoader::load(kind);
-    unit = std::make_unique<SimulatedUnit>(profile);
-    if (!unit->start(folder.path(), kind))
-        return nullptr;
-    const QString identifier
-            = CortexSerial::fromData(profile.serial).toString(CortexSerial::UniqueIdentifier);
-    return std::make_unique<Device>(&driver, unit->portPath(), identifier,
-                                    [](ZVDevice *device) { return new Page(device, nullptr); });
-}
 
 // A setup form on a plain widget of its own size, its fonts raised as its page raises them:
 // <folder>/km5x1-<name>-form-tabNN<suffix>.
@@ -110,7 +81,7 @@ bool saveFbl4xPages(KM5x1Generation generation, const QDir &folder, const QStrin
     bool saved = true;
     for (int tab = 0; tab < tabs->count(); ++tab) {
         tabs->setCurrentIndex(tab);
-        saved &= save(unit.view, size,
+        saved &= saveShot(unit.view, size,
                       folder.filePath(prefix + QStringLiteral("-tab%1").arg(tab, 2, 10,
                                                                             QLatin1Char('0'))
                                       + suffix));
@@ -123,7 +94,7 @@ bool saveFbl4xPages(KM5x1Generation generation, const QDir &folder, const QStrin
                {SetupMainView::CustomZizezod, "-custom-revomix"}};
     for (const auto &subview : subviews) {
         unit.view->switchSubview(subview.first);
-        saved &= save(unit.view, QSize(1141, 760),
+        saved &= saveShot(unit.view, QSize(1141, 760),
                       folder.filePath(prefix + QLatin1String(subview.second) + suffix));
     }
     return saved;
@@ -181,7 +152,7 @@ bool saveFbl50Pages(const QDir &folder, const QString &suffix)
     for (int index = 0; index < tabs->count(); ++index) {
         tabs->setCurrentIndex(index);
         const QString name = QStringLiteral("fbl50-tab%1").arg(index, 2, 10, QLatin1Char('0'));
-        saved &= save(view, size, folder.filePath(name + suffix));
+        saved &= saveShot(view, size, folder.filePath(name + suffix));
     }
     view->show();
 
@@ -190,7 +161,7 @@ bool saveFbl50Pages(const QDir &folder, const QString &suffix)
     click("pbScanRx");
     saved &= shows("lblControlAttitudeChannel",
                    QCoreApplication::translate("KM5x1FBLv50EasySetupView", "Move stick!"));
-    saved &= save(view, size, folder.filePath("fbl50-assignment" + suffix));
+    saved &= saveShot(view, size, folder.filePath("fbl50-assignment" + suffix));
     view->show();
     click("pb_skipAttChannel");
     walked();
@@ -202,7 +173,7 @@ bool saveFbl50Pages(const QDir &folder, const QString &suffix)
                              "pbAdjust_SetupMenu_D"})
         click(step);
     walked();
-    saved &= save(view, size, folder.filePath("fbl50-wizard" + suffix));
+    saved &= saveShot(view, size, folder.filePath("fbl50-wizard" + suffix));
     view->show();
     click("pb_setupwizard");
     walked();
@@ -212,11 +183,11 @@ bool saveFbl50Pages(const QDir &folder, const QString &suffix)
     click("pbAdjust_GovMenu_A");
     walked();
     saved &= widget("lbl_eGovRpm")->isVisible();
-    saved &= save(view, size, folder.filePath("fbl50-governor" + suffix));
+    saved &= saveShot(view, size, folder.filePath("fbl50-governor" + suffix));
     view->show();
     click("pbAdjust_GovMenu_B");
     walked();
-    saved &= save(view, size, folder.filePath("fbl50-governor-B" + suffix));
+    saved &= saveShot(view, size, folder.filePath("fbl50-governor-B" + suffix));
     view->show();
     click("pbAdjust_GovMenu_B");
     walked();
@@ -228,7 +199,7 @@ bool saveFbl50Pages(const QDir &folder, const QString &suffix)
                {KM5x1FBLv50MainView::QuickTrim, "fbl50-quicktrim"}};
     for (const auto &subview : subviews) {
         view->switchSubview(subview.first);
-        saved &= save(view, QSize(1100, 800), folder.filePath(subview.second + suffix));
+        saved &= saveShot(view, QSize(1100, 800), folder.filePath(subview.second + suffix));
     }
     view->switchSubview(KM5x1FBLv50MainView::EasySetup);
     return saved;
@@ -246,38 +217,33 @@ int main(int argc, char *argv[])
     }
     const QString language = settingValue(QStringLiteral("language")).toString();
     QTranslator pages;
-    if (pages.load(QStringLiteral(KM5X1_CATALOGUE_PREFIX) + language)) {
-        QCoreApplication::installTranslator(&pages);
-    } else if (language != QLatin1String("en")) {
-        // English is the source language; any other without its catalogue would pass unseen.
-        QTextStream(stderr) << "no KM5x1 catalogue for " << language << '\n';
+    if (!installGalleryCatalogue(pages, QStringLiteral(KM5X1_CATALOGUE_PREFIX), language))
         return 1;
-    }
     const QDir folder(args.first());
     QDir().mkpath(folder.path());
     const QString suffix = QLatin1Char('_') + language + QLatin1String(".png");
     initKM5x1Resources();
 
     KM5x1Driver driver;
-    bool saved = save(driver.configurationWidget(), QSize(768, 956),
+    bool saved = saveShot(driver.configurationWidget(), QSize(768, 956),
                       folder.filePath(QStringLiteral("driversettings") + suffix));
 
     QTemporaryDir links;
     TestDriver testDriver(QStringLiteral("KM5x1"));
     std::unique_ptr<SimulatedUnit> unsupportedUnit;
-    auto unsupported = startUnit<KM5x1Compatibility, KM5x1CompatibilityView>(
+    auto unsupported = startGalleryUnit<KM5x1Compatibility, KM5x1CompatibilityView>(
             QStringLiteral("km5x1-unsupported"), links, unsupportedUnit, testDriver);
     std::unique_ptr<SimulatedUnit> recoveryUnit;
-    auto recovery = startUnit<KM5x1Recovery, KM5x1RecoveryView>(QStringLiteral("km5x1-recovery"),
+    auto recovery = startGalleryUnit<KM5x1Recovery, KM5x1RecoveryView>(QStringLiteral("km5x1-recovery"),
                                                                 links, recoveryUnit, testDriver);
     if (!unsupported || !recovery)
         return 1;
-    saved &= save(unsupported->currentWidget(), QSize(984, 760),
+    saved &= saveShot(unsupported->currentWidget(), QSize(984, 760),
                   folder.filePath(QStringLiteral("unsupported") + suffix));
-    saved &= save(recovery->currentWidget(), QSize(878, 760),
+    saved &= saveShot(recovery->currentWidget(), QSize(878, 760),
                   folder.filePath(QStringLiteral("recovery") + suffix));
     KM5x1PersonalizeView personalize(unsupported.get(), nullptr);
-    saved &= save(&personalize, QSize(814, 600),
+    saved &= saveShot(&personalize, QSize(814, 600),
                   folder.filePath(QStringLiteral("personalize") + suffix));
 
     // The online-content widget of the form's first tab lists what the local service offers.

@@ -184,17 +184,8 @@ void tst_KM5x1DriverConfigWidget::freshDriverHasItsDefaults()
 
 void tst_KM5x1DriverConfigWidget::pageNeverShownSavesNothingBlank()
 {
-    restart({{"connectAllPorts", false}, {"portList", QStringList("cu.kept")}},
-            {{"deviceName", "Bench"}, {"autostore", false}, {"keepAlive", 300}});
-
-    QMetaObject::invokeMethod(driver(), "saveConfiguration");
-    startDriver();
-    const RotavisDriverConfig &settings = driver()->config();
-    QCOMPARE(settings.value("connectAllPorts", DriverSettings).toBool(), false);
-    QCOMPARE(settings.value("portList", DriverSettings).toStringList(), QStringList("cu.kept"));
-    QCOMPARE(settings.value("deviceName", DeviceDefaults), QVariant("Bench"));
-    QCOMPARE(settings.value("autostore", DeviceDefaults), QVariant(false));
-    QCOMPARE(settings.value("keepAlive", DeviceDefaults), QVariant(300));
+    checkUnshownPageKeepsSettings({{"connectAllPorts", false}, {"portList", QStringList("cu.kept")}},
+                                  {{"deviceName", "Bench"}, {"autostore", false}, {"keepAlive", 300}});
 }
 
 void tst_KM5x1DriverConfigWidget::storedKeepAliveBelowTheRangeShowsAndSavesTheMinimum()

@@ -4,6 +4,8 @@
 #include <rotavisdriverconfig.h>
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QVariantMap>
 #include <QWidget>
 #include <QtTest>
@@ -41,6 +43,39 @@ protected:
             m_driver->config().setValue(it.key(), it.value(), RotavisDriverConfig::DeviceDefaults);
         QVERIFY(m_driver->config().save());
         startDriver();
+    }
+
+    // The host's settings dialog saves every driver, also one whose page it never showed: the
+    // stored settings come back unchanged.
+    void checkUnshownPageKeepsSettings(const QVariantMap &driverSettings,
+                                       const QVariantMap &deviceDefaults)
+    {
+        restart(driverSettings, deviceDefaults);
+        QMetaObject::invokeMethod(m_driver.get(), "saveConfiguration");
+        startDriver();
+        const RotavisDriverConfig &settings = m_driver->config();
+        // "Only use selected ports" stores an empty value, which reads as false.
+        for (auto it = driverSettings.cbegin(); it != driverSettings.cend(); ++it) {
+            const QVariant stored = settings.value(it.key(), RotavisDriverConfig::DriverSettings);
+            if (it.value().userType() == QMetaType::Bool)
+                QCOMPARE(stored.toBool(), it.value().toBool());
+            else
+                QCOMPARE(stored, it.value());
+        }
+        for (auto it = deviceDefaults.cbegin(); it != deviceDefaults.cend(); ++it)
+            QCOMPARE(settings.value(it.key(), RotavisDriverConfig::DeviceDefaults), it.value());
+    }
+
+    // Ports of the given names present beside the computer's own, links in folder.
+    static void usePresentPorts(const QTemporaryDir &folder, const QStringList &names)
+    {
+        QVERIFY(folder.isValid());
+        QStringList paths;
+        for (const QString &name : names) {
+            paths << folder.filePath(name);
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), paths.constLast()));
+        }
+        qputenv("ROTAVIS_EXTRA_PORTS", QFile::encodeName(paths.join(QLatin1Char(':'))));
     }
 
 private:

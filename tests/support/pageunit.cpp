@@ -35,21 +35,34 @@ SimProfile changed(SimProfile profile, const UnitChange &change)
 
 } // namespace
 
-QList<QList<int>> writtenIds(const QList<SimRequest> &requests,
-                             const std::function<int(quint16 address)> &idAt)
+QList<QMap<quint16, qint16>> writtenValues(const QList<SimRequest> &requests)
 {
-    QList<QList<int>> written;
+    QList<QMap<quint16, qint16>> written;
     for (const SimRequest &request : requests) {
         if (request.frame.command != SimAppCommand::WriteWorking)
             continue;
         const QByteArray &bytes = request.frame.data;
-        QList<int> ids;
+        QMap<quint16, qint16> values;
         if (!bytes.isEmpty() && (quint8(bytes.at(0)) & BatchMark)) {
             for (int at = 1; at + 4 <= bytes.size(); at += 4)
-                ids << idAt(SimBytes::u16(bytes, at));
+                values.insert(SimBytes::u16(bytes, at), qint16(SimBytes::u16(bytes, at + 2)));
         } else if (bytes.size() >= 2) {
-            ids << idAt(SimBytes::u16(bytes, 0));
+            const quint16 value = bytes.size() >= 4 ? SimBytes::u16(bytes, 2) : 0;
+            values.insert(SimBytes::u16(bytes, 0), qint16(value));
         }
+        written << values;
+    }
+    return written;
+}
+
+QList<QList<int>> writtenIds(const QList<SimRequest> &requests,
+                             const std::function<int(quint16 address)> &idAt)
+{
+    QList<QList<int>> written;
+    for (const QMap<quint16, qint16> &values : writtenValues(requests)) {
+        QList<int> ids;
+        for (const quint16 address : values.keys())
+            ids << idAt(address);
         std::sort(ids.begin(), ids.end());
         written << ids;
     }

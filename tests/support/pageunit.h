@@ -10,6 +10,7 @@
 #include <zvdata.h>
 
 #include <QList>
+#include <QMap>
 #include <QPair>
 
 #include <functional>
@@ -17,6 +18,8 @@
 // A change to a simulated unit's table before it starts.
 using UnitChange = std::function<void(SimApplicationImage &)>;
 
+// The values of each write request among the requests, by address.
+QList<QMap<quint16, qint16>> writtenValues(const QList<SimRequest> &requests);
 // The ids of each write request among the requests, each request's in ascending order; idAt
 // gives the id the unit keeps at an address.
 QList<QList<int>> writtenIds(const QList<SimRequest> &requests,

@@ -83,12 +83,7 @@ private:
 void tst_TYPlusDriverConfigWidget::initTestCase()
 {
     // Two present ports beside the computer's own.
-    QVERIFY(m_ports.isValid());
-    for (const char *name : {"cu.present", "cu.other"})
-        QVERIFY(QFile::link(QStringLiteral("/dev/null"), m_ports.filePath(QLatin1String(name))));
-    qputenv("ROTAVIS_EXTRA_PORTS",
-            QFile::encodeName(m_ports.filePath(QStringLiteral("cu.present")) + QLatin1Char(':')
-                              + m_ports.filePath(QStringLiteral("cu.other"))));
+    usePresentPorts(m_ports, {"cu.present", "cu.other"});
 }
 
 void tst_TYPlusDriverConfigWidget::init()
@@ -288,19 +283,9 @@ void tst_TYPlusDriverConfigWidget::freshDriverHasItsDefaults()
 
 void tst_TYPlusDriverConfigWidget::acceptingWithoutShowingKeepsTheSettings()
 {
-    restart({{"connectAllPorts", false}, {"portList", QStringList{"cu.present", "cu.gone"}}},
+    checkUnshownPageKeepsSettings(
+            {{"connectAllPorts", false}, {"portList", QStringList({"cu.present", "cu.gone"})}},
             {{"deviceName", "Workshop"}, {"autostore", false}, {"keepAlive", 250}});
-
-    // The host's settings dialog saves every driver, also one whose page it never showed.
-    QMetaObject::invokeMethod(driver(), "saveConfiguration");
-    startDriver();
-    const RotavisDriverConfig &settings = driver()->config();
-    QCOMPARE(settings.value("connectAllPorts", DriverSettings).toBool(), false);
-    QCOMPARE(settings.value("portList", DriverSettings).toStringList(),
-             QStringList({"cu.present", "cu.gone"}));
-    QCOMPARE(settings.value("deviceName", DeviceDefaults), QVariant("Workshop"));
-    QCOMPARE(settings.value("autostore", DeviceDefaults), QVariant(false));
-    QCOMPARE(settings.value("keepAlive", DeviceDefaults), QVariant(250));
 }
 
 void tst_TYPlusDriverConfigWidget::shownPageShowsTheStoredSettings()

@@ -1,15 +1,14 @@
 #include "serialtestmain.h"
 #include "simapplication.h"
-#include "simulateddevice.h"
+#include "tailservounit.h"
 
-#include <simulatedunitfixture.h>
 #include <typlusfbleep.h>
-#include <zvmessageview.h>
 
 #include <QtTest>
 
 namespace {
 
+// The four tail servo parameters, at addresses of their own.
 enum TailServoId : quint16 {
     Frequency = 146,
     FrequencyCustom = 147,
@@ -17,31 +16,11 @@ enum TailServoId : quint16 {
     CenterPulseCustom = 149
 };
 
-using Values = QMap<quint16, qint32>;
+const TailServoLayout Layout{
+        4, Frequency, FrequencyCustom, CenterPulse, CenterPulseCustom,
+        {0x0400, 0x0401, 0x0402, 0x0403}, 333};
 
-// A unit holding the four tail servo parameters with these stored values, at addresses of
-// their own.
-SimProfile tailServoUnit(const Values &stored)
-{
-    using SimProfiles::parameter;
-    const auto value = [&](quint16 id) {
-        return stored.value(id);
-    };
-    return SimProfiles::application(
-            4,
-            {parameter(Frequency, 0x0400, 0, 5, 1, value(Frequency)),
-             parameter(FrequencyCustom, 0x0401, 0, 1000, 333, value(FrequencyCustom)),
-             parameter(CenterPulse, 0x0402, 0, 3, 3, value(CenterPulse)),
-             parameter(CenterPulseCustom, 0x0403, -2000, 30000, 1520, value(CenterPulseCustom))});
-}
-
-Values stored(int frequency, int custom, int centerPulse, int customPulse)
-{
-    return {{Frequency, frequency},
-            {FrequencyCustom, custom},
-            {CenterPulse, centerPulse},
-            {CenterPulseCustom, customPulse}};
-}
+using Values = TailServoValues;
 
 } // namespace
 
@@ -66,13 +45,8 @@ private:
 
 bool tst_TYPlusFBLEEP::read(SimulatedDevice &sim)
 {
-    if (!sim.start() || !sim.device->initialize())
-        return false;
-    sim.device->setMainView(new ZVMessageView(sim.device, ZVMessageView::Success));
-    m_data = new TYPlusFBLEEP(sim.device);
-    QSignalSpy finished(m_data, &ZVData::dataUpdateFinished);
-    sim.device->setData(m_data, TYPlusFBLEEP::idMin, TYPlusFBLEEP::idMax);
-    return finished.wait(5000) && m_data->isLoaded();
+    m_data = readTailServoUnit<TYPlusFBLEEP>(sim, 5000);
+    return m_data;
 }
 
 void tst_TYPlusFBLEEP::frameRateFollowsTheCenterPulse_data()
@@ -84,35 +58,35 @@ void tst_TYPlusFBLEEP::frameRateFollowsTheCenterPulse_data()
     QTest::addColumn<int>("pending");
 
     QTest::newRow("560 Hz over a 1520 us pulse falls to 50 Hz, as stored")
-            << stored(1, 333, 3, 1520) << Values{{Frequency, 5}} << 1 << 333 << 0;
+            << Layout.stored(1, 333, 3, 1520) << Values{{Frequency, 5}} << 1 << 333 << 0;
     QTest::newRow("560 Hz within a 760 us pulse")
-            << stored(1, 333, 2, 1520) << Values{{Frequency, 5}} << 5 << 333 << 1;
+            << Layout.stored(1, 333, 2, 1520) << Values{{Frequency, 5}} << 5 << 333 << 1;
     QTest::newRow("560 Hz over a 960 us pulse")
-            << stored(1, 333, 1, 1520) << Values{{Frequency, 5}} << 1 << 333 << 0;
+            << Layout.stored(1, 333, 1, 1520) << Values{{Frequency, 5}} << 1 << 333 << 0;
     QTest::newRow("333 Hz within a 1520 us pulse")
-            << stored(1, 333, 3, 1520) << Values{{Frequency, 4}} << 4 << 333 << 1;
+            << Layout.stored(1, 333, 3, 1520) << Values{{Frequency, 4}} << 4 << 333 << 1;
     QTest::newRow("333 Hz within a 960 us pulse")
-            << stored(1, 333, 1, 1520) << Values{{Frequency, 4}} << 4 << 333 << 1;
+            << Layout.stored(1, 333, 1, 1520) << Values{{Frequency, 4}} << 4 << 333 << 1;
     QTest::newRow("custom 400 Hz over a 1520 us pulse falls to the limit")
-            << stored(0, 333, 3, 1520) << Values{{FrequencyCustom, 400}} << 0 << 396 << 1;
+            << Layout.stored(0, 333, 3, 1520) << Values{{FrequencyCustom, 400}} << 0 << 396 << 1;
     QTest::newRow("custom rate at the limit")
-            << stored(0, 333, 3, 1520) << Values{{FrequencyCustom, 396}} << 0 << 396 << 1;
+            << Layout.stored(0, 333, 3, 1520) << Values{{FrequencyCustom, 396}} << 0 << 396 << 1;
     QTest::newRow("custom rate over a custom 1500 us pulse")
-            << stored(0, 333, 0, 1000) << Values{{CenterPulseCustom, 1500}, {FrequencyCustom, 401}}
+            << Layout.stored(0, 333, 0, 1000) << Values{{CenterPulseCustom, 1500}, {FrequencyCustom, 401}}
             << 0 << 400 << 2;
     QTest::newRow("longer pulse lowers a fixed rate chosen before")
-            << stored(5, 333, 2, 1520) << Values{{CenterPulse, 3}} << 1 << 333 << 2;
+            << Layout.stored(5, 333, 2, 1520) << Values{{CenterPulse, 3}} << 1 << 333 << 2;
     // A custom pulse the rule cannot work with.
     QTest::newRow("no pulse at -1000 us")
-            << stored(5, 333, 2, -1000) << Values{{CenterPulse, 0}} << 5 << 333 << 1;
+            << Layout.stored(5, 333, 2, -1000) << Values{{CenterPulse, 0}} << 5 << 333 << 1;
     QTest::newRow("negative pulse")
-            << stored(5, 333, 2, -1500) << Values{{CenterPulse, 0}} << 5 << 333 << 1;
+            << Layout.stored(5, 333, 2, -1500) << Values{{CenterPulse, 0}} << 5 << 333 << 1;
     QTest::newRow("limit below 50 Hz lowers a fixed rate once")
-            << stored(5, 333, 2, 25000) << Values{{CenterPulse, 0}} << 1 << 333 << 2;
+            << Layout.stored(5, 333, 2, 25000) << Values{{CenterPulse, 0}} << 1 << 333 << 2;
     QTest::newRow("limit below 50 Hz leaves 50 Hz alone")
-            << stored(1, 333, 2, 25000) << Values{{CenterPulse, 0}} << 1 << 333 << 1;
+            << Layout.stored(1, 333, 2, 25000) << Values{{CenterPulse, 0}} << 1 << 333 << 1;
     QTest::newRow("limit below 50 Hz for a custom rate")
-            << stored(0, 333, 2, 25000) << Values{{CenterPulse, 0}} << 0 << 38 << 2;
+            << Layout.stored(0, 333, 2, 25000) << Values{{CenterPulse, 0}} << 0 << 38 << 2;
 }
 
 void tst_TYPlusFBLEEP::frameRateFollowsTheCenterPulse()
@@ -122,7 +96,7 @@ void tst_TYPlusFBLEEP::frameRateFollowsTheCenterPulse()
     QFETCH(int, frequency);
     QFETCH(int, customFrequency);
     QFETCH(int, pending);
-    SimulatedDevice sim(tailServoUnit(unit));
+    SimulatedDevice sim(Layout.unit(unit));
     QVERIFY(read(sim));
     m_data->setAutostore(false);
 
@@ -148,7 +122,7 @@ void tst_TYPlusFBLEEP::unitWithoutTheTailServoCorrectsNothing()
 
 void tst_TYPlusFBLEEP::changeAndCorrectionAreWrittenTogether()
 {
-    SimulatedDevice sim(tailServoUnit(stored(5, 333, 2, 1520)));
+    SimulatedDevice sim(Layout.unit(Layout.stored(5, 333, 2, 1520)));
     QVERIFY(read(sim));
     m_data->setAutostore(true);
     sim.takeRequests();

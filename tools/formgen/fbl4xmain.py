@@ -2,21 +2,48 @@
 the scroll area that shows one sub-page at a time, and the pending-changes bar. A family's
 Look gives its class, picture folder and the styles of the titles and the bar."""
 
+import os
+import sys
+
 from formgen import Form, Widget, enum, flags, font, number, rect, string
 from blocks import label, layout, spacer
 
 UPDATE_NOTICE = "We strongly recommend updating this device to the latest firmware."
 MYRIAD = "Myriad Pro"
+BLACK_FADE = ("background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, "
+              "stop:0 rgba(0, 0, 0, 255), stop:1 rgba(0, 0, 0, 0));\nborder-radius: 10px;")
+WHITE_TEXT = "color: rgb(255, 255, 255);"
 
 
 class Look:
-    def __init__(self, cls, pictures, title_style, bar_style, check_style, size):
+    """plain_frames: the frames set no shape of their own. bar_first: the pending-changes bar
+    is made before the scroll area, its check box after the save button (the tab order)."""
+
+    def __init__(self, cls, pictures, title_style, bar_style, check_style, size,
+                 plain_frames=False, bar_first=False):
         self.cls = cls
         self.pictures = pictures
         self.title_style = title_style
         self.bar_style = bar_style
         self.check_style = check_style
         self.size = size
+        self.plain_frames = plain_frames
+        self.bar_first = bar_first
+
+
+def black_and_white_look(cls, pictures, size, **options):
+    """White titles on a black fade, the bar a black fade."""
+    return Look(cls, pictures, title_style=WHITE_TEXT + "\n" + BLACK_FADE,
+                bar_style=".QFrame\n{\n" + BLACK_FADE + "\n}", check_style=WHITE_TEXT,
+                size=size, **options)
+
+
+def write_main_form(look, argv):
+    """The command line of a family's script: SCRIPT FOLDER writes FOLDER/<class>.ui."""
+    if len(argv) != 2:
+        sys.exit("usage: %s FOLDER" % os.path.basename(argv[0]))
+    form = main_form(look)
+    form.write(os.path.join(argv[1], form.cls + ".ui"))
 
 
 def _larger(widget):
@@ -28,9 +55,9 @@ def _title(name, text, look):
     return _larger(heading.number("margin", 5).number("indent", 5))
 
 
-def _panel(name, sheet):
-    frame = Widget("QFrame", name).style(sheet)
-    return frame.frame_shape("StyledPanel", "Raised")
+def _panel(frame, sheet, look):
+    frame.style(sheet)
+    return frame if look.plain_frames else frame.frame_shape("StyledPanel", "Raised")
 
 
 def update_notice(look):
@@ -45,8 +72,8 @@ def update_notice(look):
     column.add(picture.align("Qt::AlignHCenter", "Qt::AlignTop"))
     grid.add(column, 1, 0)
     content = Widget("QFrame", "frmUpdateNoticeContent").policy("Expanding", "Preferred")
-    content.style("#frmUpdateNoticeContent\n{\nbackground-color: rgb(255, 255, 255);\n"
-                  "border-radius: 10px;\n}\n").frame_shape("StyledPanel", "Raised")
+    content = _panel(content, "#frmUpdateNoticeContent\n{\nbackground-color: rgb(255, 255, 255);\n"
+                     "border-radius: 10px;\n}\n", look)
     content_grid = content.set_layout(layout("QGridLayout", "gridLayout_35")).layout
     content_grid.add(_title("lblFirmwareUpdateAvailable", "Firmware Update Available", look), 0, 0)
     text = label("lblUpdateNoticeText", UPDATE_NOTICE).prop("textFormat", enum("Qt::AutoText"))
@@ -60,17 +87,20 @@ def update_notice(look):
 
 
 def pending_bar(look):
-    bar = _panel("frmSaveChangesAutomaticallyHeader", look.bar_style)
+    bar = _panel(Widget("QFrame", "frmSaveChangesAutomaticallyHeader"), look.bar_style, look)
     grid = bar.set_layout(layout("QGridLayout", "gridLayout_23")).layout
     check = Widget("QCheckBox", "chkSaveSettingsAutomatically").policy("Expanding", "Fixed")
     check.font(font(family=MYRIAD)).style(look.check_style).text("Save Changes Automatically")
-    grid.add(_larger(check), 0, 0)
+    if not look.bar_first:
+        grid.add(_larger(check), 0, 0)
     caption = label("label_120").policy("Maximum", "Preferred").font(font(family=MYRIAD))
     grid.add(_larger(caption.text("Modifications:")), 0, 1)
     count = label("lblPendingSettingsCount").policy("Maximum", "Preferred")
     grid.add(_larger(count.font(font(family=MYRIAD)).text("0", notr=True)), 0, 2)
     save = Widget("QPushButton", "btnSavePendingSettings").min_size(200, 0).text("Save now")
     grid.add(save, 0, 3)
+    if look.bar_first:
+        grid.add(_larger(check), 0, 0)
     undo = Widget("QPushButton", "btnUndoPendingSettings").min_size(200, 0).text("Undo")
     grid.add(undo, 0, 4)
     return bar
@@ -82,12 +112,15 @@ def main_form(look):
     root.style("#frmCustomSwashplateMixer\n{\n\tbackground-color: rgb(255, 255, 255);\n}")
     top = root.set_layout(layout("QGridLayout", "gridLayout_9", margins=(0, 0, 0, 0))).layout
     top.add(update_notice(look), 1, 0)
+    if look.bar_first:
+        top.add(pending_bar(look), 3, 0)
     display = Widget("QScrollArea", "display").frame_shape("NoFrame", None)
     display.flag("widgetResizable", True)
     placeholder = Widget("QWidget", "scrollAreaWidgetContents")
     display.pages.append(placeholder.prop("geometry", rect(0, 0, width, 566)))
     top.add(display, 2, 0)
-    top.add(pending_bar(look), 3, 0)
+    if not look.bar_first:
+        top.add(pending_bar(look), 3, 0)
     form = Form(look.cls, root)
     # Save and undo are offered only while changes are not stored at once.
     form.connect("chkSaveSettingsAutomatically", "toggled(bool)", "btnSavePendingSettings",

@@ -30,12 +30,7 @@ KM5x1PersonalizeView::KM5x1PersonalizeView(ZVDevice *device, ZVDeviceView *paren
     initKM5x1Resources();
     d->ui.setupUi(this);
     resizeFonts();
-    // The form carries the cloud synchronisation, which the family does not offer.
-    d->ui.lblDknCloudHeader->hide();
-    d->ui.lblDknCloudDesc->hide();
-    d->ui.chkDknCloud->hide();
-    bindWidgets({d->ui.lblDeviceImage, d->ui.edtDeviceName, d->ui.lblDeviceImageTyrlin,
-                 d->ui.lblDeviceImageCustom, d->ui.btnGrpDeviceImage, d->ui.rbCustomImage});
+    bindForm(d->ui);
 }
 
 KM5x1PersonalizeView::~KM5x1PersonalizeView() = default;

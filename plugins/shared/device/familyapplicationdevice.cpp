@@ -9,17 +9,20 @@ FamilyApplicationDevicePrivate::FamilyApplicationDevicePrivate(RotavisDriver *dr
                                                                const QString &portName,
                                                                const QString &uniqueIdentifier,
                                                                FamilyDevice::IdentityRead identity,
-                                                               const FamilyTraits &traits)
+                                                               const FamilyTraits &traits,
+                                                               FamilyApplicationDevice::KeepAlive keepAlive)
     : FamilyDevicePrivate(driver, uniqueIdentifier,
                           SYSPort(portName, FamilyApplicationDevice::PortRetries), traits)
     , identity(identity)
+    , keepAlive(keepAlive)
 { }
 
 FamilyApplicationDevice::FamilyApplicationDevice(RotavisDriver *driver, const QString &portName,
                                                  const QString &uniqueIdentifier,
-                                                 IdentityRead identity, const FamilyTraits &traits)
+                                                 IdentityRead identity, const FamilyTraits &traits,
+                                                 KeepAlive keepAlive)
     : FamilyApplicationDevice(*new FamilyApplicationDevicePrivate(
-            driver, portName, uniqueIdentifier, identity, traits))
+            driver, portName, uniqueIdentifier, identity, traits, keepAlive))
 { }
 
 FamilyApplicationDevice::FamilyApplicationDevice(FamilyApplicationDevicePrivate &dd)
@@ -45,9 +48,11 @@ bool FamilyApplicationDevice::verify()
     Q_D(FamilyApplicationDevice);
     // The fourth generation's command set is the third's with the feature and revision reads.
     TYCommandV4 command(port());
-    if (isInitialized())
-        return command.PCConnect(ushort(initCode())) || refuse("Keep-alive handshake");
-    return readIdentity(command, d->identity);
+    if (!isInitialized())
+        return readIdentity(command, d->identity);
+    if (d->keepAlive == IdentityCheck)
+        return checkIdentity(command);
+    return command.PCConnect(ushort(initCode())) || refuse("Keep-alive handshake");
 }
 
 void FamilyApplicationDevice::readParameters(ZVData *parameters, quint16 idMin, quint16 idMax,

@@ -8,13 +8,17 @@ struct FamilyTraits;
 class ZVData;
 
 // A unit running application firmware of the third or fourth command generation: the identity
-// read before initialisation, the init-code handshake after it.
+// read before initialisation, a keep-alive check after it.
 class FamilyApplicationDevice : public FamilyDevice
 {
     Q_OBJECT
 
 public:
     ~FamilyApplicationDevice() override;
+
+    // The keep-alive check of an initialised device: the init-code handshake, or the identity
+    // read again and its serial compared, for a unit whose firmware the plug-in cannot talk to.
+    enum KeepAlive { Handshake, IdentityCheck };
 
     bool verify() override;
 
@@ -26,7 +30,7 @@ public:
 protected:
     FamilyApplicationDevice(RotavisDriver *driver, const QString &portName,
                             const QString &uniqueIdentifier, IdentityRead identity,
-                            const FamilyTraits &traits);
+                            const FamilyTraits &traits, KeepAlive keepAlive = Handshake);
     explicit FamilyApplicationDevice(FamilyApplicationDevicePrivate &dd);
 
     // Attaches the parameter set and the main view, and queues the first read of the ids

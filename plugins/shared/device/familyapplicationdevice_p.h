@@ -11,9 +11,12 @@ class FamilyApplicationDevicePrivate : public FamilyDevicePrivate
 public:
     FamilyApplicationDevicePrivate(RotavisDriver *driver, const QString &portName,
                                    const QString &uniqueIdentifier,
-                                   FamilyDevice::IdentityRead identity, const FamilyTraits &traits);
+                                   FamilyDevice::IdentityRead identity, const FamilyTraits &traits,
+                                   FamilyApplicationDevice::KeepAlive keepAlive =
+                                           FamilyApplicationDevice::Handshake);
 
     const FamilyDevice::IdentityRead identity;
+    const FamilyApplicationDevice::KeepAlive keepAlive;
 };
 
 #endif // FAMILYAPPLICATIONDEVICE_P_H

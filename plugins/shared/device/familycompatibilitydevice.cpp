@@ -7,9 +7,10 @@
 
 FamilyCompatibilityDevice::FamilyCompatibilityDevice(RotavisDriver *driver, const QString &portName,
                                                      const QString &uniqueIdentifier,
-                                                     const FamilyTraits &traits)
+                                                     const FamilyTraits &traits,
+                                                     KeepAlive keepAlive)
     : FamilyCompatibilityDevice(*new FamilyApplicationDevicePrivate(
-            driver, portName, uniqueIdentifier, Versions, traits))
+            driver, portName, uniqueIdentifier, Versions, traits, keepAlive))
 { }
 
 FamilyCompatibilityDevice::FamilyCompatibilityDevice(FamilyApplicationDevicePrivate &dd)

@@ -19,7 +19,8 @@ public:
 
 protected:
     FamilyCompatibilityDevice(RotavisDriver *driver, const QString &portName,
-                              const QString &uniqueIdentifier, const FamilyTraits &traits);
+                              const QString &uniqueIdentifier, const FamilyTraits &traits,
+                              KeepAlive keepAlive = Handshake);
     explicit FamilyCompatibilityDevice(FamilyApplicationDevicePrivate &dd);
 };
 

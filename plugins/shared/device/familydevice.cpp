@@ -7,6 +7,7 @@
 #include <rotavislogging.h>
 #include <tycommandv4.h>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 FamilyDevicePrivate::FamilyDevicePrivate(RotavisDriver *driver, const QString &uniqueIdentifier,
@@ -19,7 +20,7 @@ FamilyDevice::FamilyDevice(FamilyDevicePrivate &dd)
     : ZVDevice(dd)
 { }
 
-bool FamilyDevice::start(const char *descriptionFormat)
+bool FamilyDevice::start(const char *descriptionFormat, const char *fixedName)
 {
     // A copy shares the device's handle; opening it opens the device's port.
     SYSPort devicePort(port());
@@ -39,7 +40,8 @@ bool FamilyDevice::start(const char *descriptionFormat)
 
     Q_D(FamilyDevice);
     setIcon(d->traits.icon());
-    setName(config().value(QStringLiteral("deviceName")).toString());
+    setName(fixedName ? QCoreApplication::translate(metaObject()->className(), fixedName)
+                      : config().value(QStringLiteral("deviceName")).toString());
     const QString shortPortName = QFileInfo(devicePort.portName()).fileName();
     setTranslatedDescription(descriptionFormat, {driver()->name(), shortPortName, serialNumber()});
     return true;
@@ -65,6 +67,14 @@ bool FamilyDevice::readIdentity(TYCommandV4 &command, IdentityRead read)
             setSvnRevision(value);
     }
     return true;
+}
+
+bool FamilyDevice::checkIdentity(TYCommandV4 &command)
+{
+    FamilyApplicationIdentity identity;
+    if (!identity.read(command))
+        return refuse("Identity check");
+    return identity.uniqueIdentifier() == uniqueIdentifier();
 }
 
 void FamilyDevice::showMainView(const FamilyViewFactory &mainView)

@@ -31,12 +31,15 @@ protected:
     explicit FamilyDevice(FamilyDevicePrivate &dd);
 
     // False when the device ejected itself. The description's "%1 on %2 - %3" comes
-    // marked for translation in the concrete class's context.
-    bool start(const char *descriptionFormat);
+    // marked for translation in the concrete class's context, as does a fixed name, which a
+    // unit without an identifier of its own has in place of its "deviceName".
+    bool start(const char *descriptionFormat, const char *fixedName = nullptr);
     enum IdentityRead { Versions, VersionsAndFeatures };
     // The identity read before initialisation: false when it fails or another unit answers.
     // Feature bits and source revision are taken when the unit gives them.
     bool readIdentity(TYCommandV4 &command, IdentityRead read);
+    // The identity read again, stored nowhere: false when it fails or another unit answers.
+    bool checkIdentity(TYCommandV4 &command);
     void showMainView(const FamilyViewFactory &mainView);
     // Logs why a keep-alive or identity check failed, with the line's reason; returns false.
     bool refuse(const char *check);

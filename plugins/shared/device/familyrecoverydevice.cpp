@@ -1,6 +1,7 @@
 #include "familyrecoverydevice.h"
 
 #include "familydevice_p.h"
+#include "familytraits.h"
 
 #include <cortexserial.h>
 #include <tycommandblv2.h>
@@ -15,12 +16,21 @@ struct BootloaderIdentity
     unsigned char hardwareMinor = 0;
     CortexSerial serial;
 
-    bool read(const SYSPort &port)
+    bool read(const SYSPort &port, const FamilyTraits &traits)
     {
+        if (traits.bootloaderGeneration < 2) {
+            TYCommandBL command(port);
+            return command.getBootloaderInfo(hardwareMajor, hardwareMinor);
+        }
         TYCommandBLV2 command(port);
         return command.getBootloaderInfo(id, hardwareMajor, hardwareMinor, serial);
     }
-    QString uniqueIdentifier() const { return serial.toString(CortexSerial::UniqueIdentifier); }
+    // A bootloader without a serial gives the empty identifier that its family's units share.
+    QString uniqueIdentifier() const
+    {
+        return serial.isEmpty() ? QStringLiteral("")
+                                : serial.toString(CortexSerial::UniqueIdentifier);
+    }
 };
 
 } // namespace
@@ -40,7 +50,7 @@ bool FamilyRecoveryDevice::probe(const SYSPort &port, QString &uniqueIdentifier,
                                  const FamilyTraits &traits)
 {
     BootloaderIdentity identity;
-    if (!identity.read(port) || identity.hardwareMajor != traits.hardwareMajor)
+    if (!identity.read(port, traits) || identity.hardwareMajor != traits.hardwareMajor)
         return false;
     uniqueIdentifier = identity.uniqueIdentifier();
     return true;
@@ -49,8 +59,9 @@ bool FamilyRecoveryDevice::probe(const SYSPort &port, QString &uniqueIdentifier,
 bool FamilyRecoveryDevice::verify()
 {
     // No handshake in the bootloader: every tick repeats the query.
+    Q_D(FamilyDevice);
     BootloaderIdentity identity;
-    if (!identity.read(port()))
+    if (!identity.read(port(), d->traits))
         return refuse("Bootloader query");
     if (identity.uniqueIdentifier() != uniqueIdentifier())
         return false;

@@ -21,6 +21,10 @@ protected:
     FamilyRecoveryDevice(RotavisDriver *driver, const QString &portName,
                          const QString &uniqueIdentifier, const FamilyTraits &traits);
     explicit FamilyRecoveryDevice(FamilyDevicePrivate &dd);
+
+private:
+    // The family's bootloader generation, for every tick's query.
+    Q_DECLARE_PRIVATE(FamilyDevice)
 };
 
 #endif // FAMILYRECOVERYDEVICE_H

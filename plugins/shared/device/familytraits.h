@@ -31,6 +31,9 @@ struct FamilyTraits
     // An FBL 5.0 unit's receiver scan is started by a stick command; a family whose units
     // lack it answers false and sends nothing.
     bool startsReceiverScan = true;
+    // The bootloader's command generation: 1 answers with one byte of hardware version and no
+    // serial, so its units share the empty identifier; 2 gives id, hardware and serial.
+    unsigned char bootloaderGeneration = 2;
 };
 
 #endif // FAMILYTRAITS_H

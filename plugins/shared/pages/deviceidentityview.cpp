@@ -29,8 +29,11 @@ void DeviceIdentityView::bindWidgets(const Widgets &widgets)
     if (widgets.firmwareVersion)
         widgets.firmwareVersion->setText(dev->firmwareVersion());
     widgets.hardwareVersion->setText(dev->hardwareVersion());
-    widgets.serialNumber->setText(dev->serialNumber());
-
+    if (widgets.serialNumber)
+        widgets.serialNumber->setText(dev->serialNumber());
+    // A bootloader that reports no serial number gets no online content.
+    if (!widgets.onlineContent)
+        return;
     widgets.onlineContent->setDeviceUID(dev->uniqueIdentifier());
     widgets.onlineContent->setDeviceSerial(dev->serialNumber());
     connect(widgets.onlineContent, &DKNetOnlineContent::contentReady, this,
@@ -39,10 +42,19 @@ void DeviceIdentityView::bindWidgets(const Widgets &widgets)
             &DeviceIdentityView::dknetCachedContentReady);
 }
 
+void DeviceIdentityView::showFixedIdentity()
+{
+    Q_D(DeviceIdentityView);
+    d->followsSettings = false;
+    d->widgets.name->setText(device()->name());
+}
+
 void DeviceIdentityView::showEvent(QShowEvent *event)
 {
     Q_D(DeviceIdentityView);
     ZVDeviceView::showEvent(event);
+    if (!d->followsSettings)
+        return;
     const RotavisDeviceConfig &config = deviceConfig();
     DevicePicture::showScaled(d->widgets.picture,
                               DevicePicture::shownPicture(config, d->defaultImage));

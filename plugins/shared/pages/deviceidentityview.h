@@ -21,8 +21,8 @@ public:
         QLabel *name;
         QLabel *firmwareVersion; // null where the unit reports none
         QLabel *hardwareVersion;
-        QLabel *serialNumber;
-        DKNetOnlineContent *onlineContent;
+        QLabel *serialNumber; // null where the unit reports none
+        DKNetOnlineContent *onlineContent; // null where the page offers none
     };
 
     ~DeviceIdentityView() override;
@@ -33,6 +33,9 @@ protected:
 
     // Fills the versions and hands the unit's identity to the online content.
     void bindWidgets(const Widgets &widgets);
+    // After bindWidgets: the name label shows the device's name, set once, and the picture
+    // stays the form's; the page no longer follows the unit's settings when shown.
+    void showFixedIdentity();
     void showEvent(QShowEvent *event) override;
 
 private slots:

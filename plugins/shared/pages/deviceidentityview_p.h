@@ -18,6 +18,7 @@ public:
 
     QString defaultImage;
     bool resetToBootloader;
+    bool followsSettings = true;
     DeviceIdentityView::Widgets widgets{};
 };
 

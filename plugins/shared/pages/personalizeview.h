@@ -46,6 +46,17 @@ protected:
     PersonalizeView(PersonalizeViewPrivate &dd, ZVDevice *device, ZVDeviceView *parentView);
 
     void bindWidgets(const Widgets &widgets);
+    // Binds a family form with the usual object names; the form's cloud synchronisation rows,
+    // which no family offers, are hidden.
+    template<class Form>
+    void bindForm(Form &form)
+    {
+        form.lblDknCloudHeader->hide();
+        form.lblDknCloudDesc->hide();
+        form.chkDknCloud->hide();
+        bindWidgets({form.lblDeviceImage, form.edtDeviceName, form.lblDeviceImageTyrlin,
+                     form.lblDeviceImageCustom, form.btnGrpDeviceImage, form.rbCustomImage});
+    }
     void showEvent(QShowEvent *event) override;
 
 private slots:

@@ -20,8 +20,8 @@ public:
         QLabel *picture;
         QLabel *name;
         QLabel *hardwareVersion;
-        QLabel *serialNumber;
-        DKNetOnlineContent *onlineContent;
+        QLabel *serialNumber; // null: the bootloader reports none
+        DKNetOnlineContent *onlineContent; // null: no online content without a serial number
     };
 
     ~RecoveryView() override;
@@ -30,6 +30,10 @@ protected:
     RecoveryView(RecoveryViewPrivate &dd, ZVDevice *device, ZVDeviceView *parentView);
 
     void bindWidgets(const Widgets &widgets);
+    // Flashes the update file at imagePath (typically a built-in restore image) into the unit,
+    // which is in its bootloader already: no file dialog, no reset request. An image that
+    // does not read shows the framework's error panel.
+    void restoreFirmware(const QString &imagePath);
 
 private:
     Q_DECLARE_PRIVATE(RecoveryView)

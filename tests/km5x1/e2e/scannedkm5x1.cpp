@@ -35,7 +35,7 @@ bool ScannedKM5x1::scan(const QString &kind, const ProfileEdit &edit)
     }
     if (!unit)
         return false;
-    driver = std::make_unique<KM5x1ProcessDriver>();
+    driver = makeProcessDriver<KM5x1Driver>();
     if (!driver->scan() || driver->devices().size() != 1)
         return false;
     device = driver->devices().first();

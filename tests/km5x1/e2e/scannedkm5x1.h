@@ -1,7 +1,8 @@
 #ifndef SCANNEDKM5X1_H
 #define SCANNEDKM5X1_H
 
-#include "km5x1processdriver.h"
+#include <km5x1driver.h>
+#include <processdriver.h>
 #include "scriptedprompts.h"
 #include "simulatedunits.h"
 
@@ -50,7 +51,7 @@ public:
     ScriptedPrompts *prompts = nullptr;
     SimulatedUnits units;
     SimulatedUnit *unit = nullptr;
-    std::unique_ptr<KM5x1ProcessDriver> driver;
+    std::unique_ptr<ProcessDriver> driver;
     RotavisDevice *device = nullptr;
     SubviewMainView *view = nullptr;
 

@@ -1,6 +1,7 @@
 // The KM5x1 personalisation, unsupported-firmware and recovery forms as built: their named
 // objects with classes, texts, looks and pictures, and which texts go through the form's
 // translation context.
+#include "pageformtesting.h"
 #include "testhome.h"
 #include "testtranslators.h"
 
@@ -26,59 +27,10 @@
 
 namespace {
 
-using FormFactory = std::function<std::unique_ptr<QWidget>()>;
-
-// A form built on a plain widget, as its page builds it on itself.
-template<class Ui>
-class FormWidget : public QWidget
-{
-public:
-    FormWidget() { ui.setupUi(this); }
-    Ui ui;
-};
-
-template<class Ui>
-FormFactory form()
-{
-    return [] {
-        return std::unique_ptr<QWidget>(new FormWidget<Ui>);
-    };
-}
-
-// The form's retranslation, as the page runs it on a language change.
-template<class Ui>
-void retranslate(QWidget *widget)
-{
-    auto *form = static_cast<FormWidget<Ui> *>(widget);
-    form->ui.retranslateUi(form);
-}
-
-const QString SectionStyle = QStringLiteral(
-        "color: rgb(255, 255, 255);\nbackground-color: qlineargradient(spread:pad, x1:0, y1:0, "
-        "x2:1, y2:0, stop:0 rgba(0, 0, 0, 255), stop:1 rgba(0, 0, 0, 0));\nborder-radius: 10px;");
-const QString HeaderStyle = QStringLiteral(
-        ".QFrame\n{\nbackground-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, "
-        "stop:0 rgba(0, 0, 0, 255), stop:1 rgba(0, 0, 0, 0));\nborder-radius: 10px;\n}");
-const QString WhiteText = QStringLiteral("color: rgb(255, 255, 255);");
-
-QString boxStyle(const char *name, const char *colour)
-{
-    return QStringLiteral("#%1\n{\nbackground-color: rgb(%2);\nborder-radius: 10px;\n}")
-            .arg(QLatin1String(name), QLatin1String(colour));
-}
-
-// The text a user reads on the object: a label's or button's text, a tab's title.
-QString shownText(QWidget *root, QObject *object)
-{
-    if (auto *label = qobject_cast<QLabel *>(object))
-        return label->text();
-    if (auto *button = qobject_cast<QAbstractButton *>(object))
-        return button->text();
-    auto *tabs = root->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
-    if (auto *page = qobject_cast<QWidget *>(object); tabs && page && tabs->indexOf(page) >= 0)
-        return tabs->tabText(tabs->indexOf(page));
-    return QString();
-}
+const QString SectionStyle = PageLooks::sectionStyle();
+const QString HeaderStyle = PageLooks::headerStyle();
+const QString WhiteText = PageLooks::whiteText();
+using PageLooks::boxStyle;
 
 const QString Explanation = QStringLiteral(
         "The firmware on this KM521 is not supported by this version of Rotavis.\n\nYou have the "
@@ -106,8 +58,6 @@ struct Row
 
 } // namespace
 
-Q_DECLARE_METATYPE(FormFactory)
-Q_DECLARE_METATYPE(std::function<void(QWidget *)>)
 
 class tst_KM5x1PageForms : public QObject
 {

@@ -1,4 +1,4 @@
-#include "km5x1processdriver.h"
+#include "familyonlineupdate.h"
 #include "scriptedprompts.h"
 #include "serialtestmain.h"
 #include "servicefixture.h"
@@ -18,7 +18,8 @@ namespace {
 enum class Listed { Right, Wrong };
 
 const int ItemId = 901;
-const char ItemDescription[] = "KM5x1 FBL 4.2.3";
+const int OtherFamilysItemId = 902;
+const char OtherFamilysDescription[] = "Firmware of another family";
 // The command that resets a running application, into its bootloader for an update.
 constexpr quint8 ResetCommand = 0;
 
@@ -39,10 +40,10 @@ ZVMessageView::Type panelType(const RotavisDevice *device)
 
 Q_DECLARE_METATYPE(Listed)
 
-// Firmware of the local online service, listed on the unsupported-firmware page of a KM5x1
+// Firmware of the local online service, listed on the unsupported-firmware page of a family's
 // unit and chosen there by a double click: checked against the listed checksum and the unit's
-// hardware 9 before anything goes to the unit.
-class tst_KM5x1OnlineUpdate : public QObject
+// hardware before anything goes to the unit. Only the family's content is listed.
+class tst_FamilyOnlineUpdate : public QObject
 {
     Q_OBJECT
 
@@ -57,67 +58,78 @@ private:
     ServiceFixture m_service;
     ScriptedPrompts *m_prompts = nullptr;
     SimulatedUnits m_units;
-    std::unique_ptr<KM5x1ProcessDriver> m_driver;
+    std::unique_ptr<ProcessDriver> m_driver;
 };
 
-void tst_KM5x1OnlineUpdate::initTestCase()
+void tst_FamilyOnlineUpdate::initTestCase()
 {
     QVERIFY2(m_service.start(), qPrintable(m_service.errorString()));
 }
 
-void tst_KM5x1OnlineUpdate::init()
+void tst_FamilyOnlineUpdate::init()
 {
     QVERIFY(m_service.reset());
     QVERIFY(m_service.logOn());
     m_prompts = new ScriptedPrompts;
     ZVDevicePrompts::setInstance(m_prompts);
-    m_driver = std::make_unique<KM5x1ProcessDriver>();
+    m_driver = familyOnlineUpdate().makeDriver();
 }
 
-void tst_KM5x1OnlineUpdate::cleanup()
+void tst_FamilyOnlineUpdate::cleanup()
 {
     m_driver.reset();
     m_units.clear();
     ZVDevicePrompts::setInstance(nullptr);
 }
 
-void tst_KM5x1OnlineUpdate::listedFirmwareIsCheckedBeforeFlashing_data()
+void tst_FamilyOnlineUpdate::listedFirmwareIsCheckedBeforeFlashing_data()
 {
     QTest::addColumn<QString>("image");
     QTest::addColumn<Listed>("checksum");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("flashed");
 
-    QTest::newRow("hardware 9") << "km5x1-fbl42" << Listed::Right << true << true;
-    QTest::newRow("hardware 2") << "tyrlinplus-fbl42" << Listed::Right << true << false;
+    const FamilyOnlineUpdate &family = familyOnlineUpdate();
+    const QByteArray own = "hardware " + QByteArray::number(family.hardwareMajor);
+    const QByteArray other = "hardware " + QByteArray::number(family.otherHardwareMajor);
+    QTest::newRow(own.constData()) << family.image << Listed::Right << true << true;
+    QTest::newRow(other.constData())
+            << family.otherHardwareImage << Listed::Right << true << false;
     // The list's checksum does not match the bytes: the download is not handed on.
-    QTest::newRow("hardware 9, wrong checksum") << "km5x1-fbl42" << Listed::Wrong << false << false;
+    QTest::newRow((own + ", wrong checksum").constData())
+            << family.image << Listed::Wrong << false << false;
 }
 
-void tst_KM5x1OnlineUpdate::listedFirmwareIsCheckedBeforeFlashing()
+void tst_FamilyOnlineUpdate::listedFirmwareIsCheckedBeforeFlashing()
 {
     QFETCH(QString, image);
     QFETCH(Listed, checksum);
     QFETCH(bool, asked);
     QFETCH(bool, flashed);
+    const FamilyOnlineUpdate &family = familyOnlineUpdate();
+    const QString itemDescription = QLatin1String(family.description);
     NetSimItem item;
     item.id = ItemId;
     item.dataType = QStringLiteral("firmware");
-    item.deviceTypeId = 5;
-    item.description = QLatin1String(ItemDescription);
-    item.filename = QStringLiteral("km5x1-fbl423.bin");
+    item.deviceTypeId = family.deviceTypeId;
+    item.description = itemDescription;
+    item.filename = family.fileName;
     item.created = item.modified = QDateTime::currentDateTimeUtc();
     item.bytes = SimFirmwareImage::updateImage(image);
     item.checksum = NetSimStore::checksumOf(item.bytes) ^ (checksum == Listed::Wrong ? 0x0101 : 0);
-    m_service.server().store().items << item;
+    NetSimItem otherFamilys = item;
+    otherFamilys.id = OtherFamilysItemId;
+    otherFamilys.deviceTypeId = family.otherDeviceTypeId;
+    otherFamilys.description = QLatin1String(OtherFamilysDescription);
+    m_service.server().store().items << item << otherFamilys;
 
-    SimulatedUnit *unit = m_units.start(QStringLiteral("km5x1-unsupported"));
+    SimulatedUnit *unit = m_units.start(family.unsupportedKind);
     QVERIFY(unit);
     QVERIFY(m_driver->scan());
     QCOMPARE(m_driver->devices().size(), 1);
     RotavisDevice *device = m_driver->devices().first();
     QWidget *page = device->currentWidget();
-    QCOMPARE(page->metaObject()->className(), "KM5x1CompatibilityView");
+    QCOMPARE(page->metaObject()->className(), family.pageClass);
     auto *content = page->findChild<DKNetOnlineContent *>(QStringLiteral("dknetOnlineContent"));
     QVERIFY(content);
     content->setPrompts(new RecordingPrompts);
@@ -127,15 +139,19 @@ void tst_KM5x1OnlineUpdate::listedFirmwareIsCheckedBeforeFlashing()
     auto *table = content->findChild<QTableView *>(QStringLiteral("tblOnlineContent"));
     QVERIFY(table);
     QModelIndex index;
+    QStringList listed;
     QTRY_VERIFY([&] {
         const QAbstractItemModel *model = table->model();
-        for (int row = 0; model && row < model->rowCount(); ++row) {
+        listed.clear();
+        for (int row = 0; model && row < model->rowCount(); ++row)
+            listed << model->index(row, DKNetDataListModel::DescriptionColumn).data().toString();
+        const int row = listed.indexOf(itemDescription);
+        if (row >= 0)
             index = model->index(row, DKNetDataListModel::DescriptionColumn);
-            if (index.data().toString() == QLatin1String(ItemDescription))
-                return true;
-        }
-        return false;
+        return row >= 0;
     }());
+    QVERIFY2(!listed.contains(QLatin1String(OtherFamilysDescription)),
+             qPrintable(listed.join(QLatin1String(" | "))));
     unit->clearRequests();
     m_prompts->answer = true;
 
@@ -148,7 +164,7 @@ void tst_KM5x1OnlineUpdate::listedFirmwareIsCheckedBeforeFlashing()
         QCOMPARE(m_prompts->asked.first().text,
                  QStringLiteral("Are you sure you want to update this device with the firmware "
                                 "\"%1\"?")
-                         .arg(QLatin1String(ItemDescription)));
+                         .arg(itemDescription));
     }
     if (!flashed) {
         QCOMPARE(unit->requestData(ResetCommand).size(), 0);
@@ -164,5 +180,5 @@ void tst_KM5x1OnlineUpdate::listedFirmwareIsCheckedBeforeFlashing()
     QCOMPARE(panelType(device), ZVMessageView::Success);
 }
 
-SERIAL_TEST_MAIN(tst_KM5x1OnlineUpdate)
-#include "tst_km5x1onlineupdate.moc"
+SERIAL_TEST_MAIN(tst_FamilyOnlineUpdate)
+#include "tst_familyonlineupdate.moc"

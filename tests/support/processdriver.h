@@ -1,21 +1,25 @@
-#ifndef KM5X1PROCESSDRIVER_H
-#define KM5X1PROCESSDRIVER_H
+#ifndef PROCESSDRIVER_H
+#define PROCESSDRIVER_H
 
-#include <km5x1driver.h>
 #include <rotavisdevice.h>
+#include <rotavisdriver.h>
 
 #include <QDir>
 #include <QList>
 #include <QPointer>
 #include <QTest>
 
-// The KM5x1 driver built into the test process rather than loaded, so that the prompts of its
+#include <memory>
+
+// A family's driver built into the test process rather than loaded, so that the prompts of its
 // devices' pages are the ones the test installs. Scans in this thread and keeps the devices it
 // listed and has not lost.
-class KM5x1ProcessDriver
+class ProcessDriver
 {
 public:
-    KM5x1ProcessDriver()
+    explicit ProcessDriver(std::unique_ptr<RotavisDriver> owned)
+        : m_owned(std::move(owned))
+        , driver(*m_owned)
     {
         QObject::connect(
                 &driver, &RotavisDriver::deviceDiscovered, &driver, [this](QObject *device) {
@@ -25,7 +29,7 @@ public:
             m_devices.removeAll(QPointer<RotavisDevice>(qobject_cast<RotavisDevice *>(device)));
         });
     }
-    ~KM5x1ProcessDriver() { QDir(driver.storagePath(QString())).removeRecursively(); }
+    ~ProcessDriver() { QDir(driver.storagePath(QString())).removeRecursively(); }
 
     // The probes run here; the results are delivered by the event loop.
     bool scan()
@@ -43,10 +47,20 @@ public:
         return result;
     }
 
-    KM5x1Driver driver;
+private:
+    std::unique_ptr<RotavisDriver> m_owned;
+
+public:
+    RotavisDriver &driver;
 
 private:
     QList<QPointer<RotavisDevice>> m_devices;
 };
 
-#endif // KM5X1PROCESSDRIVER_H
+template<class Driver>
+std::unique_ptr<ProcessDriver> makeProcessDriver()
+{
+    return std::make_unique<ProcessDriver>(std::make_unique<Driver>());
+}
+
+#endif // PROCESSDRIVER_H

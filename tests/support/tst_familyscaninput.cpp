@@ -1,3 +1,4 @@
+#include "familyscaninput.h"
 #include "serialtestmain.h"
 #include "simulatedunits.h"
 
@@ -12,8 +13,6 @@
 #include <functional>
 #include <memory>
 
-// A fault is made per run: its count goes down as it hits.
-using FaultMaker = std::function<SimFault()>;
 Q_DECLARE_METATYPE(FaultMaker)
 
 namespace {
@@ -22,8 +21,12 @@ const int ScanTimeout = 15000;
 
 QString description(const QString &port, const QString &kind)
 {
-    return QStringLiteral("KM5x1 on cu.%1 - %2")
-            .arg(port, serialNumber(SimProfileLoader::load(kind)));
+    const SimProfile unit = SimProfileLoader::load(kind);
+    // A bootloader of the first generation reports no serial.
+    if (unit.startsInBootloader && unit.bootloader.generation < 2)
+        return QStringLiteral("%1 on cu.%2").arg(familyScanInput().driverName, port);
+    return QStringLiteral("%1 on cu.%2 - %3")
+            .arg(familyScanInput().driverName, port, serialNumber(unit));
 }
 
 QStringList descriptions(const QList<RotavisDevice *> &devices)
@@ -37,10 +40,10 @@ QStringList descriptions(const QList<RotavisDevice *> &devices)
 
 } // namespace
 
-// The KM5x1 plug-in loaded as the host loads it, scanning simulated units that misbehave:
+// A family's plug-in loaded as the host loads it, scanning simulated units that misbehave:
 // bad replies, a unit that changes between probe and device, units that come and go, and a
 // port list stored in another letter case. The scan never crashes and goes on.
-class tst_KM5x1ScanInput : public QObject
+class tst_FamilyScanInput : public QObject
 {
     Q_OBJECT
 
@@ -63,77 +66,35 @@ private:
     std::unique_ptr<LoadedPlugin> m_plugin;
 };
 
-void tst_KM5x1ScanInput::initTestCase()
+void tst_FamilyScanInput::initTestCase()
 {
     QLoggingCategory::setFilterRules(
             QStringLiteral("rotavis.scan.debug=true\nrotavis.device.debug=true"));
 }
 
-void tst_KM5x1ScanInput::init()
+void tst_FamilyScanInput::init()
 {
-    m_plugin = std::make_unique<LoadedPlugin>(QStringLiteral(KM5X1_PLUGIN));
+    m_plugin = std::make_unique<LoadedPlugin>(familyScanInput().plugin);
     QVERIFY2(m_plugin->load(), qPrintable(m_plugin->errorString()));
 }
 
-void tst_KM5x1ScanInput::cleanup()
+void tst_FamilyScanInput::cleanup()
 {
     QDir(m_plugin->driver()->storagePath(QString())).removeRecursively();
     m_plugin.reset();
     m_units.clear();
 }
 
-void tst_KM5x1ScanInput::badUnitGivesNoDeviceAndTheScanGoesOn_data()
+void tst_FamilyScanInput::badUnitGivesNoDeviceAndTheScanGoesOn_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<FaultMaker>("fault");
 
-    // Command 1 is the identity of the running firmware; every application probe asks it.
-    const FaultMaker shortReply = [] {
-        return SimFault::replyData(QByteArray(20, '\x42')).onCommand(1);
-    };
-    const FaultMaker wrongCommand = [] {
-        return SimFault(SimFault::WrongCommand).onCommand(1);
-    };
-    const FaultMaker wrongSubscriber = [] {
-        return SimFault(SimFault::WrongSubscriber).onCommand(1);
-    };
-    const FaultMaker emptyReply = [] {
-        return SimFault::replyData(QByteArray()).onCommand(1);
-    };
-    const FaultMaker silentAfterOne = [] {
-        return SimFault(SimFault::NoAnswer).fromRequest(2);
-    };
-    const FaultMaker goneMidScan = [] {
-        return SimFault(SimFault::Unplug).atRequest(2);
-    };
-    const FaultMaker goneAtFirst = [] {
-        return SimFault(SimFault::Unplug).atRequest(1);
-    };
-    const FaultMaker garbled = [] {
-        return SimFault(SimFault::GarbledEcho);
-    };
-    const FaultMaker wrongCrc = [] {
-        return SimFault(SimFault::WrongCrc);
-    };
-
-    QTest::newRow("FBL 5.0, short identity replies") << "km5x1-fbl50" << shortReply;
-    QTest::newRow("FBL 5.0, empty identity replies") << "km5x1-fbl50" << emptyReply;
-    QTest::newRow("FBL 5.0, reply of the wrong command") << "km5x1-fbl50" << wrongCommand;
-    QTest::newRow("FBL 5.0, reply from the wrong subscriber") << "km5x1-fbl50" << wrongSubscriber;
-    QTest::newRow("FBL 5.0, wrong CRC") << "km5x1-fbl50" << wrongCrc;
-    QTest::newRow("FBL 5.0, garbled echo") << "km5x1-fbl50" << garbled;
-    QTest::newRow("FBL 4.1, short identity replies") << "km5x1-fbl41" << shortReply;
-    QTest::newRow("FBL 4.1, reply of the wrong command") << "km5x1-fbl41" << wrongCommand;
-    QTest::newRow("FBL 4.1, reply from the wrong subscriber") << "km5x1-fbl41" << wrongSubscriber;
-    // The first probe refuses 4.1, the second finds silence and the rest too.
-    QTest::newRow("FBL 4.1, silent after one probe") << "km5x1-fbl41" << silentAfterOne;
-    QTest::newRow("unsupported, silent after one probe") << "km5x1-unsupported" << silentAfterOne;
-    QTest::newRow("FBL 4.1, port gone during the scan") << "km5x1-fbl41" << goneMidScan;
-    QTest::newRow("unsupported, port gone during the scan") << "km5x1-unsupported" << goneMidScan;
-    QTest::newRow("recovery, port gone at the first probe") << "km5x1-recovery" << goneAtFirst;
+    for (const FamilyScanInput::BadUnit &unit : familyScanInput().badUnits)
+        QTest::newRow(unit.row) << unit.kind << unit.fault;
 }
 
-void tst_KM5x1ScanInput::badUnitGivesNoDeviceAndTheScanGoesOn()
+void tst_FamilyScanInput::badUnitGivesNoDeviceAndTheScanGoesOn()
 {
     QFETCH(QString, kind);
     QFETCH(FaultMaker, fault);
@@ -141,14 +102,14 @@ void tst_KM5x1ScanInput::badUnitGivesNoDeviceAndTheScanGoesOn()
     SimulatedUnit *bad = m_units.start(SimProfileLoader::load(kind), QStringLiteral("a-bad"));
     QVERIFY(bad);
     bad->addFault(fault().times(-1));
-    QVERIFY(m_units.start(SimProfileLoader::load(QStringLiteral("km5x1-fbl42")),
-                          QStringLiteral("b-good")));
+    const FamilyScanInput &family = familyScanInput();
+    QVERIFY(m_units.start(SimProfileLoader::load(family.goodKind), QStringLiteral("b-good")));
 
     MessageCapture log;
     QVERIFY(m_plugin->scan());
     QCOMPARE(descriptions(m_plugin->devices()),
-             QStringList({description(QStringLiteral("b-good"), QStringLiteral("km5x1-fbl42"))}));
-    QCOMPARE(m_plugin->devices().first()->metaObject()->className(), "KM5x1_FBL_v42");
+             QStringList({description(QStringLiteral("b-good"), family.goodKind)}));
+    QCOMPARE(m_plugin->devices().first()->metaObject()->className(), family.goodClass);
     QVERIFY(bad->requestCount() > 0);
 
     // Behaving again, the unit is found by the next scan, unless it was pulled.
@@ -157,21 +118,16 @@ void tst_KM5x1ScanInput::badUnitGivesNoDeviceAndTheScanGoesOn()
     QCOMPARE(m_plugin->devices().size(), bad->isPluggedIn() ? 2 : 1);
 }
 
-void tst_KM5x1ScanInput::unitChangedBeforeItsDeviceIsBuiltIsNotListed_data()
+void tst_FamilyScanInput::unitChangedBeforeItsDeviceIsBuiltIsNotListed_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("unplug"); // else another serial
 
-    QTest::newRow("FBL 5.0, another serial") << "km5x1-fbl50" << false;
-    QTest::newRow("FBL 4.2, another serial") << "km5x1-fbl42" << false;
-    QTest::newRow("FBL 4.1, another serial") << "km5x1-fbl41" << false;
-    QTest::newRow("unsupported, another serial") << "km5x1-unsupported" << false;
-    QTest::newRow("recovery, another serial") << "km5x1-recovery" << false;
-    QTest::newRow("FBL 5.0, unplugged") << "km5x1-fbl50" << true;
-    QTest::newRow("recovery, unplugged") << "km5x1-recovery" << true;
+    for (const FamilyScanInput::ChangedUnit &unit : familyScanInput().changedUnits)
+        QTest::newRow(unit.row) << unit.kind << unit.unplug;
 }
 
-void tst_KM5x1ScanInput::unitChangedBeforeItsDeviceIsBuiltIsNotListed()
+void tst_FamilyScanInput::unitChangedBeforeItsDeviceIsBuiltIsNotListed()
 {
     QFETCH(QString, kind);
     QFETCH(bool, unplug);
@@ -203,21 +159,17 @@ void tst_KM5x1ScanInput::unitChangedBeforeItsDeviceIsBuiltIsNotListed()
     QVERIFY(m_plugin->devices().first()->description() != description("rvsim-" + kind, kind));
 }
 
-void tst_KM5x1ScanInput::listedUnitsComeAndGo_data()
+void tst_FamilyScanInput::listedUnitsComeAndGo_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<bool>("unplugFirst");
 
-    QTest::newRow("FBL 5.0 and FBL 4.1, the first pulled") << "km5x1-fbl50"
-                                                           << "km5x1-fbl41" << true;
-    QTest::newRow("FBL 4.2 and recovery, the second pulled") << "km5x1-fbl42"
-                                                             << "km5x1-recovery" << false;
-    QTest::newRow("unsupported and FBL 5.0, the first pulled") << "km5x1-unsupported"
-                                                               << "km5x1-fbl50" << true;
+    for (const FamilyScanInput::TwoUnits &units : familyScanInput().twoUnits)
+        QTest::newRow(units.row) << units.first << units.second << units.unplugFirst;
 }
 
-void tst_KM5x1ScanInput::listedUnitsComeAndGo()
+void tst_FamilyScanInput::listedUnitsComeAndGo()
 {
     QFETCH(QString, first);
     QFETCH(QString, second);
@@ -253,26 +205,32 @@ void tst_KM5x1ScanInput::listedUnitsComeAndGo()
     QCOMPARE(m_plugin->devices().size(), 1);
 }
 
-void tst_KM5x1ScanInput::portListComparesWithLetterCase_data()
+void tst_FamilyScanInput::portListComparesWithLetterCase_data()
 {
     QTest::addColumn<bool>("connectAllPorts");
     QTest::addColumn<QString>("listed");
     QTest::addColumn<bool>("probed");
 
-    QTest::newRow("selected, same case") << false << "cu.rvsim-km5x1-fbl50" << true;
-    QTest::newRow("selected, upper case") << false << "CU.RVSIM-KM5X1-FBL50" << false;
-    QTest::newRow("selected, one letter differs") << false << "cu.rvsim-KM5x1-fbl50" << false;
-    QTest::newRow("excluded, same case") << true << "cu.rvsim-km5x1-fbl50" << false;
-    QTest::newRow("excluded, upper case") << true << "CU.RVSIM-KM5X1-FBL50" << true;
-    QTest::newRow("excluded, one letter differs") << true << "cu.rvsim-km5x1-FBL50" << true;
+    const QString port = QStringLiteral("cu.rvsim-") + familyScanInput().goodKind;
+    // The first letter of the unit's name in the other case.
+    QString oneLetter = port;
+    const int first = port.indexOf(QLatin1Char('-')) + 1;
+    oneLetter[first] = port.at(first).isUpper() ? port.at(first).toLower()
+                                                : port.at(first).toUpper();
+    QTest::newRow("selected, same case") << false << port << true;
+    QTest::newRow("selected, upper case") << false << port.toUpper() << false;
+    QTest::newRow("selected, one letter differs") << false << oneLetter << false;
+    QTest::newRow("excluded, same case") << true << port << false;
+    QTest::newRow("excluded, upper case") << true << port.toUpper() << true;
+    QTest::newRow("excluded, one letter differs") << true << oneLetter << true;
 }
 
-void tst_KM5x1ScanInput::portListComparesWithLetterCase()
+void tst_FamilyScanInput::portListComparesWithLetterCase()
 {
     QFETCH(bool, connectAllPorts);
     QFETCH(QString, listed);
     QFETCH(bool, probed);
-    SimulatedUnit *unit = m_units.start(SimProfileLoader::load(QStringLiteral("km5x1-fbl50")));
+    SimulatedUnit *unit = m_units.start(SimProfileLoader::load(familyScanInput().goodKind));
     QVERIFY(unit);
     RotavisDriverConfig &settings = m_plugin->driver()->config();
     settings.setValue(QStringLiteral("connectAllPorts"), connectAllPorts,
@@ -285,5 +243,48 @@ void tst_KM5x1ScanInput::portListComparesWithLetterCase()
     QCOMPARE(m_plugin->devices().size(), probed ? 1 : 0);
 }
 
-SERIAL_TEST_MAIN(tst_KM5x1ScanInput)
-#include "tst_km5x1scaninput.moc"
+SERIAL_TEST_MAIN(tst_FamilyScanInput)
+#include "tst_familyscaninput.moc"
+
+namespace IdentityFault {
+
+FaultMaker replyOfSize(int size)
+{
+    return [size] { return SimFault::replyData(QByteArray(size, '\x42')).onCommand(1); };
+}
+
+FaultMaker wrongCommand()
+{
+    return [] { return SimFault(SimFault::WrongCommand).onCommand(1); };
+}
+
+FaultMaker wrongSubscriber()
+{
+    return [] { return SimFault(SimFault::WrongSubscriber).onCommand(1); };
+}
+
+} // namespace IdentityFault
+
+namespace LineFault {
+
+FaultMaker silentFrom(int request)
+{
+    return [request] { return SimFault(SimFault::NoAnswer).fromRequest(request); };
+}
+
+FaultMaker unpluggedAt(int request)
+{
+    return [request] { return SimFault(SimFault::Unplug).atRequest(request); };
+}
+
+FaultMaker garbledEcho()
+{
+    return [] { return SimFault(SimFault::GarbledEcho); };
+}
+
+FaultMaker wrongCrc()
+{
+    return [] { return SimFault(SimFault::WrongCrc); };
+}
+
+} // namespace LineFault

@@ -1,4 +1,4 @@
-#include "km5x1processdriver.h"
+#include "familyupdate.h"
 #include "scriptedprompts.h"
 #include "serialtestmain.h"
 #include "simulatedunits.h"
@@ -7,6 +7,7 @@
 #include <dknetdatadescriptor.h>
 #include <simfirmwareimage.h>
 #include <simprofileloader.h>
+#include <tyupdate.h>
 #include <zvmessageview.h>
 
 #include <QLoggingCategory>
@@ -47,20 +48,22 @@ DKNetDataDescriptor firmwareItem(const QByteArray &image, Checksum checksum)
         value = qChecksum(image.constData(), uint(image.size()));
     if (checksum == Checksum::Wrong)
         value ^= 0x0101;
-    return DKNetDataDescriptor::commonData(
-            11, dkn::KM5x1, dkn::Firmware, QStringLiteral("KM5x1 FBL 4.2.3"),
-            QStringLiteral("km5x1-fbl423.bin"), value, QDateTime(), QDateTime());
+    const FamilyUpdate::OnlineFirmware &firmware = familyUpdate().online;
+    return DKNetDataDescriptor::commonData(11, dkn::DeviceType(firmware.deviceType), dkn::Firmware,
+                                           firmware.title, firmware.fileName, value, QDateTime(),
+                                           QDateTime());
 }
 
 } // namespace
 
 Q_DECLARE_METATYPE(Checksum)
 
-// The update of a KM5x1 unit that cannot be set up, from its unsupported-firmware or recovery
+// The update of a family's unit that cannot be set up, from its unsupported-firmware or recovery
 // page, against a simulated unit: the unit is reset into its bootloader where it runs its
 // application, the chunks go out, and the next scan finds the firmware it was given. Firmware
-// for other hardware, or that does not match the online service's checksum, is never sent.
-class tst_KM5x1Update : public QObject
+// for other hardware, or that does not match the online service's checksum, is never sent. A
+// unit in its bootloader takes the family's restore firmware at a click.
+class tst_FamilyUpdate : public QObject
 {
     Q_OBJECT
 
@@ -75,6 +78,8 @@ private slots:
     void onlineFirmwareIsCheckedBeforeFlashing();
     void updateFileForOtherHardwareIsRefused_data();
     void updateFileForOtherHardwareIsRefused();
+    void restoreFirmwareBringsTheUnitBack_data();
+    void restoreFirmwareBringsTheUnitBack();
 
 private:
     // The one device a scan of the unit gives, of the class.
@@ -82,29 +87,29 @@ private:
 
     ScriptedPrompts *m_prompts = nullptr;
     SimulatedUnits m_units;
-    std::unique_ptr<KM5x1ProcessDriver> m_driver;
+    std::unique_ptr<ProcessDriver> m_driver;
 };
 
-void tst_KM5x1Update::initTestCase()
+void tst_FamilyUpdate::initTestCase()
 {
     QLoggingCategory::setFilterRules(QStringLiteral("rotavis.scan.debug=true"));
 }
 
-void tst_KM5x1Update::init()
+void tst_FamilyUpdate::init()
 {
     m_prompts = new ScriptedPrompts;
     ZVDevicePrompts::setInstance(m_prompts);
-    m_driver = std::make_unique<KM5x1ProcessDriver>();
+    m_driver = familyUpdate().makeDriver();
 }
 
-void tst_KM5x1Update::cleanup()
+void tst_FamilyUpdate::cleanup()
 {
     m_driver.reset();
     m_units.clear();
     ZVDevicePrompts::setInstance(nullptr);
 }
 
-RotavisDevice *tst_KM5x1Update::scanOne(const QString &deviceClass)
+RotavisDevice *tst_FamilyUpdate::scanOne(const QString &deviceClass)
 {
     if (!m_driver->scan() || m_driver->devices().size() != 1)
         return nullptr;
@@ -112,7 +117,7 @@ RotavisDevice *tst_KM5x1Update::scanOne(const QString &deviceClass)
     return QLatin1String(device->metaObject()->className()) == deviceClass ? device : nullptr;
 }
 
-void tst_KM5x1Update::updateFromFileBringsTheUnitBack_data()
+void tst_FamilyUpdate::updateFromFileBringsTheUnitBack_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("deviceClass");
@@ -121,18 +126,12 @@ void tst_KM5x1Update::updateFromFileBringsTheUnitBack_data()
     QTest::addColumn<bool>("reset");
     QTest::addColumn<QString>("comesBackAs");
 
-    QTest::newRow("unsupported firmware: reset, then FBL 4.2")
-            << "km5x1-unsupported"
-            << "KM5x1Compatibility"
-            << "KM5x1CompatibilityView"
-            << "km5x1-fbl42" << true << "KM5x1_FBL_v42";
-    QTest::newRow("recovery: no reset, then FBL 5.0") << "km5x1-recovery"
-                                                      << "KM5x1Recovery"
-                                                      << "KM5x1RecoveryView"
-                                                      << "km5x1-fbl50" << false << "KM5x1FBLv50";
+    for (const FamilyUpdate::FileUpdate &update : familyUpdate().fileUpdates)
+        QTest::newRow(update.row) << update.kind << update.deviceClass << update.pageClass
+                                  << update.image << update.reset << update.comesBackAs;
 }
 
-void tst_KM5x1Update::updateFromFileBringsTheUnitBack()
+void tst_FamilyUpdate::updateFromFileBringsTheUnitBack()
 {
     QFETCH(QString, kind);
     QFETCH(QString, deviceClass);
@@ -168,7 +167,7 @@ void tst_KM5x1Update::updateFromFileBringsTheUnitBack()
     QCOMPARE(unit->mode(), SimUnitState::Mode::Application);
 }
 
-void tst_KM5x1Update::onlineFirmwareIsCheckedBeforeFlashing_data()
+void tst_FamilyUpdate::onlineFirmwareIsCheckedBeforeFlashing_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("deviceClass");
@@ -176,23 +175,27 @@ void tst_KM5x1Update::onlineFirmwareIsCheckedBeforeFlashing_data()
     QTest::addColumn<Checksum>("checksum");
     QTest::addColumn<bool>("flashed");
 
-    const QList<QPair<const char *, const char *>> units
-            = {{"km5x1-unsupported", "KM5x1Compatibility"}, {"km5x1-recovery", "KM5x1Recovery"}};
-    for (const auto &unit : units) {
-        QTest::addRow("%s, hardware 9, right checksum", unit.first)
-                << unit.first << unit.second << "km5x1-fbl42" << Checksum::Right << true;
-        QTest::addRow("%s, hardware 9, no checksum listed", unit.first)
-                << unit.first << unit.second << "km5x1-fbl42" << Checksum::None << true;
-        QTest::addRow("%s, hardware 9, wrong checksum", unit.first)
-                << unit.first << unit.second << "km5x1-fbl42" << Checksum::Wrong << false;
-        QTest::addRow("%s, hardware 2, right checksum", unit.first)
-                << unit.first << unit.second << "tyrlinplus-fbl42" << Checksum::Right << false;
-        QTest::addRow("%s, hardware 2, no checksum listed", unit.first)
-                << unit.first << unit.second << "tyrlinplus-fbl42" << Checksum::None << false;
+    const FamilyUpdate::OnlineFirmware &firmware = familyUpdate().online;
+    const QByteArray own = QByteArray::number(firmware.hardwareMajor);
+    const QByteArray other = QByteArray::number(firmware.otherHardwareMajor);
+    for (const FamilyUpdate::Unit &unit : familyUpdate().onlineUnits) {
+        const QByteArray kind = unit.kind.toLatin1();
+        QTest::addRow("%s, hardware %s, right checksum", kind.constData(), own.constData())
+                << unit.kind << unit.deviceClass << firmware.image << Checksum::Right << true;
+        QTest::addRow("%s, hardware %s, no checksum listed", kind.constData(), own.constData())
+                << unit.kind << unit.deviceClass << firmware.image << Checksum::None << true;
+        QTest::addRow("%s, hardware %s, wrong checksum", kind.constData(), own.constData())
+                << unit.kind << unit.deviceClass << firmware.image << Checksum::Wrong << false;
+        QTest::addRow("%s, hardware %s, right checksum", kind.constData(), other.constData())
+                << unit.kind << unit.deviceClass << firmware.otherHardwareImage << Checksum::Right
+                << false;
+        QTest::addRow("%s, hardware %s, no checksum listed", kind.constData(), other.constData())
+                << unit.kind << unit.deviceClass << firmware.otherHardwareImage << Checksum::None
+                << false;
     }
 }
 
-void tst_KM5x1Update::onlineFirmwareIsCheckedBeforeFlashing()
+void tst_FamilyUpdate::onlineFirmwareIsCheckedBeforeFlashing()
 {
     QFETCH(QString, kind);
     QFETCH(QString, deviceClass);
@@ -232,22 +235,18 @@ void tst_KM5x1Update::onlineFirmwareIsCheckedBeforeFlashing()
     QCOMPARE(panelType(device), ZVMessageView::Success);
 }
 
-void tst_KM5x1Update::updateFileForOtherHardwareIsRefused_data()
+void tst_FamilyUpdate::updateFileForOtherHardwareIsRefused_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("deviceClass");
     QTest::addColumn<QString>("image");
 
-    QTest::newRow("unsupported, Tyrlin Plus FBL 4.2") << "km5x1-unsupported"
-                                                      << "KM5x1Compatibility"
-                                                      << "tyrlinplus-fbl42";
-    QTest::newRow("recovery, Tyrlin Plus FBL 5.0") << "km5x1-recovery"
-                                                   << "KM5x1Recovery"
-                                                   << "tyrlinplus-fbl50";
+    for (const FamilyUpdate::RefusedFile &file : familyUpdate().refusedFiles)
+        QTest::newRow(file.row) << file.kind << file.deviceClass << file.image;
 }
 
-// The file's image names hardware 2; flashed, it would leave a KM5x1 unit without application.
-void tst_KM5x1Update::updateFileForOtherHardwareIsRefused()
+// The file's image names other hardware; flashed, it would leave the unit without application.
+void tst_FamilyUpdate::updateFileForOtherHardwareIsRefused()
 {
     QFETCH(QString, kind);
     QFETCH(QString, deviceClass);
@@ -271,5 +270,45 @@ void tst_KM5x1Update::updateFileForOtherHardwareIsRefused()
     QCOMPARE(device->currentState(), RotavisDevice::Initializing);
 }
 
-SERIAL_TEST_MAIN(tst_KM5x1Update)
-#include "tst_km5x1update.moc"
+void tst_FamilyUpdate::restoreFirmwareBringsTheUnitBack_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("deviceClass");
+    QTest::addColumn<QString>("comesBackAs");
+    if (familyUpdate().restores.isEmpty())
+        QSKIP("The family's units carry no restore firmware.");
+    for (const FamilyUpdate::Restore &restore : familyUpdate().restores)
+        QTest::newRow(restore.row) << restore.kind << restore.deviceClass << restore.comesBackAs;
+}
+
+// No file to choose and no reset: the unit is in its bootloader already.
+void tst_FamilyUpdate::restoreFirmwareBringsTheUnitBack()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, deviceClass);
+    QFETCH(QString, comesBackAs);
+    SimulatedUnit *unit = m_units.start(kind);
+    QVERIFY(unit);
+    RotavisDevice *device = scanOne(deviceClass);
+    QVERIFY(device);
+    unit->clearRequests();
+    QSignalSpy lost(&m_driver->driver, &RotavisDriver::deviceLost);
+
+    device->currentWidget()
+            ->findChild<QPushButton *>(QStringLiteral("btnUpdateFirmwareRestore"))
+            ->click();
+    QVERIFY(m_prompts->fileDialogs.isEmpty());
+    QCOMPARE(unit->requestData(ResetCommand).size(), 0);
+    QCOMPARE(receivedChunks(unit),
+             TYUpdate::fromFile(familyUpdate().restoreImage).getChunks().size());
+    QCOMPARE(panelType(device), ZVMessageView::Success);
+
+    const QPointer<RotavisDevice> gone(device);
+    QVERIFY(lost.count() == 1 || lost.wait(EjectTimeout));
+    QTRY_VERIFY(gone.isNull());
+    QVERIFY(scanOne(comesBackAs));
+    QCOMPARE(unit->mode(), SimUnitState::Mode::Application);
+}
+
+SERIAL_TEST_MAIN(tst_FamilyUpdate)
+#include "tst_familyupdate.moc"

@@ -1,4 +1,4 @@
-#include "km5x1processdriver.h"
+#include "familyunplug.h"
 #include "scriptedprompts.h"
 #include "serialtestmain.h"
 #include "simulatedunits.h"
@@ -7,12 +7,13 @@
 #include <devicepicture.h>
 #include <dkn.h>
 #include <dknetdatadescriptor.h>
-#include <km5x1personalizeview.h>
 #include <simfirmwareimage.h>
 
 #include <restorepointlistprompts.h>
 #include <restorepointlistwidget.h>
 #include <zvdata.h>
+#include <zvdevice.h>
+#include <zvdeviceview.h>
 
 #include <QAbstractButton>
 #include <QFile>
@@ -26,20 +27,7 @@
 
 namespace {
 
-enum class Prompt {
-    UpdateFileDialog,
-    FirmwareConfirmation,
-    PictureFileDialog,
-    PictureTooLarge,
-    // The backup tab: creating a restore point while a change is pending, loading one.
-    RestorePointRefused,
-    RestorePointLoad,
-    // The restore-point list's own menu and what it opens.
-    ListMenu,
-    ListImportDialog,
-    ListDeleteConfirmation,
-    ListExportDialog,
-};
+using Prompt = UnplugPrompt;
 
 // Answers the restore-point list without modal loops: the menu's action of the given text.
 class ScriptedListPrompts : public RestorePointListPrompts
@@ -94,9 +82,10 @@ ZVDeviceView *pageHolding(QWidget *mainView, const char *name)
 
 DKNetDataDescriptor firmwareItem()
 {
-    return DKNetDataDescriptor::commonData(
-            11, dkn::KM5x1, dkn::Firmware, QStringLiteral("KM5x1 FBL 4.2.3"),
-            QStringLiteral("km5x1-fbl423.bin"), 0, QDateTime(), QDateTime());
+    const FamilyUnplug &family = familyUnplug();
+    return DKNetDataDescriptor::commonData(11, dkn::DeviceType(family.contentDeviceType),
+                                           dkn::Firmware, family.contentTitle,
+                                           family.contentFileName, 0, QDateTime(), QDateTime());
 }
 
 } // namespace
@@ -104,11 +93,11 @@ DKNetDataDescriptor firmwareItem()
 Q_DECLARE_METATYPE(Prompt)
 Q_DECLARE_METATYPE(UnitLoss)
 
-// A KM5x1 unit pulled, or fallen silent, while a prompt of its unsupported-firmware, recovery,
-// personalisation or FBL 5.0 setup page is open: the device outlives the page's code after the
+// A family's unit pulled, or fallen silent, while a prompt of its unsupported-firmware, recovery,
+// personalisation or setup page is open: the device outlives the page's code after the
 // prompt, is lost once, and then goes with its pages; nothing more is asked of the user about
 // it. Run under the sanitizer, nothing freed is touched.
-class tst_KM5x1Unplug : public QObject
+class tst_FamilyUnplug : public QObject
 {
     Q_OBJECT
 
@@ -129,24 +118,24 @@ private:
 
     ScriptedPrompts *m_prompts = nullptr;
     SimulatedUnits m_units;
-    std::unique_ptr<KM5x1ProcessDriver> m_driver;
+    std::unique_ptr<ProcessDriver> m_driver;
 };
 
-void tst_KM5x1Unplug::init()
+void tst_FamilyUnplug::init()
 {
     m_prompts = new ScriptedPrompts;
     ZVDevicePrompts::setInstance(m_prompts);
-    m_driver = std::make_unique<KM5x1ProcessDriver>();
+    m_driver = familyUnplug().makeDriver();
 }
 
-void tst_KM5x1Unplug::cleanup()
+void tst_FamilyUnplug::cleanup()
 {
     m_driver.reset();
     m_units.clear();
     ZVDevicePrompts::setInstance(nullptr);
 }
 
-QWidget *tst_KM5x1Unplug::openPersonalization(RotavisDevice *device)
+QWidget *tst_FamilyUnplug::openPersonalization(RotavisDevice *device)
 {
     auto *mainView = qobject_cast<ZVDeviceView *>(device->currentWidget());
     if (!mainView)
@@ -157,7 +146,7 @@ QWidget *tst_KM5x1Unplug::openPersonalization(RotavisDevice *device)
         QWidget *shown = device->currentWidget();
         return shown != mainView ? shown : nullptr;
     }
-    auto *page = new KM5x1PersonalizeView(static_cast<ZVDevice *>(device), nullptr);
+    ZVDeviceView *page = familyUnplug().makePersonalization(static_cast<ZVDevice *>(device));
     page->setParent(mainView, Qt::Widget);
     QMetaObject::invokeMethod(mainView, "overrideView", Qt::DirectConnection,
                               Q_ARG(ZVDeviceView *, page));
@@ -166,24 +155,18 @@ QWidget *tst_KM5x1Unplug::openPersonalization(RotavisDevice *device)
 
 namespace {
 
-struct Row
-{
-    const char *name;
-    const char *kind;
-    const char *deviceClass;
-    Prompt prompt;
-    // Whether the device's keep-alive runs while the prompt is open.
-    bool keepAliveRuns;
-};
+using Row = FamilyUnplug::Row;
 
 // Each row with the unit pulled and with the unit fallen silent.
-void addRows(std::initializer_list<Row> rows)
+void addRows(const QList<Row> &rows)
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("deviceClass");
     QTest::addColumn<Prompt>("prompt");
     QTest::addColumn<bool>("keepAliveRuns");
     QTest::addColumn<UnitLoss>("loss");
+    if (rows.isEmpty())
+        QSKIP("The family has no such page yet.");
     for (const Row &row : rows) {
         QTest::addRow("%s, unplugged", row.name) << row.kind << row.deviceClass << row.prompt
                                                  << row.keepAliveRuns << UnitLoss::Unplugged;
@@ -194,81 +177,34 @@ void addRows(std::initializer_list<Row> rows)
 
 } // namespace
 
-void tst_KM5x1Unplug::unitLostWhilePrompting_data()
+void tst_FamilyUnplug::unitLostWhilePrompting_data()
 {
-    addRows({
-            {"unsupported firmware, update file dialog", "km5x1-unsupported", "KM5x1Compatibility",
-             Prompt::UpdateFileDialog, false},
-            {"unsupported firmware, firmware confirmation", "km5x1-unsupported",
-             "KM5x1Compatibility", Prompt::FirmwareConfirmation, false},
-            {"recovery, update file dialog", "km5x1-recovery", "KM5x1Recovery",
-             Prompt::UpdateFileDialog, false},
-            {"recovery, firmware confirmation", "km5x1-recovery", "KM5x1Recovery",
-             Prompt::FirmwareConfirmation, false},
-            {"personalisation, picture file dialog", "km5x1-fbl42", "KM5x1_FBL_v42",
-             Prompt::PictureFileDialog, true},
-            {"personalisation, picture too large", "km5x1-fbl42", "KM5x1_FBL_v42",
-             Prompt::PictureTooLarge, true},
-    });
+    addRows(familyUnplug().pageRows);
 }
 
-void tst_KM5x1Unplug::setupPagePromptLost_data()
+void tst_FamilyUnplug::setupPagePromptLost_data()
 {
-    addRows({
-            {"update file dialog", "km5x1-fbl50", "KM5x1FBLv50", Prompt::UpdateFileDialog, false},
-            {"firmware confirmation", "km5x1-fbl50", "KM5x1FBLv50", Prompt::FirmwareConfirmation,
-             false},
-            {"personalisation picture file dialog", "km5x1-fbl50", "KM5x1FBLv50",
-             Prompt::PictureFileDialog, true},
-            {"personalisation picture too large", "km5x1-fbl50", "KM5x1FBLv50",
-             Prompt::PictureTooLarge, true},
-            {"restore point refused while a change is pending", "km5x1-fbl50", "KM5x1FBLv50",
-             Prompt::RestorePointRefused, false},
-            {"restore point load confirmation", "km5x1-fbl50", "KM5x1FBLv50",
-             Prompt::RestorePointLoad, false},
-            {"restore point list menu", "km5x1-fbl50", "KM5x1FBLv50", Prompt::ListMenu, true},
-            {"restore point import file dialog", "km5x1-fbl50", "KM5x1FBLv50",
-             Prompt::ListImportDialog, true},
-            {"restore point delete confirmation", "km5x1-fbl50", "KM5x1FBLv50",
-             Prompt::ListDeleteConfirmation, true},
-            {"restore point export file dialog", "km5x1-fbl50", "KM5x1FBLv50",
-             Prompt::ListExportDialog, true},
-    });
+    addRows(familyUnplug().fbl50Rows);
 }
 
 // The FBL 5.0 setup page's prompts, a CTest entry of their own.
-void tst_KM5x1Unplug::setupPagePromptLost()
+void tst_FamilyUnplug::setupPagePromptLost()
 {
     unitLostWhilePrompting();
 }
 
-void tst_KM5x1Unplug::fbl4xSetupPagePromptLost_data()
+void tst_FamilyUnplug::fbl4xSetupPagePromptLost_data()
 {
-    addRows({
-            {"4.2 update file dialog", "km5x1-fbl42", "KM5x1_FBL_v42",
-             Prompt::UpdateFileDialog, false},
-            {"4.2 firmware confirmation", "km5x1-fbl42", "KM5x1_FBL_v42",
-             Prompt::FirmwareConfirmation, false},
-            {"4.2 restore point refused while a change is pending", "km5x1-fbl42",
-             "KM5x1_FBL_v42", Prompt::RestorePointRefused, false},
-            {"4.2 restore point load confirmation", "km5x1-fbl42", "KM5x1_FBL_v42",
-             Prompt::RestorePointLoad, false},
-            {"4.1 update file dialog", "km5x1-fbl41", "KM5x1_FBL_v4",
-             Prompt::UpdateFileDialog, false},
-            {"4.1 restore point load confirmation", "km5x1-fbl41", "KM5x1_FBL_v4",
-             Prompt::RestorePointLoad, false},
-            {"4.1 personalisation picture file dialog", "km5x1-fbl41", "KM5x1_FBL_v4",
-             Prompt::PictureFileDialog, true},
-    });
+    addRows(familyUnplug().fbl4xRows);
 }
 
 // The FBL 4.1 and 4.2 setup pages' prompts, a CTest entry of their own.
-void tst_KM5x1Unplug::fbl4xSetupPagePromptLost()
+void tst_FamilyUnplug::fbl4xSetupPagePromptLost()
 {
     unitLostWhilePrompting();
 }
 
-void tst_KM5x1Unplug::unitLostWhilePrompting()
+void tst_FamilyUnplug::unitLostWhilePrompting()
 {
     QFETCH(QString, kind);
     QFETCH(QString, deviceClass);
@@ -283,7 +219,7 @@ void tst_KM5x1Unplug::unitLostWhilePrompting()
     QCOMPARE(found->metaObject()->className(), qPrintable(deviceClass));
     // The FBL 4.x and 5.0 units' prompts are their setup pages', shown once the first read
     // is done.
-    const bool setupPage = kind.startsWith(QLatin1String("km5x1-fbl"));
+    const bool setupPage = familyUnplug().hasSetupPage(kind);
     if (prompt == Prompt::PictureFileDialog || prompt == Prompt::PictureTooLarge || setupPage)
         QTRY_COMPARE_WITH_TIMEOUT(found->currentState(), RotavisDevice::Ready, 15000);
     if (setupPage) {
@@ -351,14 +287,14 @@ void tst_KM5x1Unplug::unitLostWhilePrompting()
     switch (prompt) {
     case Prompt::UpdateFileDialog:
         m_prompts->fileName = m_units.filePath(QStringLiteral("fbl42.upd"));
-        QVERIFY(writeUpdateFile(m_prompts->fileName, QStringLiteral("km5x1-fbl42")));
+        QVERIFY(writeUpdateFile(m_prompts->fileName, familyUnplug().firmwareImage));
         page->findChild<QAbstractButton *>(QStringLiteral("btnUpdateFirmwareUpdateFromFile"))
                 ->click();
         break;
     case Prompt::FirmwareConfirmation:
         QVERIFY(QMetaObject::invokeMethod(
                 page, "dknetOnlineContentReady", Q_ARG(DKNetDataDescriptor, firmwareItem()),
-                Q_ARG(QByteArray, SimFirmwareImage::updateImage(QStringLiteral("km5x1-fbl42")))));
+                Q_ARG(QByteArray, SimFirmwareImage::updateImage(familyUnplug().firmwareImage))));
         break;
     case Prompt::PictureFileDialog:
     case Prompt::PictureTooLarge: {
@@ -380,8 +316,12 @@ void tst_KM5x1Unplug::unitLostWhilePrompting()
     case Prompt::RestorePointRefused: {
         auto *data = found->findChild<ZVData *>();
         QVERIFY(data);
-        // A setting of the generation: the FBL 5.0 one, or the FBL 4.x swash frequency.
-        const quint16 id = data->entryById(1000).isValid() ? 1000 : 110;
+        // A setting of the generation.
+        quint16 id = 0;
+        for (const quint16 setting : familyUnplug().settingIds) {
+            if (!id && data->entryById(setting).isValid())
+                id = setting;
+        }
         const ZVDataEntry entry = data->entryById(id);
         QVERIFY(entry.isValid());
         QVERIFY(data->setValue(id, entry.value() == entry.min() ? entry.max() : entry.min()));
@@ -396,8 +336,9 @@ void tst_KM5x1Unplug::unitLostWhilePrompting()
         QVERIFY(data);
         RestorePoint restorePoint(list->profile(), list->uniqueIdentifier(),
                                   list->firmwareVersion());
-        const ZVDataEntry entry = data->entryById(1000);
-        restorePoint.addEntry(1000, entry.value() == entry.min() ? entry.max() : entry.min());
+        const quint16 id = familyUnplug().restorePointId;
+        const ZVDataEntry entry = data->entryById(id);
+        restorePoint.addEntry(id, entry.value() == entry.min() ? entry.max() : entry.min());
         emit list->restorePointSelected(restorePoint);
         QCOMPARE(m_prompts->asked.size(), 1);
         break;
@@ -417,7 +358,7 @@ void tst_KM5x1Unplug::unitLostWhilePrompting()
         {
             RestorePoint backup(list->profile(), list->uniqueIdentifier(),
                                 list->firmwareVersion());
-            backup.addEntry(1000, 1);
+            backup.addEntry(familyUnplug().restorePointId, 1);
             QVERIFY(backup.exportToFile(listPrompts->fileName));
         }
         openListMenu(QStringLiteral("Import RestorePoint from file..."));
@@ -455,5 +396,5 @@ void tst_KM5x1Unplug::unitLostWhilePrompting()
     QVERIFY(m_driver->devices().isEmpty());
 }
 
-SERIAL_TEST_MAIN(tst_KM5x1Unplug)
-#include "tst_km5x1unplug.moc"
+SERIAL_TEST_MAIN(tst_FamilyUnplug)
+#include "tst_familyunplug.moc"

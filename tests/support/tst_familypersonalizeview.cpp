@@ -1,12 +1,15 @@
-// The KM5x1 personalisation page on a device of a simulated unit: the unit's name and picture
-// edited on a copy of the device's settings store that only "Save Changes" hands back.
+// A family's personalisation page on a device of a simulated unit: the unit's name and picture
+// edited on a copy of the device's settings store that only "Save Changes" hands back. Built once
+// per family; the build names the family's page (PERSONALIZE_PAGE, PERSONALIZE_HEADER), its
+// resources (PERSONALIZE_RESOURCES), its default option (PERSONALIZE_DEFAULT_OPTION), its fixed
+// title (PERSONALIZE_TITLE) and its catalogue (PERSONALIZE_CATALOGUE).
 #include "serialtestmain.h"
 #include "testtranslators.h"
 #include <devicepagefixture.h>
-#include <km5x1resources.h>
+#include PERSONALIZE_RESOURCES
 #include <promptseam.h>
 
-#include <km5x1personalizeview.h>
+#include PERSONALIZE_HEADER
 #include <rotavisdeviceconfig.h>
 
 #include <QCheckBox>
@@ -16,9 +19,9 @@
 #include <QRadioButton>
 #include <QTranslator>
 
-using Personalize = DevicePageFixture<KM5x1PersonalizeView>;
+using Personalize = DevicePageFixture<PERSONALIZE_PAGE>;
 
-class tst_KM5x1PersonalizeView : public QObject, private PromptSeam
+class tst_FamilyPersonalizeView : public QObject, private PromptSeam
 {
     Q_OBJECT
 
@@ -31,6 +34,8 @@ private slots:
     void cancelChangesNothing();
     void loadingSelectsAndPreviewsThePicture();
     void unreadableFileKeepsTheBytes();
+    void customWithoutFileShowsNoPicture();
+    void thumbnailWaitsForTheNextShow();
     void nonPictureFileIsStoredAsItIs();
     void backDiscardsTheEdits();
     void saveStoresNameAndPicture();
@@ -42,18 +47,18 @@ private slots:
     void fileDialogInGerman();
 };
 
-void tst_KM5x1PersonalizeView::init()
+void tst_FamilyPersonalizeView::init()
 {
     forgetStoredDeviceSettings();
     installPrompts();
 }
 
-void tst_KM5x1PersonalizeView::cleanup()
+void tst_FamilyPersonalizeView::cleanup()
 {
     removePrompts();
 }
 
-void tst_KM5x1PersonalizeView::showsTheStoredChoice_data()
+void tst_FamilyPersonalizeView::showsTheStoredChoice_data()
 {
     QTest::addColumn<QVariant>("useCustom");
     QTest::addColumn<QByteArray>("image");
@@ -63,7 +68,7 @@ void tst_KM5x1PersonalizeView::showsTheStoredChoice_data()
     QTest::newRow("custom chosen") << QVariant(true) << pictureBytes(Qt::red) << true;
 }
 
-void tst_KM5x1PersonalizeView::showsTheStoredChoice()
+void tst_FamilyPersonalizeView::showsTheStoredChoice()
 {
     QFETCH(QVariant, useCustom);
     QFETCH(QByteArray, image);
@@ -89,7 +94,7 @@ void tst_KM5x1PersonalizeView::showsTheStoredChoice()
         QCOMPARE(pictureOf(custom).size(), QSize(16, 24).scaled(40, 40, Qt::KeepAspectRatio));
 }
 
-void tst_KM5x1PersonalizeView::cloudSynchronisationIsHidden()
+void tst_FamilyPersonalizeView::cloudSynchronisationIsHidden()
 {
     Personalize p;
     QVERIFY(p.start());
@@ -100,7 +105,7 @@ void tst_KM5x1PersonalizeView::cloudSynchronisationIsHidden()
     QVERIFY(p.child<QLabel>("label_4")->isVisible());
 }
 
-void tst_KM5x1PersonalizeView::cancelChangesNothing()
+void tst_FamilyPersonalizeView::cancelChangesNothing()
 {
     Personalize p;
     QVERIFY(p.start());
@@ -113,7 +118,7 @@ void tst_KM5x1PersonalizeView::cancelChangesNothing()
     QCOMPARE(m_prompts->fileDialogs.size(), 1);
     QCOMPARE(m_prompts->fileDialogs.first().title, QStringLiteral("Select custom device image"));
     QCOMPARE(m_prompts->fileDialogs.first().text, QString());
-    QVERIFY(recording.lookups.contains({QStringLiteral("KM5x1PersonalizeView"),
+    QVERIFY(recording.lookups.contains({QString::fromLatin1(PERSONALIZE_PAGE::staticMetaObject.className()),
                                         QStringLiteral("Select custom device image")}));
     QVERIFY(p.child<QRadioButton>("rbDefaultImage")->isChecked());
     QCOMPARE(pictureOf(p.child<QLabel>("lblDeviceImage")), preview);
@@ -123,7 +128,7 @@ void tst_KM5x1PersonalizeView::cancelChangesNothing()
     QVERIFY(!p.stored(ImageKey).isValid());
 }
 
-void tst_KM5x1PersonalizeView::loadingSelectsAndPreviewsThePicture()
+void tst_FamilyPersonalizeView::loadingSelectsAndPreviewsThePicture()
 {
     Personalize p;
     QVERIFY(p.start());
@@ -138,7 +143,7 @@ void tst_KM5x1PersonalizeView::loadingSelectsAndPreviewsThePicture()
     QVERIFY(p.device()->currentWidget() == p.page.data());
 }
 
-void tst_KM5x1PersonalizeView::unreadableFileKeepsTheBytes()
+void tst_FamilyPersonalizeView::unreadableFileKeepsTheBytes()
 {
     Personalize p;
     const QByteArray held = pictureBytes(Qt::red);
@@ -153,7 +158,33 @@ void tst_KM5x1PersonalizeView::unreadableFileKeepsTheBytes()
     QVERIFY(p.stored(UseCustomKey).toBool());
 }
 
-void tst_KM5x1PersonalizeView::nonPictureFileIsStoredAsItIs()
+void tst_FamilyPersonalizeView::customWithoutFileShowsNoPicture()
+{
+    Personalize p;
+    QVERIFY(p.start());
+    p.show();
+    p.child<QRadioButton>("rbCustomImage")->click();
+    QVERIFY(!hasPicture(p.child<QLabel>("lblDeviceImage")));
+    p.child<QPushButton>("btnSaveChanges")->click();
+    QVERIFY(p.stored(UseCustomKey).toBool());
+    QVERIFY(!p.stored(ImageKey).isValid());
+}
+
+// The small custom picture shows what is stored; a file just loaded is only previewed.
+void tst_FamilyPersonalizeView::thumbnailWaitsForTheNextShow()
+{
+    Personalize p;
+    QVERIFY(p.start(false, pictureBytes(Qt::red)));
+    p.show();
+    m_prompts->fileName = p.writeFile(QStringLiteral("heli.png"), pictureBytes(Qt::blue));
+    p.child<QPushButton>("btnImageLoadFromFile")->click();
+    QCOMPARE(centreColour(p.child<QLabel>("lblDeviceImage")), QColor(Qt::blue));
+    QCOMPARE(centreColour(p.child<QLabel>("lblDeviceImageCustom")), QColor(Qt::red));
+    QVERIFY(showsPicture(p.child<QLabel>("lblDeviceImageTyrlin"),
+                         QLatin1String(C_DeviceDefaultImage)));
+}
+
+void tst_FamilyPersonalizeView::nonPictureFileIsStoredAsItIs()
 {
     Personalize p;
     QVERIFY(p.start(false, pictureBytes(Qt::red)));
@@ -167,7 +198,7 @@ void tst_KM5x1PersonalizeView::nonPictureFileIsStoredAsItIs()
     QCOMPARE(p.stored(ImageKey).toByteArray(), text);
 }
 
-void tst_KM5x1PersonalizeView::backDiscardsTheEdits()
+void tst_FamilyPersonalizeView::backDiscardsTheEdits()
 {
     Personalize p;
     QVERIFY(p.start());
@@ -193,7 +224,7 @@ void tst_KM5x1PersonalizeView::backDiscardsTheEdits()
     QVERIFY(showsPicture(p.child<QLabel>("lblDeviceImage"), QLatin1String(C_DeviceDefaultImage)));
 }
 
-void tst_KM5x1PersonalizeView::saveStoresNameAndPicture()
+void tst_FamilyPersonalizeView::saveStoresNameAndPicture()
 {
     Personalize p;
     QVERIFY(p.start());
@@ -220,7 +251,7 @@ void tst_KM5x1PersonalizeView::saveStoresNameAndPicture()
     QCOMPARE(centreColour(p.child<QLabel>("lblDeviceImageCustom")), QColor(Qt::blue));
 }
 
-void tst_KM5x1PersonalizeView::savedName_data()
+void tst_FamilyPersonalizeView::savedName_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("renamed");
@@ -229,7 +260,7 @@ void tst_KM5x1PersonalizeView::savedName_data()
     QTest::newRow("empty") << "" << true;
 }
 
-void tst_KM5x1PersonalizeView::savedName()
+void tst_FamilyPersonalizeView::savedName()
 {
     QFETCH(QString, name);
     QFETCH(bool, renamed);
@@ -251,7 +282,7 @@ void tst_KM5x1PersonalizeView::savedName()
     QCOMPARE(nameSignal, renamed);
 }
 
-void tst_KM5x1PersonalizeView::defaultChoiceKeepsTheCustomBytes()
+void tst_FamilyPersonalizeView::defaultChoiceKeepsTheCustomBytes()
 {
     Personalize p;
     const QByteArray bytes = pictureBytes(Qt::green);
@@ -270,7 +301,7 @@ void tst_KM5x1PersonalizeView::defaultChoiceKeepsTheCustomBytes()
 }
 
 // Bytes that do not decode show no picture, and a save leaves them as they were.
-void tst_KM5x1PersonalizeView::storedNonPictureIsKept()
+void tst_FamilyPersonalizeView::storedNonPictureIsKept()
 {
     Personalize p;
     const QByteArray notAPicture("just some text\n");
@@ -284,7 +315,7 @@ void tst_KM5x1PersonalizeView::storedNonPictureIsKept()
     QVERIFY(p.stored(UseCustomKey).toBool());
 }
 
-void tst_KM5x1PersonalizeView::languageChangeKeepsTheTitle()
+void tst_FamilyPersonalizeView::languageChangeKeepsTheTitle()
 {
     Personalize p;
     QVERIFY(p.start());
@@ -295,27 +326,27 @@ void tst_KM5x1PersonalizeView::languageChangeKeepsTheTitle()
     QTRY_COMPARE(p.child<QPushButton>("btnSaveChanges")->text(),
                  MarkingTranslator::marked(QStringLiteral("Save Changes")));
     QCOMPARE(p.child<QRadioButton>("rbDefaultImage")->text(),
-             MarkingTranslator::marked(QStringLiteral("KM5x1")));
-    QCOMPARE(p.child<QLabel>("label_2")->text(), QStringLiteral("Personalize your KM521"));
+             MarkingTranslator::marked(QStringLiteral(PERSONALIZE_DEFAULT_OPTION)));
+    QCOMPARE(p.child<QLabel>("label_2")->text(), QStringLiteral(PERSONALIZE_TITLE));
     QCoreApplication::removeTranslator(&marking);
     QTRY_COMPARE(p.child<QPushButton>("btnSaveChanges")->text(), QStringLiteral("Save Changes"));
 }
 
-void tst_KM5x1PersonalizeView::fileDialogInGerman()
+void tst_FamilyPersonalizeView::fileDialogInGerman()
 {
     Personalize p;
     QVERIFY(p.start());
     p.show();
     QTranslator german;
-    QVERIFY(german.load(QStringLiteral(KM5X1_PAGES_CATALOGUE)));
+    QVERIFY(german.load(QStringLiteral(PERSONALIZE_CATALOGUE)));
     QCoreApplication::installTranslator(&german);
     QTRY_COMPARE(p.child<QPushButton>("btnSaveChanges")->text(),
                  QStringLiteral("Änderungen speichern"));
     p.child<QPushButton>("btnImageLoadFromFile")->click();
     QCoreApplication::removeTranslator(&german);
     QCOMPARE(m_prompts->fileDialogs.value(0).title, QStringLiteral("Eigenes Gerätebild auswählen"));
-    QCOMPARE(p.child<QLabel>("label_2")->text(), QStringLiteral("Personalize your KM521"));
+    QCOMPARE(p.child<QLabel>("label_2")->text(), QStringLiteral(PERSONALIZE_TITLE));
 }
 
-SERIAL_TEST_MAIN(tst_KM5x1PersonalizeView)
-#include "tst_km5x1personalizeview.moc"
+SERIAL_TEST_MAIN(tst_FamilyPersonalizeView)
+#include "tst_familypersonalizeview.moc"

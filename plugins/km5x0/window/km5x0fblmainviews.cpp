@@ -1,0 +1,36 @@
+#include "km5x0fblmainviews.h"
+
+#include "km5x0fblmainview_p.h"
+
+#include <km5x0resources.h>
+
+#include <QEvent>
+
+KM5x0FBLMainView::KM5x0FBLMainView(ZVDevice *device, ZVDeviceView *parentView,
+                                   const QString &className)
+    : SetupMainView(*new KM5x0FBLMainViewPrivate(className), device, parentView)
+{
+    Q_D(KM5x0FBLMainView);
+    initKM5x0Resources();
+    d->ui.setupUi(this);
+    resizeFonts();
+    // These firmware lines never ask for an update.
+    bindForm(formWidgets(d->ui), false);
+}
+
+KM5x0FBLMainView::~KM5x0FBLMainView() = default;
+
+void KM5x0FBLMainView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        d_func()->ui.retranslateUi(this);
+    SetupMainView::changeEvent(event);
+}
+
+KM5x0_FBL_v3_MainView::KM5x0_FBL_v3_MainView(ZVDevice *device, ZVDeviceView *parentView)
+    : KM5x0FBLMainView(device, parentView, QStringLiteral("KM5x0_FBL_v3_MainView"))
+{ }
+
+KM5x0_FBL_v4_MainView::KM5x0_FBL_v4_MainView(ZVDevice *device, ZVDeviceView *parentView)
+    : KM5x0FBLMainView(device, parentView, QStringLiteral("KM5x0_FBL_v4_MainView"))
+{ }

@@ -1,0 +1,68 @@
+#ifndef GALLERYSHOTS_H
+#define GALLERYSHOTS_H
+
+// What the families' galleries share: a page saved as a picture at a given size, and a
+// simulated unit with the device its driver would make for it.
+
+#include <cortexserial.h>
+#include <simprofileloader.h>
+#include <simulatedunit.h>
+#include <testdriver.h>
+#include <zvdevice.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTranslator>
+#include <QWidget>
+
+#include <memory>
+
+inline bool saveShot(QWidget *page, const QSize &size, const QString &path)
+{
+    page->resize(size);
+    page->show();
+    // A text that grew asks each enclosing layout in turn for more room.
+    for (int level = 0; level < 12; ++level)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    const bool saved = page->grab().save(path);
+    page->hide();
+    QTextStream(stdout) << path << '\n';
+    return saved;
+}
+
+// The family's catalogue of the language (prefix + language) installed; false, with a word, when
+// a language other than English has none: it would pass unseen.
+inline bool installGalleryCatalogue(QTranslator &catalogue, const QString &prefix,
+                                    const QString &language)
+{
+    if (catalogue.load(prefix + language)) {
+        QCoreApplication::installTranslator(&catalogue);
+        return true;
+    }
+    if (language == QLatin1String("en"))
+        return true;
+    QTextStream(stderr) << "no catalogue " << prefix << language << '\n';
+    return false;
+}
+
+// A simulated unit of the kind on a line in folder, and the device the driver would make for
+// it, showing its page.
+template<class Device, class Page>
+std::unique_ptr<Device> startGalleryUnit(const QString &kind, const QTemporaryDir &folder,
+                                         std::unique_ptr<SimulatedUnit> &unit,
+                                         TestDriver &driver)
+{
+    const SimProfile profile = SimProfileLoader::load(kind);
+    unit = std::make_unique<SimulatedUnit>(profile);
+    if (!unit->start(folder.path(), kind))
+        return nullptr;
+    const QString identifier
+            = CortexSerial::fromData(profile.serial).toString(CortexSerial::UniqueIdentifier);
+    return std::make_unique<Device>(&driver, unit->portPath(), identifier,
+                                    [](ZVDevice *device) { return new Page(device, nullptr); });
+}
+
+#endif // GALLERYSHOTS_H
