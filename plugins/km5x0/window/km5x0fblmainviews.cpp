@@ -2,15 +2,27 @@
 
 #include "km5x0fblmainview_p.h"
 
+#include <km5x0fblv3easysetupview.h>
+#include <km5x0fblv4easysetupview.h>
 #include <km5x0resources.h>
 
 #include <QEvent>
 
+namespace {
+template<class SetupPage>
+ZVDeviceView *setupPage(ZVDevice *device, ZVDeviceView *mainView)
+{
+    return new SetupPage(device, mainView);
+}
+} // namespace
+
 KM5x0FBLMainView::KM5x0FBLMainView(ZVDevice *device, ZVDeviceView *parentView,
-                                   const QString &className)
+                                   const QString &className, SetupPageFactory createSetupPage)
     : SetupMainView(*new KM5x0FBLMainViewPrivate(className), device, parentView)
 {
     Q_D(KM5x0FBLMainView);
+    // Before the form, so that its sizes are not applied to the page twice.
+    setSubview(EasySetup, createSetupPage(device, this));
     initKM5x0Resources();
     d->ui.setupUi(this);
     resizeFonts();
@@ -28,9 +40,11 @@ void KM5x0FBLMainView::changeEvent(QEvent *event)
 }
 
 KM5x0_FBL_v3_MainView::KM5x0_FBL_v3_MainView(ZVDevice *device, ZVDeviceView *parentView)
-    : KM5x0FBLMainView(device, parentView, QStringLiteral("KM5x0_FBL_v3_MainView"))
+    : KM5x0FBLMainView(device, parentView, QStringLiteral("KM5x0_FBL_v3_MainView"),
+                       &setupPage<KM5x0_FBL_v3_EasySetupView>)
 { }
 
 KM5x0_FBL_v4_MainView::KM5x0_FBL_v4_MainView(ZVDevice *device, ZVDeviceView *parentView)
-    : KM5x0FBLMainView(device, parentView, QStringLiteral("KM5x0_FBL_v4_MainView"))
+    : KM5x0FBLMainView(device, parentView, QStringLiteral("KM5x0_FBL_v4_MainView"),
+                       &setupPage<KM5x0_FBL_v4_EasySetupView>)
 { }
