@@ -2032,10 +2032,24 @@ Unter Umständen gibt der Zorvan Support aber auch Update Dateien heraus. Diese 
     </message>
 </context>
 <context>
+    <name>KM5x0_FBL_v3_EasySetupView</name>
+    <message>
+        <source>Value: %1 - %2 (default: %3)</source>
+        <translation>Wert: %1 - %2 (Werkseinstellung: %3)</translation>
+    </message>
+</context>
+<context>
     <name>KM5x0_FBL_v4</name>
     <message>
         <source>%1 on %2 - %3</source>
         <translation>%1 an %2 - %3</translation>
+    </message>
+</context>
+<context>
+    <name>KM5x0_FBL_v4_EasySetupView</name>
+    <message>
+        <source>Value: %1 - %2 (default: %3)</source>
+        <translation>Wert: %1 - %2 (Werkseinstellung: %3)</translation>
     </message>
 </context>
 </TS>
