@@ -11,6 +11,7 @@
 #include <km5x0driver.h>
 #include <km5x0fblmainviews.h>
 #include <km5x0fblv3.h>
+#include <km5x0fblv4.h>
 #include <km5x0personalizeview.h>
 #include <km5x0recovery.h>
 #include <km5x0recoveryview.h>
@@ -22,6 +23,9 @@
 #include <QTranslator>
 
 namespace {
+
+// The setup pages' window: the widest tab without a scroll bar.
+const QSize SetupWindowSize(1250, 900);
 
 // Each tab of the device's page: <folder>/<name>-tabNN<suffix>.
 bool saveTabs(QWidget *page, const QSize &size, const QDir &folder, const QString &name,
@@ -101,5 +105,19 @@ int main(int argc, char *argv[])
         return 1;
     saved &= saveShot(fbl31->currentWidget(), QSize(1135, 736),
                       folder.filePath(QStringLiteral("fbl31-window") + suffix));
+
+    // Every tab of the setup pages, with the values of units set up away from the defaults.
+    std::unique_ptr<SimulatedUnit> setup31Unit;
+    auto setup31 = startGalleryUnit<KM5x0_FBL_v3, KM5x0_FBL_v3_MainView>(
+            QStringLiteral("km5x0-fbl31-setup"), links, setup31Unit, testDriver);
+    std::unique_ptr<SimulatedUnit> setup40Unit;
+    auto setup40 = startGalleryUnit<KM5x0_FBL_v4, KM5x0_FBL_v4_MainView>(
+            QStringLiteral("km5x0-fbl40-setup"), links, setup40Unit, testDriver);
+    if (!setup31 || !readDone(setup31.get()) || !setup40 || !readDone(setup40.get()))
+        return 1;
+    saved &= saveTabs(setup31->currentWidget(), SetupWindowSize, folder,
+                      QStringLiteral("km5x0-fbl31"), suffix);
+    saved &= saveTabs(setup40->currentWidget(), SetupWindowSize, folder,
+                      QStringLiteral("km5x0-fbl40"), suffix);
     return saved ? 0 : 1;
 }
