@@ -1,6 +1,7 @@
 // The KM5x0 FBL 3.1 and 4.0 setup pages on simulated units: the write table, what the unit's
 // values show and tint, the gear ratio's lists, the showing guard, bad input and the language
 // change.
+#include <bynameslots.h>
 #include <km5x0fblmainviews.h>
 #include <km5x0fblv3.h>
 #include <km5x0fblv4.h>
@@ -15,7 +16,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QMetaMethod>
 #include <QSpinBox>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -139,14 +139,10 @@ void tst_KM5x0FBLPages::everyByNameSlotFindsItsWidget()
     KM5x0Unit unit(line);
     QVERIFY(unit.start());
     QVERIFY2(messages.warnings().isEmpty(), messages.warningText().constData());
-    const QMetaObject *meta = unit.page()->metaObject();
-    for (int i = 0; i < meta->methodCount(); ++i) {
-        const QByteArray name = meta->method(i).name();
-        if (!name.startsWith("on_"))
-            continue;
-        const QString widget = QString::fromLatin1(name.mid(3, name.lastIndexOf('_') - 3));
-        QVERIFY2(unit.page()->findChild<QObject *>(widget), name.constData());
-    }
+    const QStringList named = byNameSlotObjects(unit.page());
+    QVERIFY(named.contains(QStringLiteral("btnUpdateFirmwareUpdateFromFile")));
+    for (const QString &widget : named)
+        QVERIFY2(unit.page()->findChild<QObject *>(widget), qPrintable(widget));
     auto *tabs = unit.child<QTabWidget>("tabWidget");
     QStringList titles;
     for (int i = 0; i < tabs->count(); ++i)
