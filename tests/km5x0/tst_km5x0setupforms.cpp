@@ -8,14 +8,11 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QPixmap>
-#include <QProcess>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -710,22 +707,11 @@ void tst_Km5x0SetupForms::setupTabIsTheSameOnBoth()
 
 void tst_Km5x0SetupForms::regeneratedFormsAreTheCommittedOnes()
 {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QProcess generator;
-    generator.start(QStringLiteral(PYTHON3),
-                    {QStringLiteral(KM5X0_SOURCES "/setup/forms/formgen/generate.py"),
-                     folder.path()});
-    QVERIFY(generator.waitForFinished(20000));
-    QCOMPARE(generator.exitCode(), 0);
-    for (const QString &form : {Fbl31, Fbl40}) {
-        const QString file = className(form) + QStringLiteral(".ui");
-        QFile made(folder.filePath(file));
-        QFile committed(QStringLiteral(KM5X0_SOURCES "/setup/forms/") + file);
-        QVERIFY(made.open(QIODevice::ReadOnly) && committed.open(QIODevice::ReadOnly));
-        QVERIFY2(made.readAll() == committed.readAll(),
-                 qPrintable(file + QStringLiteral(": run generate.py again")));
-    }
+    const QString difference = regeneratedDifference(
+            QStringLiteral(PYTHON3), QStringLiteral(KM5X0_SOURCES "/setup/forms/formgen/generate.py"),
+            QStringLiteral(KM5X0_SOURCES "/setup/forms"),
+            {className(Fbl31) + QStringLiteral(".ui"), className(Fbl40) + QStringLiteral(".ui")});
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 QTEST_MAIN(tst_Km5x0SetupForms)
