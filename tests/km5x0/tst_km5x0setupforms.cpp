@@ -8,14 +8,11 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QPixmap>
-#include <QProcess>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -161,6 +158,10 @@ private slots:
     void links();
     void widgetsOfOtherLibraries_data();
     void widgetsOfOtherLibraries();
+    void cellFramesOfRowN_data();
+    void cellFramesOfRowN();
+    void boxesInATallWindow_data();
+    void boxesInATallWindow();
     void gearRatioChoices();
     void setupTabIsTheSameOnBoth();
     void regeneratedFormsAreTheCommittedOnes();
@@ -658,6 +659,79 @@ void tst_Km5x0SetupForms::widgetsOfOtherLibraries()
     QCOMPARE(int(points->profile()), 2);
 }
 
+void tst_Km5x0SetupForms::cellFramesOfRowN_data()
+{
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("N normal") << "frmSetupOverviewNNor" << QVariant(1);
+    QTest::newRow("N reversed") << "frmSetupOverviewNRev" << QVariant(-1);
+    QTest::newRow("F normal") << "frmSetupOverviewFNor" << QVariant();
+    QTest::newRow("B 120 Hz") << "frmSetupOverviewB3" << QVariant();
+    QTest::newRow("parameter B2") << "frmParameterOverviewB2" << QVariant();
+}
+
+// Row N's cells carry their button's value too; no other cell carries one.
+void tst_Km5x0SetupForms::cellFramesOfRowN()
+{
+    QFETCH(QString, frame);
+    QFETCH(QVariant, value);
+    for (const QString &form : {Fbl31, Fbl40}) {
+        BuiltForm built(form);
+        QObject *cell = built.find<QObject>(frame);
+        QVERIFY(cell);
+        QCOMPARE(cell->property("value"), value);
+    }
+}
+
+void tst_Km5x0SetupForms::boxesInATallWindow_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("fills");
+    for (const QString &form : {Fbl31, Fbl40}) {
+        const auto row = [&form](const char *box, bool fills) {
+            QTest::newRow(qPrintable(form + QLatin1Char(' ') + QLatin1String(box)))
+                    << form << QString::fromLatin1(box) << fills;
+        };
+        row("frmDeviceInformationBox", true);
+        row("frmSetupOverviewBox", false);
+        row("frmParameterOverviewBox", false);
+        row("frmBackupRestoreBox", true);
+        row("frmUpdateFirmwareBox", false);
+        row("frmRnDBox", true);
+    }
+    QTest::newRow("40 governor") << Fbl40 << "frmGovernorSetupOverviewBox" << false;
+}
+
+// Shown tall, the menu and update boxes keep their height at the top of their tabs, the
+// others fill theirs.
+void tst_Km5x0SetupForms::boxesInATallWindow()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, box);
+    QFETCH(bool, fills);
+    BuiltForm built(form);
+    auto *frame = built.find<QWidget>(box);
+    QVERIFY(frame);
+    QWidget *page = frame->parentWidget();
+    built.tabs()->setCurrentWidget(page);
+    built.widget->resize(1100, 1600);
+    built.widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(built.widget.get()));
+    const QRect inside = page->rect().marginsRemoved(page->layout()->contentsMargins());
+    QCOMPARE(frame->y(), inside.top());
+    if (fills)
+        QCOMPARE(frame->geometry().bottom(), inside.bottom());
+    else
+        QVERIFY2(frame->height() < page->height() / 2, qPrintable(QString::number(frame->height())));
+    // The empty cells of the 3.1 parameter grid take no height.
+    if (form == Fbl31 && box == QLatin1String("frmParameterOverviewBox")) {
+        for (const char *empty : {"frmParameterOverviewI1", "frmParameterOverviewJ3",
+                                  "frmParameterOverviewK2"})
+            QCOMPARE(built.find<QWidget>(QLatin1String(empty))->height(), 0);
+    }
+}
+
 // The gear ratio from 6.00 to 12.95 in steps of 0.05, as fixed texts.
 void tst_Km5x0SetupForms::gearRatioChoices()
 {
@@ -710,22 +784,11 @@ void tst_Km5x0SetupForms::setupTabIsTheSameOnBoth()
 
 void tst_Km5x0SetupForms::regeneratedFormsAreTheCommittedOnes()
 {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QProcess generator;
-    generator.start(QStringLiteral(PYTHON3),
-                    {QStringLiteral(KM5X0_SOURCES "/setup/forms/formgen/generate.py"),
-                     folder.path()});
-    QVERIFY(generator.waitForFinished(20000));
-    QCOMPARE(generator.exitCode(), 0);
-    for (const QString &form : {Fbl31, Fbl40}) {
-        const QString file = className(form) + QStringLiteral(".ui");
-        QFile made(folder.filePath(file));
-        QFile committed(QStringLiteral(KM5X0_SOURCES "/setup/forms/") + file);
-        QVERIFY(made.open(QIODevice::ReadOnly) && committed.open(QIODevice::ReadOnly));
-        QVERIFY2(made.readAll() == committed.readAll(),
-                 qPrintable(file + QStringLiteral(": run generate.py again")));
-    }
+    const QString difference = regeneratedDifference(
+            QStringLiteral(PYTHON3), QStringLiteral(KM5X0_SOURCES "/setup/forms/formgen/generate.py"),
+            QStringLiteral(KM5X0_SOURCES "/setup/forms"),
+            {className(Fbl31) + QStringLiteral(".ui"), className(Fbl40) + QStringLiteral(".ui")});
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 QTEST_MAIN(tst_Km5x0SetupForms)

@@ -2,6 +2,7 @@
 #include <forms/KM5x0FBLv3EasySetupWidget.h>
 #include <forms/KM5x0FBLv4EasySetupWidget.h>
 #include <km5x0resources.h>
+#include <pageformtesting.h>
 #include <testtranslators.h>
 
 #include <QAbstractButton>
@@ -53,42 +54,30 @@ QString contextOf(const QString &form)
                                        : QStringLiteral("KM5x0FBLv4EasySetupWidget");
 }
 
-// Either form behind one face.
-class Form
-{
-public:
-    virtual ~Form() = default;
-    virtual void retranslate() = 0;
-    QWidget *widget() { return &m_widget; }
-    QTabWidget *tabs() { return m_widget.findChild<QTabWidget *>(QStringLiteral("tabWidget")); }
-
-protected:
-    QWidget m_widget;
-};
-
-template<typename Ui>
-class FormOf : public Form
-{
-public:
-    FormOf() { m_ui.setupUi(&m_widget); }
-    void retranslate() override { m_ui.retranslateUi(&m_widget); }
-
-private:
-    Ui m_ui;
-};
-
-std::unique_ptr<Form> makeForm(const QString &form)
+std::unique_ptr<QWidget> makeForm(const QString &form)
 {
     if (form == QLatin1String("31"))
-        return std::make_unique<FormOf<Ui_KM5x0FBLv3EasySetupWidget>>();
-    return std::make_unique<FormOf<Ui_KM5x0FBLv4EasySetupWidget>>();
+        return ::form<Ui_KM5x0FBLv3EasySetupWidget>()();
+    return ::form<Ui_KM5x0FBLv4EasySetupWidget>()();
+}
+
+void retranslateForm(const QString &form, QWidget *widget)
+{
+    if (form == QLatin1String("31"))
+        retranslate<Ui_KM5x0FBLv3EasySetupWidget>(widget);
+    else
+        retranslate<Ui_KM5x0FBLv4EasySetupWidget>(widget);
+}
+
+QTabWidget *tabsOf(QWidget *form)
+{
+    return form->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
 }
 
 // Every text a user can read on the form, by "object property".
-QMap<QString, QString> shownTexts(Form &form)
+QMap<QString, QString> shownTexts(QWidget *root)
 {
     QMap<QString, QString> texts;
-    QWidget *root = form.widget();
     for (QWidget *widget : root->findChildren<QWidget *>()) {
         if (!isFormObject(widget, root))
             continue;
@@ -106,7 +95,7 @@ QMap<QString, QString> shownTexts(Form &form)
                 texts.insert(name + QStringLiteral(" item%1").arg(i), combo->itemText(i));
         }
     }
-    QTabWidget *tabs = form.tabs();
+    QTabWidget *tabs = tabsOf(root);
     for (int i = 0; i < tabs->count(); ++i)
         texts.insert(tabs->widget(i)->objectName() + QStringLiteral(" tab"), tabs->tabText(i));
     return texts;
@@ -149,8 +138,8 @@ void tst_Km5x0SetupFormTexts::initTestCase()
 void tst_Km5x0SetupFormTexts::textsAsFixture()
 {
     QFETCH(QString, form);
-    const std::unique_ptr<Form> built = makeForm(form);
-    const QMap<QString, QString> shown = shownTexts(*built);
+    const std::unique_ptr<QWidget> built = makeForm(form);
+    const QMap<QString, QString> shown = shownTexts(built.get());
     for (const Text &text : fixtureTexts(form)) {
         const QString key = text.object + QLatin1Char(' ') + text.property;
         QVERIFY2(shown.contains(key), qPrintable(key));
@@ -164,10 +153,10 @@ void tst_Km5x0SetupFormTexts::textsAsFixture()
 void tst_Km5x0SetupFormTexts::markingChangesExactlyTheTranslatableTexts()
 {
     QFETCH(QString, form);
-    const std::unique_ptr<Form> plain = makeForm(form);
+    const std::unique_ptr<QWidget> plain = makeForm(form);
     MarkingTranslator marking;
     QCoreApplication::installTranslator(&marking);
-    const std::unique_ptr<Form> marked = makeForm(form);
+    const std::unique_ptr<QWidget> marked = makeForm(form);
     QCoreApplication::removeTranslator(&marking);
 
     QSet<QString> translatable;
@@ -175,8 +164,8 @@ void tst_Km5x0SetupFormTexts::markingChangesExactlyTheTranslatableTexts()
         if (text.translated)
             translatable << text.object + QLatin1Char(' ') + text.property;
     }
-    const QMap<QString, QString> before = shownTexts(*plain);
-    const QMap<QString, QString> after = shownTexts(*marked);
+    const QMap<QString, QString> before = shownTexts(plain.get());
+    const QMap<QString, QString> after = shownTexts(marked.get());
     QCOMPARE(after.keys(), before.keys());
     QSet<QString> changed;
     for (auto it = before.begin(); it != before.end(); ++it) {
@@ -199,7 +188,7 @@ void tst_Km5x0SetupFormTexts::lookedUpInOwnContext()
     QFETCH(QString, form);
     RecordingTranslator recorder;
     QCoreApplication::installTranslator(&recorder);
-    const std::unique_ptr<Form> built = makeForm(form);
+    const std::unique_ptr<QWidget> built = makeForm(form);
     QCoreApplication::removeTranslator(&recorder);
     QSet<QString> sources;
     for (const auto &lookup : recorder.lookups) {
@@ -220,8 +209,8 @@ void tst_Km5x0SetupFormTexts::lookedUpInOwnContext()
 void tst_Km5x0SetupFormTexts::retranslationLeavesValuesAndPictures()
 {
     QFETCH(QString, form);
-    const std::unique_ptr<Form> built = makeForm(form);
-    QWidget *root = built->widget();
+    const std::unique_ptr<QWidget> built = makeForm(form);
+    QWidget *root = built.get();
     const auto label = [root](const char *name) {
         return qobject_cast<QLabel *>(named(root, QLatin1String(name)));
     };
@@ -234,11 +223,11 @@ void tst_Km5x0SetupFormTexts::retranslationLeavesValuesAndPictures()
     QVERIFY(option && spin);
     option->setChecked(true);
     spin->setValue(33);
-    built->tabs()->setCurrentIndex(2);
+    tabsOf(built.get())->setCurrentIndex(2);
 
     MarkingTranslator marking;
     QCoreApplication::installTranslator(&marking);
-    built->retranslate();
+    retranslateForm(form, built.get());
     QCoreApplication::removeTranslator(&marking);
 
     QCOMPARE(label("lblDevInfoDeviceName")->text(), QStringLiteral("My heli"));
@@ -247,7 +236,7 @@ void tst_Km5x0SetupFormTexts::retranslationLeavesValuesAndPictures()
     QCOMPARE(label("lblRnDInfoInitCode")->text(), QStringLiteral("0x00ab"));
     QVERIFY(option->isChecked());
     QCOMPARE(spin->value(), 33);
-    QCOMPARE(built->tabs()->currentIndex(), 2);
+    QCOMPARE(tabsOf(built.get())->currentIndex(), 2);
     QCOMPARE(option->text(), MarkingTranslator::marked(QStringLiteral("270 Hz")));
     for (const char *picture : {"label_34", "label_78", "label_168", "label_85", "label_44"}) {
         QVERIFY2(!label(picture)->pixmap(Qt::ReturnByValue).isNull(), picture);
@@ -263,7 +252,7 @@ void tst_Km5x0SetupFormTexts::germanForEveryText()
     QVERIFY(catalogue.load(QStringLiteral(KM5X0_CATALOGUE)));
     RecordingTranslator recorder(&catalogue);
     QCoreApplication::installTranslator(&recorder);
-    const std::unique_ptr<Form> built = makeForm(form);
+    const std::unique_ptr<QWidget> built = makeForm(form);
     QCoreApplication::removeTranslator(&recorder);
     QStringList missing;
     int looked = 0;
@@ -275,8 +264,8 @@ void tst_Km5x0SetupFormTexts::germanForEveryText()
     }
     QVERIFY(looked > 150);
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
-    QCOMPARE(built->tabs()->tabText(1), QStringLiteral("Setupübersicht"));
-    QCOMPARE(qobject_cast<QLabel *>(named(built->widget(), QStringLiteral("label_76")))->text(),
+    QCOMPARE(tabsOf(built.get())->tabText(1), QStringLiteral("Setupübersicht"));
+    QCOMPARE(qobject_cast<QLabel *>(named(built.get(), QStringLiteral("label_76")))->text(),
              QStringLiteral("* Werkseinstellung"));
 }
 

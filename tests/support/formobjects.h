@@ -4,7 +4,10 @@
 // What the tests of generated forms share: fixture lines, and how to find the form's own objects
 // and where its layouts put them.
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLayout>
@@ -116,6 +119,31 @@ inline QObject *named(QWidget *form, const QString &name)
             return object;
     }
     return nullptr;
+}
+
+// Runs a form generator (python, script FOLDER) into a fresh folder: the files that it writes
+// other than the committed ones in `committed`, or why it failed; empty when all are the same.
+inline QString regeneratedDifference(const QString &python, const QString &script,
+                                     const QString &committed, const QStringList &files)
+{
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return QStringLiteral("no temporary folder");
+    QProcess generator;
+    generator.start(python, {script, folder.path()});
+    if (!generator.waitForFinished(20000) || generator.exitCode() != 0)
+        return script + QStringLiteral(" failed: ") + QString::fromLocal8Bit(generator.readAllStandardError());
+    QStringList differing;
+    for (const QString &file : files) {
+        QFile made(folder.filePath(file));
+        QFile kept(QDir(committed).filePath(file));
+        if (!made.open(QIODevice::ReadOnly) || !kept.open(QIODevice::ReadOnly)
+            || made.readAll() != kept.readAll())
+            differing << file;
+    }
+    return differing.isEmpty() ? QString()
+                               : differing.join(QLatin1Char(' ')) + QStringLiteral(": run ")
+                    + script + QStringLiteral(" again");
 }
 
 #endif // FORMOBJECTS_H

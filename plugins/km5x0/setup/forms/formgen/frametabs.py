@@ -7,7 +7,7 @@ from device import caption, online_content
 from easysetup import side_column
 from formgen import Widget, enum, flags
 from ledmenu import content, framed_tab, header, header_label, section, wide_button
-from service import padded_frame
+from service import padded_frame, resets
 
 PERSONALIZE = "personalizeDevice"
 UPDATE_NOTICE = ("Since availability of the Online Update functionality, file based updates are "
@@ -104,15 +104,7 @@ def research(page, look, names):
     init_code.add(label("lblRnDInfoInitCode").policy("Expanding", "Preferred")
                   .text("Init-Code", notr=True))
     grid.add(section(names["rnd_reset"], "Reset"), 2, 0)
-    resets, resets_grid = padded_frame(names["rnd_resets"], "gridLayout_14")
-    resets_grid.add(wide_button("btnRnDResetToApplication", "Reset to Application",
-                                policy=("Fixed", "Fixed")), 0, 0)
-    resets_grid.add(spacer("spacerResets", "h", "Expanding", 40, 20), 0, 1)
-    resets_grid.add(Widget("QPushButton", "btnRnDResetToBootloader").text("Reset to Bootloader"),
-                    1, 0)
-    resets_grid.add(Widget("QPushButton", "btnRnDResetToApplicationWithFactoryDefaults")
-                    .text("Reset with Factory Defaults"), 2, 0)
-    grid.add(resets, 3, 0)
+    grid.add(resets(names["rnd_resets"]), 3, 0)
     grid.add(section(names["rnd_eeprom"], "EEPROM"), 4, 0)
     table, table_grid = padded_frame(names["rnd_table"], "gridLayout_45")
     table_grid.add(spacer("spacerReloadEeprom", "h", "Expanding", 40, 20), 0, 0)

@@ -39,39 +39,36 @@ NAMES_40 = dict(device_header="gridLayout_19", online_layout="gridLayout_21",
                 rnd_resets="frame_22", rnd_table="frame_23")
 
 
+def form(name, width, names, tabs, focus_chain):
+    """tabs: page object, title, builder (called with the page, the look and the names)."""
+    made = Tabs(name, width, 1192, "gridLayout_9", tab_row=1)
+    for page, title, tab in tabs:
+        made.page(page, title, functools.partial(tab, look=LOOK, names=names))
+    return made.form(CUSTOM_WIDGETS.values(), focus_chain)
+
+
 def fbl31():
-    form = Tabs("KM5x0FBLv3EasySetupWidget", 938, 1192, "gridLayout_9", tab_row=1)
-    build = functools.partial
-    tabs = [
+    return form("KM5x0FBLv3EasySetupWidget", 938, NAMES_31, [
         ("tabDeviceInformation", "Device Information", frametabs.device_information),
         ("tabSetupOverview", "Setup Overview", menus.setup_overview),
         ("tabParameterOverview", "Parameter Overview", menus.parameter_overview),
         ("tabBackupAndRestore", "Backup/Restore", frametabs.backup_and_restore),
         ("tabUpdateFirmware", "Update Firmware", frametabs.update_firmware),
         ("tabRnD", "RnD", frametabs.research),
-    ]
-    for name, title, tab in tabs:
-        form.page(name, title, build(tab, look=LOOK, names=NAMES_31))
-    return form.form(CUSTOM_WIDGETS.values(), menus.parameter_focus_chain())
+    ], menus.parameter_focus_chain())
 
 
 def fbl40():
-    form = Tabs("KM5x0FBLv4EasySetupWidget", 929, 1192, "gridLayout_9", tab_row=1)
-    build = functools.partial
-    tabs = [
+    return form("KM5x0FBLv4EasySetupWidget", 929, NAMES_40, [
         ("tabDeviceInformation", "Device Information", frametabs.device_information),
         ("tabSetupOverview", "Setup Overview", menus.setup_overview),
         ("tabGovernorSetupOverview", "Governor Setup Overview", menus.governor_overview),
         ("tabParameterOverview", "Parameter Overview",
-         build(menus.parameter_overview, governor=True)),
+         functools.partial(menus.parameter_overview, governor=True)),
         ("tabBackupAndRestore", "Backup/Restore", frametabs.backup_and_restore),
         ("tabUpdateFirmware", "Update Firmware", frametabs.update_firmware),
         ("tabRnD", "RnD", frametabs.research),
-    ]
-    for name, title, tab in tabs:
-        form.page(name, title, build(tab, look=LOOK, names=NAMES_40))
-    chain = menus.GOVERNOR_FOCUS + menus.parameter_focus_chain(governor=True)
-    return form.form(CUSTOM_WIDGETS.values(), chain)
+    ], menus.GOVERNOR_FOCUS + menus.parameter_focus_chain(governor=True))
 
 
 if __name__ == "__main__":
