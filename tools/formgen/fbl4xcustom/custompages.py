@@ -8,6 +8,8 @@ objects (which sets the focus chain).
 """
 
 import itertools
+import os
+import sys
 
 from formgen import CustomWidget, Form, Value, Widget, font, number, rect, string
 from blocks import label, layout, spacer
@@ -21,16 +23,36 @@ def fade(red, green, blue):
             f"stop:0 rgba({red}, {green}, {blue}, 255), stop:1 rgba({red}, {green}, {blue}, 0));")
 
 
+WHITE_TEXT = "color: rgb(255, 255, 255);"
+BLACK_BAND = fade(0, 0, 0)
+BLACK_TITLE = WHITE_TEXT + "\n" + BLACK_BAND + "\nborder-radius: 10px;"
+
+# Black headers with white titles and white letter badges.
+BLACK_AND_WHITE = dict(
+    badge="background-color: rgb(255, 255, 255);\ncolor: rgb(0, 0, 0);\nborder-radius: 10px;",
+    title=WHITE_TEXT,
+    heading=BLACK_TITLE,
+    axis_title=BLACK_TITLE,
+    band=BLACK_BAND,
+    expert_text=WHITE_TEXT,
+)
+
+
 class Look:
     """What one family's custom forms look like.
 
     badge, title, heading, axis_title: style sheets of the letter badges, the header titles,
     the section headings and the control-behaviour axis titles; band: the fill of the header
-    frames and of the expert bar; texts: texts by form and object name; control_layouts: the
-    layout names of the control-behaviour form by role."""
+    frames and of the expert bar; texts: texts by form and object name; fixed_texts: the
+    (form, object name) pairs whose text is set once and not translated; control_layouts: the
+    layout names of the control-behaviour form by role; zizezod_header: the ZizeZod header's
+    grid when it holds its widgets in columns itself, None for one row layout inside it;
+    framed_panels: whether the box, header and content frames of the ZizeZod and mixer forms
+    are styled, raised panels or keep the frame defaults."""
 
     def __init__(self, family, badge, title, heading, axis_title, band, expert_text,
-                 texts=None, control_layouts=None, sizes=None):
+                 texts=None, control_layouts=None, sizes=None, fixed_texts=(),
+                 zizezod_header=None, framed_panels=True):
         self.family = family
         self.badge = badge
         self.title = title
@@ -41,9 +63,15 @@ class Look:
         self.texts = texts or {}
         self.control_layouts = control_layouts or {}
         self.sizes = sizes or {}
+        self.fixed_texts = frozenset(fixed_texts)
+        self.zizezod_header = zizezod_header
+        self.framed_panels = framed_panels
 
     def text(self, form, name, default):
         return self.texts.get(form, {}).get(name, default)
+
+    def fixed(self, form, name):
+        return (form, name) in self.fixed_texts
 
 
 BACK_LINK = '<a href="mainView">back</a>'
@@ -211,10 +239,12 @@ def control_behave_form(look):
 def custom_frame(look, prefix, outer_layout, box_layout, side_layout, side_label, side_policy):
     outer = styled_frame(f"frm{prefix}", outer_style(f"frm{prefix}"), shadow="Plain")
     outer_grid = outer.set_layout(layout("QGridLayout", outer_layout)).layout
-    box = styled_frame(f"frm{prefix}Box", box_style(f"frm{prefix}Box"))
+    panel = styled_frame if look.framed_panels else lambda name, sheet: Widget(
+        "QFrame", name).style(sheet)
+    box = panel(f"frm{prefix}Box", box_style(f"frm{prefix}Box"))
     box_grid = box.set_layout(layout("QGridLayout", box_layout)).layout
-    header = styled_frame(f"frm{prefix}Header", header_style(look))
-    content = styled_frame(f"frm{prefix}Content", content_style(f"frm{prefix}Content"))
+    header = panel(f"frm{prefix}Header", header_style(look))
+    content = panel(f"frm{prefix}Content", content_style(f"frm{prefix}Content"))
     side = side_column(side_layout, side_label, side_policy)
     return outer, outer_grid, box, box_grid, header, content, side
 
@@ -261,13 +291,20 @@ def zizezod_form(look):
     outer_grid.add(box, 1, 0)
     box_grid.add(side, 1, 0)
     box_grid.add(header, 0, 0, 1, 2)
-    header_grid = header.set_layout(layout("QGridLayout", "gridLayout_49")).layout
-    row = header_grid.add(layout("QHBoxLayout", "horizontalLayout_115"), 0, 0)
-    row.add(badge(look, "label_80", "F"))
-    row.add(header_title(look, "label_81",
-                         "Parameter: Custom Tail - Torque Precompensation (ZizeZOD)"))
-    row.add(activate_button("btnCustomZizeZodActivate"))
-    row.add(status_label("lblCustomZizeZodStatus"))
+    header_widgets = [
+        badge(look, "label_80", "F"),
+        header_title(look, "label_81", "Parameter: Custom Tail - Torque Precompensation (ZizeZOD)"),
+        activate_button("btnCustomZizeZodActivate"),
+        status_label("lblCustomZizeZodStatus")]
+    if look.zizezod_header:
+        header_grid = header.set_layout(layout("QGridLayout", look.zizezod_header)).layout
+        for column, widget in enumerate(header_widgets):
+            header_grid.add(widget, 0, column)
+    else:
+        header_grid = header.set_layout(layout("QGridLayout", "gridLayout_49")).layout
+        row = header_grid.add(layout("QHBoxLayout", "horizontalLayout_115"), 0, 0)
+        for widget in header_widgets:
+            row.add(widget)
     box_grid.add(content, 1, 1)
     content_grid = content.set_layout(layout("QGridLayout", "gridLayout_10")).layout
     rows = Widget("QFrame", "frame_20")
@@ -376,7 +413,8 @@ def swash_mix_form(look):
     for column, kind, grid_name, text, value in [
             (1, "ECCPM", "gridLayout_5", look.text("SwashMix", "ECCPM", "ECCPM"), 7),
             (2, "Mechanic", "gridLayout_6", look.text("SwashMix", "Mechanic", "Mechanic"), 4)]:
-        button = Widget("QRadioButton", f"rbCustomSwashplateMixerMixingtype{kind}").text(text)
+        button = Widget("QRadioButton", f"rbCustomSwashplateMixerMixingtype{kind}")
+        button.text(text, notr=look.fixed("SwashMix", kind))
         if kind == "Mechanic":
             button.style("")
         button.dynamic("value", number(value))
@@ -436,3 +474,12 @@ def swash_mix_form(look):
 
 def forms(look):
     return [control_behave_form(look), zizezod_form(look), swash_mix_form(look)]
+
+
+def main(look, script):
+    """A family's generator script: writes the three forms in the look into the folder
+    named on the command line."""
+    if len(sys.argv) != 2:
+        sys.exit(f"usage: {script} FOLDER")
+    for form in forms(look):
+        form.write(os.path.join(sys.argv[1], form.cls + ".ui"))
