@@ -55,6 +55,23 @@ UnitChange mixerLayout(int mixingType, int a1, int a2, int a3, int r1, int r2, i
     };
 }
 
+UnitChange withValue(quint16 id, int value)
+{
+    return withValues({{id, value}});
+}
+
+UnitChange withValues(const QList<QPair<quint16, int>> &values)
+{
+    return [values](SimApplicationImage &image) {
+        for (SimParameter &parameter : image.parameters) {
+            for (const auto &value : values) {
+                if (parameter.id == value.first)
+                    parameter.value = value.second;
+            }
+        }
+    };
+}
+
 UnitChange withoutMixer(const MixerIds &ids)
 {
     return [ids](SimApplicationImage &image) {

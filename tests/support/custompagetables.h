@@ -4,6 +4,7 @@
 #include "pageunit.h"
 
 #include <QList>
+#include <QPair>
 #include <QMetaType>
 #include <QStringList>
 #include <QWidget>
@@ -34,6 +35,11 @@ const MixerIds EepromMixer = {0x1044, 0x1048, 0x1050};
 // The unit's mixer.
 UnitChange mixerLayout(int mixingType, int a1, int a2, int a3, int r1, int r2, int r3,
                        const MixerIds &ids = Fbl4xMixer);
+// The unit holding the value at the id.
+UnitChange withValue(quint16 id, int value);
+// The unit holding the values by id.
+UnitChange withValues(const QList<QPair<quint16, int>> &values);
+
 // A unit without the mixer's values.
 UnitChange withoutMixer(const MixerIds &ids = Fbl4xMixer);
 

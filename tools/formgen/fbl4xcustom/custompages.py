@@ -44,7 +44,8 @@ class Look:
     badge, title, heading, axis_title: style sheets of the letter badges, the header titles,
     the section headings and the control-behaviour axis titles; band: the fill of the header
     frames and of the expert bar; texts: texts by form and object name; fixed_texts: the
-    (form, object name) pairs whose text is set once and not translated; control_layouts: the
+    (form, object name) pairs whose text is set once and not translated (("SwashMix",
+    "suffix") for the unit suffixes); control_layouts: the
     layout names of the control-behaviour form by role; zizezod_header: the ZizeZod header's
     grid when it holds its widgets in columns itself, None for one row layout inside it;
     framed_panels: whether the box, header and content frames of the ZizeZod and mixer forms
@@ -359,19 +360,23 @@ def servo_label(name, number_, colour):
     return widget.number("margin", 5).policy("Maximum", "Preferred")
 
 
-def angle_box(servo):
+def suffix(look, text):
+    return string(text, notr=look.fixed("SwashMix", "suffix"))
+
+
+def angle_box(look, servo):
     box = Widget("QSpinBox", f"sbCustomSwashplateMixerServo{servo}Angle")
     if servo == 1:
         box.min_size(50, 0)
-    box.prop("suffix", string(" °")).number("maximum", 359)
+    box.prop("suffix", suffix(look, " °")).number("maximum", 359)
     if servo != 1:
         box.number("value", 0)
     return box
 
 
-def ratio_box(servo):
+def ratio_box(look, servo):
     box = Widget("QDoubleSpinBox", f"sbCustomSwashplateMixerServo{servo}Ratio")
-    box.prop("suffix", string(" %")).number("decimals", 1)
+    box.prop("suffix", suffix(look, " %")).number("decimals", 1)
     if servo == 1:
         box.prop("minimum", double(1.0))
     return box.prop("maximum", double(150.0)).prop("value", double(100.0))
@@ -407,7 +412,7 @@ def swash_mix_form(look):
                      1 if item == "label_56" else 2)
         else:
             servo, kind = int(item[0]), item[1:]
-            grid.add(angle_box(servo) if kind == "Angle" else ratio_box(servo), servo + 1,
+            grid.add(angle_box(look, servo) if kind == "Angle" else ratio_box(look, servo), servo + 1,
                      1 if kind == "Angle" else 2)
     grid.add(spacer("horizontalSpacer", "h", "Expanding", 40, 20), 0, 3)
     for column, kind, grid_name, text, value in [
@@ -445,7 +450,8 @@ def swash_mix_form(look):
     combo.number("currentIndex", 0).add_items(*PRESETS, notr=True)
     presets_grid.add(combo, 0, 1)
     presets_grid.add(row_label("label_70", "Phase angle"), 1, 0)
-    phase = Widget("QSpinBox", "sbCustomSwashplateMixerPhaseAngle").prop("suffix", string(" °"))
+    phase = Widget("QSpinBox", "sbCustomSwashplateMixerPhaseAngle").prop("suffix",
+                                                                         suffix(look, " °"))
     presets_grid.add(phase.number("minimum", 0).number("maximum", 359), 1, 1)
     help_text = label("label", HELP).flag("wordWrap", True).number("indent", 14)
     content_grid.add(help_text, 1, 0)

@@ -5,7 +5,8 @@ KM5x0FBLCustomControlBehaveWidget.ui, KM5x0FBLCustomZizezodWidget.ui and
 KM5x0FBLCustomSwashMixWidget.ui: the tables the families share
 (tools/formgen/fbl4xcustom/custompages.py) in the KM5x0 look below: black and white, the
 ZizeZod header's widgets in the header's own grid, box, header and content frames without a
-frame of their own, and the mixing types named "eCCPM" (set once) and "mCCPM". The committed
+frame of their own, the mixing types named "eCCPM" (set once) and "mCCPM", and the unit
+suffixes set once. The committed
 forms are this script's output; change the tables and run it again instead of editing them.
 """
 
@@ -25,7 +26,7 @@ LOOK = Look(
     "KM5x0FBL",
     **BLACK_AND_WHITE,
     texts={"SwashMix": {"ECCPM": "eCCPM", "Mechanic": "mCCPM"}},
-    fixed_texts=[("SwashMix", "ECCPM")],
+    fixed_texts=[("SwashMix", "ECCPM"), ("SwashMix", "suffix")],
     zizezod_header="gridLayout_5",
     framed_panels=False,
 )
