@@ -49,11 +49,12 @@ class Look:
     layout names of the control-behaviour form by role; zizezod_header: the ZizeZod header's
     grid when it holds its widgets in columns itself, None for one row layout inside it;
     framed_panels: whether the box, header and content frames of the ZizeZod and mixer forms
-    are styled, raised panels or keep the frame defaults."""
+    are styled, raised panels or keep the frame defaults; expert_bar_first: whether the mixer
+    form creates its "Expert Settings" bar before the expert frame."""
 
     def __init__(self, family, badge, title, heading, axis_title, band, expert_text,
                  texts=None, control_layouts=None, sizes=None, fixed_texts=(),
-                 zizezod_header=None, framed_panels=True):
+                 zizezod_header=None, framed_panels=True, expert_bar_first=False):
         self.family = family
         self.badge = badge
         self.title = title
@@ -67,6 +68,7 @@ class Look:
         self.fixed_texts = frozenset(fixed_texts)
         self.zizezod_header = zizezod_header
         self.framed_panels = framed_panels
+        self.expert_bar_first = expert_bar_first
 
     def text(self, form, name, default):
         return self.texts.get(form, {}).get(name, default)
@@ -382,6 +384,15 @@ def ratio_box(look, servo):
     return box.prop("maximum", double(150.0)).prop("value", double(100.0))
 
 
+def expert_bar(look, content_grid):
+    bar = Widget("QFrame", "frame").style(f".QFrame{{\n{look.expert_text}\n{look.band}\n{RADIUS}\n}}")
+    content_grid.add(bar, 3, 0)
+    bar_grid = bar.set_layout(layout("QGridLayout", "gridLayout_2", margins=(5, 5, 5, 5))).layout
+    check = Widget("QCheckBox", "chkExpertSetting").font(font(family="Myriad Pro"))
+    check.style(look.title).text("Expert Settings")
+    bar_grid.add(check.dynamic("fontPointSizeIncrement", number(3)), 0, 0)
+
+
 def swash_mix_form(look):
     name, root, top = root_widget(look, "CustomSwashMixWidget", (824, 649))
     outer, outer_grid, box, box_grid, header, content, side = custom_frame(
@@ -395,6 +406,8 @@ def swash_mix_form(look):
     content_grid = content.set_layout(layout("QGridLayout", "gridLayout_53")).layout
     content_grid.add(heading(look, "label_75", "Basic Settings"), 0, 0)
 
+    if look.expert_bar_first:
+        expert_bar(look, content_grid)
     expert = Widget("QFrame", "frmExpertSettings").flag("enabled", False)
     content_grid.add(expert, 5, 0)
     grid = expert.set_layout(layout("QGridLayout", "gridLayout_52",
@@ -426,12 +439,8 @@ def swash_mix_form(look):
         grid.add(option_frame(f"frmCustomSwashplateMixerMixingtype{kind}", grid_name, button,
                               MIXING_GROUP), 0, column)
 
-    bar = Widget("QFrame", "frame").style(f".QFrame{{\n{look.expert_text}\n{look.band}\n{RADIUS}\n}}")
-    content_grid.add(bar, 3, 0)
-    bar_grid = bar.set_layout(layout("QGridLayout", "gridLayout_2", margins=(5, 5, 5, 5))).layout
-    check = Widget("QCheckBox", "chkExpertSetting").font(font(family="Myriad Pro"))
-    check.style(look.title).text("Expert Settings")
-    bar_grid.add(check.dynamic("fontPointSizeIncrement", number(3)), 0, 0)
+    if not look.expert_bar_first:
+        expert_bar(look, content_grid)
 
     picture_frame = Widget("QFrame", "frame_21")
     content_grid.add(picture_frame, 2, 0)

@@ -6,7 +6,7 @@ KM5x0FBLCustomSwashMixWidget.ui: the tables the families share
 (tools/formgen/fbl4xcustom/custompages.py) in the KM5x0 look below: black and white, the
 ZizeZod header's widgets in the header's own grid, box, header and content frames without a
 frame of their own, the mixing types named "eCCPM" (set once) and "mCCPM", and the unit
-suffixes set once. The committed
+suffixes set once; the "Expert Settings" bar comes before the expert frame. The committed
 forms are this script's output; change the tables and run it again instead of editing them.
 """
 
@@ -29,6 +29,7 @@ LOOK = Look(
     fixed_texts=[("SwashMix", "ECCPM"), ("SwashMix", "suffix")],
     zizezod_header="gridLayout_5",
     framed_panels=False,
+    expert_bar_first=True,
 )
 
 
