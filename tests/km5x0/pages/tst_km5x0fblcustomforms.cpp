@@ -291,12 +291,8 @@ void tst_KM5x0FBLCustomForms::objects()
         return;
     QCOMPARE(shownText(root.get(), object), english);
 
-    QTranslator catalogue;
-    QVERIFY(catalogue.load(QStringLiteral(KM5X0_CATALOGUE)));
-    QCoreApplication::installTranslator(&catalogue);
-    retranslation(root.get());
-    QCoreApplication::removeTranslator(&catalogue);
-    QCOMPARE(shownText(root.get(), object), german.isNull() ? english : german);
+    QCOMPARE(shownTextIn(QStringLiteral(KM5X0_CATALOGUE), root.get(), object, retranslation),
+             german.isNull() ? english : german);
 }
 
 void tst_KM5x0FBLCustomForms::properties_data()
