@@ -20,6 +20,7 @@
 #include <km5x0recoveryview.h>
 #include <km5x0resources.h>
 
+#include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QTabWidget>
@@ -133,6 +134,27 @@ int main(int argc, char *argv[])
         return 1;
     saved &= saveShot(fbl31->currentWidget(), QSize(1135, 736),
                       folder.filePath(QStringLiteral("fbl31-window") + suffix));
+
+    // The custom pages in the window of a unit that holds their values.
+    std::unique_ptr<SimulatedUnit> customUnit;
+    auto custom = startGalleryUnit<KM5x0_FBL_v4, KM5x0_FBL_v4_MainView>(
+            QStringLiteral("km5x0-fbl40-custom"), links, customUnit, testDriver);
+    if (!custom || !readDone(custom.get()))
+        return 1;
+    auto *window = static_cast<KM5x0FBLMainView *>(custom->currentWidget());
+    const struct
+    {
+        int subview;
+        const char *name;
+    } customPages[] = {{2, "km5x0-controlbehave"}, {3, "km5x0-zizezod"}, {1, "km5x0-swashmix"}};
+    for (const auto &page : customPages) {
+        window->switchSubview(page.subview);
+        saved &= saveShot(window, QSize(1135, 900),
+                          folder.filePath(QLatin1String(page.name) + suffix));
+    }
+    window->shownSubview()->findChild<QCheckBox *>(QStringLiteral("chkExpertSetting"))->click();
+    saved &= saveShot(window, QSize(1135, 900),
+                      folder.filePath(QStringLiteral("km5x0-swashmix-expert") + suffix));
 
     // Every tab of the setup pages, with the values of units set up away from the defaults.
     std::unique_ptr<SimulatedUnit> setup31Unit;

@@ -67,6 +67,8 @@ private slots:
     void autostoreWritesWhatIsPending();
     void undefinedIndexIsLogged_data();
     void undefinedIndexIsLogged();
+    void customPagesComeBackToTheSetupPage_data();
+    void customPagesComeBackToTheSetupPage();
 };
 
 void tst_KM5x0FBLMainView::regeneratedFormIsTheCommittedOne()
@@ -230,6 +232,39 @@ void tst_KM5x0FBLMainView::undefinedIndexIsLogged()
     QLoggingCategory::setFilterRules(QString());
     QFETCH(QString, warning);
     QCOMPARE(messages.lines(), QStringList{warning});
+}
+
+void tst_KM5x0FBLMainView::customPagesComeBackToTheSetupPage_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("className");
+    QTest::newRow("3.1 mixer") << "3.1" << 1 << "KM5x0_FBL_CustomSwashplateMixerView";
+    QTest::newRow("3.1 control behaviour") << "3.1" << 2 << "KM5x0_FBL_CustomControlBehaveView";
+    QTest::newRow("3.1 ZizeZod") << "3.1" << 3 << "KM5x0_FBL_CustomZizezodView";
+    QTest::newRow("4.0 mixer") << "4.0" << 1 << "KM5x0_FBL_CustomSwashplateMixerView";
+    QTest::newRow("4.0 control behaviour") << "4.0" << 2 << "KM5x0_FBL_CustomControlBehaveView";
+    QTest::newRow("4.0 ZizeZod") << "4.0" << 3 << "KM5x0_FBL_CustomZizezodView";
+}
+
+// Sub-views 1-3 are the custom pages; each one's back link shows sub-view 0 again.
+void tst_KM5x0FBLMainView::customPagesComeBackToTheSetupPage()
+{
+    QFETCH(QString, line);
+    QFETCH(int, index);
+    SetupUnit unit(firmwareLine(line));
+    QVERIFY(unit.start());
+    unit.view->show();
+    unit.view->switchSubview(index);
+    ZVDeviceView *page = unit.view->shownSubview();
+    QVERIFY(page);
+    QCOMPARE(page, unit.view->subview(index));
+    QTEST(QString::fromLatin1(page->metaObject()->className()), "className");
+    auto *back = page->findChild<QLabel *>(QStringLiteral("lblBack"));
+    QVERIFY(back);
+    emit back->linkActivated(QStringLiteral("mainView"));
+    QCOMPARE(unit.view->shownSubview(), unit.view->subview(0));
+    QCOMPARE(unit.writes(), 0);
 }
 
 SERIAL_TEST_MAIN(tst_KM5x0FBLMainView)

@@ -31,46 +31,100 @@ void addStatusRows()
     QTest::newRow("custom stored, 4 chosen") << 0 << 4 << "Active" << active << false;
 }
 
-UnitChange mixerLayout(int mixingType, int a1, int a2, int a3, int r1, int r2, int r3)
+QList<quint16> MixerIds::all() const
+{
+    QList<quint16> ids{mixingType};
+    for (int servo = 0; servo < 3; ++servo)
+        ids << quint16(firstAngle + servo);
+    for (int servo = 0; servo < 3; ++servo)
+        ids << quint16(firstRatio + servo);
+    return ids;
+}
+
+UnitChange mixerLayout(int mixingType, int a1, int a2, int a3, int r1, int r2, int r3,
+                       const MixerIds &ids)
 {
     return [=](SimApplicationImage &image) {
-        const QMap<quint16, int> values{{136, mixingType}, {137, a1}, {138, a2}, {139, a3},
-                                        {140, r1},         {141, r2}, {142, r3}};
+        const QList<quint16> at = ids.all();
+        const QList<int> layout{mixingType, a1, a2, a3, r1, r2, r3};
         for (SimParameter &parameter : image.parameters) {
-            if (values.contains(parameter.id))
-                parameter.value = values.value(parameter.id);
+            const int index = at.indexOf(parameter.id);
+            if (index >= 0)
+                parameter.value = layout.at(index);
         }
     };
 }
 
-UnitChange withoutMixer()
+UnitChange withValue(quint16 id, int value)
 {
-    return [](SimApplicationImage &image) {
+    return withValues({{id, value}});
+}
+
+UnitChange withValues(const QList<QPair<quint16, int>> &values)
+{
+    return [values](SimApplicationImage &image) {
+        for (SimParameter &parameter : image.parameters) {
+            for (const auto &value : values) {
+                if (parameter.id == value.first)
+                    parameter.value = value.second;
+            }
+        }
+    };
+}
+
+UnitChange withoutMixer(const MixerIds &ids)
+{
+    return [ids](SimApplicationImage &image) {
+        const QList<quint16> at = ids.all();
         for (int i = 0; i < image.parameters.size(); ++i) {
-            const quint16 id = image.parameters.at(i).id;
-            if (id >= 136 && id <= 142)
+            if (at.contains(image.parameters.at(i).id))
                 image.parameters.removeAt(i--);
         }
     };
 }
 
-void addIdentificationRows()
+void addIdentificationRows(const MixerIds &ids)
 {
     QTest::addColumn<UnitChange>("unit");
     QTest::addColumn<int>("preset");
     QTest::addColumn<int>("phase");
     QTest::addColumn<bool>("expert");
-    QTest::newRow("120 at 30") << mixerLayout(7, 30, 150, 270, 1000, 1000, 1000) << 2 << 30
+    QTest::newRow("120 at 30") << mixerLayout(7, 30, 150, 270, 1000, 1000, 1000, ids) << 2 << 30
+                               << false;
+    QTest::newRow("120 at 10") << mixerLayout(7, 10, 130, 250, 1000, 1000, 1000, ids) << 2 << 10
                                << false;
     // The list shows index 0 from the start.
-    QTest::newRow("mCCPM at 10") << mixerLayout(4, 10, 100, 10, 1000, 1000, 0) << 0 << 10 << false;
-    QTest::newRow("140 at 300") << mixerLayout(7, 300, 80, 160, 1000, 1000, 1000) << 3 << 300
-                                << false;
+    QTest::newRow("mCCPM at 10") << mixerLayout(4, 10, 100, 10, 1000, 1000, 0, ids) << 0 << 10
+                                 << false;
+    QTest::newRow("mCCPM at 350") << mixerLayout(4, 350, 80, 350, 1000, 1000, 0, ids) << 0
+                                  << 350 << false;
+    QTest::newRow("140 at 300") << mixerLayout(7, 300, 80, 160, 1000, 1000, 1000, ids) << 3
+                                << 300 << false;
+    QTest::newRow("135/140 (1:1)") << mixerLayout(7, 0, 135, 225, 1000, 1414, 1414, ids) << 4
+                                   << 0 << false;
+    QTest::newRow("90 at 45") << mixerLayout(7, 45, 135, 315, 1000, 1000, 1000, ids) << 1 << 45
+                              << false;
+    // Servo 3's ratio counts only for the mechanical preset.
     QTest::newRow("120, servo 3 at 90 %")
-            << mixerLayout(7, 0, 120, 240, 1000, 1000, 900) << 2 << 0 << false;
+            << mixerLayout(7, 0, 120, 240, 1000, 1000, 900, ids) << 2 << 0 << false;
     QTest::newRow("135 with servo 2 at 100 %")
-            << mixerLayout(7, 0, 135, 225, 1000, 1000, 1000) << -1 << 0 << true;
-    QTest::newRow("no mixer values") << withoutMixer() << -1 << 0 << true;
+            << mixerLayout(7, 0, 135, 225, 1000, 1000, 1000, ids) << -1 << 0 << true;
+    QTest::newRow("120 angles, mechanical")
+            << mixerLayout(4, 0, 120, 240, 1000, 1000, 1000, ids) << -1 << 0 << true;
+    QTest::newRow("no mixer values") << withoutMixer(ids) << -1 << 0 << true;
+}
+
+void addPresetRows()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<int>("phase");
+    QTest::addColumn<QList<int>>("layout");
+    // Servos 2 and 3 wrap past 359.
+    QTest::newRow("140 at 300") << 3 << 300 << QList<int>({7, 300, 80, 160, 1000, 1000, 1000});
+    QTest::newRow("mCCPM at 300") << 0 << 300 << QList<int>({4, 300, 30, 300, 1000, 1000, 0});
+    QTest::newRow("90 at 45") << 1 << 45 << QList<int>({7, 45, 135, 315, 1000, 1000, 1000});
+    QTest::newRow("135/140 (1:1) at 0")
+            << 4 << 0 << QList<int>({7, 0, 135, 225, 1000, 1414, 1414});
 }
 
 void checkIdentification(const QWidget *page)

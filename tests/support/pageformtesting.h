@@ -5,10 +5,12 @@
 // builds it, its retranslation, the text a user reads on an object, and the recurring looks.
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMetaType>
 #include <QString>
 #include <QTabWidget>
+#include <QTranslator>
 #include <QWidget>
 
 #include <functional>
@@ -84,5 +86,19 @@ inline QString shownText(QWidget *root, QObject *object)
 
 Q_DECLARE_METATYPE(FormFactory)
 Q_DECLARE_METATYPE(FormRetranslation)
+
+// The text the object shows once the form is retranslated with the catalogue file installed;
+// null when the catalogue does not load.
+inline QString shownTextIn(const QString &catalogueFile, QWidget *root, QObject *object,
+                           const FormRetranslation &retranslation)
+{
+    QTranslator catalogue;
+    if (!catalogue.load(catalogueFile))
+        return QString();
+    QCoreApplication::installTranslator(&catalogue);
+    retranslation(root);
+    QCoreApplication::removeTranslator(&catalogue);
+    return shownText(root, object);
+}
 
 #endif // PAGEFORMTESTING_H

@@ -2,6 +2,9 @@
 
 #include "km5x0fblmainview_p.h"
 
+#include <km5x0fblcustomcontrolbehaveview.h>
+#include <km5x0fblcustomswashplatemixerview.h>
+#include <km5x0fblcustomzizezodview.h>
 #include <km5x0fblv3easysetupview.h>
 #include <km5x0fblv4easysetupview.h>
 #include <km5x0resources.h>
@@ -21,8 +24,11 @@ KM5x0FBLMainView::KM5x0FBLMainView(ZVDevice *device, ZVDeviceView *parentView,
     : SetupMainView(*new KM5x0FBLMainViewPrivate(className), device, parentView)
 {
     Q_D(KM5x0FBLMainView);
-    // Before the form, so that its sizes are not applied to the page twice.
+    // Before the form is built, so that its sizes reach each sub-page once.
     setSubview(EasySetup, createSetupPage(device, this));
+    setSubview(CustomSwashplateMixer, new KM5x0_FBL_CustomSwashplateMixerView(device, this));
+    setSubview(CustomControlBehave, new KM5x0_FBL_CustomControlBehaveView(device, this));
+    setSubview(CustomZizezod, new KM5x0_FBL_CustomZizezodView(device, this));
     initKM5x0Resources();
     d->ui.setupUi(this);
     resizeFonts();

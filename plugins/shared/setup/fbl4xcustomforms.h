@@ -6,6 +6,8 @@
 
 #include <controlbehaveview.h>
 
+#include <array>
+
 // The ids of the FBL 3.2-4.2 custom pages, alike in every family, and how a family's form
 // binds them: every family's form names its widgets alike, so the binders take the form.
 namespace FBL4xCustom {
@@ -32,6 +34,13 @@ enum ControlBehaviourId : quint16 {
     TailExpo = 241,
 };
 
+// The ids of a control-behaviour page: aileron rate, elevator rate, aileron expo, elevator
+// expo, collective expo, rudder rate and rudder expo.
+using ControlBehaviourIds = std::array<quint16, 7>;
+const ControlBehaviourIds ControlBehaviourValueIds = {
+        SwashAileronMix, SwashElevatorMix, SwashAileronExpo, SwashElevatorExpo,
+        SwashPitchExpo,  TailMix,          TailExpo};
+
 template <typename Form>
 CustomSwashplateMixerView::Controls swashplateMixerControls(const Form &ui)
 {
@@ -47,15 +56,13 @@ CustomSwashplateMixerView::Controls swashplateMixerControls(const Form &ui)
 }
 
 template <typename Form>
-QList<ControlBehaveView::ValueControl> controlBehaviourValues(const Form &ui)
+QList<ControlBehaveView::ValueControl>
+controlBehaviourValues(const Form &ui, const ControlBehaviourIds &ids = ControlBehaviourValueIds)
 {
-    return {{SwashAileronMix, ui.sbCustomRate_Aileron},
-            {SwashElevatorMix, ui.sbCustomRate_Elevator},
-            {SwashAileronExpo, ui.sbCustomExpo_Aileron},
-            {SwashElevatorExpo, ui.sbCustomExpo_Elevator},
-            {SwashPitchExpo, ui.sbCustomExpo_Collective},
-            {TailMix, ui.sbCustomRate_Rudder},
-            {TailExpo, ui.sbCustomExpo_Rudder}};
+    return {{ids[0], ui.sbCustomRate_Aileron},  {ids[1], ui.sbCustomRate_Elevator},
+            {ids[2], ui.sbCustomExpo_Aileron},  {ids[3], ui.sbCustomExpo_Elevator},
+            {ids[4], ui.sbCustomExpo_Collective}, {ids[5], ui.sbCustomRate_Rudder},
+            {ids[6], ui.sbCustomExpo_Rudder}};
 }
 
 } // namespace FBL4xCustom

@@ -241,13 +241,9 @@ void tst_KM5x0PageForms::objects()
         return;
     QCOMPARE(shownText(root.get(), object), english);
 
-    QTranslator catalogue;
-    QVERIFY(catalogue.load(QStringLiteral(KM5X0_CATALOGUE)));
-    QCoreApplication::installTranslator(&catalogue);
-    retranslation(root.get());
-    QCoreApplication::removeTranslator(&catalogue);
     // Texts without German (place-holders, the fixed title) stay as the form wrote them.
-    QCOMPARE(shownText(root.get(), object), german.isNull() ? english : german);
+    QCOMPARE(shownTextIn(QStringLiteral(KM5X0_CATALOGUE), root.get(), object, retranslation),
+             german.isNull() ? english : german);
 }
 
 void tst_KM5x0PageForms::identityLook_data()

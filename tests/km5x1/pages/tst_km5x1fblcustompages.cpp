@@ -50,15 +50,7 @@ struct MixerPage : CustomPageFixture<KM5x1_FBL_CustomSwashplateMixerView>
     }
 };
 
-UnitChange withValue(quint16 id, int value)
-{
-    return [id, value](SimApplicationImage &image) {
-        for (SimParameter &parameter : image.parameters) {
-            if (parameter.id == id)
-                parameter.value = value;
-        }
-    };
-}
+using CustomPageTables::withValue;
 
 } // namespace
 

@@ -8,6 +8,8 @@ objects (which sets the focus chain).
 """
 
 import itertools
+import os
+import sys
 
 from formgen import CustomWidget, Form, Value, Widget, font, number, rect, string
 from blocks import label, layout, spacer
@@ -21,16 +23,38 @@ def fade(red, green, blue):
             f"stop:0 rgba({red}, {green}, {blue}, 255), stop:1 rgba({red}, {green}, {blue}, 0));")
 
 
+WHITE_TEXT = "color: rgb(255, 255, 255);"
+BLACK_BAND = fade(0, 0, 0)
+BLACK_TITLE = WHITE_TEXT + "\n" + BLACK_BAND + "\nborder-radius: 10px;"
+
+# Black headers with white titles and white letter badges.
+BLACK_AND_WHITE = dict(
+    badge="background-color: rgb(255, 255, 255);\ncolor: rgb(0, 0, 0);\nborder-radius: 10px;",
+    title=WHITE_TEXT,
+    heading=BLACK_TITLE,
+    axis_title=BLACK_TITLE,
+    band=BLACK_BAND,
+    expert_text=WHITE_TEXT,
+)
+
+
 class Look:
     """What one family's custom forms look like.
 
     badge, title, heading, axis_title: style sheets of the letter badges, the header titles,
     the section headings and the control-behaviour axis titles; band: the fill of the header
-    frames and of the expert bar; texts: texts by form and object name; control_layouts: the
-    layout names of the control-behaviour form by role."""
+    frames and of the expert bar; texts: texts by form and object name; fixed_texts: the
+    (form, object name) pairs whose text is set once and not translated (("SwashMix",
+    "suffix") for the unit suffixes); control_layouts: the
+    layout names of the control-behaviour form by role; zizezod_header: the ZizeZod header's
+    grid when it holds its widgets in columns itself, None for one row layout inside it;
+    framed_panels: whether the box, header and content frames of the ZizeZod and mixer forms
+    are styled, raised panels or keep the frame defaults; expert_bar_first: whether the mixer
+    form creates its "Expert Settings" bar before the expert frame."""
 
     def __init__(self, family, badge, title, heading, axis_title, band, expert_text,
-                 texts=None, control_layouts=None, sizes=None):
+                 texts=None, control_layouts=None, sizes=None, fixed_texts=(),
+                 zizezod_header=None, framed_panels=True, expert_bar_first=False):
         self.family = family
         self.badge = badge
         self.title = title
@@ -41,9 +65,16 @@ class Look:
         self.texts = texts or {}
         self.control_layouts = control_layouts or {}
         self.sizes = sizes or {}
+        self.fixed_texts = frozenset(fixed_texts)
+        self.zizezod_header = zizezod_header
+        self.framed_panels = framed_panels
+        self.expert_bar_first = expert_bar_first
 
     def text(self, form, name, default):
         return self.texts.get(form, {}).get(name, default)
+
+    def fixed(self, form, name):
+        return (form, name) in self.fixed_texts
 
 
 BACK_LINK = '<a href="mainView">back</a>'
@@ -211,10 +242,12 @@ def control_behave_form(look):
 def custom_frame(look, prefix, outer_layout, box_layout, side_layout, side_label, side_policy):
     outer = styled_frame(f"frm{prefix}", outer_style(f"frm{prefix}"), shadow="Plain")
     outer_grid = outer.set_layout(layout("QGridLayout", outer_layout)).layout
-    box = styled_frame(f"frm{prefix}Box", box_style(f"frm{prefix}Box"))
+    panel = styled_frame if look.framed_panels else lambda name, sheet: Widget(
+        "QFrame", name).style(sheet)
+    box = panel(f"frm{prefix}Box", box_style(f"frm{prefix}Box"))
     box_grid = box.set_layout(layout("QGridLayout", box_layout)).layout
-    header = styled_frame(f"frm{prefix}Header", header_style(look))
-    content = styled_frame(f"frm{prefix}Content", content_style(f"frm{prefix}Content"))
+    header = panel(f"frm{prefix}Header", header_style(look))
+    content = panel(f"frm{prefix}Content", content_style(f"frm{prefix}Content"))
     side = side_column(side_layout, side_label, side_policy)
     return outer, outer_grid, box, box_grid, header, content, side
 
@@ -261,13 +294,20 @@ def zizezod_form(look):
     outer_grid.add(box, 1, 0)
     box_grid.add(side, 1, 0)
     box_grid.add(header, 0, 0, 1, 2)
-    header_grid = header.set_layout(layout("QGridLayout", "gridLayout_49")).layout
-    row = header_grid.add(layout("QHBoxLayout", "horizontalLayout_115"), 0, 0)
-    row.add(badge(look, "label_80", "F"))
-    row.add(header_title(look, "label_81",
-                         "Parameter: Custom Tail - Torque Precompensation (ZizeZOD)"))
-    row.add(activate_button("btnCustomZizeZodActivate"))
-    row.add(status_label("lblCustomZizeZodStatus"))
+    header_widgets = [
+        badge(look, "label_80", "F"),
+        header_title(look, "label_81", "Parameter: Custom Tail - Torque Precompensation (ZizeZOD)"),
+        activate_button("btnCustomZizeZodActivate"),
+        status_label("lblCustomZizeZodStatus")]
+    if look.zizezod_header:
+        header_grid = header.set_layout(layout("QGridLayout", look.zizezod_header)).layout
+        for column, widget in enumerate(header_widgets):
+            header_grid.add(widget, 0, column)
+    else:
+        header_grid = header.set_layout(layout("QGridLayout", "gridLayout_49")).layout
+        row = header_grid.add(layout("QHBoxLayout", "horizontalLayout_115"), 0, 0)
+        for widget in header_widgets:
+            row.add(widget)
     box_grid.add(content, 1, 1)
     content_grid = content.set_layout(layout("QGridLayout", "gridLayout_10")).layout
     rows = Widget("QFrame", "frame_20")
@@ -322,22 +362,35 @@ def servo_label(name, number_, colour):
     return widget.number("margin", 5).policy("Maximum", "Preferred")
 
 
-def angle_box(servo):
+def suffix(look, text):
+    return string(text, notr=look.fixed("SwashMix", "suffix"))
+
+
+def angle_box(look, servo):
     box = Widget("QSpinBox", f"sbCustomSwashplateMixerServo{servo}Angle")
     if servo == 1:
         box.min_size(50, 0)
-    box.prop("suffix", string(" °")).number("maximum", 359)
+    box.prop("suffix", suffix(look, " °")).number("maximum", 359)
     if servo != 1:
         box.number("value", 0)
     return box
 
 
-def ratio_box(servo):
+def ratio_box(look, servo):
     box = Widget("QDoubleSpinBox", f"sbCustomSwashplateMixerServo{servo}Ratio")
-    box.prop("suffix", string(" %")).number("decimals", 1)
+    box.prop("suffix", suffix(look, " %")).number("decimals", 1)
     if servo == 1:
         box.prop("minimum", double(1.0))
     return box.prop("maximum", double(150.0)).prop("value", double(100.0))
+
+
+def expert_bar(look, content_grid):
+    bar = Widget("QFrame", "frame").style(f".QFrame{{\n{look.expert_text}\n{look.band}\n{RADIUS}\n}}")
+    content_grid.add(bar, 3, 0)
+    bar_grid = bar.set_layout(layout("QGridLayout", "gridLayout_2", margins=(5, 5, 5, 5))).layout
+    check = Widget("QCheckBox", "chkExpertSetting").font(font(family="Myriad Pro"))
+    check.style(look.title).text("Expert Settings")
+    bar_grid.add(check.dynamic("fontPointSizeIncrement", number(3)), 0, 0)
 
 
 def swash_mix_form(look):
@@ -353,6 +406,8 @@ def swash_mix_form(look):
     content_grid = content.set_layout(layout("QGridLayout", "gridLayout_53")).layout
     content_grid.add(heading(look, "label_75", "Basic Settings"), 0, 0)
 
+    if look.expert_bar_first:
+        expert_bar(look, content_grid)
     expert = Widget("QFrame", "frmExpertSettings").flag("enabled", False)
     content_grid.add(expert, 5, 0)
     grid = expert.set_layout(layout("QGridLayout", "gridLayout_52",
@@ -370,25 +425,22 @@ def swash_mix_form(look):
                      1 if item == "label_56" else 2)
         else:
             servo, kind = int(item[0]), item[1:]
-            grid.add(angle_box(servo) if kind == "Angle" else ratio_box(servo), servo + 1,
+            grid.add(angle_box(look, servo) if kind == "Angle" else ratio_box(look, servo), servo + 1,
                      1 if kind == "Angle" else 2)
     grid.add(spacer("horizontalSpacer", "h", "Expanding", 40, 20), 0, 3)
     for column, kind, grid_name, text, value in [
             (1, "ECCPM", "gridLayout_5", look.text("SwashMix", "ECCPM", "ECCPM"), 7),
             (2, "Mechanic", "gridLayout_6", look.text("SwashMix", "Mechanic", "Mechanic"), 4)]:
-        button = Widget("QRadioButton", f"rbCustomSwashplateMixerMixingtype{kind}").text(text)
+        button = Widget("QRadioButton", f"rbCustomSwashplateMixerMixingtype{kind}")
+        button.text(text, notr=look.fixed("SwashMix", kind))
         if kind == "Mechanic":
             button.style("")
         button.dynamic("value", number(value))
         grid.add(option_frame(f"frmCustomSwashplateMixerMixingtype{kind}", grid_name, button,
                               MIXING_GROUP), 0, column)
 
-    bar = Widget("QFrame", "frame").style(f".QFrame{{\n{look.expert_text}\n{look.band}\n{RADIUS}\n}}")
-    content_grid.add(bar, 3, 0)
-    bar_grid = bar.set_layout(layout("QGridLayout", "gridLayout_2", margins=(5, 5, 5, 5))).layout
-    check = Widget("QCheckBox", "chkExpertSetting").font(font(family="Myriad Pro"))
-    check.style(look.title).text("Expert Settings")
-    bar_grid.add(check.dynamic("fontPointSizeIncrement", number(3)), 0, 0)
+    if not look.expert_bar_first:
+        expert_bar(look, content_grid)
 
     picture_frame = Widget("QFrame", "frame_21")
     content_grid.add(picture_frame, 2, 0)
@@ -407,7 +459,8 @@ def swash_mix_form(look):
     combo.number("currentIndex", 0).add_items(*PRESETS, notr=True)
     presets_grid.add(combo, 0, 1)
     presets_grid.add(row_label("label_70", "Phase angle"), 1, 0)
-    phase = Widget("QSpinBox", "sbCustomSwashplateMixerPhaseAngle").prop("suffix", string(" °"))
+    phase = Widget("QSpinBox", "sbCustomSwashplateMixerPhaseAngle").prop("suffix",
+                                                                         suffix(look, " °"))
     presets_grid.add(phase.number("minimum", 0).number("maximum", 359), 1, 1)
     help_text = label("label", HELP).flag("wordWrap", True).number("indent", 14)
     content_grid.add(help_text, 1, 0)
@@ -436,3 +489,12 @@ def swash_mix_form(look):
 
 def forms(look):
     return [control_behave_form(look), zizezod_form(look), swash_mix_form(look)]
+
+
+def main(look, script):
+    """A family's generator script: writes the three forms in the look into the folder
+    named on the command line."""
+    if len(sys.argv) != 2:
+        sys.exit(f"usage: {script} FOLDER")
+    for form in forms(look):
+        form.write(os.path.join(sys.argv[1], form.cls + ".ui"))

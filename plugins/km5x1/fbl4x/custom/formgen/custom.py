@@ -18,29 +18,10 @@ FORMGEN = os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "formgen")
 sys.path.insert(0, FORMGEN)
 sys.path.insert(1, os.path.join(FORMGEN, "fbl4xcustom"))
 
-from custompages import Look, fade, forms  # noqa: E402
+from custompages import BLACK_AND_WHITE, Look, main  # noqa: E402
 
-WHITE_TEXT = "color: rgb(255, 255, 255);"
-BLACK_BAND = fade(0, 0, 0)
-BLACK_TITLE = WHITE_TEXT + "\n" + BLACK_BAND + "\nborder-radius: 10px;"
-
-LOOK = Look(
-    "KM5x1FBL",
-    badge="background-color: rgb(255, 255, 255);\ncolor: rgb(0, 0, 0);\nborder-radius: 10px;",
-    title=WHITE_TEXT,
-    heading=BLACK_TITLE,
-    axis_title=BLACK_TITLE,
-    band=BLACK_BAND,
-    expert_text=WHITE_TEXT,
-)
-
-
-def main():
-    if len(sys.argv) != 2:
-        sys.exit("usage: custom.py FOLDER")
-    for form in forms(LOOK):
-        form.write(os.path.join(sys.argv[1], form.cls + ".ui"))
+LOOK = Look("KM5x1FBL", **BLACK_AND_WHITE)
 
 
 if __name__ == "__main__":
-    main()
+    main(LOOK, "custom.py")

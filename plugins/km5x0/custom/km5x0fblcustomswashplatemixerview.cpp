@@ -1,0 +1,44 @@
+#include "km5x0fblcustomswashplatemixerview.h"
+
+#include "km5x0fblcustomswashplatemixerview_p.h"
+
+#include <eepromcustomids.h>
+
+#include <QEvent>
+
+namespace {
+
+const CustomStatus::Texts Status = {
+        "KM5x0_FBL_CustomSwashplateMixerView",
+        QT_TRANSLATE_NOOP("KM5x0_FBL_CustomSwashplateMixerView", "Inactive"),
+        QT_TRANSLATE_NOOP("KM5x0_FBL_CustomSwashplateMixerView", "Pending"),
+        QT_TRANSLATE_NOOP("KM5x0_FBL_CustomSwashplateMixerView", "Active"),
+};
+
+} // namespace
+
+KM5x0_FBL_CustomSwashplateMixerViewPrivate::KM5x0_FBL_CustomSwashplateMixerViewPrivate()
+    : CustomSwashplateMixerViewPrivate(Status)
+{ }
+
+KM5x0_FBL_CustomSwashplateMixerView::KM5x0_FBL_CustomSwashplateMixerView(
+        ZVDevice *device, ZVDeviceView *parentView)
+    : CustomSwashplateMixerView(*new KM5x0_FBL_CustomSwashplateMixerViewPrivate, device,
+                                parentView)
+{
+    Q_D(KM5x0_FBL_CustomSwashplateMixerView);
+    d->ui.setupUi(this);
+    resizeFonts();
+    bindForm(EepromCustom::SwashplateMixerIds, FBL4xCustom::swashplateMixerControls(d->ui));
+}
+
+KM5x0_FBL_CustomSwashplateMixerView::~KM5x0_FBL_CustomSwashplateMixerView() = default;
+
+// The form puts "Status" back; the unit's status is shown again, nothing written.
+void KM5x0_FBL_CustomSwashplateMixerView::changeEvent(QEvent *event)
+{
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    d_func()->ui.retranslateUi(this);
+    retranslatePage();
+}
