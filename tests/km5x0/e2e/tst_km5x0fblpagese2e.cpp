@@ -245,8 +245,7 @@ void tst_KM5x0FBLPagesE2e::customLinksShowTheirPages()
     QFETCH(int, subview);
     ScannedKM5x0 unit;
     QVERIFY(unit.scan(kind));
-    if (!unit.view->subview(subview))
-        QSKIP("This build's window has no custom pages");
+    QVERIFY(unit.view->subview(subview));
     auto *label = unit.widget<QLabel>(link.toLatin1().constData());
     emit label->linkActivated(QStringLiteral("whatever"));
     QCOMPARE(unit.view->findChild<QScrollArea *>(QStringLiteral("display"))->widget(),

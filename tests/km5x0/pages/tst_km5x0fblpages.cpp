@@ -559,10 +559,19 @@ void tst_KM5x0FBLPages::identityAndHiddenServiceTab()
         QCOMPARE(unit.child<QLabel>("lblRnDInfoInitCode")->text(), QStringLiteral("0x00ab"));
     auto *list = unit.child<RestorePointListWidget>("restorePointList");
     QCOMPARE(list->profile(), RestorePoint::KM5x0);
-    // The hidden tab's "Reload" reads nothing.
+    // The hidden tab's "Reload" reads nothing; on 3.1 its resets send nothing either.
     QSignalSpy reads(unit.data, &ZVData::dataUpdateFinished);
     unit.click("btnRnDReloadEeprom");
     QVERIFY(!reads.wait(300));
+    if (line == Line::FBLv31) {
+        unit.sim->clearRequests();
+        unit.click("btnRnDResetToApplication");
+        unit.click("btnRnDResetToBootloader");
+        unit.click("btnRnDResetToApplicationWithFactoryDefaults");
+        QTest::qWait(200);
+        for (const SimRequest &request : unit.sim->requests())
+            QVERIFY(request.frame.command != SimAppCommand::Reset);
+    }
 }
 
 void tst_KM5x0FBLPages::customLinksSwitchTheSubview_data()
@@ -586,8 +595,7 @@ void tst_KM5x0FBLPages::customLinksSwitchTheSubview()
     QFETCH(int, subview);
     KM5x0Unit unit(line);
     QVERIFY(unit.open());
-    if (!unit.view->subview(subview))
-        QSKIP("This build's window has no custom pages");
+    QVERIFY(unit.view->subview(subview));
     auto *label = unit.child<QLabel>(link.toLatin1().constData());
     QVERIFY(label);
     emit label->linkActivated(QStringLiteral("anything"));
