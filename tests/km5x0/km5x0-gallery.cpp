@@ -1,11 +1,14 @@
 // Screenshots of the KM5x0 plug-in's settings, personalisation, unsupported-firmware and
-// recovery pages and of its device window on simulated units, as the host shows them:
+// recovery pages and of its device window on simulated units, as the host shows them, and of
+// the FBL 3.1 and 4.0 setup forms alone:
 //   xvfb-run -a build/tests/km5x0-gallery [--language de] FOLDER
 // For looking at the pages; the tests check their contents.
 #include "galleryapplication.h"
 #include "galleryshots.h"
 #include "hostsettings.h"
 
+#include <forms/KM5x0FBLv3EasySetupWidget.h>
+#include <forms/KM5x0FBLv4EasySetupWidget.h>
 #include <km5x0compatibility.h>
 #include <km5x0compatibilityview.h>
 #include <km5x0driver.h>
@@ -25,6 +28,9 @@
 
 namespace {
 
+// The setup pages' window: the widest tab without a scroll bar.
+const QSize SetupWindowSize(1250, 900);
+
 // Each tab of the device's page: <folder>/<name>-tabNN<suffix>.
 bool saveTabs(QWidget *page, const QSize &size, const QDir &folder, const QString &name,
               const QString &suffix)
@@ -39,6 +45,25 @@ bool saveTabs(QWidget *page, const QSize &size, const QDir &folder, const QStrin
                                           + suffix));
     }
     return saved;
+}
+
+// A setup form alone on a plain widget, its fonts raised as its page raises them, tab by tab.
+template<class Ui>
+bool saveFormTabs(const QSize &size, const QDir &folder, const QString &name,
+                  const QString &suffix)
+{
+    QWidget page;
+    Ui ui;
+    ui.setupUi(&page);
+    for (QWidget *widget : page.findChildren<QWidget *>()) {
+        const QVariant increment = widget->property("fontPointSizeIncrement");
+        if (increment.isValid()) {
+            QFont font = widget->font();
+            font.setPointSize(font.pointSize() + increment.toInt());
+            widget->setFont(font);
+        }
+    }
+    return saveTabs(&page, size, folder, name, suffix);
 }
 
 // The device window once the first read is done.
@@ -70,8 +95,14 @@ int main(int argc, char *argv[])
     const QString suffix = QLatin1Char('_') + language + QLatin1String(".png");
     initKM5x0Resources();
 
+    bool forms = saveFormTabs<Ui_KM5x0FBLv3EasySetupWidget>(QSize(938, 1192), folder,
+                                                            QStringLiteral("fbl31-form"), suffix);
+    forms &= saveFormTabs<Ui_KM5x0FBLv4EasySetupWidget>(QSize(929, 1192), folder,
+                                                        QStringLiteral("fbl40-form"), suffix);
+
     KM5x0Driver driver;
-    bool saved = saveShot(driver.configurationWidget(), QSize(768, 956),
+    bool saved = forms;
+    saved &= saveShot(driver.configurationWidget(), QSize(768, 956),
                           folder.filePath(QStringLiteral("driversettings") + suffix));
 
     QTemporaryDir links;
@@ -124,5 +155,19 @@ int main(int argc, char *argv[])
     window->shownSubview()->findChild<QCheckBox *>(QStringLiteral("chkExpertSetting"))->click();
     saved &= saveShot(window, QSize(1135, 900),
                       folder.filePath(QStringLiteral("km5x0-swashmix-expert") + suffix));
+
+    // Every tab of the setup pages, with the values of units set up away from the defaults.
+    std::unique_ptr<SimulatedUnit> setup31Unit;
+    auto setup31 = startGalleryUnit<KM5x0_FBL_v3, KM5x0_FBL_v3_MainView>(
+            QStringLiteral("km5x0-fbl31-setup"), links, setup31Unit, testDriver);
+    std::unique_ptr<SimulatedUnit> setup40Unit;
+    auto setup40 = startGalleryUnit<KM5x0_FBL_v4, KM5x0_FBL_v4_MainView>(
+            QStringLiteral("km5x0-fbl40-setup"), links, setup40Unit, testDriver);
+    if (!setup31 || !readDone(setup31.get()) || !setup40 || !readDone(setup40.get()))
+        return 1;
+    saved &= saveTabs(setup31->currentWidget(), SetupWindowSize, folder,
+                      QStringLiteral("km5x0-fbl31"), suffix);
+    saved &= saveTabs(setup40->currentWidget(), SetupWindowSize, folder,
+                      QStringLiteral("km5x0-fbl40"), suffix);
     return saved ? 0 : 1;
 }

@@ -12,8 +12,7 @@ const FamilyUnplug &familyUnplug()
             [](ZVDevice *device) -> ZVDeviceView * {
                 return new KM5x0PersonalizeView(device, nullptr);
             },
-            // The FBL 3.1 and 4.0 windows have no setup page yet.
-            [](const QString &) { return false; },
+            [](const QString &kind) { return kind.startsWith(QLatin1String("km5x0-fbl")); },
             QStringLiteral("km5x0-fbl31"),
             dkn::KM5x0,
             QStringLiteral("KM5x0 FBL 3.1.0"),
@@ -33,7 +32,18 @@ const FamilyUnplug &familyUnplug()
                      UnplugPrompt::PictureTooLarge, true},
             },
             {},
-            {},
+            {
+                    {"3.1 update file dialog", "km5x0-fbl31", "KM5x0_FBL_v3",
+                     UnplugPrompt::UpdateFileDialog, false},
+                    {"3.1 firmware confirmation", "km5x0-fbl31", "KM5x0_FBL_v3",
+                     UnplugPrompt::FirmwareConfirmation, false},
+                    {"4.0 restore point refused while a change is pending", "km5x0-fbl40",
+                     "KM5x0_FBL_v4", UnplugPrompt::RestorePointRefused, false},
+                    {"4.0 restore point load confirmation", "km5x0-fbl40", "KM5x0_FBL_v4",
+                     UnplugPrompt::RestorePointLoad, false},
+                    {"4.0 restore point list menu", "km5x0-fbl40", "KM5x0_FBL_v4",
+                     UnplugPrompt::ListMenu, true},
+            },
     };
     return family;
 }

@@ -345,6 +345,8 @@ class Form:
         self.root = root
         self.custom_widgets = []
         self.connections = []
+        # An explicit focus chain, object names in order; empty keeps the creation order.
+        self.tabstops = []
 
     def connect(self, sender, signal, receiver, slot):
         self.connections.append((sender, signal, receiver, slot))
@@ -371,6 +373,11 @@ class Form:
                 out.append(f"   <header>{custom.header}</header>")
                 out.append("  </customwidget>")
             out.append(" </customwidgets>")
+        if self.tabstops:
+            out.append(" <tabstops>")
+            for name in self.tabstops:
+                out.append(f"  <tabstop>{name}</tabstop>")
+            out.append(" </tabstops>")
         out.append(" <resources/>")
         if self.connections:
             out.append(" <connections>")

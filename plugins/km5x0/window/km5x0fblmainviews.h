@@ -15,7 +15,9 @@ public:
     ~KM5x0FBLMainView() override;
 
 protected:
-    KM5x0FBLMainView(ZVDevice *device, ZVDeviceView *parentView, const QString &className);
+    using SetupPageFactory = ZVDeviceView *(*)(ZVDevice *device, ZVDeviceView *mainView);
+    KM5x0FBLMainView(ZVDevice *device, ZVDeviceView *parentView, const QString &className,
+                     SetupPageFactory createSetupPage);
     void changeEvent(QEvent *event) override;
 
 private:

@@ -41,6 +41,8 @@ void EasySetupViewPrivate::bindFrame()
     initCode = findSetupWidget<QLabel>(q, QStringLiteral("lblRnDInfoInitCode"));
     // The FBL 3.2 form lists no features and no source revision.
     features = q->findChild<QLabel *>(QStringLiteral("lblDevInfoFWFeatures"));
+    // Only the forms that show the unit's data layout have it.
+    dataVersion = q->findChild<QLabel *>(QStringLiteral("lblDevInfoDataVer"));
     revision = q->findChild<QLabel *>(QStringLiteral("lblRnDInfoSVNRevision"));
     tabs = findSetupWidget<QTabWidget>(q, QStringLiteral("tabWidget"));
     parameterTable = findSetupWidget<QTableView>(q, QStringLiteral("tableViewRnDEEPROM"));
@@ -90,6 +92,8 @@ void EasySetupViewPrivate::showIdentity()
     if (features)
         features->setText(featureList());
     hardwareVersion->setText(device->hardwareVersion());
+    if (dataVersion)
+        dataVersion->setText(device->dataVersion());
     serialNumber->setText(device->serialNumber());
     initCode->setText(QStringLiteral("0x%1").arg(device->initCode(), 4, 16, QLatin1Char('0')));
     if (revision)
@@ -119,6 +123,7 @@ void EasySetupViewPrivate::showEntry(const ZVDataEntry &entry)
     rows->showEntry(entry);
     if (gearRatio)
         gearRatio->showEntry(entry);
+    q->showGenerationEntry(entry);
 
     const qint32 current = entry.value(ZVDataEntry::CurrentValue);
     qint32 other = 0;
@@ -170,10 +175,16 @@ void resetWith(SYSPort &port, TYCommandV3::ResetAction action)
 void EasySetupViewPrivate::resetDevice(TYCommandV3::ResetAction action)
 {
     Q_Q(EasySetupView);
-    if (resetCommands == EasySetupView::ResetCommands::Generation3)
+    switch (resetCommands) {
+    case EasySetupView::ResetCommands::Generation3:
         resetWith<TYCommandV3>(q->device()->port(), action);
-    else
+        break;
+    case EasySetupView::ResetCommands::Generation4:
         resetWith<TYCommandV4>(q->device()->port(), action);
+        break;
+    case EasySetupView::ResetCommands::None:
+        break;
+    }
 }
 
 EasySetupView::EasySetupView(EasySetupViewPrivate &dd, ZVDevice *device, ZVDeviceView *parentView)
@@ -198,6 +209,7 @@ void EasySetupView::bindPage(PersonalizeView *personalizeView, const Layout &lay
     d->marksBetaFirmware = layout.marksBetaFirmware;
     d->namedParametersOnly = layout.namedParametersOnly;
     d->resizesRestorePointColumns = layout.resizesRestorePointColumns;
+    d->reloadsParameters = layout.reloadsParameters;
     d->bindFrame();
     d->showIdentity();
 
@@ -211,13 +223,16 @@ void EasySetupView::bindPage(PersonalizeView *personalizeView, const Layout &lay
     setGovernorEnabled(device()->features() & UnitFeature::Governor);
 }
 
+void EasySetupView::showGenerationEntry(const ZVDataEntry &) { }
+
 void EasySetupView::changeEvent(QEvent *event)
 {
     Q_D(EasySetupView);
     if (event->type() != QEvent::LanguageChange)
         return;
-    retranslateForm();
+    // A list whose item texts the form sets again reports its current text: no user's choice.
     ShowingDeviceValues showing(this);
+    retranslateForm();
     d->showIdentity();
     d->deviceName->setText(deviceConfig().value(QLatin1String(DevicePicture::NameKey)).toString());
     d->rows->retranslate();
@@ -319,7 +334,8 @@ void EasySetupView::on_btnRnDResetToApplicationWithFactoryDefaults_clicked()
 
 void EasySetupView::on_btnRnDReloadEeprom_clicked()
 {
-    reloadData(0, d_func()->lastId, 16, true);
+    if (d_func()->reloadsParameters)
+        reloadData(0, d_func()->lastId, 16, true);
 }
 
 // Only named parameters are listed; rows hidden once stay hidden.

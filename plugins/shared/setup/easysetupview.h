@@ -33,8 +33,8 @@ public:
         QString widget;
         QVector<int> modes;
     };
-    // Which command set restarts the unit from the RnD tab.
-    enum class ResetCommands { Generation3, Generation4 };
+    // Which command set restarts the unit from the RnD tab; None: the buttons do nothing.
+    enum class ResetCommands { Generation3, Generation4, None };
     struct Layout
     {
         SetupRows::Table rows;
@@ -58,6 +58,8 @@ public:
         bool namedParametersOnly = false;
         // A new restore point fits the list's columns to their contents again.
         bool resizesRestorePointColumns = true;
+        // The RnD tab's "Reload" reads every record again; otherwise it does nothing.
+        bool reloadsParameters = true;
     };
     enum ParameterId : quint16 {
         ReceiverId = 167,
@@ -76,6 +78,8 @@ protected:
     void bindPage(PersonalizeView *personalizeView, const Layout &layout);
     // Sets the form's texts again.
     virtual void retranslateForm() = 0;
+    // A record for the generation's own widgets, shown under the page's showing guard.
+    virtual void showGenerationEntry(const ZVDataEntry &entry);
     // A language change sets the form's texts, then the unit's texts and ranges again.
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;

@@ -43,6 +43,7 @@ public:
     bool marksBetaFirmware = false;
     bool namedParametersOnly = false;
     bool resizesRestorePointColumns = true;
+    bool reloadsParameters = true;
 
     QLabel *deviceName = nullptr;
     QLabel *deviceImage = nullptr;
@@ -52,6 +53,7 @@ public:
     QLabel *initCode = nullptr;
     // Not on every form.
     QLabel *features = nullptr;
+    QLabel *dataVersion = nullptr;
     QLabel *revision = nullptr;
     QTabWidget *tabs = nullptr;
     QTableView *parameterTable = nullptr;

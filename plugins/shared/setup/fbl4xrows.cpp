@@ -21,10 +21,7 @@ QVector<SetupRows::OptionRow> setupMenuRows()
             {{114, 115, 116},
              {"value0", "value1", "value2"},
              QStringLiteral("btnGrpSetupOverviewI"),
-             {{QStringLiteral("frmSetupOverviewI0"), {1, -1, -1}},
-              {QStringLiteral("frmSetupOverviewI1"), {1, 1, -1}},
-              {QStringLiteral("frmSetupOverviewI2"), {1, -1, 1}},
-              {QStringLiteral("frmSetupOverviewI3"), {1, 1, 1}}},
+             servoDirections("frmSetupOverviewI"),
              {}},
     };
 }

@@ -26,6 +26,15 @@ Cells withLinkCell(const char *prefix, int count)
     return cells;
 }
 
+Cells servoDirections(const char *prefix)
+{
+    const QStringList frames = names(prefix, 4);
+    return {{frames.at(0), {1, -1, -1}},
+            {frames.at(1), {1, 1, -1}},
+            {frames.at(2), {1, -1, 1}},
+            {frames.at(3), {1, 1, 1}}};
+}
+
 SetupRows::OptionRow row(quint16 id, const char *property, const char *group, const Cells &cells,
                          const QVector<quint16> &followers)
 {

@@ -21,6 +21,9 @@ QStringList names(const char *prefix, int count);
 Cells numbered(const char *prefix, int count, int firstValue = 0);
 // Numbered cells from 0 whose first cell holds a link beside its button: the tint covers it.
 Cells withLinkCell(const char *prefix, int count);
+// The swash-plate servo directions of the setup menu's row I: cells prefix0 to prefix3 for
+// servos 1 to 3 as (nor, rev, rev), (nor, nor, rev), (nor, rev, nor) and (nor, nor, nor).
+Cells servoDirections(const char *prefix);
 // A row of one parameter.
 SetupRows::OptionRow row(quint16 id, const char *property, const char *group, const Cells &cells,
                          const QVector<quint16> &followers = {});

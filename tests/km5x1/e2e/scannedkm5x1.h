@@ -2,61 +2,15 @@
 #define SCANNEDKM5X1_H
 
 #include <km5x1driver.h>
-#include <processdriver.h>
-#include "scriptedprompts.h"
-#include "simulatedunits.h"
+#include <scannedunit.h>
 
-#include <fbl50requestlog.h>
-
-#include <QHash>
-#include <QStringList>
-#include <QWidget>
-
-#include <functional>
-
-class SubviewMainView;
-class ZVData;
-
-// A simulated KM5x1 unit that the driver's scan found on its pseudo-terminal, its main view
-// shown as a user meets it; the pages' prompts are scripted.
-class ScannedKM5x1
+// A simulated KM5x1 unit that the KM5x1 driver's scan found, its main view shown.
+class ScannedKM5x1 : public ScannedUnit
 {
 public:
-    ScannedKM5x1();
-    virtual ~ScannedKM5x1();
-
-    // Scans a unit of the kind and waits for its first read and its main view.
-    bool scan(const QString &kind, const ProfileEdit &edit = {});
-
-    // A widget of the page shown at the sub-view index (0, the setup page, by default).
-    template<class T = QWidget>
-    T *widget(const char *name, int subview = 0) const
-    {
-        QWidget *page = this->page(subview);
-        return page ? page->findChild<T *>(QLatin1String(name)) : nullptr;
-    }
-    // A label of the main view's status line.
-    QString statusText(const char *name) const;
-    QWidget *page(int subview) const;
-    ZVData *data() const;
-
-    static void showTabOf(QWidget *widget);
-    // Clicks an enabled button of the page, on its tab.
-    bool click(const char *name, int subview = 0) const;
-    // The writes since the last clearRequests() by id, whatever addresses the unit keeps
-    // its parameters at; once nothing is pending.
-    QList<QList<IdValue>> written() const;
-    QList<QList<IdValue>> writtenOnceSettled() const;
-
-    ScriptedPrompts *prompts = nullptr;
-    SimulatedUnits units;
-    SimulatedUnit *unit = nullptr;
-    std::unique_ptr<ProcessDriver> driver;
-    RotavisDevice *device = nullptr;
-    SubviewMainView *view = nullptr;
-
-private:
-    QHash<quint16, quint16> idAt; // by address
+    ScannedKM5x1()
+        : ScannedUnit(&makeProcessDriver<KM5x1Driver>)
+    { }
 };
 
 #endif // SCANNEDKM5X1_H

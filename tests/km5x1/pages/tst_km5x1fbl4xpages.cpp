@@ -1,6 +1,7 @@
 // The KM5x1 FBL 4.1 and 4.2 setup pages on simulated units: the row tables both families
 // share and the KM5x1 ones, the gear ratio, the unit's identity, attitude enabling, the
 // showing guard and the language change.
+#include "bynameslots.h"
 #include "km5x1setupunit.h"
 #include "messagecapture.h"
 #include "scriptedprompts.h"
@@ -127,17 +128,9 @@ void tst_KM5x1FBL4xPages::everyByNameSlotFindsItsWidget()
     KM5x1SetupUnit unit(generation);
     QVERIFY(unit.start());
     QVERIFY2(messages.warnings().isEmpty(), messages.warningText().constData());
-    const QMetaObject *meta = unit.page()->metaObject();
-    QStringList named;
-    for (int i = 0; i < meta->methodCount(); ++i) {
-        const QByteArray name = meta->method(i).name();
-        if (!name.startsWith("on_"))
-            continue;
-        const QString widget
-                = QString::fromLatin1(name.mid(3, name.lastIndexOf('_') - 3));
-        named << widget;
-        QVERIFY2(unit.page()->findChild<QObject *>(widget), name.constData());
-    }
+    const QStringList named = byNameSlotObjects(unit.page());
+    for (const QString &widget : named)
+        QVERIFY2(unit.page()->findChild<QObject *>(widget), qPrintable(widget));
     QVERIFY(!named.isEmpty());
     // The unit's throttle response has no custom value on these forms.
     QVERIFY(!named.contains(QStringLiteral("sbParameterThrottleResponseCustomVal")));

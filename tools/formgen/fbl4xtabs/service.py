@@ -87,8 +87,8 @@ def parameter_table(sized_headers):
     return frame
 
 
-def resets():
-    frame, grid = padded_frame("frame_18", "gridLayout_14")
+def resets(name="frame_18"):
+    frame, grid = padded_frame(name, "gridLayout_14")
     grid.add(wide_button("btnRnDResetToApplication", "Reset to Application"), 0, 0)
     grid.add(spacer("spacerResets", "h", "Expanding", 40, 20), 0, 1)
     grid.add(Widget("QPushButton", "btnRnDResetToBootloader").text("Reset to Bootloader"), 1, 0)

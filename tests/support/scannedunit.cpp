@@ -1,4 +1,4 @@
-#include "scannedkm5x1.h"
+#include "scannedunit.h"
 
 #include "userclicks.h"
 
@@ -11,20 +11,21 @@
 #include <algorithm>
 #include <QTest>
 
-ScannedKM5x1::ScannedKM5x1()
+ScannedUnit::ScannedUnit(MakeDriver makeDriver)
     : prompts(new ScriptedPrompts)
+    , makeDriver(std::move(makeDriver))
 {
     ZVDevicePrompts::setInstance(prompts);
 }
 
-ScannedKM5x1::~ScannedKM5x1()
+ScannedUnit::~ScannedUnit()
 {
     driver.reset();
     units.clear();
     ZVDevicePrompts::setInstance(nullptr);
 }
 
-bool ScannedKM5x1::scan(const QString &kind, const ProfileEdit &edit)
+bool ScannedUnit::scan(const QString &kind, const ProfileEdit &edit)
 {
     const SimProfile started = profile(kind, edit);
     unit = units.start(started);
@@ -35,7 +36,7 @@ bool ScannedKM5x1::scan(const QString &kind, const ProfileEdit &edit)
     }
     if (!unit)
         return false;
-    driver = makeProcessDriver<KM5x1Driver>();
+    driver = makeDriver();
     if (!driver->scan() || driver->devices().size() != 1)
         return false;
     device = driver->devices().first();
@@ -58,17 +59,17 @@ bool ScannedKM5x1::scan(const QString &kind, const ProfileEdit &edit)
     return true;
 }
 
-QWidget *ScannedKM5x1::page(int subview) const
+QWidget *ScannedUnit::page(int subview) const
 {
     return view ? view->subview(subview) : nullptr;
 }
 
-ZVData *ScannedKM5x1::data() const
+ZVData *ScannedUnit::data() const
 {
     return device ? device->findChild<ZVData *>() : nullptr;
 }
 
-QString ScannedKM5x1::statusText(const char *name) const
+QString ScannedUnit::statusText(const char *name) const
 {
     const auto *bar
             = view->findChild<QWidget *>(QStringLiteral("frmSaveChangesAutomaticallyHeader"));
@@ -76,17 +77,17 @@ QString ScannedKM5x1::statusText(const char *name) const
     return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
 }
 
-void ScannedKM5x1::showTabOf(QWidget *widget)
+void ScannedUnit::showTabOf(QWidget *widget)
 {
     ::showTabOf(widget);
 }
 
-bool ScannedKM5x1::click(const char *name, int subview) const
+bool ScannedUnit::click(const char *name, int subview) const
 {
     return clickAsUser(widget<QAbstractButton>(name, subview), name);
 }
 
-QList<QList<IdValue>> ScannedKM5x1::written() const
+QList<QList<IdValue>> ScannedUnit::written() const
 {
     QList<QList<IdValue>> bursts = writes(unit->requests());
     for (QList<IdValue> &burst : bursts) {
@@ -97,7 +98,7 @@ QList<QList<IdValue>> ScannedKM5x1::written() const
     return bursts;
 }
 
-QList<QList<IdValue>> ScannedKM5x1::writtenOnceSettled() const
+QList<QList<IdValue>> ScannedUnit::writtenOnceSettled() const
 {
     const bool settled = QTest::qWaitFor(
             [this] { return !written().isEmpty() && data()->pendingEntryCount() == 0; }, 8000);
