@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -80,8 +81,9 @@ void tst_Rvsim::helpNamesTheKinds()
                              "tyrlinplus-fbl50", "tyrlinplus-unsupported", "tyrlinplus-recovery", "plexo"})
         QVERIFY2(help.contains(QLatin1String(kind)), qPrintable(help));
     // Each with what it simulates.
-    QVERIFY2(help.contains(QLatin1String("tyrlinplus-fbl50        Tyrlin Plus unit with firmware "
-                                         "FBL 5.0 (5.0.4)")),
+    // The column is as wide as the longest kind's name.
+    QVERIFY2(help.contains(QRegularExpression(QStringLiteral(
+                     "\\n  tyrlinplus-fbl50 +Tyrlin Plus unit with firmware FBL 5\\.0 \\(5\\.0\\.4\\)\\n"))),
              qPrintable(help));
     QVERIFY(help.contains(QLatin1String("--link")));
     QVERIFY(help.contains(QLatin1String("--baud")));
