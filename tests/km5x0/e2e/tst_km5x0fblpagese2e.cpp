@@ -1,6 +1,8 @@
 // The KM5x0 FBL 3.1 and 4.0 setup pages of units that the driver's scan found, their windows
 // shown offscreen, every write read back from the unit's request log.
 #include <km5x0driver.h>
+#include <simapplication.h>
+#include <simfault.h>
 #include <scannedunit.h>
 #include <serialtestmain.h>
 #include <userclicks.h>
@@ -21,6 +23,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTranslator>
+#include <QPointer>
 #include <QtTest>
 
 namespace {
@@ -78,6 +81,8 @@ private slots:
     void customLinksShowTheirPages();
     void germanAndBackWritesNothing();
     void serviceTabIsHiddenButFilled();
+    void unitLostDuringAWrite_data();
+    void unitLostDuringAWrite();
 };
 
 void tst_KM5x0FBLPagesE2e::valuesAreShownAndNothingIsWritten_data()
@@ -279,6 +284,50 @@ void tst_KM5x0FBLPagesE2e::serviceTabIsHiddenButFilled()
     QCOMPARE(tabs->indexOf(unit.widget("tabRnD")), -1);
     QCOMPARE(unit.widget<QLabel>("lblRnDInfoInitCode")->text(), QStringLiteral("0x00ab"));
     QVERIFY(unit.widget<QTableView>("tableViewRnDEEPROM")->model()->rowCount() > 0);
+}
+
+void tst_KM5x0FBLPagesE2e::unitLostDuringAWrite_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("unplugged"); // else it falls silent
+    QTest::newRow("FBL 3.1, unplugged") << "km5x0-fbl31-setup" << true;
+    QTest::newRow("FBL 3.1, falls silent") << "km5x0-fbl31-setup" << false;
+    QTest::newRow("FBL 4.0, unplugged") << "km5x0-fbl40-setup" << true;
+    QTest::newRow("FBL 4.0, falls silent") << "km5x0-fbl40-setup" << false;
+}
+
+// The unit goes while the page's change is written: the device is lost once and goes with its
+// window and pages; nothing freed is touched (run under the sanitizer build too).
+void tst_KM5x0FBLPagesE2e::unitLostDuringAWrite()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, unplugged);
+    ScannedKM5x0 unit;
+    QVERIFY(unit.scan(kind));
+    const QPointer<RotavisDevice> device(unit.device);
+    const QPointer<QWidget> window(unit.view);
+    const QPointer<QWidget> page(unit.page());
+    QSignalSpy lost(&unit.driver->driver, &RotavisDriver::deviceLost);
+    auto *autostore = unit.view->findChild<QCheckBox *>(QStringLiteral("chkSaveSettingsAutomatically"));
+    if (autostore->isChecked())
+        autostore->click();
+    QVERIFY(unit.click("rbSetupSwashFrequ2"));
+
+    // Unplugged when the write arrives, or silent from it on, keep-alive included: the save
+    // sends the write before the event loop runs the next keep-alive.
+    if (unplugged)
+        unit.unit->addFault(SimFault(SimFault::Unplug).onCommand(SimAppCommand::WriteWorking));
+    else
+        unit.unit->addFault(SimFault(SimFault::NoAnswer).times(-1));
+    unit.unit->clearRequests();
+    unit.view->findChild<QPushButton *>(QStringLiteral("btnSavePendingSettings"))->click();
+    QVERIFY(!unit.unit->requests().isEmpty());
+    QCOMPARE(unit.unit->requests().first().frame.command, quint8(SimAppCommand::WriteWorking));
+    QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(device.isNull(), 10000);
+    QTRY_VERIFY(window.isNull());
+    QTRY_VERIFY(page.isNull());
+    QCOMPARE(lost.count(), 1);
 }
 
 SERIAL_TEST_MAIN(tst_KM5x0FBLPagesE2e)
