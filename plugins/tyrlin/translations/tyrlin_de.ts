@@ -34,7 +34,7 @@ You have the following possibilities:
         <translation>Diese Firmware Version wird nicht von Rotavis unterstützt.
 
 Es gibt zwei Möglichkeiten:
-1. Wenn vor kurzem ein Firmware Update durchgeführt wurde, dann ist Rotavis möglicherweise veraltet. Prüfen nach, ob ein Rotavis Update verfügbar ist.
+1. Wenn vor kurzem ein Firmware Update durchgeführt wurde, dann ist Rotavis möglicherweise veraltet. Prüfe nach, ob ein Rotavis Update verfügbar ist.
 2. Sieh nach, ob unten bei den Online Inhalten eine neuere Firmware für den Tyrlin erhältlich ist. Wir empfehlen, das Gerät immer auf dem neusten Stand zu halten.</translation>
     </message>
     <message>
@@ -186,7 +186,7 @@ Please try these steps to get it back to normal operation:
 3. Access “Online Content” using the &quot;Restore Firmware&quot; and continue from there.
 
 If you fail to get your device back to normal operation, please contact Zorvan&apos;s Customer Support.</source>
-        <translation>Der Tyrlin befindet sich im &quot;Recovery Modus&quot; und scheint nicht korrekt zu funktioneren.
+        <translation>Der Tyrlin befindet sich im &quot;Recovery Modus&quot; und scheint nicht korrekt zu funktionieren.
 
 Bitte versuche folgende Schritte, um das Gerät wieder in Betriebsbereitschaft zu versetzen:
 1. Schalte es aus und wieder ein.
@@ -320,7 +320,7 @@ Anschlüsse beschränkt werden.</translation>
     <message>
         <source>Define whether newly discovered devices save modified values automatically after a short timeout by default.
 You can change this behaviour for each device individually in the device&apos;s widget.</source>
-        <translation>Bestimmt ob bei neu hinzugefügten Geräten das automatische Speichern standarmäßig aktiviert ist.
+        <translation>Bestimmt ob bei neu hinzugefügten Geräten das automatische Speichern standardmäßig aktiviert ist.
 Dies beeinflusst nicht die individuelle Einstellung bereits bekannter Geräte.</translation>
     </message>
     <message>
