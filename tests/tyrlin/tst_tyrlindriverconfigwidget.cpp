@@ -11,12 +11,9 @@
 #include <QListWidget>
 #include <QSpinBox>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QtTest>
 
 namespace {
-
-const auto DriverSettings = RotavisDriverConfig::DriverSettings;
 
 const QString GreyFade = QStringLiteral(
         "background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, stop:0 rgba(192, "
@@ -136,24 +133,8 @@ void tst_TyrlinDriverConfigWidget::formHasItsObjects()
     QFETCH(QString, className);
     QFETCH(QString, english);
     QFETCH(QString, german);
-    QCOMPARE(page()->objectName(), QStringLiteral("TyrlinDriverCfgWidget"));
-    QObject *object = page()->findChild<QObject *>(name);
-    QVERIFY2(object, qPrintable(name));
-    QCOMPARE(QString::fromLatin1(object->metaObject()->className()), className);
-    if (english.isNull())
-        return;
-    QCOMPARE(object->property("text").toString(), english);
-
-    QTranslator catalogue;
-    QVERIFY(catalogue.load(QStringLiteral(TYRLIN_CATALOGUE)));
-    QCoreApplication::installTranslator(&catalogue);
-    // The language change reaches the page through the event loop.
-    if (german.isNull())
-        QTRY_VERIFY(object->property("text").toString() != english);
-    else
-        QTRY_COMPARE(object->property("text").toString(), german);
-    QCoreApplication::removeTranslator(&catalogue);
-    QTRY_COMPARE(object->property("text").toString(), english);
+    checkFormObject(QStringLiteral("TyrlinDriverCfgWidget"), name, className, english, german,
+                    QStringLiteral(TYRLIN_CATALOGUE));
 }
 
 void tst_TyrlinDriverConfigWidget::formHasItsLook()
@@ -206,15 +187,9 @@ void tst_TyrlinDriverConfigWidget::acceptingUnshownKeepsTheSettings()
             {{"deviceName", QString()}, {"autostore", false}, {"keepAlive", 1000}});
 }
 
-// The option carries no "useAll": the stored value is empty, which the scan reads as false.
 void tst_TyrlinDriverConfigWidget::onlySelectedPortsStoresAnEmptyValue()
 {
-    page()->show();
-    child<QAbstractButton>("rbConnectOnNoPort")->click();
-    QMetaObject::invokeMethod(driver(), "saveConfiguration");
-    const QVariant stored = driver()->config().value("connectAllPorts", DriverSettings);
-    QVERIFY(!stored.isValid());
-    QCOMPARE(stored.toBool(), false);
+    checkOnlySelectedPortsStoresAnEmptyValue();
 }
 
 SERIAL_TEST_MAIN(tst_TyrlinDriverConfigWidget)

@@ -132,16 +132,7 @@ void tst_TyrlinScan::unitGivesItsDeviceClass()
 {
     QFETCH(SimProfile, unit);
     QFETCH(QString, deviceClass);
-    QVERIFY(m_units.start(unit));
-
-    QVERIFY(m_plugin->scan());
-    const QList<RotavisDevice *> devices = m_plugin->devices();
-    if (deviceClass.isEmpty()) {
-        QVERIFY(devices.isEmpty());
-        return;
-    }
-    QCOMPARE(devices.size(), 1);
-    QCOMPARE(QString::fromLatin1(devices.first()->metaObject()->className()), deviceClass);
+    checkScanGives(unit, deviceClass);
 }
 
 void tst_TyrlinScan::badBootloaderAnswerIsNoRecovery_data()
@@ -205,21 +196,11 @@ void tst_TyrlinScan::unknownKindBuildsNothing_data()
     QTest::newRow("10, past the last kind") << 10;
 }
 
-// Even with a unit on the port, a kind the driver does not know builds no device.
+// Even with a unit on the port, a kind the driver does not know builds nothing.
 void tst_TyrlinScan::unknownKindBuildsNothing()
 {
     QFETCH(int, kind);
-    SimulatedUnit *unit = m_units.start(profile(QStringLiteral("tyrlin-fbl30")));
-    QVERIFY(unit);
-    RotavisDriver *driver = m_plugin->driver();
-    QSignalSpy discovered(driver, &RotavisDriver::deviceDiscovered);
-    QVERIFY(QMetaObject::invokeMethod(driver, "scanSuccess", Q_ARG(int, kind),
-                                      Q_ARG(QString, unit->portPath()),
-                                      Q_ARG(QString, QStringLiteral("5459523031000000000003B1"))));
-    QCoreApplication::processEvents();
-    QCOMPARE(discovered.count(), 0);
-    QVERIFY(driver->findChildren<RotavisDevice *>().isEmpty());
-    QCOMPARE(unit->requestCount(), 0);
+    checkUnknownKindBuildsNothing(kind, QStringLiteral("tyrlin-fbl30"));
 }
 
 SERIAL_TEST_MAIN(tst_TyrlinScan)

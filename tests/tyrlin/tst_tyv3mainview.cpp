@@ -4,6 +4,7 @@
 
 #include <messagecapture.h>
 #include <serialtestmain.h>
+#include <pendingbarchecks.h>
 #include <setupunit.h>
 
 #include <QCheckBox>
@@ -23,29 +24,9 @@ SetupUnitKind firmware(const QString &profile)
     return {profile, SetupUnitKind::maker<TYv3Device, TYv3MainView>()};
 }
 
-// A change made as a page makes it, through the page base.
-void setValue(ZVDeviceView *view, quint16 address, int value)
-{
-    QVERIFY(QMetaObject::invokeMethod(view, "setValue", Q_ARG(quint16, address),
-                                      Q_ARG(int, value)));
-}
-
 constexpr quint16 TailServoPulse = 0x1064;
 constexpr int DiscoverCommand = 2;
 constexpr int HandshakeCommand = 11;
-
-QCheckBox *autostoreBox(const SetupUnit &unit)
-{
-    return unit.view->findChild<QCheckBox *>(QStringLiteral("chkSaveSettingsAutomatically"));
-}
-
-// The window shown with autostore switched off, as the user switches it.
-void showWithoutAutostore(SetupUnit &unit)
-{
-    unit.view->show();
-    if (autostoreBox(unit)->isChecked())
-        autostoreBox(unit)->click();
-}
 
 const QString GreyFade = QStringLiteral(
         "background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, stop:0 rgba(192, "
@@ -243,41 +224,14 @@ void tst_TYv3MainView::barFollowsThePendingChanges()
 {
     SetupUnit unit(firmware(QStringLiteral("tyrlin-fbl30")));
     QVERIFY(unit.start());
-    showWithoutAutostore(unit);
-
-    auto *count = unit.view->findChild<QLabel *>(QStringLiteral("lblPendingSettingsCount"));
-    auto *undo = unit.view->findChild<QPushButton *>(QStringLiteral("btnUndoPendingSettings"));
-    QVERIFY(!autostoreBox(unit)->isChecked());
-    QCOMPARE(count->text(), QStringLiteral("0"));
-
-    setValue(unit.view, TailServoPulse, 760);
-    setValue(unit.view, 0x1000, 2);
-    QCOMPARE(count->text(), QStringLiteral("2"));
-    undo->click();
-    QCOMPARE(count->text(), QStringLiteral("0"));
-    QCOMPARE(unit.current(TailServoPulse), unit.unitValue(TailServoPulse));
-    QCOMPARE(unit.writes(), 0);
+    PendingBar::checkCountAndUndo(unit, TailServoPulse, 760, 0x1000, 2);
 }
 
 void tst_TYv3MainView::autostoreWritesWhatIsPending()
 {
     SetupUnit unit(firmware(QStringLiteral("tyrlin-fbl30")));
     QVERIFY(unit.start());
-    showWithoutAutostore(unit);
-    QCheckBox *autostore = autostoreBox(unit);
-    auto *save = unit.view->findChild<QPushButton *>(QStringLiteral("btnSavePendingSettings"));
-
-    setValue(unit.view, TailServoPulse, 760);
-    autostore->click();
-    QVERIFY(!save->isVisible());
-    QVERIFY(unit.device->config().value(QStringLiteral("autostore")).toBool());
-    QTRY_COMPARE_WITH_TIMEOUT(unit.unitValue(TailServoPulse), qint16(760), 5000);
-    QCOMPARE(unit.writes(), 1);
-
-    autostore->click();
-    QVERIFY(save->isVisible());
-    QVERIFY(!unit.device->config().value(QStringLiteral("autostore")).toBool());
-    QCOMPARE(unit.writes(), 1);
+    PendingBar::checkAutostoreWritesPending(unit, TailServoPulse, 760);
 }
 
 void tst_TYv3MainView::undefinedIndexIsLogged_data()

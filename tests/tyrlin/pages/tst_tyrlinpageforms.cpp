@@ -2,7 +2,6 @@
 // objects with classes and texts in English and German, and their grey and white look.
 #include "pageformtesting.h"
 #include "testhome.h"
-#include "testtranslators.h"
 
 #include <tyrlinresources.h>
 #include <forms/TYCompatibilityWidget.h>
@@ -197,23 +196,8 @@ void tst_TyrlinPageForms::objects()
     QFETCH(QString, className);
     QFETCH(QString, english);
     QFETCH(QString, german);
-
-    const std::unique_ptr<QWidget> root = create();
-    QObject *object = root->findChild<QObject *>(name);
-    QVERIFY2(object, qPrintable(name));
-    QCOMPARE(QString::fromLatin1(object->metaObject()->className()), className);
-    if (english.isNull())
-        return;
-    QCOMPARE(shownText(root.get(), object), english);
-    if (german.isNull())
-        return;
-
-    QTranslator catalogue;
-    QVERIFY(catalogue.load(QStringLiteral(TYRLIN_CATALOGUE)));
-    QCoreApplication::installTranslator(&catalogue);
-    retranslation(root.get());
-    QCoreApplication::removeTranslator(&catalogue);
-    QCOMPARE(shownText(root.get(), object), german);
+    checkFormObject(create, retranslation, name, className, english, german,
+                    QStringLiteral(TYRLIN_CATALOGUE));
 }
 
 void tst_TyrlinPageForms::identityLook_data()
@@ -318,28 +302,11 @@ void tst_TyrlinPageForms::nothingUntranslatedInGerman_data()
                               << FormRetranslation(retranslate<Ui_TYRecoveryWidget>);
 }
 
-// Every text the form looks up is in the form's own context and has its German.
 void tst_TyrlinPageForms::nothingUntranslatedInGerman()
 {
     QFETCH(FormFactory, create);
     QFETCH(FormRetranslation, retranslation);
-    QTranslator german;
-    QVERIFY(german.load(QStringLiteral(TYRLIN_CATALOGUE)));
-    RecordingTranslator recording(&german);
-    const std::unique_ptr<QWidget> root = create();
-    QCoreApplication::installTranslator(&recording);
-    retranslation(root.get());
-    QCoreApplication::removeTranslator(&recording);
-    int lookups = 0;
-    for (const auto &lookup : recording.lookups) {
-        if (lookup.first == QLatin1String("QGuiApplication"))
-            continue;
-        ++lookups;
-        QCOMPARE(lookup.first, root->objectName());
-    }
-    QVERIFY(lookups > 0);
-    for (const auto &missing : recording.untranslated)
-        QVERIFY2(missing.first == QLatin1String("QGuiApplication"), qPrintable(missing.second));
+    checkFormFullyTranslated(create, retranslation, QStringLiteral(TYRLIN_CATALOGUE));
 }
 
 // The content list of the forms keeps its cache under the test's own home folder.
