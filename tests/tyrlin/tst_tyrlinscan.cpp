@@ -1,7 +1,11 @@
 #include "serialtestmain.h"
 #include <pluginscanfixture.h>
 
+#include <rotavisdriverfactory.h>
+
+#include <QJsonObject>
 #include <QLoggingCategory>
+#include <QPluginLoader>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(SimProfile)
@@ -59,6 +63,7 @@ private slots:
     void driverNamesItself();
     void unitGivesItsDeviceClass_data();
     void unitGivesItsDeviceClass();
+    void refusedHandshakeIsNeverListed();
     void badBootloaderAnswerIsNoRecovery_data();
     void badBootloaderAnswerIsNoRecovery();
     void firmwareProbeRunsAfterEveryHit_data();
@@ -84,6 +89,13 @@ void tst_TyrlinScan::cleanup()
 
 void tst_TyrlinScan::driverNamesItself()
 {
+    // The host finds the root object by the driver-factory interface.
+    const QJsonObject metaData = QPluginLoader(QStringLiteral(TYRLIN_PLUGIN)).metaData();
+    QCOMPARE(metaData.value(QStringLiteral("className")).toString(),
+             QStringLiteral("TyrlinDriverFactory"));
+    QCOMPARE(metaData.value(QStringLiteral("IID")).toString(),
+             QStringLiteral(RotavisDriverFactory_iid));
+
     RotavisDriver *driver = m_plugin->driver();
     QCOMPARE(driver->name(), QStringLiteral("Tyrlin"));
     QCOMPARE(driver->description(), QStringLiteral("Rotavis Tyrlin Plugin"));
@@ -133,6 +145,20 @@ void tst_TyrlinScan::unitGivesItsDeviceClass()
     QFETCH(SimProfile, unit);
     QFETCH(QString, deviceClass);
     checkScanGives(unit, deviceClass);
+}
+
+// The unit is identified, but refuses the handshake while its device is built.
+void tst_TyrlinScan::refusedHandshakeIsNeverListed()
+{
+    SimulatedUnit *unit = m_units.start(profile(QStringLiteral("tyrlin-fbl30")));
+    QVERIFY(unit);
+    unit->addFault(SimFault(SimFault::NoAnswer).onCommand(11).times(-1));
+    QSignalSpy discovered(m_plugin->driver(), &RotavisDriver::deviceDiscovered);
+
+    QVERIFY(m_plugin->scan());
+    QVERIFY(m_plugin->devices().isEmpty());
+    QCOMPARE(discovered.count(), 0);
+    QVERIFY(!unit->requestData(11).isEmpty());
 }
 
 void tst_TyrlinScan::badBootloaderAnswerIsNoRecovery_data()
