@@ -20,7 +20,6 @@
 namespace {
 
 constexpr quint16 TailServoPulse = 0x1064;
-const int ReadTimeout = 20000;
 
 } // namespace
 
@@ -44,8 +43,6 @@ private slots:
     void savedNameRenamesTheUnit();
 
 private:
-    // The one device a scan gives, of the class, once it is ready.
-    RotavisDevice *scanOne(const QString &deviceClass);
     ZVDeviceView *mainView(RotavisDevice *device) const;
 
     SimulatedUnits m_units;
@@ -68,22 +65,6 @@ void tst_TyrlinDevicesE2e::cleanup()
     m_units.clear();
 }
 
-RotavisDevice *tst_TyrlinDevicesE2e::scanOne(const QString &deviceClass)
-{
-    if (!m_driver->scan() || m_driver->devices().size() != 1)
-        return nullptr;
-    RotavisDevice *device = m_driver->devices().first();
-    if (QLatin1String(device->metaObject()->className()) != deviceClass)
-        return nullptr;
-    const bool ready = QTest::qWaitFor([device] {
-        return qobject_cast<ZVDeviceView *>(device->currentWidget())
-                && !device->currentWidget()->inherits("ZVMessageView")
-                && (device->currentState() == RotavisDevice::Ready
-                    || !device->findChild<ZVData *>());
-    }, ReadTimeout);
-    return ready ? device : nullptr;
-}
-
 ZVDeviceView *tst_TyrlinDevicesE2e::mainView(RotavisDevice *device) const
 {
     return qobject_cast<ZVDeviceView *>(device->currentWidget());
@@ -93,7 +74,7 @@ void tst_TyrlinDevicesE2e::changeIsStoredOnceASecondLater()
 {
     SimulatedUnit *unit = m_units.start(QStringLiteral("tyrlin-fbl30"));
     QVERIFY(unit);
-    RotavisDevice *device = scanOne(QStringLiteral("TYv3Device"));
+    RotavisDevice *device = m_driver->scanOne("TYv3Device");
     QVERIFY(device);
     unit->clearRequests();
 
@@ -126,7 +107,7 @@ void tst_TyrlinDevicesE2e::exchangedUnitIsEjected()
     QFETCH(QString, deviceClass);
     SimulatedUnit *unit = m_units.start(kind);
     QVERIFY(unit);
-    QVERIFY(scanOne(deviceClass));
+    QVERIFY(m_driver->scanOne(qPrintable(deviceClass)));
     QSignalSpy lost(&m_driver->driver, &RotavisDriver::deviceLost);
 
     // Another unit: another serial, and a new init code from its start.
@@ -145,7 +126,7 @@ void tst_TyrlinDevicesE2e::heldPortIsNotProbedAgain()
 {
     SimulatedUnit *unit = m_units.start(QStringLiteral("tyrlin-gen2"));
     QVERIFY(unit);
-    RotavisDevice *device = scanOne(QStringLiteral("TYCompatibilityV2"));
+    RotavisDevice *device = m_driver->scanOne("TYCompatibilityV2");
     QVERIFY(device);
     QSignalSpy discovered(&m_driver->driver, &RotavisDriver::deviceDiscovered);
 
@@ -173,7 +154,7 @@ void tst_TyrlinDevicesE2e::savedNameRenamesTheUnit()
 {
     SimulatedUnit *unit = m_units.start(QStringLiteral("tyrlin-fbl30"));
     QVERIFY(unit);
-    RotavisDevice *device = scanOne(QStringLiteral("TYv3Device"));
+    RotavisDevice *device = m_driver->scanOne("TYv3Device");
     QVERIFY(device);
     QCOMPARE(device->name(), QStringLiteral("Tyrlin"));
     QSignalSpy changed(device, &RotavisDevice::deviceChanged);
