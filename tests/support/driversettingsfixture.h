@@ -3,9 +3,11 @@
 
 #include <rotavisdriverconfig.h>
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QVariantMap>
 #include <QWidget>
 #include <QtTest>
@@ -64,6 +66,44 @@ protected:
         }
         for (auto it = deviceDefaults.cbegin(); it != deviceDefaults.cend(); ++it)
             QCOMPARE(settings.value(it.key(), RotavisDriverConfig::DeviceDefaults), it.value());
+    }
+
+    // An object of the settings form with its class and, for a text, its English and its German
+    // from the catalogue (german null: translated, wording not pinned).
+    void checkFormObject(const QString &formName, const QString &name, const QString &className,
+                         const QString &english, const QString &german, const QString &catalogue)
+    {
+        QWidget *form = page();
+        QCOMPARE(form->objectName(), formName);
+        QObject *object = form->findChild<QObject *>(name);
+        QVERIFY2(object, qPrintable(name));
+        QCOMPARE(QString::fromLatin1(object->metaObject()->className()), className);
+        if (english.isNull())
+            return;
+        QCOMPARE(object->property("text").toString(), english);
+
+        QTranslator translator;
+        QVERIFY(translator.load(catalogue));
+        QCoreApplication::installTranslator(&translator);
+        // The language change reaches the page through the event loop.
+        if (german.isNull())
+            QTRY_VERIFY(object->property("text").toString() != english);
+        else
+            QTRY_COMPARE(object->property("text").toString(), german);
+        QCoreApplication::removeTranslator(&translator);
+        QTRY_COMPARE(object->property("text").toString(), english);
+    }
+
+    // The option without "useAll" stores an empty value, which the scan reads as false.
+    void checkOnlySelectedPortsStoresAnEmptyValue()
+    {
+        page()->show();
+        child<QAbstractButton>("rbConnectOnNoPort")->click();
+        QMetaObject::invokeMethod(m_driver.get(), "saveConfiguration");
+        const QVariant stored
+                = m_driver->config().value("connectAllPorts", RotavisDriverConfig::DriverSettings);
+        QVERIFY(!stored.isValid());
+        QCOMPARE(stored.toBool(), false);
     }
 
     // Ports of the given names present beside the computer's own, links in folder.

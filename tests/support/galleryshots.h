@@ -11,8 +11,11 @@
 #include <zvdevice.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QEvent>
 #include <QTemporaryDir>
+#include <QTabWidget>
 #include <QTextStream>
 #include <QTranslator>
 #include <QWidget>
@@ -31,6 +34,30 @@ inline bool saveShot(QWidget *page, const QSize &size, const QString &path)
     page->hide();
     QTextStream(stdout) << path << '\n';
     return saved;
+}
+
+// Each tab of a page with a tab widget: <folder>/<name>-tabNN<suffix>.
+inline bool saveShotOfEveryTab(QWidget *page, const QSize &size, const QDir &folder,
+                               const QString &name, const QString &suffix)
+{
+    auto *tabs = page->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    bool saved = tabs;
+    for (int index = 0; tabs && index < tabs->count(); ++index) {
+        tabs->setCurrentIndex(index);
+        const QString tab = QStringLiteral("%1-tab%2").arg(name).arg(index, 2, 10, QLatin1Char('0'));
+        saved &= saveShot(page, size, folder.filePath(tab + suffix));
+    }
+    return saved;
+}
+
+// Waits for the device's first read; false when it is not done within 20 s.
+inline bool galleryReadDone(RotavisDevice *device)
+{
+    const QDeadlineTimer deadline(20000);
+    while (device->currentState() != RotavisDevice::Ready && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QCoreApplication::processEvents();
+    return device->currentState() == RotavisDevice::Ready;
 }
 
 // The family's catalogue of the language (prefix + language) installed; false, with a word, when

@@ -4,6 +4,8 @@
 // What the tests of the families' page forms share: a form built on a plain widget as its page
 // builds it, its retranslation, the text a user reads on an object, and the recurring looks.
 
+#include "testtranslators.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <QTabWidget>
 #include <QTranslator>
 #include <QWidget>
+#include <QtTest>
 
 #include <functional>
 #include <memory>
@@ -84,9 +87,6 @@ inline QString shownText(QWidget *root, QObject *object)
     return QString();
 }
 
-Q_DECLARE_METATYPE(FormFactory)
-Q_DECLARE_METATYPE(FormRetranslation)
-
 // The text the object shows once the form is retranslated with the catalogue file installed;
 // null when the catalogue does not load.
 inline QString shownTextIn(const QString &catalogueFile, QWidget *root, QObject *object,
@@ -100,5 +100,51 @@ inline QString shownTextIn(const QString &catalogueFile, QWidget *root, QObject 
     QCoreApplication::removeTranslator(&catalogue);
     return shownText(root, object);
 }
+
+// An object of the form with its class and, for a text, its English and its German from the
+// catalogue (german null: not pinned).
+inline void checkFormObject(const FormFactory &create, const FormRetranslation &retranslation,
+                            const QString &name, const QString &className,
+                            const QString &english, const QString &german,
+                            const QString &catalogue)
+{
+    const std::unique_ptr<QWidget> root = create();
+    QObject *object = root->findChild<QObject *>(name);
+    QVERIFY2(object, qPrintable(name));
+    QCOMPARE(QString::fromLatin1(object->metaObject()->className()), className);
+    if (english.isNull())
+        return;
+    QCOMPARE(shownText(root.get(), object), english);
+    if (german.isNull())
+        return;
+    QCOMPARE(shownTextIn(catalogue, root.get(), object, retranslation), german);
+}
+
+// Every text the form looks up is in the form's own context and has its German.
+inline void checkFormFullyTranslated(const FormFactory &create,
+                                     const FormRetranslation &retranslation,
+                                     const QString &catalogue)
+{
+    QTranslator german;
+    QVERIFY(german.load(catalogue));
+    RecordingTranslator recording(&german);
+    const std::unique_ptr<QWidget> root = create();
+    QCoreApplication::installTranslator(&recording);
+    retranslation(root.get());
+    QCoreApplication::removeTranslator(&recording);
+    int lookups = 0;
+    for (const auto &lookup : recording.lookups) {
+        if (lookup.first == QLatin1String("QGuiApplication"))
+            continue;
+        ++lookups;
+        QCOMPARE(lookup.first, root->objectName());
+    }
+    QVERIFY(lookups > 0);
+    for (const auto &missing : recording.untranslated)
+        QVERIFY2(missing.first == QLatin1String("QGuiApplication"), qPrintable(missing.second));
+}
+
+Q_DECLARE_METATYPE(FormFactory)
+Q_DECLARE_METATYPE(FormRetranslation)
 
 #endif // PAGEFORMTESTING_H

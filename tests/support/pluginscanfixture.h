@@ -4,7 +4,9 @@
 #include "loadedplugin.h"
 #include "simulatedunits.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -26,6 +28,38 @@ protected:
             QDir(m_plugin->driver()->storagePath(QString())).removeRecursively();
         m_plugin.reset();
         m_units.clear();
+    }
+
+    // One scan of the unit lists one device of the class; none for an empty class.
+    void checkScanGives(const SimProfile &unit, const QString &deviceClass)
+    {
+        QVERIFY(m_units.start(unit));
+        QVERIFY(m_plugin->scan());
+        const QList<RotavisDevice *> devices = m_plugin->devices();
+        if (deviceClass.isEmpty()) {
+            QVERIFY(devices.isEmpty());
+            return;
+        }
+        QCOMPARE(devices.size(), 1);
+        QCOMPARE(QString::fromLatin1(devices.first()->metaObject()->className()), deviceClass);
+    }
+    // Even with a unit of the kind on the port, a device kind the driver does not know builds
+    // no device and sends nothing.
+    void checkUnknownKindBuildsNothing(int deviceKind, const QString &unitKind)
+    {
+        const SimProfile unitProfile = profile(unitKind);
+        SimulatedUnit *unit = m_units.start(unitProfile);
+        QVERIFY(unit);
+        RotavisDriver *driver = m_plugin->driver();
+        QSignalSpy discovered(driver, &RotavisDriver::deviceDiscovered);
+        const QString identifier = serialNumber(unitProfile).remove(QLatin1Char('-'));
+        QVERIFY(QMetaObject::invokeMethod(driver, "scanSuccess", Q_ARG(int, deviceKind),
+                                          Q_ARG(QString, unit->portPath()),
+                                          Q_ARG(QString, identifier)));
+        QCoreApplication::processEvents();
+        QCOMPARE(discovered.count(), 0);
+        QVERIFY(driver->findChildren<RotavisDevice *>().isEmpty());
+        QCOMPARE(unit->requestCount(), 0);
     }
 
     SimulatedUnits m_units;

@@ -5,10 +5,12 @@
 #include <rotavisdriver.h>
 
 #include <QDir>
+#include <QWidget>
 #include <QList>
 #include <QPointer>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 // A family's driver built into the test process rather than loaded, so that the prompts of its
@@ -36,6 +38,27 @@ public:
     {
         driver.scan();
         return QTest::qWaitFor([this] { return !driver.isScanning(); }, 20000);
+    }
+    // One scan that lists one device of the class, once its main view shows and, for a device
+    // with a parameter set, its first read is done; null otherwise.
+    RotavisDevice *scanOne(const char *deviceClass, int timeoutMs = 20000)
+    {
+        if (!scan() || devices().size() != 1)
+            return nullptr;
+        RotavisDevice *device = devices().first();
+        if (qstrcmp(device->metaObject()->className(), deviceClass) != 0)
+            return nullptr;
+        const auto readsParameters = [device] {
+            const QList<QObject *> children = device->findChildren<QObject *>();
+            return std::any_of(children.cbegin(), children.cend(),
+                               [](const QObject *child) { return child->inherits("ZVData"); });
+        };
+        const bool shown = QTest::qWaitFor([&] {
+            QWidget *page = device->currentWidget();
+            return page && page->inherits("ZVDeviceView") && !page->inherits("ZVMessageView")
+                    && (device->currentState() == RotavisDevice::Ready || !readsParameters());
+        }, timeoutMs);
+        return shown ? device : nullptr;
     }
     QList<RotavisDevice *> devices() const
     {

@@ -13,17 +13,24 @@ MYRIAD = "Myriad Pro"
 BLACK_FADE = ("background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, "
               "stop:0 rgba(0, 0, 0, 255), stop:1 rgba(0, 0, 0, 0));\nborder-radius: 10px;")
 WHITE_TEXT = "color: rgb(255, 255, 255);"
+GREY_FADE = ("background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, "
+             "stop:0 rgba(192, 192, 192, 255), stop:1 rgba(192, 192, 192, 0));\nborder-radius: 10px;")
+WHITE_FADE = ("background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, "
+              "stop:0 rgba(255, 255, 255, 255), stop:1 rgba(255, 255, 255, 0));\nborder-radius: 10px;")
 
 
 class Look:
     """plain_frames: the frames set no shape of their own. bar_first: the pending-changes bar
-    is made before the scroll area, its check box after the save button (the tab order)."""
+    is made before the scroll area, its check box after the save button (the tab order).
+    notice_title_style: the update notice's own title where it differs from the others;
+    check_style None: the check box keeps the toolkit's look."""
 
     def __init__(self, cls, pictures, title_style, bar_style, check_style, size,
-                 plain_frames=False, bar_first=False):
+                 plain_frames=False, bar_first=False, notice_title_style=None):
         self.cls = cls
         self.pictures = pictures
         self.title_style = title_style
+        self.notice_title_style = notice_title_style or title_style
         self.bar_style = bar_style
         self.check_style = check_style
         self.size = size
@@ -38,6 +45,13 @@ def black_and_white_look(cls, pictures, size, **options):
                 size=size, **options)
 
 
+def grey_and_white_look(cls, pictures, size, **options):
+    """The notice's title on a white fade inside the grey box, the other titles and the bar a
+    grey fade, the check box without a style of its own."""
+    return Look(cls, pictures, title_style=GREY_FADE, bar_style=".QFrame\n{\n" + GREY_FADE + "\n}",
+                check_style=None, size=size, notice_title_style=WHITE_FADE, **options)
+
+
 def write_main_form(look, argv):
     """The command line of a family's script: SCRIPT FOLDER writes FOLDER/<class>.ui."""
     if len(argv) != 2:
@@ -50,8 +64,8 @@ def _larger(widget):
     return widget.dynamic("fontPointSizeIncrement", number(3))
 
 
-def _title(name, text, look):
-    heading = label(name).font(font(family=MYRIAD)).style(look.title_style).text(text)
+def _title(name, text, look, style=None):
+    heading = label(name).font(font(family=MYRIAD)).style(style or look.title_style).text(text)
     return _larger(heading.number("margin", 5).number("indent", 5))
 
 
@@ -64,7 +78,8 @@ def update_notice(look):
     notice = Widget("QFrame", "frmUpdateNoticeBox").style(
         "#frmUpdateNoticeBox\n{\nbackground-color: rgb(192, 192, 192);\nborder-radius: 10px;\n}")
     grid = notice.set_layout(layout("QGridLayout", "gridLayout_32")).layout
-    grid.add(_title("lblUpdateInformation", "Update Notice", look), 0, 0, 1, 2)
+    grid.add(_title("lblUpdateInformation", "Update Notice", look, look.notice_title_style),
+             0, 0, 1, 2)
     column = layout("QVBoxLayout", "verticalLayout_4")
     column.add(spacer("verticalSpacer_4", "v", "Fixed", 20, 10))
     picture = label("label_20").policy("Fixed", "Preferred").min_size(100, 0).max_size(100)
@@ -90,7 +105,10 @@ def pending_bar(look):
     bar = _panel(Widget("QFrame", "frmSaveChangesAutomaticallyHeader"), look.bar_style, look)
     grid = bar.set_layout(layout("QGridLayout", "gridLayout_23")).layout
     check = Widget("QCheckBox", "chkSaveSettingsAutomatically").policy("Expanding", "Fixed")
-    check.font(font(family=MYRIAD)).style(look.check_style).text("Save Changes Automatically")
+    check.font(font(family=MYRIAD))
+    if look.check_style:
+        check.style(look.check_style)
+    check.text("Save Changes Automatically")
     if not look.bar_first:
         grid.add(_larger(check), 0, 0)
     caption = label("label_120").policy("Maximum", "Preferred").font(font(family=MYRIAD))

@@ -1,7 +1,7 @@
 // Writes the restore firmware that a plug-in flashes into a unit stuck in its bootloader:
 //   restore-image KIND FILE
 // The image holds the application of the simulated unit KIND, for any hardware minor of its
-// major, as ".upd" text of 16 bytes to a line. The committed images are this program's output.
+// major, as ".upd" text laid out as its family's plug-in carries it. The committed images are this program's output.
 
 #include <simfirmwareimage.h>
 #include <simprofileloader.h>
@@ -13,17 +13,42 @@
 
 namespace {
 
-// Chunk and filler sizes give the restore images their 9420 bytes of text.
-constexpr int ChunkSize = 256;
-constexpr int FillerSize = 4488;
-constexpr int BytesPerLine = 16;
 constexpr quint8 AnyHardwareMinor = 0xFF;
 
-QByteArray updText(const QByteArray &image)
+// How a family's restore image is laid out: chunk and filler sizes give each image the size
+// its family's plug-in carries.
+struct ImageLayout
 {
+    const char *kindPrefix;
+    int chunkSize;
+    int fillerSize;
+    // Bytes of one line of text, each line ending in a line break; 0: the whole image as one
+    // line without a break.
+    int bytesPerLine;
+};
+
+// 9420 and 8608 bytes of text.
+constexpr ImageLayout Layouts[] = {
+        {"km5x0-", 256, 4488, 16},
+        {"tyrlin-", 256, 4226, 0},
+};
+
+const ImageLayout *layoutOf(const QString &kind)
+{
+    for (const ImageLayout &layout : Layouts) {
+        if (kind.startsWith(QLatin1String(layout.kindPrefix)))
+            return &layout;
+    }
+    return nullptr;
+}
+
+QByteArray updText(const QByteArray &image, int bytesPerLine)
+{
+    if (bytesPerLine <= 0)
+        return image.toHex().toUpper();
     QByteArray text;
-    for (int offset = 0; offset < image.size(); offset += BytesPerLine)
-        text += image.mid(offset, BytesPerLine).toHex().toUpper() + '\n';
+    for (int offset = 0; offset < image.size(); offset += bytesPerLine)
+        text += image.mid(offset, bytesPerLine).toHex().toUpper() + '\n';
     return text;
 }
 
@@ -39,6 +64,11 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QString kind = arguments.at(1);
+    const ImageLayout *layout = layoutOf(kind);
+    if (!layout) {
+        err << "restore-image: no plug-in carries a restore image for " << kind << '\n';
+        return 1;
+    }
     const SimProfile profile = SimProfileLoader::load(kind);
     if (!profile.application) {
         err << "restore-image: " << kind << " has no application\n";
@@ -52,10 +82,11 @@ int main(int argc, char *argv[])
                                quint16(application.firmware.patch))
             .setTargetData(quint16(application.data.major), quint16(application.data.minor));
     QByteArray chunks;
-    for (const QByteArray &chunk : SimFirmwareImage::chunks(kind, ChunkSize, FillerSize))
+    for (const QByteArray &chunk : SimFirmwareImage::chunks(kind, layout->chunkSize,
+                                                                  layout->fillerSize))
         chunks += chunk;
     writer.setChunkArea(chunks);
-    if (!UpdateImageWriter::writeFile(arguments.at(2), updText(writer.image()))) {
+    if (!UpdateImageWriter::writeFile(arguments.at(2), updText(writer.image(), layout->bytesPerLine))) {
         err << "restore-image: cannot write " << arguments.at(2) << '\n';
         return 1;
     }

@@ -51,7 +51,7 @@ bool FamilyApplicationDevice::verify()
     if (!isInitialized())
         return readIdentity(command, d->identity);
     if (d->keepAlive == IdentityCheck)
-        return checkIdentity(command);
+        return checkIdentity(command, d->identity);
     return command.PCConnect(ushort(initCode())) || refuse("Keep-alive handshake");
 }
 

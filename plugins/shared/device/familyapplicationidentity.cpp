@@ -2,8 +2,14 @@
 
 #include <tycommandv2.h>
 
-bool FamilyApplicationIdentity::read(TYCommandV2 &command)
+bool FamilyApplicationIdentity::read(TYCommandV2 &command, bool firstGeneration)
 {
+    if (firstGeneration) {
+        TYCommand &early = command;
+        initCode = 0;
+        return early.getApplicationInfo(hardwareMajor, hardwareMinor, firmwareMajor, firmwareMinor,
+                                        firmwarePatch, dataMajor, dataMinor, serial);
+    }
     return command.getApplicationInfo(hardwareMajor, hardwareMinor, firmwareMajor, firmwareMinor,
                                       firmwarePatch, dataMajor, dataMinor, serial, initCode);
 }

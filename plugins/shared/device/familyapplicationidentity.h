@@ -18,7 +18,9 @@ struct FamilyApplicationIdentity
     CortexSerial serial;
     unsigned short initCode = 0;
 
-    bool read(TYCommandV2 &command);
+    // The first generation's request on the same line: its answer is shorter and has no init
+    // code; a unit of a later generation fails it, as an early unit fails the later request.
+    bool read(TYCommandV2 &command, bool firstGeneration = false);
     QString uniqueIdentifier() const { return serial.toString(CortexSerial::UniqueIdentifier); }
     // The firmware line major.minor on the family's hardware; the patch too when it is given.
     bool runs(unsigned short familyHardwareMajor, unsigned short major, unsigned short minor,

@@ -8,9 +8,10 @@
 FamilyCompatibilityDevice::FamilyCompatibilityDevice(RotavisDriver *driver, const QString &portName,
                                                      const QString &uniqueIdentifier,
                                                      const FamilyTraits &traits,
-                                                     KeepAlive keepAlive)
+                                                     KeepAlive keepAlive,
+                                                     IdentityRead identity)
     : FamilyCompatibilityDevice(*new FamilyApplicationDevicePrivate(
-            driver, portName, uniqueIdentifier, Versions, traits, keepAlive))
+            driver, portName, uniqueIdentifier, identity, traits, keepAlive))
 { }
 
 FamilyCompatibilityDevice::FamilyCompatibilityDevice(FamilyApplicationDevicePrivate &dd)
@@ -19,11 +20,12 @@ FamilyCompatibilityDevice::FamilyCompatibilityDevice(FamilyApplicationDevicePriv
 
 bool FamilyCompatibilityDevice::probe(const SYSPort &port, QString &uniqueIdentifier,
                                       const FamilyTraits &traits,
-                                      std::initializer_list<FamilyProbe> supported)
+                                      std::initializer_list<FamilyProbe> supported,
+                                      IdentityRead read)
 {
     TYCommandV3 command(port);
     FamilyApplicationIdentity identity;
-    if (!identity.read(command) || identity.hardwareMajor != traits.hardwareMajor)
+    if (!identity.read(command, read == FirstGeneration) || identity.hardwareMajor != traits.hardwareMajor)
         return false;
     for (const FamilyProbe accepts : supported) {
         QString scratch;

@@ -13,14 +13,16 @@ class FamilyCompatibilityDevice : public FamilyApplicationDevice
 
 public:
     // Accepts a unit on the family's hardware that none of the supported generations' probes
-    // accepts, and gives its unique identifier.
+    // accepts, and gives its unique identifier. read is the identity request the unit must
+    // answer (Versions or FirstGeneration).
     static bool probe(const SYSPort &port, QString &uniqueIdentifier, const FamilyTraits &traits,
-                      std::initializer_list<FamilyProbe> supported);
+                      std::initializer_list<FamilyProbe> supported,
+                      IdentityRead read = Versions);
 
 protected:
     FamilyCompatibilityDevice(RotavisDriver *driver, const QString &portName,
                               const QString &uniqueIdentifier, const FamilyTraits &traits,
-                              KeepAlive keepAlive = Handshake);
+                              KeepAlive keepAlive = Handshake, IdentityRead identity = Versions);
     explicit FamilyCompatibilityDevice(FamilyApplicationDevicePrivate &dd);
 };
 

@@ -50,7 +50,7 @@ bool FamilyDevice::start(const char *descriptionFormat, const char *fixedName)
 bool FamilyDevice::readIdentity(TYCommandV4 &command, IdentityRead read)
 {
     FamilyApplicationIdentity identity;
-    if (!identity.read(command))
+    if (!identity.read(command, read == FirstGeneration))
         return refuse("Identity read");
     if (identity.uniqueIdentifier() != uniqueIdentifier())
         return false;
@@ -69,10 +69,10 @@ bool FamilyDevice::readIdentity(TYCommandV4 &command, IdentityRead read)
     return true;
 }
 
-bool FamilyDevice::checkIdentity(TYCommandV4 &command)
+bool FamilyDevice::checkIdentity(TYCommandV4 &command, IdentityRead read)
 {
     FamilyApplicationIdentity identity;
-    if (!identity.read(command))
+    if (!identity.read(command, read == FirstGeneration))
         return refuse("Identity check");
     return identity.uniqueIdentifier() == uniqueIdentifier();
 }

@@ -34,12 +34,14 @@ protected:
     // marked for translation in the concrete class's context, as does a fixed name, which a
     // unit without an identifier of its own has in place of its "deviceName".
     bool start(const char *descriptionFormat, const char *fixedName = nullptr);
-    enum IdentityRead { Versions, VersionsAndFeatures };
+    // FirstGeneration: the versions of the first command generation's shorter answer, which
+    // carries no init code.
+    enum IdentityRead { Versions, VersionsAndFeatures, FirstGeneration };
     // The identity read before initialisation: false when it fails or another unit answers.
     // Feature bits and source revision are taken when the unit gives them.
     bool readIdentity(TYCommandV4 &command, IdentityRead read);
     // The identity read again, stored nowhere: false when it fails or another unit answers.
-    bool checkIdentity(TYCommandV4 &command);
+    bool checkIdentity(TYCommandV4 &command, IdentityRead read = Versions);
     void showMainView(const FamilyViewFactory &mainView);
     // Logs why a keep-alive or identity check failed, with the line's reason; returns false.
     bool refuse(const char *check);

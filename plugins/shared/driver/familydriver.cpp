@@ -47,13 +47,16 @@ const FamilyDriver::Probe *FamilyDriverPrivate::acceptingProbe(const SerialPortR
     const ProbeSession session(port, ProbeTiming());
     if (!session.isOpen())
         return nullptr;
-    const auto accepting
-            = std::find_if(probes.cbegin(), probes.cend(), [&](const FamilyDriver::Probe &probe) {
-                  return session.probe<SYSPort>(probe.name, [&](SYSPort &line) {
-                      return probe.accepts(line, uniqueIdentifier);
-                  });
-              });
-    if (accepting == probes.cend()) {
+    const FamilyDriver::Probe *accepting = nullptr;
+    for (const FamilyDriver::Probe &probe : probes) {
+        if (accepting && !probe.runsAfterHit)
+            continue;
+        if (session.probe<SYSPort>(probe.name, [&](SYSPort &line) {
+                return probe.accepts(line, uniqueIdentifier);
+            }))
+            accepting = &probe;
+    }
+    if (!accepting) {
         qCDebug(rotavisScan).noquote() << "No" << name << "unit on" << port.systemLocation;
         return nullptr;
     }

@@ -28,6 +28,8 @@ public:
         FamilyProbe accepts;
         RotavisDevice *(*create)(RotavisDriver *driver, const QString &portName,
                                  const QString &uniqueIdentifier);
+        // Runs even after an earlier probe accepted the unit; its hit replaces that kind.
+        bool runsAfterHit = false;
     };
     // The create of a probe: the device class built with the main view it shows.
     template<class Device, ZVDeviceView *(*mainView)(ZVDevice *)>

@@ -1,0 +1,12 @@
+#include "tyrlindriverfactory.h"
+
+#include "tyrlindriver.h"
+
+TyrlinDriverFactory::TyrlinDriverFactory(QObject *parent)
+    : RotavisDriverFactory(parent)
+{ }
+
+RotavisDriver *TyrlinDriverFactory::create()
+{
+    return new TyrlinDriver(this);
+}
