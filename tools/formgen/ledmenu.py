@@ -45,11 +45,17 @@ def rule(selector, *declarations, trailing=""):
 
 
 class Look:
-    """A family's picture folder (":/KM5x0/Resources/png/") and its icon in the small folder."""
+    """A family's picture folder (":/KM5x0/Resources/png/"), its icon in the small folder and
+    its styles: header band, header title, section bars and letter cells."""
 
-    def __init__(self, pictures, icon):
+    def __init__(self, pictures, icon, band=HEADER_BAND, title=WHITE_TEXT, section=SECTION_BAR,
+                 letter=LETTER):
         self.pictures = pictures
         self.icon = icon
+        self.band = band
+        self.title = title
+        self.section = section
+        self.letter = letter
 
     def small(self, name):
         return self.pictures + "small/" + name
@@ -67,8 +73,11 @@ def box(name, layout_name, shape=None):
     return frame, frame.set_layout(layout("QGridLayout", layout_name)).layout
 
 
-def header_label(name, text, notr=False, indent=True):
-    heading = label(name).font(font(family=MYRIAD)).style(WHITE_TEXT)
+def header_label(name, text, notr=False, indent=True, style=WHITE_TEXT):
+    """style None: the label keeps the band's text colour."""
+    heading = label(name).font(font(family=MYRIAD))
+    if style:
+        heading.style(style)
     heading.policy("Expanding", "Preferred")
     if indent:
         heading.number("indent", 5)
@@ -83,7 +92,7 @@ def header(look, name, layout_name, icon_name, title, icon_in_texts=False, min_h
     band = Widget("QFrame", name)
     if min_height:
         band.min_size(0, min_height)
-    band.style(HEADER_BAND)
+    band.style(look.band)
     grid = band.set_layout(layout("QGridLayout", layout_name)).layout
     grid.add(label(icon_name, "", notr=not icon_in_texts).picture(look.small(look.icon)), 0, 0)
     grid.add(title, 0, 1)
@@ -139,13 +148,15 @@ class Grid:
     """A menu grid: white cells with 1-pixel grey lines in a grey frame, the letter cells in
     column 0, the titles in column 1 and one option column per LED state from column 2 on."""
 
-    def __init__(self, name, layout_name, sheet, states, cell_layouts):
-        """sheet: the frame's style; cell_layouts: makes the names of the cells' layouts."""
+    def __init__(self, name, layout_name, sheet, states, cell_layouts, letter=LETTER):
+        """sheet: the frame's style; cell_layouts: makes the names of the cells' layouts;
+        letter: the style of the letter cells."""
         self.panel = Widget("QFrame", name).style(sheet)
         self.grid = self.panel.set_layout(layout("QGridLayout", layout_name, spacing=1,
                                                  margins=(0, 0, 0, None))).layout
         self.states = states
         self.names = cell_layouts
+        self.letter = letter
 
     @staticmethod
     def sheet(name, qualified=False):
@@ -184,7 +195,7 @@ class Grid:
             cell.policy("Maximum", "Preferred")
             if first.get("min_width"):
                 cell.min_size(first["min_width"], 0)
-        cell.font(font(bold=True)).style(LETTER).align("Qt::AlignCenter").number("margin", 5)
+        cell.font(font(bold=True)).style(self.letter).align("Qt::AlignCenter").number("margin", 5)
         self.add(cell.text(letter), row, 0)
         if title_name is None:
             return None

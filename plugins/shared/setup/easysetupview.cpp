@@ -43,6 +43,9 @@ void EasySetupViewPrivate::bindFrame()
     features = q->findChild<QLabel *>(QStringLiteral("lblDevInfoFWFeatures"));
     // Only the forms that show the unit's data layout have it.
     dataVersion = q->findChild<QLabel *>(QStringLiteral("lblDevInfoDataVer"));
+    // The Tyrlin v3 form names its label apart.
+    if (!dataVersion)
+        dataVersion = q->findChild<QLabel *>(QStringLiteral("lblDevInfoHDataVer"));
     revision = q->findChild<QLabel *>(QStringLiteral("lblRnDInfoSVNRevision"));
     tabs = findSetupWidget<QTabWidget>(q, QStringLiteral("tabWidget"));
     parameterTable = findSetupWidget<QTableView>(q, QStringLiteral("tableViewRnDEEPROM"));

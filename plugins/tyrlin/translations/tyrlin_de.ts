@@ -236,6 +236,794 @@ Unter Umständen gibt der Zorvan Support aber auch Update Dateien heraus. Diese 
     </message>
 </context>
 <context>
+    <name>TYv3EasySetupView</name>
+    <message>
+        <source>Value: %1 - %2 (default: %3)</source>
+        <translation>Wert: %1 - %2 (Vorgabe: %3)</translation>
+    </message>
+</context>
+<context>
+    <name>TYv3EasySetupWidget</name>
+    <message>
+        <source>Device Overview</source>
+        <translation>Geräteübersicht</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;personalizeDevice&quot;&gt;Personalize this device&lt;/A&gt;</source>
+        <translation>&lt;a href=&quot;personalizeDevice&quot;&gt;Dieses Gerät personalisieren&lt;/A&gt;</translation>
+    </message>
+    <message>
+        <source>Online Content</source>
+        <translation>Online-Inhalte</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware-Version</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>Data Layout</source>
+        <translation>Datenlayout</translation>
+    </message>
+    <message>
+        <source>Setup Overview</source>
+        <translation>Setupübersicht</translation>
+    </message>
+    <message>
+        <source>Status-LED</source>
+        <translation>Status-LED</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>violett</translation>
+    </message>
+    <message>
+        <source>red flashing</source>
+        <translation>rot blinkend</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>blue flashing</source>
+        <translation>blau blinkend</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Mounting orientation&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Einbaulage&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>upright (vertical)</source>
+        <translation>aufrecht (senkrecht)</translation>
+    </message>
+    <message>
+        <source>flat (horizontal)*</source>
+        <translation>flach (waagerecht)*</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Swashplate servo - &lt;b&gt;frequency&lt;/b&gt;</source>
+        <translation>Taumelscheibenservos - &lt;b&gt;Frequenz&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <source>50 Hz*</source>
+        <translation>50 Hz*</translation>
+    </message>
+    <message>
+        <source>65 Hz</source>
+        <translation>65 Hz</translation>
+    </message>
+    <message>
+        <source>120 Hz</source>
+        <translation>120 Hz</translation>
+    </message>
+    <message>
+        <source>165 Hz</source>
+        <translation>165 Hz</translation>
+    </message>
+    <message>
+        <source>200 Hz</source>
+        <translation>200 Hz</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Tail servo - &lt;b&gt;center position pulse length&lt;/b&gt;</source>
+        <translation>Heckservo - &lt;b&gt;Impulslänge der Mittelstellung&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>  us</source>
+        <translation>  us</translation>
+    </message>
+    <message>
+        <source>960 us</source>
+        <translation>960 us</translation>
+    </message>
+    <message>
+        <source>760 us</source>
+        <translation>760 us</translation>
+    </message>
+    <message>
+        <source>1520 us*</source>
+        <translation>1520 us*</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Tail servo - &lt;b&gt;frequency&lt;/b&gt;</source>
+        <translation>Heckservo - &lt;b&gt;Frequenz&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>270 Hz</source>
+        <translation>270 Hz</translation>
+    </message>
+    <message>
+        <source>333 Hz</source>
+        <translation>333 Hz</translation>
+    </message>
+    <message>
+        <source>560 Hz</source>
+        <translation>560 Hz</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>Tail servo - &lt;b&gt;rotor endpoints&lt;/b&gt;</source>
+        <translation>Heckservo - &lt;b&gt;Endpunkte des Rotors&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>tail stick - move to right endpoint and wait / left endpoint and wait</source>
+        <translation>Heckknüppel - zum rechten Endpunkt bewegen und warten / linken Endpunkt und warten</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Tail - &lt;b&gt;sensor direction&lt;/b&gt;</source>
+        <translation>Heck - &lt;b&gt;Sensorrichtung&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>normal*</source>
+        <translation>normal*</translation>
+    </message>
+    <message>
+        <source>reversed</source>
+        <translation>umgekehrt</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>Swashplate - &lt;b&gt;servo centering&lt;/b&gt;</source>
+        <translation>Taumelscheibe - &lt;b&gt;Servomitten&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>reference position</source>
+        <translation>Bezugsposition</translation>
+    </message>
+    <message>
+        <source>CH1 center pos.</source>
+        <translation>Mitte CH1</translation>
+    </message>
+    <message>
+        <source>CH2 center pos.</source>
+        <translation>Mitte CH2</translation>
+    </message>
+    <message>
+        <source>CH3 center pos.</source>
+        <translation>Mitte CH3</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Swashplate - &lt;b&gt;mixer&lt;/b&gt;</source>
+        <translation>Taumelscheibe - &lt;b&gt;Mischer&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;customSwashplateMixer&quot;&gt;Custom&lt;/A&gt;</source>
+        <translation>&lt;a href=&quot;customSwashplateMixer&quot;&gt;Eigene&lt;/A&gt;</translation>
+    </message>
+    <message>
+        <source>Define your own preset!</source>
+        <translation>Eigene Vorgabe festlegen!</translation>
+    </message>
+    <message>
+        <source>mechanical</source>
+        <translation>mechanisch</translation>
+    </message>
+    <message>
+        <source>90°</source>
+        <translation>90°</translation>
+    </message>
+    <message>
+        <source>120°*</source>
+        <translation>120°*</translation>
+    </message>
+    <message>
+        <source>140°</source>
+        <translation>140°</translation>
+    </message>
+    <message>
+        <source>140° (1=1)</source>
+        <translation>140° (1=1)</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Swashplate - &lt;b&gt;servo directions&lt;/b&gt;</source>
+        <translation>Taumelscheibe - &lt;b&gt;Servorichtungen&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>nor | rev | rev</source>
+        <translation>nor | rev | rev</translation>
+    </message>
+    <message>
+        <source>nor | nor | rev*</source>
+        <translation>nor | nor | rev*</translation>
+    </message>
+    <message>
+        <source>nor | rev | nor</source>
+        <translation>nor | rev | nor</translation>
+    </message>
+    <message>
+        <source>nor | nor | nor</source>
+        <translation>nor | nor | nor</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>Swashplate - &lt;b&gt;cyclic pitch geometry&lt;/b&gt;</source>
+        <translation>Taumelscheibe - &lt;b&gt;zyklische Pitchgeometrie&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>aileron stick – adjust 6° cyclic pitch on the roll axis (blades aligned with fuselage)</source>
+        <translation>Rollknüppel – 6° zyklischen Pitch auf der Rollachse einstellen (Blätter längs zum Rumpf)</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Collective pitch range&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Pitchbereich&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>collective stick on max and min position and use tail stick to adjust desired pitch</source>
+        <translation>Pitchknüppel auf Maximum und Minimum, gewünschten Pitch mit dem Heckknüppel einstellen</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>Swashplate - &lt;b&gt;cyclic limit&lt;/b&gt;</source>
+        <translation>Taumelscheibe - &lt;b&gt;zyklische Begrenzung&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>move aileron, elevator and pitch sticks – adjust max limits with tail stick</source>
+        <translation>Roll-, Nick- und Pitchknüppel bewegen – Höchstgrenzen mit dem Heckknüppel einstellen</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Swashplate - &lt;b&gt;sensor directions&lt;/b&gt;</source>
+        <translation>Taumelscheibe - &lt;b&gt;Sensorrichtungen&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>rev | rev</source>
+        <translation>rev | rev</translation>
+    </message>
+    <message>
+        <source>rev | nor</source>
+        <translation>rev | nor</translation>
+    </message>
+    <message>
+        <source>nor | rev</source>
+        <translation>nor | rev</translation>
+    </message>
+    <message>
+        <source>nor | nor*</source>
+        <translation>nor | nor*</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Pirouette optimization direction&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Richtung der Pirouettenoptimierung&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>* factory default setting</source>
+        <translation>* Werkseinstellung</translation>
+    </message>
+    <message>
+        <source>Parameter Overview</source>
+        <translation>Parameterübersicht</translation>
+    </message>
+    <message>
+        <source>Swashplate - &lt;b&gt;cyclic center adjustment&lt;/b&gt;</source>
+        <translation>Taumelscheibe - &lt;b&gt;Mittenabgleich zyklisch&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>aileron and elevator stick – reset with tail stick</source>
+        <translation>Roll- und Nickknüppel – mit dem Heckknüppel zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Control behavior&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Steuerverhalten&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;customControlBehave&quot;&gt;Custom&lt;/A&gt;</source>
+        <translation>&lt;a href=&quot;customControlBehave&quot;&gt;Benutzerdefiniert&lt;/A&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;table border=&quot;0&quot;&gt;
+&lt;/colgroup&gt;  &lt;tr&gt;
+    &lt;th&gt;&lt;/th&gt;
+    &lt;th&gt;Expo&lt;/th&gt;
+    &lt;th&gt;Rate&lt;/th&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Cyclic&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;50&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;75&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Rudder&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;65&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;75&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation>&lt;table border=&quot;0&quot;&gt;
+&lt;/colgroup&gt;  &lt;tr&gt;
+    &lt;th&gt;&lt;/th&gt;
+    &lt;th&gt;Expo&lt;/th&gt;
+    &lt;th&gt;Rate&lt;/th&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Zyklisch&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;50&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;75&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Heck&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;65&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;75&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>&lt;table border=&quot;0&quot;&gt;
+&lt;/colgroup&gt;  &lt;tr&gt;
+    &lt;th&gt;&lt;/th&gt;
+    &lt;th&gt;Expo&lt;/th&gt;
+    &lt;th&gt;Rate&lt;/th&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Cyclic&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;35&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;75&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Rudder&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;45&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;80&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation>&lt;table border=&quot;0&quot;&gt;
+&lt;/colgroup&gt;  &lt;tr&gt;
+    &lt;th&gt;&lt;/th&gt;
+    &lt;th&gt;Expo&lt;/th&gt;
+    &lt;th&gt;Rate&lt;/th&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Zyklisch&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;35&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;75&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Heck&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;45&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;80&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>sport*</source>
+        <translation>sport*</translation>
+    </message>
+    <message>
+        <source>&lt;table border=&quot;0&quot;&gt;
+&lt;/colgroup&gt;  &lt;tr&gt;
+    &lt;th&gt;&lt;/th&gt;
+    &lt;th&gt;Expo&lt;/th&gt;
+    &lt;th&gt;Rate&lt;/th&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Cyclic&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;20&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;90&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Rudder&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;35&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;85&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation>&lt;table border=&quot;0&quot;&gt;
+&lt;/colgroup&gt;  &lt;tr&gt;
+    &lt;th&gt;&lt;/th&gt;
+    &lt;th&gt;Expo&lt;/th&gt;
+    &lt;th&gt;Rate&lt;/th&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Zyklisch&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;20&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;90&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Heck&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;35&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;85&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>pro</source>
+        <translation>pro</translation>
+    </message>
+    <message>
+        <source>&lt;table border=&quot;0&quot;&gt;
+&lt;/colgroup&gt;  &lt;tr&gt;
+    &lt;th&gt;&lt;/th&gt;
+    &lt;th&gt;Expo&lt;/th&gt;
+    &lt;th&gt;Rate&lt;/th&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Cyclic&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;15&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;95&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Rudder&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;30&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;90&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation>&lt;table border=&quot;0&quot;&gt;
+&lt;/colgroup&gt;  &lt;tr&gt;
+    &lt;th&gt;&lt;/th&gt;
+    &lt;th&gt;Expo&lt;/th&gt;
+    &lt;th&gt;Rate&lt;/th&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Zyklisch&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;15&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;95&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Heck&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;30&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;90&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>extreme</source>
+        <translation>extrem</translation>
+    </message>
+    <message>
+        <source>&lt;table border=&quot;0&quot;&gt;
+&lt;/colgroup&gt;  &lt;tr&gt;
+    &lt;th&gt;&lt;/th&gt;
+    &lt;th&gt;Expo&lt;/th&gt;
+    &lt;th&gt;Rate&lt;/th&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Cyclic&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;5&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Rudder&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;10&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation>&lt;table border=&quot;0&quot;&gt;
+&lt;/colgroup&gt;  &lt;tr&gt;
+    &lt;th&gt;&lt;/th&gt;
+    &lt;th&gt;Expo&lt;/th&gt;
+    &lt;th&gt;Rate&lt;/th&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Zyklisch&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;5&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Heck&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;10&lt;/div&gt;&lt;/td&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>transmitter</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Swashplate - &lt;b&gt;pitching up behavior&lt;/b&gt;</source>
+        <translation>Taumelscheibe - &lt;b&gt;Aufbäumverhalten&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>very low</source>
+        <translation>sehr niedrig</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>medium*</source>
+        <translation>mittel*</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>very high</source>
+        <translation>sehr hoch</translation>
+    </message>
+    <message>
+        <source>Tail - &lt;b&gt;HeadingLock gain&lt;/b&gt;</source>
+        <translation>Heck - &lt;b&gt;HeadingLock-Empfindlichkeit&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Stick deadband&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Knüppeltotzone&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Preset 1</source>
+        <translation>Vorgabe 1</translation>
+    </message>
+    <message>
+        <source>Preset 2*</source>
+        <translation>Vorgabe 2*</translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation>Vorgabe 3</translation>
+    </message>
+    <message>
+        <source>Preset 4</source>
+        <translation>Vorgabe 4</translation>
+    </message>
+    <message>
+        <source>Preset 5</source>
+        <translation>Vorgabe 5</translation>
+    </message>
+    <message>
+        <source>Tail - &lt;b&gt;torque precompensation (ZizeZOD)&lt;/b&gt;</source>
+        <translation>Heck - &lt;b&gt;Drehmomentvorsteuerung (ZizeZOD)&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;customZizeZod&quot;&gt;Custom&lt;/A&gt;</source>
+        <translation>&lt;a href=&quot;customZizeZod&quot;&gt;Benutzerdefiniert&lt;/A&gt;</translation>
+    </message>
+    <message>
+        <source>off*</source>
+        <translation>aus*</translation>
+    </message>
+    <message>
+        <source>&lt;table border=&quot;0&quot;&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Cyclic&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;8&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Thrust&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;20&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation>&lt;table border=&quot;0&quot;&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Zyklisch&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;8&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Pitch&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;20&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>low - nor</source>
+        <translation>niedrig - nor</translation>
+    </message>
+    <message>
+        <source>&lt;table border=&quot;0&quot;&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Cyclic&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;15&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Thrust&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;40&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation>&lt;table border=&quot;0&quot;&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Zyklisch&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;15&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+  &lt;tr&gt;
+    &lt;th&gt;Pitch&lt;/th&gt;
+    &lt;td&gt;&lt;div align=&quot;center&quot;&gt;40&lt;/div&gt;&lt;/td&gt;
+  &lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>high - nor</source>
+        <translation>hoch - nor</translation>
+    </message>
+    <message>
+        <source>low - rev</source>
+        <translation>niedrig - rev</translation>
+    </message>
+    <message>
+        <source>high - rev</source>
+        <translation>hoch - rev</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Cyclic response&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Zyklische Reaktion&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>slightly increased</source>
+        <translation>leicht erhöht</translation>
+    </message>
+    <message>
+        <source>increased</source>
+        <translation>erhöht</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Pitch boost&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Pitch-Boost&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>mittel</translation>
+    </message>
+    <message>
+        <source>Backup and Restore</source>
+        <translation>Sichern und Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Backup &amp; Restore</source>
+        <translation>Sichern &amp; Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore Points</source>
+        <translation>Wiederherstellungspunkte</translation>
+    </message>
+    <message>
+        <source>Create new Restore Point</source>
+        <translation>Neuen Wiederherstellungspunkt erstellen</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>Firmware aktualisieren</translation>
+    </message>
+    <message>
+        <source>File based Update</source>
+        <translation>Aktualisierung aus einer Datei</translation>
+    </message>
+    <message>
+        <source>Since availability of the Online Update functionality, file based updates are deprecated.
+If you, nevertheless, received an update file from Zorvan Support, you can upload it to your device using the &quot;Update from file...&quot; button.</source>
+        <translation>Seit es die Online-Aktualisierung gibt, sind Aktualisierungen aus einer Datei veraltet.
+Wenn Sie dennoch vom Zorvan-Support eine Update-Datei erhalten haben, können Sie sie mit der Schaltfläche &quot;Aus Datei aktualisieren...&quot; auf Ihr Gerät laden.</translation>
+    </message>
+    <message>
+        <source>Update from file...</source>
+        <translation>Aus Datei aktualisieren...</translation>
+    </message>
+    <message>
+        <source>RnD</source>
+        <translation>RnD</translation>
+    </message>
+    <message>
+        <source>Research &amp; Development</source>
+        <translation>Forschung &amp; Entwicklung</translation>
+    </message>
+    <message>
+        <source>Development Usage Only</source>
+        <translation>Nur für die Entwicklung</translation>
+    </message>
+    <message>
+        <source>EEPROM</source>
+        <translation>EEPROM</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Device Init Code</source>
+        <translation>Init-Code des Geräts</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Reset to Application</source>
+        <translation>Neustart in die Anwendung</translation>
+    </message>
+    <message>
+        <source>working since 3.0.12</source>
+        <translation>funktioniert ab 3.0.12</translation>
+    </message>
+    <message>
+        <source>Reset to Bootloader</source>
+        <translation>Neustart in den Bootloader</translation>
+    </message>
+    <message>
+        <source>Reset with Factory Defaults</source>
+        <translation>Neustart mit Werkseinstellungen</translation>
+    </message>
+</context>
+<context>
     <name>TYv3MainWidget</name>
     <message>
         <source>Update Notice</source>

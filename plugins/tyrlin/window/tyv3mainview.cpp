@@ -3,6 +3,7 @@
 #include "tyv3mainview_p.h"
 
 #include <tyrlinresources.h>
+#include <tyv3easysetupview.h>
 #include <zvdevice.h>
 
 #include <QEvent>
@@ -15,6 +16,7 @@ TYv3MainView::TYv3MainView(ZVDevice *device, ZVDeviceView *parentView)
     d->ui.setupUi(this);
     resizeFonts();
     bindForm(formWidgets(d->ui), device->firmwareVersionPatch() < CurrentPatch);
+    setSubview(0, new TYv3EasySetupView(device, this));
 }
 
 TYv3MainView::~TYv3MainView() = default;

@@ -10,9 +10,11 @@ HIDDEN_COLUMNS = ("DataTypeColumn", "IDColumn", "CacheStateColumn", "FilenameCol
 
 
 def build(page, header_layout="gridLayout_18", features=True, content_layout="gridLayout_10",
-          device_type="dkn::TyrlinPlus", online_title_first=True):
+          device_type="dkn::TyrlinPlus", online_title_first=True, data_layout=False, box_row=1):
     """features: the unit's features have a row between its firmware and its hardware;
-    online_title_first: the online content's title is retranslated before the overview's."""
+    online_title_first: the online content's title is retranslated before the overview's;
+    device_type None: the online content keeps the type it starts with; data_layout: a row
+    shows the unit's data layout version between its hardware and its serial number."""
     header, header_grid = tab_header("frmDeviceInformationHeader", header_layout, "label_34",
                                      "lblDevInfoDeviceName", "Device Name",
                                      title_translated=False)
@@ -30,23 +32,26 @@ def build(page, header_layout="gridLayout_18", features=True, content_layout="gr
               (section_title("label_9", "Device Overview"), 0, 0)]
     for title in titles if online_title_first else reversed(titles):
         sections.add(*title)
-    sections.add(identity(features), 1, 0, 2 if features else 1, 1)
+    sections.add(identity(features, data_layout), 1, 0, 2 if features else 1, 1)
     sections.add(online_content(content_layout, device_type), 4, 0)
 
     frame_tab(page, "gridLayout_34", "frmDeviceInformationBox", "gridLayout_7", header, side,
-              content, box_row=1, vertical_spacing=18)
+              content, box_row=box_row, vertical_spacing=18)
 
 
 def caption(name, text):
     return label(name).font(bold()).number("margin", 5).text(text)
 
 
-def identity(features):
-    """The unit's firmware, features (where it reports them), hardware and serial number."""
+def identity(features, data_layout=False):
+    """The unit's firmware, features (where it reports them), hardware, data layout (where
+    asked for) and serial number."""
     panel = layout("QGridLayout", "gridLayout_4")
-    rows = ["firmware", "features", "hardware", "serial"]
+    rows = ["firmware", "features", "hardware", "data", "serial"]
     if not features:
         rows.remove("features")
+    if not data_layout:
+        rows.remove("data")
     panel.add(caption("label_2", "Hardware"), rows.index("hardware"), 0)
     panel.add(caption("label", "Serial Number"), rows.index("serial"), 0)
     firmware_caption = caption("label_3", "Firmware")
@@ -63,6 +68,9 @@ def identity(features):
     else:
         panel.add(firmware.policy("Expanding", "Preferred"), 0, 2)
     panel.add(label("lblDevInfoHWVer", "hardware version", notr=True), rows.index("hardware"), 2)
+    if data_layout:
+        panel.add(caption("label_4", "Data Layout"), rows.index("data"), 0)
+        panel.add(label("lblDevInfoHDataVer", "data version", notr=True), rows.index("data"), 2)
     serial = label("lblDevInfoSerial", "serial number", notr=True)
     serial.prop("textInteractionFlags",
                 flags("Qt::LinksAccessibleByMouse", "Qt::TextSelectableByKeyboard",
@@ -75,7 +83,8 @@ def online_content(layout_name, device_type):
     holder = Widget("QFrame", "frame").frame_shape(None, "Raised")
     grid = holder.set_layout(layout("QGridLayout", layout_name)).layout
     content = Widget("DKNetOnlineContent", "dknetOnlineContent")
-    content.prop("deviceType", enum(device_type))
+    if device_type:
+        content.prop("deviceType", enum(device_type))
     content.prop("hiddenColumns", flags(*(f"DKNetOnlineContent::{column}"
                                           for column in HIDDEN_COLUMNS)))
     grid.add(content, 0, 0)

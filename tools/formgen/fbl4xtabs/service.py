@@ -23,7 +23,7 @@ def padded_frame(name, layout_name, margins=(5, 5, 5, 5)):
 
 def build_backup(page, profile="RestorePoint::TyrlinPlus_FBL", points_row=4,
                  points_layout="gridLayout_22", points_margins=(5, 5, 5, 5), spacer_width=40,
-                 list_rows=1, hidden_columns=()):
+                 list_rows=1, hidden_columns=(), create_text="Create New Restore Point..."):
     """profile: None leaves the restore-point list at the profile it starts with;
     points_margins: None keeps the style's margins around the button and the list."""
     header, _ = tab_header("frmBackupRestoreHeader", "gridLayout_11", "label_84",
@@ -34,8 +34,7 @@ def build_backup(page, profile="RestorePoint::TyrlinPlus_FBL", points_row=4,
     grid.add(section_title("label_104", "Restore Points"), 0, 0)
     points, points_grid = padded_frame("frame_8", points_layout, points_margins)
     points.policy("Preferred", "Expanding")
-    points_grid.add(wide_button("btnBackupRestoreCreateRestorepoint",
-                                "Create New Restore Point..."), 0, 0)
+    points_grid.add(wide_button("btnBackupRestoreCreateRestorepoint", create_text), 0, 0)
     points_grid.add(spacer("spacerCreateRestorePoint", "h", "Expanding", spacer_width, 20), 0, 1)
     restore_points = Widget("RestorePointListWidget", "restorePointList")
     if profile:
@@ -53,7 +52,7 @@ def build_backup_without_profile(page):
     build_backup(page, profile=None)
 
 
-def build_firmware(page):
+def build_firmware(page, notice_text=UPDATE_NOTICE):
     header, _ = tab_header("frmUpdateFirmwareHeader", "gridLayout", "label_69",
                            "lblUpdateFirmwareHeader", "Update Firmware", icon_translated=True)
     side = side_column("verticalLayout", "spacerWarning", "label_38", MID + "warning.png",
@@ -61,7 +60,7 @@ def build_firmware(page):
     content, grid = white_panel("frmUpdateFirmwareContent", "QGridLayout", "gridLayout_13")
     grid.add(section_title("label_64", "File based Update"), 1, 0)
     notice = label("label_53").flag("wordWrap", True).number("margin", 5)
-    grid.add(notice.text(UPDATE_NOTICE), 2, 0)
+    grid.add(notice.text(notice_text), 2, 0)
     row = grid.add(layout("QHBoxLayout", "horizontalLayout_42"), 3, 0)
     row.add(wide_button("btnUpdateFirmwareUpdateFromFile", "Update from file...",
                         policy=("Preferred", "Fixed")))
@@ -71,34 +70,39 @@ def build_firmware(page):
     top.add(top_spacer("spacerUpdateFirmware"), 1, 0)
 
 
-def parameter_table(sized_headers):
-    """sized_headers: the table's rows and columns have sizes of their own; otherwise its
-    rows alternate in colour."""
+def parameter_table(sized_headers, table_row=1):
+    """sized_headers: the table's rows and columns have sizes of their own; False: its rows
+    alternate in colour; None: a plain table."""
     frame, grid = padded_frame("frame_19", "gridLayout_45")
     table = Widget("QTableView", "tableViewRnDEEPROM")
-    if not sized_headers:
+    if sized_headers is False:
         table.prop("alternatingRowColors", boolean(True))
     for header, size in (("horizontal", 80), ("vertical", 30)) if sized_headers else ():
         table.attr(f"{header}HeaderDefaultSectionSize", number(size))
         table.attr(f"{header}HeaderMinimumSectionSize", number(size))
-    grid.add(table, 1, 0, 1, 2)
+    grid.add(table, table_row, 0, 1, 2)
     grid.add(wide_button("btnRnDReloadEeprom", "Reload", policy=None), 0, 1)
     grid.add(spacer("spacerReloadEeprom", "h", "Expanding", 40, 20), 0, 0)
     return frame
 
 
-def resets(name="frame_18"):
+def resets(name="frame_18", note=None):
+    """note: a label beside the factory reset in place of the spacer beside the first one."""
     frame, grid = padded_frame(name, "gridLayout_14")
     grid.add(wide_button("btnRnDResetToApplication", "Reset to Application"), 0, 0)
-    grid.add(spacer("spacerResets", "h", "Expanding", 40, 20), 0, 1)
+    if note:
+        grid.add(label(note[0]).text(note[1]), 2, 1)
+    else:
+        grid.add(spacer("spacerResets", "h", "Expanding", 40, 20), 0, 1)
     grid.add(Widget("QPushButton", "btnRnDResetToBootloader").text("Reset to Bootloader"), 1, 0)
     grid.add(Widget("QPushButton", "btnRnDResetToApplicationWithFactoryDefaults")
              .text("Reset with Factory Defaults"), 2, 0)
     return frame
 
 
-def build_service(page, revision=True, sized_headers=True):
-    """revision: a row shows the firmware's revision below the init code."""
+def build_service(page, revision=True, sized_headers=True, reset_note=None, table_row=1):
+    """revision: a row shows the firmware's revision below the init code; reset_note: (label,
+    text) beside the factory reset; table_row: the parameter table's row below its button."""
     header, _ = tab_header("frmRnDHeader", "gridLayout_15", "label_103", "lblRndHeader",
                            "Research & Development", icon_translated=True)
     side = side_column("verticalLayout_8", "spacerDiagnostic", "label_107",
@@ -120,7 +124,7 @@ def build_service(page, revision=True, sized_headers=True):
     init_code.add(label("label_22").number("margin", 5).text("Device Init Code"))
     init_code.add(label("lblRnDInfoInitCode").policy("Expanding", "Preferred")
                   .text("Init-Code", notr=True))
-    grid.add(parameter_table(sized_headers), 5 + below, 0)
-    grid.add(resets(), 3 + below, 0)
+    grid.add(parameter_table(sized_headers, table_row), 5 + below, 0)
+    grid.add(resets(note=reset_note), 3 + below, 0)
     frame_tab(page, "gridLayout_37", "frmRnDBox", "gridLayout_21", header, side, content,
               vertical_spacing=18)
