@@ -1,6 +1,7 @@
-// The KM5x0 FBL 3.1 and 4.0 setup pages of units that the driver's scan found, their windows
+// A family's FBL 3.x and 4.0 setup pages of units that the driver's scan found, their windows
 // shown offscreen, every write read back from the unit's request log.
-#include <km5x0driver.h>
+#include "familysetuppages.h"
+
 #include <simapplication.h>
 #include <simfault.h>
 #include <scannedunit.h>
@@ -45,11 +46,14 @@ ProfileEdit withValues(const QList<QPair<quint16, int>> &values)
 
 } // namespace
 
-// A KM5x0 unit found by the KM5x0 driver's scan.
-struct ScannedKM5x0 : ScannedUnit
+using UnitValues = QList<QPair<quint16, int>>;
+Q_DECLARE_METATYPE(UnitValues)
+
+// A unit found by the family driver's scan.
+struct ScannedFamilyUnit : ScannedUnit
 {
-    ScannedKM5x0()
-        : ScannedUnit(&makeProcessDriver<KM5x0Driver>)
+    ScannedFamilyUnit()
+        : ScannedUnit(familySetupPages().makeDriver)
     { }
     bool scan(const QString &kind, const ProfileEdit &edit = {})
     {
@@ -66,7 +70,7 @@ struct ScannedKM5x0 : ScannedUnit
     }
 };
 
-class tst_KM5x0FBLPagesE2e : public QObject
+class tst_FamilySetupPagesE2e : public QObject
 {
     Q_OBJECT
 
@@ -85,33 +89,21 @@ private slots:
     void unitLostDuringAWrite();
 };
 
-void tst_KM5x0FBLPagesE2e::valuesAreShownAndNothingIsWritten_data()
+void tst_FamilySetupPagesE2e::valuesAreShownAndNothingIsWritten_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QStringList>("checked");
-    const QStringList shared{"rbSetupMounting1", "rbSetupSwashFrequ3", "rbSetupTailPulse2",
-                             "rbSetupTailFrequ2", "rbSetupTailSensorRev", "rbSetupSwashMixer4",
-                             "rbSetupSwashServoDir3", "rbSetupSwashSensorDir1",
-                             "rbSetupPiroOptRev", "rbParameterControlBehavior3",
-                             "rbParameterSwashPitchingUp4", "rbParameterTailHeadlinglockGain2",
-                             "rbParameterStickDeadband4", "rbParameterTailZizeZod2",
-                             "rbParameterCyclicResponse2", "rbParameterPitchBoost3"};
-    QTest::newRow("FBL 3.1") << "km5x0-fbl31-setup" << shared;
-    QTest::newRow("FBL 4.0")
-            << "km5x0-fbl40-setup"
-            << shared + QStringList{"rbGovernorOn", "rbGovernorRPMPrescaler3",
-                                    "rbParameterGovernorThrottleResponse5",
-                                    "rbParameterGovernorInitialRPMSpoolUp2",
-                                    "rbParameterGovernorBailout4"};
+    for (const FamilySetupPages::Shown &shown : familySetupPages().shown)
+        QTest::newRow(shown.row) << shown.kind << shown.checked;
 }
 
 // One option checked per row, nothing tinted, ranges and tool tips from the definitions; the
-// pitching-up value above its range is shown clamped and not written back.
-void tst_KM5x0FBLPagesE2e::valuesAreShownAndNothingIsWritten()
+// custom value above its range is shown clamped and not written back.
+void tst_FamilySetupPagesE2e::valuesAreShownAndNothingIsWritten()
 {
     QFETCH(QString, kind);
     QFETCH(QStringList, checked);
-    ScannedKM5x0 unit;
+    ScannedFamilyUnit unit;
     QVERIFY(unit.scan(kind));
     for (const QString &name : checked)
         QVERIFY2(unit.widget<QAbstractButton>(name.toLatin1().constData())->isChecked(),
@@ -125,53 +117,35 @@ void tst_KM5x0FBLPagesE2e::valuesAreShownAndNothingIsWritten()
     for (QWidget *child : unit.page()->findChildren<QWidget *>())
         QVERIFY2(!child->styleSheet().contains(QLatin1String("225, 235, 255")),
                  qPrintable(child->objectName()));
-    auto *pitchingUp = unit.widget<QSpinBox>("sbParameterSwashPitchingUpCustomVal");
-    QCOMPARE(pitchingUp->maximum(), 100);
-    QCOMPARE(pitchingUp->value(), 100);
-    QCOMPARE(pitchingUp->toolTip(), QStringLiteral("Value: 0 - 100 (default: 50)"));
-    QCOMPARE(unit.widget<QSpinBox>("sbSetupTailPulseCustomVal")->value(), 1000);
+    const FamilySetupPages::Clamped &clamped = familySetupPages().clamped;
+    auto *box = unit.widget<QSpinBox>(clamped.spinBox);
+    QCOMPARE(box->maximum(), clamped.maximum);
+    QCOMPARE(box->value(), clamped.maximum);
+    QCOMPARE(box->toolTip(), clamped.englishToolTip);
+    for (const auto &value : familySetupPages().customValues)
+        QCOMPARE(unit.widget<QSpinBox>(value.first)->value(), value.second);
     QVERIFY(unit.nothingWritten());
 }
 
-void tst_KM5x0FBLPagesE2e::choicesReachTheUnitInOneWrite_data()
+void tst_FamilySetupPagesE2e::choicesReachTheUnitInOneWrite_data()
 {
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<UnitValues>("unitValues");
     QTest::addColumn<QStringList>("actions");
     QTest::addColumn<QList<IdValue>>("written");
-    QTest::newRow("65 Hz") << "km5x0-fbl31-setup" << QStringList{"rbSetupSwashFrequ2"}
-                           << QList<IdValue>{{0x1000, 2}};
-    // The unit holds servo directions no option carries (-1, 1, -1).
-    QTest::newRow("nor | rev | nor") << "km5x0-fbl31-servos" << QStringList{"rbSetupSwashServoDir2"}
-                                     << QList<IdValue>{{0x1010, 1}, {0x1011, -1}, {0x1012, 1}};
-    QTest::newRow("Preset 3") << "km5x0-fbl31-setup" << QStringList{"rbParameterStickDeadband3"}
-                              << QList<IdValue>{{0x1098, 3}, {0x10a0, 3}};
-    QTest::newRow("deadband 25")
-            << "km5x0-fbl31-setup" << QStringList{"sbParameterStickDeadbandCustomVal=25"}
-            << QList<IdValue>{{0x109c, 25}, {0x10a4, 25}};
-    QTest::newRow("560 Hz with 1520 us")
-            << "km5x0-fbl31-setup" << QStringList{"rbSetupTailPulse3", "rbSetupTailFrequ5"}
-            << QList<IdValue>{{0x1058, 1}, {0x1060, 3}};
-    // The unit's 13.00 shows as 8.00.
-    QTest::newRow("4.0: 9 then 50")
-            << "km5x0-fbl40-ratio1300" << QStringList{"cmbGovernorG=9", "cmbGovernorHI=50"}
-            << QList<IdValue>{{0x1198, 950}};
-    QTest::newRow("4.0: prescaler off") << "km5x0-fbl40-setup"
-                                        << QStringList{"rbGovernorRPMPrescaler1"}
-                                        << QList<IdValue>{{0x1194, 1}};
+    for (const FamilySetupPages::Choice &choice : familySetupPages().choices)
+        QTest::newRow(choice.row) << choice.kind << choice.unitValues << choice.actions
+                                  << choice.written;
 }
 
-void tst_KM5x0FBLPagesE2e::choicesReachTheUnitInOneWrite()
+void tst_FamilySetupPagesE2e::choicesReachTheUnitInOneWrite()
 {
     QFETCH(QString, kind);
-    QFETCH(QStringList, actions);
     QFETCH(QList<IdValue>, written);
-    ProfileEdit edit;
-    if (kind == QLatin1String("km5x0-fbl31-servos")) {
-        kind = QStringLiteral("km5x0-fbl31-setup");
-        edit = withValues({{0x1010, -1}, {0x1011, 1}, {0x1012, -1}});
-    }
-    ScannedKM5x0 unit;
-    QVERIFY(unit.scan(kind, edit));
+    QFETCH(UnitValues, unitValues);
+    QFETCH(QStringList, actions);
+    ScannedFamilyUnit unit;
+    QVERIFY(unit.scan(kind, withValues(unitValues)));
     for (const QString &action : actions) {
         const QStringList parts = action.split(QLatin1Char('='));
         const QByteArray name = parts.first().toLatin1();
@@ -191,10 +165,10 @@ void tst_KM5x0FBLPagesE2e::choicesReachTheUnitInOneWrite()
 }
 
 // Autostore off: the stored option's cell is tinted; Undo checks it again and sends nothing.
-void tst_KM5x0FBLPagesE2e::undoWithoutAutostoreSendsNothing()
+void tst_FamilySetupPagesE2e::undoWithoutAutostoreSendsNothing()
 {
-    ScannedKM5x0 unit;
-    QVERIFY(unit.scan(QStringLiteral("km5x0-fbl31-setup")));
+    ScannedFamilyUnit unit;
+    QVERIFY(unit.scan(familySetupPages().kinds.first()));
     auto *autostore = unit.view->findChild<QCheckBox *>(QStringLiteral("chkSaveSettingsAutomatically"));
     if (autostore->isChecked())
         autostore->click();
@@ -208,12 +182,13 @@ void tst_KM5x0FBLPagesE2e::undoWithoutAutostoreSendsNothing()
 
 // A new restore point is listed at once under the family's profile; a loaded one writes only
 // the value it changes.
-void tst_KM5x0FBLPagesE2e::restorePoints()
+void tst_FamilySetupPagesE2e::restorePoints()
 {
-    ScannedKM5x0 unit;
-    QVERIFY(unit.scan(QStringLiteral("km5x0-fbl40-setup")));
+    ScannedFamilyUnit unit;
+    const FamilySetupPages &family = familySetupPages();
+    QVERIFY(unit.scan(family.kinds.last()));
     auto *list = unit.widget<RestorePointListWidget>("restorePointList");
-    QCOMPARE(list->profile(), RestorePoint::KM5x0);
+    QCOMPARE(list->profile(), family.restorePointProfile);
     auto *table = list->findChild<QTableView *>();
     const int before = table->model()->rowCount();
     QVERIFY(unit.click("btnBackupRestoreCreateRestorepoint"));
@@ -221,7 +196,8 @@ void tst_KM5x0FBLPagesE2e::restorePoints()
 
     auto *device = qobject_cast<ZVDevice *>(unit.device);
     QVERIFY(device);
-    RestorePoint point(RestorePoint::KM5x0, device->serialNumber(), device->firmwareVersion());
+    RestorePoint point(family.restorePointProfile, device->serialNumber(),
+                       device->firmwareVersion());
     point.addEntry(0x1000, 2);
     point.addEntry(0x1128, 3);
     unit.prompts->answer = true;
@@ -231,24 +207,27 @@ void tst_KM5x0FBLPagesE2e::restorePoints()
     QVERIFY(unit.widget<QAbstractButton>("rbSetupSwashFrequ2")->isChecked());
 }
 
-void tst_KM5x0FBLPagesE2e::customLinksShowTheirPages_data()
+void tst_FamilySetupPagesE2e::customLinksShowTheirPages_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("link");
     QTest::addColumn<int>("subview");
-    for (const char *kind : {"km5x0-fbl31-setup", "km5x0-fbl40-setup"}) {
-        QTest::addRow("%s: mixer", kind) << kind << "lblSetupOverviewHCustom" << 1;
-        QTest::addRow("%s: control behaviour", kind) << kind << "lblParameterOverviewBCustom" << 2;
-        QTest::addRow("%s: precompensation", kind) << kind << "lblParameterOverviewFCustom" << 3;
+    for (const QString &unit : familySetupPages().kinds) {
+        const QByteArray kind = unit.toLatin1();
+        QTest::addRow("%s: mixer", kind.constData()) << unit << "lblSetupOverviewHCustom" << 1;
+        QTest::addRow("%s: control behaviour", kind.constData())
+                << unit << "lblParameterOverviewBCustom" << 2;
+        QTest::addRow("%s: precompensation", kind.constData())
+                << unit << "lblParameterOverviewFCustom" << 3;
     }
 }
 
-void tst_KM5x0FBLPagesE2e::customLinksShowTheirPages()
+void tst_FamilySetupPagesE2e::customLinksShowTheirPages()
 {
     QFETCH(QString, kind);
     QFETCH(QString, link);
     QFETCH(int, subview);
-    ScannedKM5x0 unit;
+    ScannedFamilyUnit unit;
     QVERIFY(unit.scan(kind));
     QVERIFY(unit.view->subview(subview));
     auto *label = unit.widget<QLabel>(link.toLatin1().constData());
@@ -258,51 +237,54 @@ void tst_KM5x0FBLPagesE2e::customLinksShowTheirPages()
 }
 
 // German and back: the range tool tips follow the language, nothing becomes pending.
-void tst_KM5x0FBLPagesE2e::germanAndBackWritesNothing()
+void tst_FamilySetupPagesE2e::germanAndBackWritesNothing()
 {
-    ScannedKM5x0 unit;
-    QVERIFY(unit.scan(QStringLiteral("km5x0-fbl40-ratio1300")));
-    auto *bailout = unit.widget<QSpinBox>("sbParameterGovernorBailoutCustomVal");
-    QCOMPARE(bailout->toolTip(), QStringLiteral("Value: 10 - 500 (default: 70)"));
+    ScannedFamilyUnit unit;
+    const FamilySetupPages &family = familySetupPages();
+    QVERIFY(unit.scan(family.languageKind));
+    auto *box = unit.widget<QSpinBox>(family.clamped.spinBox);
+    QCOMPARE(box->toolTip(), family.clamped.englishToolTip);
     QTranslator catalogue;
-    QVERIFY(catalogue.load(QStringLiteral(KM5X0_CATALOGUE)));
+    QVERIFY(catalogue.load(family.catalogue));
     QCoreApplication::installTranslator(&catalogue);
-    QTRY_COMPARE(bailout->toolTip(), QStringLiteral("Wert: 10 - 500 (Werkseinstellung: 70)"));
+    QTRY_COMPARE(box->toolTip(), family.clamped.germanToolTip);
     QCoreApplication::removeTranslator(&catalogue);
-    QTRY_COMPARE(bailout->toolTip(), QStringLiteral("Value: 10 - 500 (default: 70)"));
-    QCOMPARE(unit.widget<QComboBox>("cmbGovernorG")->currentText(), QStringLiteral("8"));
+    QTRY_COMPARE(box->toolTip(), family.clamped.englishToolTip);
+    for (const auto &list : family.listTexts)
+        QCOMPARE(unit.widget<QComboBox>(list.first)->currentText(), list.second);
     QVERIFY(unit.nothingWritten());
 }
 
-// The RnD tab is not among the tabs; on 4.0 it carries the init code and the parameters.
-void tst_KM5x0FBLPagesE2e::serviceTabIsHiddenButFilled()
+// The RnD tab is not among the tabs; it carries the init code and the parameters.
+void tst_FamilySetupPagesE2e::serviceTabIsHiddenButFilled()
 {
-    ScannedKM5x0 unit;
-    QVERIFY(unit.scan(QStringLiteral("km5x0-fbl40-setup"),
-                 [](SimProfile &profile) { profile.application->initCode = 171; }));
+    ScannedFamilyUnit unit;
+    QVERIFY(unit.scan(familySetupPages().kinds.last(),
+                      [](SimProfile &profile) { profile.application->initCode = 171; }));
     auto *tabs = unit.widget<QTabWidget>("tabWidget");
     QCOMPARE(tabs->indexOf(unit.widget("tabRnD")), -1);
     QCOMPARE(unit.widget<QLabel>("lblRnDInfoInitCode")->text(), QStringLiteral("0x00ab"));
     QVERIFY(unit.widget<QTableView>("tableViewRnDEEPROM")->model()->rowCount() > 0);
 }
 
-void tst_KM5x0FBLPagesE2e::unitLostDuringAWrite_data()
+void tst_FamilySetupPagesE2e::unitLostDuringAWrite_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("unplugged"); // else it falls silent
-    QTest::newRow("FBL 3.1, unplugged") << "km5x0-fbl31-setup" << true;
-    QTest::newRow("FBL 3.1, falls silent") << "km5x0-fbl31-setup" << false;
-    QTest::newRow("FBL 4.0, unplugged") << "km5x0-fbl40-setup" << true;
-    QTest::newRow("FBL 4.0, falls silent") << "km5x0-fbl40-setup" << false;
+    for (const QString &unit : familySetupPages().kinds) {
+        const QByteArray kind = unit.toLatin1();
+        QTest::addRow("%s, unplugged", kind.constData()) << unit << true;
+        QTest::addRow("%s, falls silent", kind.constData()) << unit << false;
+    }
 }
 
 // The unit goes while the page's change is written: the device is lost once and goes with its
 // window and pages; nothing freed is touched (run under the sanitizer build too).
-void tst_KM5x0FBLPagesE2e::unitLostDuringAWrite()
+void tst_FamilySetupPagesE2e::unitLostDuringAWrite()
 {
     QFETCH(QString, kind);
     QFETCH(bool, unplugged);
-    ScannedKM5x0 unit;
+    ScannedFamilyUnit unit;
     QVERIFY(unit.scan(kind));
     const QPointer<RotavisDevice> device(unit.device);
     const QPointer<QWidget> window(unit.view);
@@ -330,5 +312,5 @@ void tst_KM5x0FBLPagesE2e::unitLostDuringAWrite()
     QCOMPARE(lost.count(), 1);
 }
 
-SERIAL_TEST_MAIN(tst_KM5x0FBLPagesE2e)
-#include "tst_km5x0fblpagese2e.moc"
+SERIAL_TEST_MAIN(tst_FamilySetupPagesE2e)
+#include "tst_familysetuppagese2e.moc"
