@@ -54,6 +54,7 @@ ORANGE_AND_WHITE = dict(
     named_headers=True,
     shaped_styles=True,
     monitor_prefix="zvMonitor_",
+    servo_links_by_servo=True,
 )
 
 
@@ -74,14 +75,16 @@ class Look:
     names the frame instead of ".QFrame"; shaped_styles: whether the control-behaviour header
     and axis frames are raised panels like the other styled frames; monitor_prefix: the
     curve monitors' names before their number; form_names: the top-level names by form kind
-    ("ControlBehave", "Zizezod", "SwashMix") where they differ from family + kind; texts
+    ("ControlBehave", "Zizezod", "SwashMix") where they differ from family + kind;
+    servo_links_by_servo: whether the mixer form links each servo's angle and ratio to the
+    drawing servo by servo instead of all angles, then all ratios; texts
     may give the mixer's preset items under ("SwashMix", "presets")."""
 
     def __init__(self, family, badge, title, heading, axis_title, band, expert_text,
                  texts=None, control_layouts=None, sizes=None, fixed_texts=(),
                  zizezod_header=None, framed_panels=True, expert_bar_first=False,
                  expert_band=None, named_headers=False, shaped_styles=False,
-                 monitor_prefix="zVMonitor_", form_names=None):
+                 monitor_prefix="zVMonitor_", form_names=None, servo_links_by_servo=False):
         self.family = family
         self.badge = badge
         self.title = title
@@ -101,6 +104,7 @@ class Look:
         self.shaped_styles = shaped_styles
         self.monitor_prefix = monitor_prefix
         self.form_names = form_names or {}
+        self.servo_links_by_servo = servo_links_by_servo
 
     def text(self, form, name, default):
         return self.texts.get(form, {}).get(name, default)
@@ -207,7 +211,8 @@ def axis_box(look, names, spacers, column, name, title, monitor_name, values_nam
     title_label = label(*title).font(font(bold=True)).style(look.axis_title)
     grid.add(title_label.number("margin", 5).number("indent", 5), 0, 0, 1, 3)
     grid.add(spacer(next(spacers), "h", "Expanding", 40, 20), 1, 0)
-    curves = monitor(monitor_name, sets, fixed=monitor_name == "zVMonitor_4", fixed_policy=True)
+    curves = monitor(monitor_name, sets, fixed=monitor_name.endswith("Monitor_4"),
+                     fixed_policy=True)
     grid.add(curves, 1, 1)
     grid.add(spacer(next(spacers), "h", "Expanding", 40, 20), 1, 2)
     values = Widget("QFrame", values_name)
@@ -520,12 +525,14 @@ def swash_mix_form(look):
     outer_grid.add(label("lblBack", BACK_LINK), 0, 0)
     outer_grid.add(spacer("verticalSpacer", "v", "Expanding", 20, 40), 2, 0)
 
-    for servo in (1, 2, 3):
-        form.connect(f"sbCustomSwashplateMixerServo{servo}Angle", "valueChanged(int)",
-                     SWASHPLATE, f"setAngle{servo}(int)")
-    for servo in (1, 2, 3):
-        form.connect(f"sbCustomSwashplateMixerServo{servo}Ratio", "valueChanged(double)",
-                     SWASHPLATE, f"setRatio{servo}Percent(double)")
+    angles = [(f"sbCustomSwashplateMixerServo{servo}Angle", "valueChanged(int)",
+               f"setAngle{servo}(int)") for servo in (1, 2, 3)]
+    ratios = [(f"sbCustomSwashplateMixerServo{servo}Ratio", "valueChanged(double)",
+               f"setRatio{servo}Percent(double)") for servo in (1, 2, 3)]
+    servo_links = (list(itertools.chain(*zip(angles, ratios))) if look.servo_links_by_servo
+                   else angles + ratios)
+    for sender, signal, slot in servo_links:
+        form.connect(sender, signal, SWASHPLATE, slot)
     form.connect("chkExpertSetting", "toggled(bool)", "frmExpertSettings", "setEnabled(bool)")
     form.connect("sbCustomSwashplateMixerPhaseAngle", "valueChanged(int)", SWASHPLATE,
                  "setValue(int)")
