@@ -1,5 +1,6 @@
 #include <pageunit.h>
 #include <processdriver.h>
+#include <scannedsubview.h>
 #include <serialtestmain.h>
 #include <simulatedunits.h>
 #include <subviewmainview.h>
@@ -98,24 +99,11 @@ void tst_TYv3CustomE2e::cleanup()
 
 QWidget *tst_TYv3CustomE2e::openSubview(const QString &kind, Subview index)
 {
-    m_unit = m_units.start(kind);
-    if (!m_unit || !m_driver->scan() || m_driver->devices().size() != 1)
-        return nullptr;
-    RotavisDevice *device = m_driver->devices().first();
-    const bool ready = QTest::qWaitFor(
-            [device] {
-                return device->currentState() == RotavisDevice::Ready
-                        && qobject_cast<SubviewMainView *>(device->currentWidget());
-            },
-            ReadTimeout);
-    if (!ready)
-        return nullptr;
-    m_device = qobject_cast<ZVDevice *>(device);
-    auto *window = qobject_cast<SubviewMainView *>(device->currentWidget());
-    window->show();
-    window->switchSubview(index);
-    m_unit->clearRequests();
-    return window->shownSubview();
+    QWidget *page = openScannedSubview<SubviewMainView>(m_units, *m_driver, kind, index, m_unit,
+                                                        ReadTimeout);
+    if (page)
+        m_device = qobject_cast<ZVDevice *>(m_driver->devices().first());
+    return page;
 }
 
 void tst_TYv3CustomE2e::controlBehaviourRateAndActivate()
