@@ -1,6 +1,7 @@
 // The forms of the Tyrlin v3 custom pages as built: the generator's output, the named objects
 // with their class and their text in English and German, the Tyrlin look, the presets, the
 // connections each form makes and that it makes them before the page's by-name slots.
+#include "formobjects.h"
 #include "pageformtesting.h"
 
 #include <forms/TYV3CustomControlBehaveWidget.h>
@@ -13,10 +14,8 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFrame>
-#include <QProcess>
 #include <QProgressBar>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -39,11 +38,6 @@ QString whiteHeader(const char *frame)
                           "x2:1, y2:0, stop:0 rgba(255, 255, 255, 255), stop:1 rgba(255, 255, "
                           "255, 0));\nborder-radius: 10px;\n}\n")
             .arg(QLatin1String(frame));
-}
-
-QObject *named(QWidget *root, const QString &name)
-{
-    return root->objectName() == name ? root : root->findChild<QObject *>(name);
 }
 
 // Page stand-ins with a by-name slot each: what the form's own connections have done by the
@@ -109,20 +103,13 @@ private slots:
 
 void tst_TYv3CustomForms::regeneratedFormsAreTheCommittedOnes()
 {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QProcess generator;
-    generator.start(QStringLiteral(PYTHON3),
-                    {QStringLiteral(TYRLIN_CUSTOM_SOURCES "/formgen/custom.py"), folder.path()});
-    QVERIFY(generator.waitForFinished(20000));
-    QVERIFY2(generator.exitCode() == 0, generator.readAllStandardError().constData());
-    for (const char *name : {"TYV3CustomControlBehaveWidget.ui", "TYv3CustomZizezodWidget.ui",
-                             "TYv3CustomSwashplateMixerWidget.ui"}) {
-        QFile made(folder.filePath(QLatin1String(name)));
-        QFile committed(QStringLiteral(TYRLIN_CUSTOM_SOURCES "/") + QLatin1String(name));
-        QVERIFY2(made.open(QIODevice::ReadOnly) && committed.open(QIODevice::ReadOnly), name);
-        QVERIFY2(made.readAll() == committed.readAll(), name);
-    }
+    const QString difference = regeneratedDifference(
+            QStringLiteral(PYTHON3), QStringLiteral(TYRLIN_CUSTOM_SOURCES "/formgen/custom.py"),
+            QStringLiteral(TYRLIN_CUSTOM_SOURCES),
+            {QStringLiteral("TYV3CustomControlBehaveWidget.ui"),
+             QStringLiteral("TYv3CustomZizezodWidget.ui"),
+             QStringLiteral("TYv3CustomSwashplateMixerWidget.ui")});
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void tst_TYv3CustomForms::objects_data()
