@@ -305,6 +305,8 @@ void tst_EepromCustomPages::controlValueOutsideTheFormIsShownClamped_data()
     QTest::newRow("rate 130") << 0x112c << 130 << "sbCustomRate_Aileron" << 125;
     QTest::newRow("rate 5") << 0x1140 << 5 << "sbCustomRate_Rudder" << 10;
     QTest::newRow("collective expo -60") << 0x113c << -60 << "sbCustomExpo_Collective" << -50;
+    // A range from 0 up makes the value unsigned: the unit's -10 arrives as 65526.
+    QTest::newRow("aileron expo -10") << 0x1134 << -10 << "sbCustomExpo_Aileron" << 125;
 }
 
 // The form's range clamps what is shown; the unit's value stays as it is, nothing pending.
@@ -316,7 +318,8 @@ void tst_EepromCustomPages::controlValueOutsideTheFormIsShownClamped()
     ControlPage page(withValue(quint16(id), value));
     QVERIFY(page.open());
     QTEST(page.spinBox(box)->value(), "shown");
-    QCOMPARE(page.current(quint16(id)), value);
+    // As 16 bits: the data set holds the unit's word, whatever its sign.
+    QCOMPARE(qint16(page.current(quint16(id))), qint16(value));
     QCOMPARE(page.unit.data->pendingEntryCount(), 0);
     QCOMPARE(page.unit.takeWrites(), 0);
 }
@@ -405,6 +408,9 @@ void tst_EepromCustomPages::zizezodDirection_data()
             << -1 << 1 << true << false << QString() << CellHighlight;
     QTest::newRow("normal stored, reverse chosen")
             << 1 << -1 << false << true << CellHighlight << QString();
+    // No button has the value 0: the checked one stays, the stored one is marked.
+    QTest::newRow("normal stored, 0 chosen")
+            << 1 << 0 << true << false << CellHighlight << QString();
 }
 
 void tst_EepromCustomPages::zizezodDirection()
