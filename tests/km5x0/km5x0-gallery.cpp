@@ -20,7 +20,6 @@
 #include <km5x0recoveryview.h>
 #include <km5x0resources.h>
 
-#include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QTabWidget>
@@ -141,20 +140,8 @@ int main(int argc, char *argv[])
             QStringLiteral("km5x0-fbl40-custom"), links, customUnit, testDriver);
     if (!custom || !readDone(custom.get()))
         return 1;
-    auto *window = static_cast<KM5x0FBLMainView *>(custom->currentWidget());
-    const struct
-    {
-        int subview;
-        const char *name;
-    } customPages[] = {{2, "km5x0-controlbehave"}, {3, "km5x0-zizezod"}, {1, "km5x0-swashmix"}};
-    for (const auto &page : customPages) {
-        window->switchSubview(page.subview);
-        saved &= saveShot(window, QSize(1135, 900),
-                          folder.filePath(QLatin1String(page.name) + suffix));
-    }
-    window->shownSubview()->findChild<QCheckBox *>(QStringLiteral("chkExpertSetting"))->click();
-    saved &= saveShot(window, QSize(1135, 900),
-                      folder.filePath(QStringLiteral("km5x0-swashmix-expert") + suffix));
+    saved &= saveCustomPageShots(static_cast<KM5x0FBLMainView *>(custom->currentWidget()),
+                                 QSize(1135, 900), folder, QStringLiteral("km5x0"), suffix);
 
     // Every tab of the setup pages, with the values of units set up away from the defaults.
     std::unique_ptr<SimulatedUnit> setup31Unit;

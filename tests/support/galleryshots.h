@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QAbstractButton>
 #include <QDir>
 #include <QEvent>
 #include <QTemporaryDir>
@@ -90,6 +91,32 @@ std::unique_ptr<Device> startGalleryUnit(const QString &kind, const QTemporaryDi
             = CortexSerial::fromData(profile.serial).toString(CortexSerial::UniqueIdentifier);
     return std::make_unique<Device>(&driver, unit->portPath(), identifier,
                                     [](ZVDevice *device) { return new Page(device, nullptr); });
+}
+
+// The custom control-behaviour, ZizeZod and swash-plate mixer pages (sub-views 2, 3 and 1)
+// of a window showing a unit's values, then the mixer in expert mode: PREFIX-controlbehave,
+// -zizezod, -swashmix and -swashmix-expert.
+template<class Window>
+bool saveCustomPageShots(Window *window, const QSize &size, const QDir &folder,
+                         const QString &prefix, const QString &suffix)
+{
+    const struct
+    {
+        int subview;
+        const char *name;
+    } pages[] = {{2, "-controlbehave"}, {3, "-zizezod"}, {1, "-swashmix"}};
+    bool saved = true;
+    for (const auto &page : pages) {
+        window->switchSubview(page.subview);
+        saved &= saveShot(window, size, folder.filePath(prefix + QLatin1String(page.name) + suffix));
+    }
+    auto *expert = window->shownSubview()->template findChild<QAbstractButton *>(
+            QStringLiteral("chkExpertSetting"));
+    if (!expert)
+        return false;
+    expert->click();
+    return saveShot(window, size, folder.filePath(prefix + QLatin1String("-swashmix-expert") + suffix))
+            && saved;
 }
 
 #endif // GALLERYSHOTS_H

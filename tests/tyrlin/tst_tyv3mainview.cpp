@@ -56,6 +56,8 @@ private slots:
     void autostoreWritesWhatIsPending();
     void undefinedIndexIsLogged_data();
     void undefinedIndexIsLogged();
+    void customPagesReturnToSubviewZero_data();
+    void customPagesReturnToSubviewZero();
 };
 
 void tst_TYv3MainView::regeneratedFormIsTheCommittedOne()
@@ -253,6 +255,35 @@ void tst_TYv3MainView::undefinedIndexIsLogged()
     QCOMPARE(messages.lines(),
              QStringList{QStringLiteral("Warning: TYv3MainView::switchSubview undefined index %1")
                                  .arg(index)});
+}
+
+void tst_TYv3MainView::customPagesReturnToSubviewZero_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("className");
+    QTest::newRow("mixer") << 1 << "TYv3CustomSwashplateMixerView";
+    QTest::newRow("control behaviour") << 2 << "TYV3CustomControlBehaveView";
+    QTest::newRow("ZizeZod") << 3 << "TYv3CustomZizezodView";
+}
+
+// Sub-views 1-3 are the custom pages; each one's back link asks for sub-view 0, whatever its
+// target, and writes nothing.
+void tst_TYv3MainView::customPagesReturnToSubviewZero()
+{
+    QFETCH(int, index);
+    SetupUnit unit(firmware(QStringLiteral("tyrlin-fbl30-custom")));
+    QVERIFY(unit.start());
+    unit.view->show();
+    unit.view->switchSubview(index);
+    ZVDeviceView *page = unit.view->shownSubview();
+    QVERIFY(page);
+    QCOMPARE(page, unit.view->subview(index));
+    QTEST(QString::fromLatin1(page->metaObject()->className()), "className");
+    auto *back = page->findChild<QLabel *>(QStringLiteral("lblBack"));
+    QVERIFY(back);
+    emit back->linkActivated(QStringLiteral("elsewhere"));
+    QCOMPARE(unit.view->shownSubview(), unit.view->subview(0));
+    QCOMPARE(unit.writes(), 0);
 }
 
 SERIAL_TEST_MAIN(tst_TYv3MainView)

@@ -1,5 +1,6 @@
 // Screenshots of the Tyrlin plug-in's settings, personalisation, unsupported-firmware and
-// recovery pages and of its device window on simulated units, as the host shows them:
+// recovery pages and of its device window and custom pages on simulated units, as the host
+// shows them:
 //   xvfb-run -a build/tests/tyrlin-gallery [--language de] FOLDER
 // For looking at the pages; the tests check their contents.
 #include "galleryapplication.h"
@@ -70,5 +71,14 @@ int main(int argc, char *argv[])
         return 1;
     saved &= saveShot(fbl30->currentWidget(), QSize(1144, 736),
                       folder.filePath(QStringLiteral("fbl30-window") + suffix));
+
+    // The custom pages in the window of a unit that holds their values.
+    std::unique_ptr<SimulatedUnit> customUnit;
+    auto custom = startGalleryUnit<TYv3Device, TYv3MainView>(
+            QStringLiteral("tyrlin-fbl30-custom"), links, customUnit, testDriver);
+    if (!custom || !galleryReadDone(custom.get()))
+        return 1;
+    saved &= saveCustomPageShots(static_cast<TYv3MainView *>(custom->currentWidget()),
+                                 QSize(1144, 900), folder, QStringLiteral("tyrlin"), suffix);
     return saved ? 0 : 1;
 }

@@ -229,6 +229,248 @@ Unter Umständen gibt der Zorvan Support aber auch Update Dateien heraus. Diese 
     </message>
 </context>
 <context>
+    <name>TYV3CustomControlBehaveView</name>
+    <message>
+        <source>Inactive</source>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>Ausstehend</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+</context>
+<context>
+    <name>TYV3CustomControlBehaveWidget</name>
+    <message>
+        <source>&lt;a href=&quot;mainView&quot;&gt;back&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;mainView&quot;&gt;zurück&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Parameter: Control Behavior</source>
+        <translation>Parameter: Steuerverhalten</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Control Behavior Settings</source>
+        <translation>Einstellungen des Steuerverhaltens</translation>
+    </message>
+    <message>
+        <source>Aileron</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>Expo</source>
+        <translation>Exponential</translation>
+    </message>
+    <message>
+        <source>Value: 0 - 125 (default: 35)</source>
+        <translation>Wert: 0 - 125 (Vorgabe: 35)</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Drehrate</translation>
+    </message>
+    <message>
+        <source>Value: 10 - 125 (default: 75)</source>
+        <translation>Wert: 10 - 125 (Vorgabe: 75)</translation>
+    </message>
+    <message>
+        <source>Elevator</source>
+        <translation>Nick</translation>
+    </message>
+    <message>
+        <source>Rudder</source>
+        <translation>Heck</translation>
+    </message>
+    <message>
+        <source>Value: 0 - 125 (default: 45)</source>
+        <translation>Wert: 0 - 125 (Vorgabe: 45)</translation>
+    </message>
+    <message>
+        <source>Value: 10 - 125 (default: 80)</source>
+        <translation>Wert: 10 - 125 (Vorgabe: 80)</translation>
+    </message>
+    <message>
+        <source>Collective</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>Value: -50 - 50 (default: 5)</source>
+        <translation>Wert: -50 - 50 (Vorgabe: 5)</translation>
+    </message>
+</context>
+<context>
+    <name>TYv3CustomSwashplateMixerView</name>
+    <message>
+        <source>Inactive</source>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>Ausstehend</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+</context>
+<context>
+    <name>TYv3CustomSwashplateMixerWidget</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Grundeinstellungen</translation>
+    </message>
+    <message>
+        <source>Servo 2</source>
+        <translation>Servo 2</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source> °</source>
+        <translation> °</translation>
+    </message>
+    <message>
+        <source>Servo 1</source>
+        <translation>Servo 1</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Verhältnis</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Mixing Type</source>
+        <translation>Mischart</translation>
+    </message>
+    <message>
+        <source>Servo 3</source>
+        <translation>Servo 3</translation>
+    </message>
+    <message>
+        <source>eCCPM</source>
+        <translation>eCCPM</translation>
+    </message>
+    <message>
+        <source>mCCPM</source>
+        <translation>mCCPM</translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation>Experteneinstellungen</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Voreinstellung</translation>
+    </message>
+    <message>
+        <source>Phase angle</source>
+        <translation>Phasenwinkel</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;div&gt;Choosing a preset and using the phase angle adjuster will automatically fill out the custom swash mix setup below by one mouse click. Please note the system will not be able to detect the selected preset from the actual values if you come back here later!&lt;/div&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;div&gt;Eine Voreinstellung und der Phasenwinkel füllen die eigene Taumelscheibenmischung unten mit einem Mausklick aus. Bitte beachten: Kommen Sie später hierher zurück, kann das System die gewählte Voreinstellung nicht aus den aktuellen Werten erkennen!&lt;/div&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Setup: Custom Swashplate Mixer</source>
+        <translation>Setup: Eigener Taumelscheibenmischer</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;mainView&quot;&gt;back&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;mainView&quot;&gt;zurück&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TYv3CustomZizezodView</name>
+    <message>
+        <source>Inactive</source>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>Ausstehend</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Value: %1 - %2 (default: %3)</source>
+        <translation>Wert: %1 - %2 (Vorgabe: %3)</translation>
+    </message>
+</context>
+<context>
+    <name>TYv3CustomZizezodWidget</name>
+    <message>
+        <source>&lt;a href=&quot;mainView&quot;&gt;back&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;mainView&quot;&gt;zurück&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Parameter: Custom Tail - Torque Precompensation (ZizeZOD)</source>
+        <translation>Parameter: Eigene Heck-Drehmomentvorsteuerung (ZizeZOD)</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Drehrichtung</translation>
+    </message>
+    <message>
+        <source>Reaction to cyclic input</source>
+        <translation>Reaktion auf Zyklikeingaben</translation>
+    </message>
+    <message>
+        <source>Reaction to collective input</source>
+        <translation>Reaktion auf Pitcheingaben</translation>
+    </message>
+    <message>
+        <source>Asymmetry</source>
+        <translation>Asymmetrie</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>reverse</source>
+        <translation>umgekehrt</translation>
+    </message>
+    <message>
+        <source>ZizeZod Settings</source>
+        <translation>ZizeZod-Einstellungen</translation>
+    </message>
+</context>
+<context>
     <name>TYv3Device</name>
     <message>
         <source>%1 on %2 - %3</source>

@@ -3,6 +3,9 @@
 #include "tyv3mainview_p.h"
 
 #include <tyrlinresources.h>
+#include <tyv3customcontrolbehaveview.h>
+#include <tyv3customswashplatemixerview.h>
+#include <tyv3customzizezodview.h>
 #include <tyv3easysetupview.h>
 #include <zvdevice.h>
 
@@ -12,11 +15,15 @@ TYv3MainView::TYv3MainView(ZVDevice *device, ZVDeviceView *parentView)
     : SetupMainView(*new TYv3MainViewPrivate(QStringLiteral("TYv3MainView")), device, parentView)
 {
     Q_D(TYv3MainView);
+    // Before the form is built, so that its sizes reach each sub-page once.
+    setSubview(EasySetup, new TYv3EasySetupView(device, this));
+    setSubview(CustomSwashplateMixer, new TYv3CustomSwashplateMixerView(device, this));
+    setSubview(CustomControlBehave, new TYV3CustomControlBehaveView(device, this));
+    setSubview(CustomZizezod, new TYv3CustomZizezodView(device, this));
     initTyrlinResources();
     d->ui.setupUi(this);
     resizeFonts();
     bindForm(formWidgets(d->ui), device->firmwareVersionPatch() < CurrentPatch);
-    setSubview(0, new TYv3EasySetupView(device, this));
 }
 
 TYv3MainView::~TYv3MainView() = default;

@@ -1,6 +1,7 @@
 #include <km5x0driver.h>
 #include <pageunit.h>
 #include <processdriver.h>
+#include <scannedsubview.h>
 #include <serialtestmain.h>
 #include <simulatedunits.h>
 #include <subviewmainview.h>
@@ -75,23 +76,8 @@ void tst_KM5x0CustomE2e::cleanup()
 
 QWidget *tst_KM5x0CustomE2e::openSubview(const QString &kind, Subview index)
 {
-    m_unit = m_units.start(kind);
-    if (!m_unit || !m_driver->scan() || m_driver->devices().size() != 1)
-        return nullptr;
-    RotavisDevice *device = m_driver->devices().first();
-    const bool ready = QTest::qWaitFor(
-            [device] {
-                return device->currentState() == RotavisDevice::Ready
-                        && qobject_cast<SubviewMainView *>(device->currentWidget());
-            },
-            ReadTimeout);
-    if (!ready)
-        return nullptr;
-    auto *window = qobject_cast<SubviewMainView *>(device->currentWidget());
-    window->show();
-    window->switchSubview(index);
-    m_unit->clearRequests();
-    return window->shownSubview();
+    return openScannedSubview<SubviewMainView>(m_units, *m_driver, kind, index, m_unit,
+                                               ReadTimeout);
 }
 
 void tst_KM5x0CustomE2e::controlBehaviourRateAndActivate()

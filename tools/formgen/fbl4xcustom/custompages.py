@@ -37,6 +37,26 @@ BLACK_AND_WHITE = dict(
     expert_text=WHITE_TEXT,
 )
 
+GREY_BAND = fade(192, 192, 192)
+
+# White headers named by their frame, orange letter badges, grey headings and a grey expert
+# bar; every styled frame a raised panel.
+ORANGE_AND_WHITE = dict(
+    badge="background-color: rgb(255, 170, 0);\ncolor: rgb(255, 255, 255);\nborder-radius: 10px;",
+    title="",
+    heading=GREY_BAND + "\nborder-radius: 10px;",
+    axis_title=("background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, "
+                "stop:0 rgba(255, 255, 255, 255), stop:1 rgba(192, 192, 192, 0));"
+                "\nborder-radius: 10px;"),
+    band=fade(255, 255, 255),
+    expert_text="",
+    expert_band=GREY_BAND,
+    named_headers=True,
+    shaped_styles=True,
+    monitor_prefix="zvMonitor_",
+    servo_links_by_servo=True,
+)
+
 
 class Look:
     """What one family's custom forms look like.
@@ -50,11 +70,21 @@ class Look:
     grid when it holds its widgets in columns itself, None for one row layout inside it;
     framed_panels: whether the box, header and content frames of the ZizeZod and mixer forms
     are styled, raised panels or keep the frame defaults; expert_bar_first: whether the mixer
-    form creates its "Expert Settings" bar before the expert frame."""
+    form creates its "Expert Settings" bar before the expert frame; expert_band: the expert
+    bar's fill when it differs from band; named_headers: whether a header frame's style sheet
+    names the frame instead of ".QFrame"; shaped_styles: whether the control-behaviour header
+    and axis frames are raised panels like the other styled frames; monitor_prefix: the
+    curve monitors' names before their number; form_names: the top-level names by form kind
+    ("ControlBehave", "Zizezod", "SwashMix") where they differ from family + kind;
+    servo_links_by_servo: whether the mixer form links each servo's angle and ratio to the
+    drawing servo by servo instead of all angles, then all ratios; texts
+    may give the mixer's preset items under ("SwashMix", "presets")."""
 
     def __init__(self, family, badge, title, heading, axis_title, band, expert_text,
                  texts=None, control_layouts=None, sizes=None, fixed_texts=(),
-                 zizezod_header=None, framed_panels=True, expert_bar_first=False):
+                 zizezod_header=None, framed_panels=True, expert_bar_first=False,
+                 expert_band=None, named_headers=False, shaped_styles=False,
+                 monitor_prefix="zVMonitor_", form_names=None, servo_links_by_servo=False):
         self.family = family
         self.badge = badge
         self.title = title
@@ -69,6 +99,12 @@ class Look:
         self.zizezod_header = zizezod_header
         self.framed_panels = framed_panels
         self.expert_bar_first = expert_bar_first
+        self.expert_band = expert_band or band
+        self.named_headers = named_headers
+        self.shaped_styles = shaped_styles
+        self.monitor_prefix = monitor_prefix
+        self.form_names = form_names or {}
+        self.servo_links_by_servo = servo_links_by_servo
 
     def text(self, form, name, default):
         return self.texts.get(form, {}).get(name, default)
@@ -84,7 +120,9 @@ def outer_style(name):
     return f"#{name}\n{{\n\tbackground-color: rgb(255, 255, 255);\n}}"
 
 
-def header_style(look):
+def header_style(look, name):
+    if look.named_headers:
+        return f"#{name}\n{{\n{look.band}\n{RADIUS}\n}}\n"
     return f".QFrame\n{{\n{look.band}\n{RADIUS}\n}}"
 
 
@@ -127,7 +165,8 @@ def side_column(layout_name, label_name, horizontal_policy):
 
 
 def root_widget(look, kind, size):
-    name = f"{look.family}{kind}"
+    name = look.form_names.get(kind.replace("Custom", "").replace("Widget", ""),
+                               f"{look.family}{kind}")
     root = Widget("QWidget", name).prop("geometry", rect(0, 0, *size))
     top = root.set_layout(layout("QGridLayout", "gridLayout", margins=(0, 0, 0, 0))).layout
     return name, root, top
@@ -164,12 +203,16 @@ def axis_box(look, names, spacers, column, name, title, monitor_name, values_nam
     box = Widget("QFrame", name).style(
         f"QFrame#{name}{{ \n\tbackground-color: rgb(192, 192, 192);\n}}"
         "\nQFrame { \n\tbackground-color: rgb(255, 255, 255);\n}")
+    if look.shaped_styles:
+        box.frame_shape("StyledPanel", "Raised")
+    monitor_name = look.monitor_prefix + monitor_name[len("zVMonitor_"):]
     grid_name, values_grid_name = names[name]
     grid = box.set_layout(layout("QGridLayout", grid_name)).layout
     title_label = label(*title).font(font(bold=True)).style(look.axis_title)
     grid.add(title_label.number("margin", 5).number("indent", 5), 0, 0, 1, 3)
     grid.add(spacer(next(spacers), "h", "Expanding", 40, 20), 1, 0)
-    curves = monitor(monitor_name, sets, fixed=monitor_name == "zVMonitor_4", fixed_policy=True)
+    curves = monitor(monitor_name, sets, fixed=monitor_name.endswith("Monitor_4"),
+                     fixed_policy=True)
     grid.add(curves, 1, 1)
     grid.add(spacer(next(spacers), "h", "Expanding", 40, 20), 1, 2)
     values = Widget("QFrame", values_name)
@@ -201,7 +244,10 @@ def control_behave_form(look):
     column.add(spacer("verticalSpacer", "v", "Expanding", 20, 40), 2, 0)
 
     box_grid = box.set_layout(layout("QGridLayout", names["box"])).layout
-    header = Widget("QFrame", "frmCustomControlBehaveHeader").style(header_style(look))
+    header_name = "frmCustomControlBehaveHeader"
+    header = Widget("QFrame", header_name).style(header_style(look, header_name))
+    if look.shaped_styles:
+        header.frame_shape("StyledPanel", "Raised")
     header_grid = header.set_layout(layout("QGridLayout", names["header"])).layout
     header_grid.add(badge(look, "label_80", "B"), 0, 0)
     header_grid.add(header_title(look, "label_81", "Parameter: Control Behavior"), 0, 1)
@@ -231,7 +277,8 @@ def control_behave_form(look):
                           0, column_number + 1)
         for _, _, box_name_, _, _ in rows:
             slot = "setExponentialRate1(int)" if "Expo" in box_name_ else "setLinearGain1(int)"
-            form.connect(box_name_, "valueChanged(int)", monitor_name, slot)
+            form.connect(box_name_, "valueChanged(int)",
+                         look.monitor_prefix + monitor_name[len("zVMonitor_"):], slot)
     axes_grid.add(spacer("horizontalSpacer", "h", "Expanding", 40, 20), 0, 7)
     form.custom_widgets = [CustomWidget("ZVMonitor", "QFrame", "zvmonitor.h")]
     return form
@@ -246,7 +293,7 @@ def custom_frame(look, prefix, outer_layout, box_layout, side_layout, side_label
         "QFrame", name).style(sheet)
     box = panel(f"frm{prefix}Box", box_style(f"frm{prefix}Box"))
     box_grid = box.set_layout(layout("QGridLayout", box_layout)).layout
-    header = panel(f"frm{prefix}Header", header_style(look))
+    header = panel(f"frm{prefix}Header", header_style(look, f"frm{prefix}Header"))
     content = panel(f"frm{prefix}Content", content_style(f"frm{prefix}Content"))
     side = side_column(side_layout, side_label, side_policy)
     return outer, outer_grid, box, box_grid, header, content, side
@@ -385,11 +432,14 @@ def ratio_box(look, servo):
 
 
 def expert_bar(look, content_grid):
-    bar = Widget("QFrame", "frame").style(f".QFrame{{\n{look.expert_text}\n{look.band}\n{RADIUS}\n}}")
+    fill = f"{look.expert_text}\n{look.expert_band}" if look.expert_text else look.expert_band
+    bar = Widget("QFrame", "frame").style(f".QFrame{{\n{fill}\n{RADIUS}\n}}")
     content_grid.add(bar, 3, 0)
     bar_grid = bar.set_layout(layout("QGridLayout", "gridLayout_2", margins=(5, 5, 5, 5))).layout
     check = Widget("QCheckBox", "chkExpertSetting").font(font(family="Myriad Pro"))
-    check.style(look.title).text("Expert Settings")
+    if look.title:
+        check.style(look.title)
+    check.text("Expert Settings")
     bar_grid.add(check.dynamic("fontPointSizeIncrement", number(3)), 0, 0)
 
 
@@ -456,7 +506,8 @@ def swash_mix_form(look):
                                              margins=(0, 0, 0, 0))).layout
     presets_grid.add(row_label("label_18", "Preset"), 0, 0)
     combo = Widget("QComboBox", "cmbCustomSwashplateMixerPreset").min_size(150, 0)
-    combo.number("currentIndex", 0).add_items(*PRESETS, notr=True)
+    combo.number("currentIndex", 0).add_items(*look.text("SwashMix", "presets", PRESETS),
+                                              notr=True)
     presets_grid.add(combo, 0, 1)
     presets_grid.add(row_label("label_70", "Phase angle"), 1, 0)
     phase = Widget("QSpinBox", "sbCustomSwashplateMixerPhaseAngle").prop("suffix",
@@ -474,12 +525,14 @@ def swash_mix_form(look):
     outer_grid.add(label("lblBack", BACK_LINK), 0, 0)
     outer_grid.add(spacer("verticalSpacer", "v", "Expanding", 20, 40), 2, 0)
 
-    for servo in (1, 2, 3):
-        form.connect(f"sbCustomSwashplateMixerServo{servo}Angle", "valueChanged(int)",
-                     SWASHPLATE, f"setAngle{servo}(int)")
-    for servo in (1, 2, 3):
-        form.connect(f"sbCustomSwashplateMixerServo{servo}Ratio", "valueChanged(double)",
-                     SWASHPLATE, f"setRatio{servo}Percent(double)")
+    angles = [(f"sbCustomSwashplateMixerServo{servo}Angle", "valueChanged(int)",
+               f"setAngle{servo}(int)") for servo in (1, 2, 3)]
+    ratios = [(f"sbCustomSwashplateMixerServo{servo}Ratio", "valueChanged(double)",
+               f"setRatio{servo}Percent(double)") for servo in (1, 2, 3)]
+    servo_links = (list(itertools.chain(*zip(angles, ratios))) if look.servo_links_by_servo
+                   else angles + ratios)
+    for sender, signal, slot in servo_links:
+        form.connect(sender, signal, SWASHPLATE, slot)
     form.connect("chkExpertSetting", "toggled(bool)", "frmExpertSettings", "setEnabled(bool)")
     form.connect("sbCustomSwashplateMixerPhaseAngle", "valueChanged(int)", SWASHPLATE,
                  "setValue(int)")

@@ -1,14 +1,13 @@
-// The KM5x0 custom pages on a simulated FBL 4.0 unit whose parameters sit at their EEPROM
-// addresses: the status of 0x1128, 0x1170 and 0x1040 with the Activate buttons, the values
+// The custom pages of a family whose units keep their parameters at EEPROM addresses, on a
+// simulated unit: the status of 0x1128, 0x1170 and 0x1040 with the Activate buttons, the values
 // shown without a write (also when clamped), the mixer's recognition, presets and phase, a
-// loaded restore point, neighbouring ids, a language change and the back links.
+// loaded restore point, neighbouring ids, a language change and the back links. Each family's
+// test folder names its pages and unit in eepromcustomfamily.h.
 #include "custompagefixture.h"
 #include "custompagetables.h"
 #include "serialtestmain.h"
 
-#include <km5x0fblcustomcontrolbehaveview.h>
-#include <km5x0fblcustomswashplatemixerview.h>
-#include <km5x0fblcustomzizezodview.h>
+#include "eepromcustomfamily.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,10 +21,11 @@
 
 namespace {
 
-// 0x1128 = 2, the rates and expos 80, 70, 30, 40, -10, 95, 50; 0x1170 = 1, direction 1,
-// collective 25 (0..80, default 40), cyclic 35 (0..60, 30), asymmetry 5 (-20..20, 0); 0x1040 =
-// 0, a 120 degree mixer at phase 10.
-const char Profile[] = "km5x0-fbl40-custom";
+// The family's unit (EepromCustomFamily::Profile) holds 0x1128 = 2, the rates and expos 80,
+// 70, 30, 40, -10, 95, 50; 0x1170 = 1, direction 1, collective 25 (0..80, default 40), cyclic
+// 35 (0..60, 30), asymmetry 5 (-20..20, 0); 0x1040 = 0, a 120 degree mixer at
+// EepromCustomFamily::Phase.
+using EepromCustomFamily::Phase;
 const QString Highlight = QStringLiteral("background-color: rgb(225, 235, 255);");
 const QString CellHighlight = QStringLiteral(".QFrame { background-color: rgb(225, 235, 255); }");
 
@@ -36,7 +36,7 @@ template<class View>
 struct Page : CustomPageFixture<View>
 {
     Page(quint16 first, quint16 last, const UnitChange &change)
-        : CustomPageFixture<View>(QString::fromLatin1(Profile), first, last, change)
+        : CustomPageFixture<View>(QString::fromLatin1(EepromCustomFamily::Profile), first, last, change)
     { }
 
     QSpinBox *spinBox(const QString &name) const
@@ -51,7 +51,7 @@ struct Page : CustomPageFixture<View>
 };
 
 // Reads 0x1124-0x1148: the page's ids and a neighbour on each side.
-struct ControlPage : Page<KM5x0_FBL_CustomControlBehaveView>
+struct ControlPage : Page<EepromCustomFamily::ControlView>
 {
     explicit ControlPage(const UnitChange &change = {})
         : Page(0x1124, 0x1148, change)
@@ -59,7 +59,7 @@ struct ControlPage : Page<KM5x0_FBL_CustomControlBehaveView>
 };
 
 // Reads 0x116c-0x1184.
-struct ZizezodPage : Page<KM5x0_FBL_CustomZizezodView>
+struct ZizezodPage : Page<EepromCustomFamily::ZizezodView>
 {
     explicit ZizezodPage(const UnitChange &change = {})
         : Page(0x116c, 0x1184, change)
@@ -67,7 +67,7 @@ struct ZizezodPage : Page<KM5x0_FBL_CustomZizezodView>
 };
 
 // Reads 0x1040-0x1052, the unused addresses between the mixer's ids included.
-struct MixerPage : Page<KM5x0_FBL_CustomSwashplateMixerView>
+struct MixerPage : Page<EepromCustomFamily::MixerView>
 {
     explicit MixerPage(const UnitChange &change = {})
         : Page(0x1040, 0x1052, change)
@@ -110,7 +110,7 @@ void checkStatus(quint16 selection, const char *label, const char *button)
 
 } // namespace
 
-class tst_KM5x0FBLCustomPages : public QObject
+class tst_EepromCustomPages : public QObject
 {
     Q_OBJECT
 
@@ -155,7 +155,7 @@ private slots:
     void backLinksShowTheSetupPage();
 };
 
-void tst_KM5x0FBLCustomPages::controlBehaviourShowsTheUnitWritingNothing()
+void tst_EepromCustomPages::controlBehaviourShowsTheUnitWritingNothing()
 {
     ControlPage page;
     QVERIFY(page.open());
@@ -174,39 +174,39 @@ void tst_KM5x0FBLCustomPages::controlBehaviourShowsTheUnitWritingNothing()
     QCOMPARE(page.unit.takeWrites(), 0);
 }
 
-void tst_KM5x0FBLCustomPages::controlBehaviourStatus_data()
+void tst_EepromCustomPages::controlBehaviourStatus_data()
 {
     CustomPageTables::addStatusRows();
 }
 
-void tst_KM5x0FBLCustomPages::controlBehaviourStatus()
+void tst_EepromCustomPages::controlBehaviourStatus()
 {
     checkStatus<ControlPage>(0x1128, "lblCustomControlBehaveStatus",
                              "btnCustomControlBehaveActivate");
 }
 
-void tst_KM5x0FBLCustomPages::zizezodStatus_data()
+void tst_EepromCustomPages::zizezodStatus_data()
 {
     CustomPageTables::addStatusRows();
 }
 
-void tst_KM5x0FBLCustomPages::zizezodStatus()
+void tst_EepromCustomPages::zizezodStatus()
 {
     checkStatus<ZizezodPage>(0x1170, "lblCustomZizeZodStatus", "btnCustomZizeZodActivate");
 }
 
-void tst_KM5x0FBLCustomPages::mixerStatus_data()
+void tst_EepromCustomPages::mixerStatus_data()
 {
     CustomPageTables::addStatusRows();
 }
 
-void tst_KM5x0FBLCustomPages::mixerStatus()
+void tst_EepromCustomPages::mixerStatus()
 {
     checkStatus<MixerPage>(0x1040, "lblCustomSwashplateMixerStatus",
                            "btnCustomSwashplateMixerActivate");
 }
 
-void tst_KM5x0FBLCustomPages::activateTwiceIsOneChange_data()
+void tst_EepromCustomPages::activateTwiceIsOneChange_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("selection");
@@ -217,7 +217,7 @@ void tst_KM5x0FBLCustomPages::activateTwiceIsOneChange_data()
 
 // The second click finds 0 already pending: one change, one write of the selection alone,
 // after which the status reads "Active" and the button is gone.
-void tst_KM5x0FBLCustomPages::activateTwiceIsOneChange()
+void tst_EepromCustomPages::activateTwiceIsOneChange()
 {
     QFETCH(int, page);
     QFETCH(int, selection);
@@ -248,7 +248,7 @@ void tst_KM5x0FBLCustomPages::activateTwiceIsOneChange()
     }
 }
 
-void tst_KM5x0FBLCustomPages::valueWritesItsAddress_data()
+void tst_EepromCustomPages::valueWritesItsAddress_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("box");
@@ -268,7 +268,7 @@ void tst_KM5x0FBLCustomPages::valueWritesItsAddress_data()
 
 // A user's value becomes pending at the box's address and highlighted; the write stores it
 // alone and the highlight goes.
-void tst_KM5x0FBLCustomPages::valueWritesItsAddress()
+void tst_EepromCustomPages::valueWritesItsAddress()
 {
     QFETCH(int, page);
     QFETCH(QString, box);
@@ -296,7 +296,7 @@ void tst_KM5x0FBLCustomPages::valueWritesItsAddress()
     }
 }
 
-void tst_KM5x0FBLCustomPages::controlValueOutsideTheFormIsShownClamped_data()
+void tst_EepromCustomPages::controlValueOutsideTheFormIsShownClamped_data()
 {
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("value");
@@ -305,10 +305,12 @@ void tst_KM5x0FBLCustomPages::controlValueOutsideTheFormIsShownClamped_data()
     QTest::newRow("rate 130") << 0x112c << 130 << "sbCustomRate_Aileron" << 125;
     QTest::newRow("rate 5") << 0x1140 << 5 << "sbCustomRate_Rudder" << 10;
     QTest::newRow("collective expo -60") << 0x113c << -60 << "sbCustomExpo_Collective" << -50;
+    // A range from 0 up makes the value unsigned: the unit's -10 arrives as 65526.
+    QTest::newRow("aileron expo -10") << 0x1134 << -10 << "sbCustomExpo_Aileron" << 125;
 }
 
 // The form's range clamps what is shown; the unit's value stays as it is, nothing pending.
-void tst_KM5x0FBLCustomPages::controlValueOutsideTheFormIsShownClamped()
+void tst_EepromCustomPages::controlValueOutsideTheFormIsShownClamped()
 {
     QFETCH(int, id);
     QFETCH(int, value);
@@ -316,12 +318,13 @@ void tst_KM5x0FBLCustomPages::controlValueOutsideTheFormIsShownClamped()
     ControlPage page(withValue(quint16(id), value));
     QVERIFY(page.open());
     QTEST(page.spinBox(box)->value(), "shown");
-    QCOMPARE(page.current(quint16(id)), value);
+    // As 16 bits: the data set holds the unit's word, whatever its sign.
+    QCOMPARE(qint16(page.current(quint16(id))), qint16(value));
     QCOMPARE(page.unit.data->pendingEntryCount(), 0);
     QCOMPARE(page.unit.takeWrites(), 0);
 }
 
-void tst_KM5x0FBLCustomPages::neighbouringIdsChangeNothing_data()
+void tst_EepromCustomPages::neighbouringIdsChangeNothing_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("id");
@@ -332,7 +335,7 @@ void tst_KM5x0FBLCustomPages::neighbouringIdsChangeNothing_data()
     QTest::newRow("ZizeZod 0x1184") << 1 << 0x1184;
 }
 
-void tst_KM5x0FBLCustomPages::neighbouringIdsChangeNothing()
+void tst_EepromCustomPages::neighbouringIdsChangeNothing()
 {
     QFETCH(int, page);
     QFETCH(int, id);
@@ -352,7 +355,7 @@ void tst_KM5x0FBLCustomPages::neighbouringIdsChangeNothing()
     }
 }
 
-void tst_KM5x0FBLCustomPages::zizezodTakesItsRangesFromTheUnit_data()
+void tst_EepromCustomPages::zizezodTakesItsRangesFromTheUnit_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("bar");
@@ -370,7 +373,7 @@ void tst_KM5x0FBLCustomPages::zizezodTakesItsRangesFromTheUnit_data()
 
 // Ranges and defaults come from the unit's definitions, the value from its record; each bar
 // follows its box.
-void tst_KM5x0FBLCustomPages::zizezodTakesItsRangesFromTheUnit()
+void tst_EepromCustomPages::zizezodTakesItsRangesFromTheUnit()
 {
     QFETCH(QString, box);
     QFETCH(QString, bar);
@@ -390,7 +393,7 @@ void tst_KM5x0FBLCustomPages::zizezodTakesItsRangesFromTheUnit()
     QCOMPARE(page.unit.takeWrites(), 0);
 }
 
-void tst_KM5x0FBLCustomPages::zizezodDirection_data()
+void tst_EepromCustomPages::zizezodDirection_data()
 {
     QTest::addColumn<int>("stored");
     QTest::addColumn<int>("current");
@@ -405,9 +408,12 @@ void tst_KM5x0FBLCustomPages::zizezodDirection_data()
             << -1 << 1 << true << false << QString() << CellHighlight;
     QTest::newRow("normal stored, reverse chosen")
             << 1 << -1 << false << true << CellHighlight << QString();
+    // No button has the value 0: the checked one stays, the stored one is marked.
+    QTest::newRow("normal stored, 0 chosen")
+            << 1 << 0 << true << false << CellHighlight << QString();
 }
 
-void tst_KM5x0FBLCustomPages::zizezodDirection()
+void tst_EepromCustomPages::zizezodDirection()
 {
     QFETCH(int, stored);
     QFETCH(int, current);
@@ -420,7 +426,7 @@ void tst_KM5x0FBLCustomPages::zizezodDirection()
     QTEST(page.child<QWidget>("frmCustomZizeZodDirectionRev")->styleSheet(), "reverseCell");
 }
 
-void tst_KM5x0FBLCustomPages::zizezodReverseWritesMinusOne()
+void tst_EepromCustomPages::zizezodReverseWritesMinusOne()
 {
     ZizezodPage page;
     QVERIFY(page.open());
@@ -432,13 +438,13 @@ void tst_KM5x0FBLCustomPages::zizezodReverseWritesMinusOne()
     QCOMPARE(page.unit.unitValue(0x1174), qint16(-1));
 }
 
-void tst_KM5x0FBLCustomPages::mixerIdentificationWritesNothing_data()
+void tst_EepromCustomPages::mixerIdentificationWritesNothing_data()
 {
     CustomPageTables::addIdentificationRows(EepromMixer);
 }
 
 // Opening the page shows what the unit holds; no preset is applied, so nothing is pending.
-void tst_KM5x0FBLCustomPages::mixerIdentificationWritesNothing()
+void tst_EepromCustomPages::mixerIdentificationWritesNothing()
 {
     QFETCH(UnitChange, unit);
     MixerPage page(unit);
@@ -448,13 +454,13 @@ void tst_KM5x0FBLCustomPages::mixerIdentificationWritesNothing()
     QCOMPARE(page.unit.takeWrites(), 0);
 }
 
-void tst_KM5x0FBLCustomPages::presetAtAPhase_data()
+void tst_EepromCustomPages::presetAtAPhase_data()
 {
     CustomPageTables::addPresetRows();
 }
 
 // The phase turned first, then the preset picked: one write holds the whole layout.
-void tst_KM5x0FBLCustomPages::presetAtAPhase()
+void tst_EepromCustomPages::presetAtAPhase()
 {
     QFETCH(int, preset);
     QFETCH(int, phase);
@@ -475,8 +481,8 @@ void tst_KM5x0FBLCustomPages::presetAtAPhase()
     QCOMPARE(unitLayout, layout);
 }
 
-// After "90°" at phase 10, turning the phase to 45 moves the three angles and nothing else.
-void tst_KM5x0FBLCustomPages::phaseTurnsOnlyTheAngles()
+// After "90°" at the unit's phase, turning the phase to 45 moves the three angles and nothing else.
+void tst_EepromCustomPages::phaseTurnsOnlyTheAngles()
 {
     MixerPage page;
     QVERIFY(page.open());
@@ -489,16 +495,16 @@ void tst_KM5x0FBLCustomPages::phaseTurnsOnlyTheAngles()
     QCOMPARE(page.unit.takeWrittenIds(), QList<QList<int>>({{0x1048, 0x1049, 0x104a}}));
 }
 
-void tst_KM5x0FBLCustomPages::noPresetWritesNothing()
+void tst_EepromCustomPages::noPresetWritesNothing()
 {
     MixerPage page;
     QVERIFY(page.open());
     page.presets()->setCurrentIndex(-1);
     QCOMPARE(page.unit.data->pendingEntryCount(), 0);
-    QCOMPARE(page.layout(), QList<int>({7, 10, 130, 250, 1000, 1000, 1000}));
+    QCOMPARE(page.layout(), QList<int>({7, Phase, Phase + 120, Phase + 240, 1000, 1000, 1000}));
 }
 
-void tst_KM5x0FBLCustomPages::mixerValueOutsideTheFormIsShownClamped_data()
+void tst_EepromCustomPages::mixerValueOutsideTheFormIsShownClamped_data()
 {
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("value");
@@ -515,7 +521,7 @@ void tst_KM5x0FBLCustomPages::mixerValueOutsideTheFormIsShownClamped_data()
                                      << 1.0;
 }
 
-void tst_KM5x0FBLCustomPages::mixerValueOutsideTheFormIsShownClamped()
+void tst_EepromCustomPages::mixerValueOutsideTheFormIsShownClamped()
 {
     QFETCH(int, id);
     QFETCH(int, value);
@@ -531,7 +537,7 @@ void tst_KM5x0FBLCustomPages::mixerValueOutsideTheFormIsShownClamped()
 }
 
 // 141.4 % is the unit's 1414 both ways.
-void tst_KM5x0FBLCustomPages::ratioInTenthsOfAPercent()
+void tst_EepromCustomPages::ratioInTenthsOfAPercent()
 {
     MixerPage page;
     QVERIFY(page.open());
@@ -545,7 +551,7 @@ void tst_KM5x0FBLCustomPages::ratioInTenthsOfAPercent()
 }
 
 // Stored mechanical, electronic pending: "eCCPM" checked, the mCCPM cell marked.
-void tst_KM5x0FBLCustomPages::mixingTypeHighlightsTheStoredCell()
+void tst_EepromCustomPages::mixingTypeHighlightsTheStoredCell()
 {
     MixerPage page(withValue(0x1044, 4));
     QVERIFY(page.open());
@@ -560,7 +566,7 @@ void tst_KM5x0FBLCustomPages::mixingTypeHighlightsTheStoredCell()
 // Another layout set at once, as a loaded restore point sets it, while the page shows the
 // 120 degree preset: servo 1's angle moves the phase, but servos 2 and 3 keep the new angles
 // instead of being turned along from the remembered preset.
-void tst_KM5x0FBLCustomPages::loadedLayoutKeepsItsOwnAngles()
+void tst_EepromCustomPages::loadedLayoutKeepsItsOwnAngles()
 {
     MixerPage page;
     QVERIFY(page.open());
@@ -575,7 +581,7 @@ void tst_KM5x0FBLCustomPages::loadedLayoutKeepsItsOwnAngles()
 
 // The relative angles of the last preset stay: angles typed in expert mode are not taken
 // over when the phase is turned afterwards.
-void tst_KM5x0FBLCustomPages::leavingExpertModeTurnsTheRememberedLayout()
+void tst_EepromCustomPages::leavingExpertModeTurnsTheRememberedLayout()
 {
     MixerPage page;
     QVERIFY(page.open());
@@ -589,7 +595,7 @@ void tst_KM5x0FBLCustomPages::leavingExpertModeTurnsTheRememberedLayout()
     QCOMPARE(page.layout(), QList<int>({7, 20, 140, 260, 1000, 1000, 1000}));
 }
 
-void tst_KM5x0FBLCustomPages::languageChangeShowsTheStatusAgain_data()
+void tst_EepromCustomPages::languageChangeShowsTheStatusAgain_data()
 {
     QTest::addColumn<int>("page");
     QTest::newRow("control behaviour") << 0;
@@ -599,7 +605,7 @@ void tst_KM5x0FBLCustomPages::languageChangeShowsTheStatusAgain_data()
 
 // The form's retranslation puts "Status" back; the page shows the unit's status again and
 // writes nothing.
-void tst_KM5x0FBLCustomPages::languageChangeShowsTheStatusAgain()
+void tst_EepromCustomPages::languageChangeShowsTheStatusAgain()
 {
     QFETCH(int, page);
     auto run = [](auto &fixture, const char *status, const QString &word) {
@@ -625,13 +631,13 @@ void tst_KM5x0FBLCustomPages::languageChangeShowsTheStatusAgain()
 }
 
 // Whatever the link, each page asks its main view for sub-view 0 and leaves pending values.
-void tst_KM5x0FBLCustomPages::backLinksShowTheSetupPage()
+void tst_EepromCustomPages::backLinksShowTheSetupPage()
 {
     MixerPage mixer;
     QVERIFY(mixer.start());
     mixer.unit.data->setValue(0x1051, 900);
-    KM5x0_FBL_CustomControlBehaveView control(mixer.unit.device(), mixer.parent.data());
-    KM5x0_FBL_CustomZizezodView zizezod(mixer.unit.device(), mixer.parent.data());
+    EepromCustomFamily::ControlView control(mixer.unit.device(), mixer.parent.data());
+    EepromCustomFamily::ZizezodView zizezod(mixer.unit.device(), mixer.parent.data());
     for (QWidget *page : {static_cast<QWidget *>(mixer.view.data()),
                           static_cast<QWidget *>(&control), static_cast<QWidget *>(&zizezod)}) {
         auto *back = page->findChild<QLabel *>(QStringLiteral("lblBack"));
@@ -642,5 +648,5 @@ void tst_KM5x0FBLCustomPages::backLinksShowTheSetupPage()
     QCOMPARE(mixer.unit.data->pendingEntryCount(), 1);
 }
 
-SERIAL_TEST_MAIN(tst_KM5x0FBLCustomPages)
-#include "tst_km5x0fblcustompages.moc"
+SERIAL_TEST_MAIN(tst_EepromCustomPages)
+#include "tst_eepromcustompages.moc"
