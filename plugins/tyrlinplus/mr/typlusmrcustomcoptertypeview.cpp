@@ -82,6 +82,12 @@ void TYPlusMRCustomCopterTypeView::entryChanged(const ZVDataEntry &entry)
     }
 }
 
+// A change set or undone on the page counts as much as one the unit reports.
+void TYPlusMRCustomCopterTypeView::entryPendingChanged(const ZVDataEntry &entry)
+{
+    entryChanged(entry);
+}
+
 void TYPlusMRCustomCopterTypeView::on_lblBack_linkActivated(const QString &)
 {
     parentView()->switchSubview(0);

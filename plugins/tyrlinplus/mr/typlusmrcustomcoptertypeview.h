@@ -26,6 +26,7 @@ protected:
 protected slots:
     void entryDefinitionChanged(const ZVDataEntry &entry) override;
     void entryChanged(const ZVDataEntry &entry) override;
+    void entryPendingChanged(const ZVDataEntry &entry) override;
 
 private slots:
     void on_lblBack_linkActivated(const QString &link);
