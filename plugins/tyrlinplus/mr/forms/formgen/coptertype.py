@@ -33,7 +33,6 @@ def header_font(bold=False):
 def build():
     root = Widget("QWidget", "TYPlusMCCustomCopterTypeWidget")
     root.prop("geometry", rect(0, 0, 1116, 883))
-    root.prop("windowTitle", string("Form"))
     grid = root.set_layout(layout("QGridLayout", "gridLayout", margins=(0, 0, 0, 0))).layout
 
     page = Widget("QFrame", "frmCustomCopterType").frame_shape("StyledPanel", "Plain")
