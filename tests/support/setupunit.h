@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <type_traits>
 #include <memory>
 
 // The highlight of a pending change: bare, and on an option cell.
@@ -31,7 +32,7 @@ ProfileChange withValue(quint16 id, int value);
 struct SetupUnitKind
 {
     using MakeDevice = std::function<ZVDevice *(RotavisDriver *driver, const QString &port,
-                                                const QString &identifier, SetupMainView **view)>;
+                                                const QString &identifier, SubviewMainView **view)>;
 
     QString profile;
     MakeDevice make;
@@ -41,13 +42,24 @@ struct SetupUnitKind
     template<class Device, class MainView>
     static MakeDevice maker()
     {
-        return [](RotavisDriver *driver, const QString &port, const QString &identifier,
-                  SetupMainView **view) -> ZVDevice * {
-            return new Device(driver, port, identifier, [view](ZVDevice *unit) -> ZVDeviceView * {
-                *view = new MainView(unit, nullptr);
-                return *view;
-            });
-        };
+        if constexpr (std::is_constructible_v<Device, RotavisDriver *, QString, QString>) {
+            // A device that makes its own main view.
+            return [](RotavisDriver *driver, const QString &port, const QString &identifier,
+                      SubviewMainView **view) -> ZVDevice * {
+                auto *device = new Device(driver, port, identifier);
+                *view = qobject_cast<MainView *>(device->currentWidget());
+                return device;
+            };
+        } else {
+            return [](RotavisDriver *driver, const QString &port, const QString &identifier,
+                      SubviewMainView **view) -> ZVDevice * {
+                return new Device(driver, port, identifier,
+                                  [view](ZVDevice *unit) -> ZVDeviceView * {
+                                      *view = new MainView(unit, nullptr);
+                                      return *view;
+                                  });
+            };
+        }
     }
 };
 
@@ -99,7 +111,7 @@ struct SetupUnit
     std::unique_ptr<SimulatedUnit> sim;
     TestDriver driver;
     ZVDevice *device = nullptr;
-    SetupMainView *view = nullptr;
+    SubviewMainView *view = nullptr;
     ZVData *data = nullptr;
 
 private:

@@ -160,6 +160,8 @@ class Widget(Node):
         self.pages = []
         self.raised = []
         self.items = []
+        # Header items of a table widget: (kind "column" or "row", text, alignment or None).
+        self.header_items = []
 
 
     # Shorthands for the properties that forms set most.
@@ -225,6 +227,11 @@ class Widget(Node):
         self.items.extend(string(text, notr) for text in texts)
         return self
 
+    def add_header_items(self, kind, texts, alignment=None):
+        """Header items of a table widget, kind "column" or "row", in this order."""
+        self.header_items.extend((kind, string(text), alignment) for text in texts)
+        return self
+
     def raise_children(self, *names):
         """Children that set-up raises, in this order, once they are placed."""
         self.raised.extend(names)
@@ -251,6 +258,16 @@ class Widget(Node):
             out.append(f'{pad} <attribute name="{name}">')
             value.write(out, indent + 2)
             out.append(f"{pad} </attribute>")
+        for kind, text, alignment in self.header_items:
+            out.append(f"{pad} <{kind}>")
+            out.append(f'{pad}  <property name="text">')
+            text.write(out, indent + 3)
+            out.append(f"{pad}  </property>")
+            if alignment:
+                out.append(f'{pad}  <property name="textAlignment">')
+                out.append(f"{pad}   <set>{alignment}</set>")
+                out.append(f"{pad}  </property>")
+            out.append(f"{pad} </{kind}>")
         for item in self.items:
             out.append(f"{pad} <item>")
             out.append(f'{pad}  <property name="text">')

@@ -41,6 +41,15 @@ const ControlBehaviourIds ControlBehaviourValueIds = {
         SwashAileronMix, SwashElevatorMix, SwashAileronExpo, SwashElevatorExpo,
         SwashPitchExpo,  TailMix,          TailExpo};
 
+// The selection id of a control-behaviour page and its value ids in the order above. A
+// firmware line that keeps these parameters elsewhere names its own map.
+struct ControlBehaviourMap
+{
+    quint16 selection;
+    ControlBehaviourIds values;
+};
+const ControlBehaviourMap ControlBehaviourFBL = {ControlBehaviour, ControlBehaviourValueIds};
+
 template <typename Form>
 CustomSwashplateMixerView::Controls swashplateMixerControls(const Form &ui)
 {

@@ -20,17 +20,17 @@ TYPlusCustomControlBehaveViewPrivate::TYPlusCustomControlBehaveViewPrivate()
     : ControlBehaveViewPrivate(Status)
 { }
 
-TYPlusCustomControlBehaveView::TYPlusCustomControlBehaveView(ZVDevice *device,
-                                                             ZVDeviceView *parentView)
+TYPlusCustomControlBehaveView::TYPlusCustomControlBehaveView(
+        ZVDevice *device, ZVDeviceView *parentView, const FBL4xCustom::ControlBehaviourMap &ids)
     : ControlBehaveView(*new TYPlusCustomControlBehaveViewPrivate, device, parentView)
 {
     Q_D(TYPlusCustomControlBehaveView);
     initTYPlusResources();
     d->ui.setupUi(this);
     resizeFonts();
-    bindControls(FBL4xCustom::ControlBehaviour, d->ui.lblCustomControlBehaveStatus,
+    bindControls(ids.selection, d->ui.lblCustomControlBehaveStatus,
                  d->ui.btnCustomControlBehaveActivate,
-                 FBL4xCustom::controlBehaviourValues(d->ui));
+                 FBL4xCustom::controlBehaviourValues(d->ui, ids.values));
 }
 
 TYPlusCustomControlBehaveView::~TYPlusCustomControlBehaveView() = default;
