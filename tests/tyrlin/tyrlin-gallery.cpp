@@ -72,6 +72,15 @@ int main(int argc, char *argv[])
     saved &= saveShot(fbl30->currentWidget(), QSize(1144, 736),
                       folder.filePath(QStringLiteral("fbl30-window") + suffix));
 
+    // The setup page of a unit set up away from the defaults, every tab in its window.
+    std::unique_ptr<SimulatedUnit> setupUnit;
+    auto setup = startGalleryUnit<TYv3Device, TYv3MainView>(
+            QStringLiteral("tyrlin-fbl30-setup"), links, setupUnit, testDriver);
+    if (!setup || !galleryReadDone(setup.get()))
+        return 1;
+    saved &= saveShotOfEveryTab(setup->currentWidget(), QSize(1250, 900), folder,
+                                QStringLiteral("tyrlin-fbl30"), suffix);
+
     // The custom pages in the window of a unit that holds their values.
     std::unique_ptr<SimulatedUnit> customUnit;
     auto custom = startGalleryUnit<TYv3Device, TYv3MainView>(

@@ -9,7 +9,7 @@
 #include <messagecapture.h>
 #include <scriptedprompts.h>
 #include <serialtestmain.h>
-#include <setupunit.h>
+#include <fbl3xpagechecks.h>
 
 #include <restorepointlistwidget.h>
 #include <zvdeviceprompts.h>
@@ -35,35 +35,17 @@ SetupUnitKind kindOf(Line line, const char *profile)
 }
 
 // Units set up away from the defaults: no click of the tables below is a no-op.
-struct KM5x0Unit : SetupUnit
+struct KM5x0Unit : Fbl3xPageUnit
 {
     explicit KM5x0Unit(Line line, const ProfileChange &change = nullptr)
-        : SetupUnit(kindOf(line, line == Line::FBLv31 ? "km5x0-fbl31-setup" : "km5x0-fbl40-setup"),
-                    change)
+        : Fbl3xPageUnit(
+                kindOf(line, line == Line::FBLv31 ? "km5x0-fbl31-setup" : "km5x0-fbl40-setup"),
+                change)
     { }
     KM5x0Unit(const char *profile, const ProfileChange &change = nullptr)
-        : SetupUnit(kindOf(Line::FBLv40, profile), change)
+        : Fbl3xPageUnit(kindOf(Line::FBLv40, profile), change)
     { }
 
-    // A record reported by the data set: its definition, or its current and stored value.
-    bool report(quint16 id, int current, int stored) const
-    {
-        const ZVDataEntry entry(id, id, -100, 2000, 0, current, stored);
-        return QMetaObject::invokeMethod(page(), "entryChanged", Qt::DirectConnection,
-                                         Q_ARG(ZVDataEntry, entry));
-    }
-    bool define(quint16 id, int min, int max, int def) const
-    {
-        const ZVDataEntry entry(id, id, min, max, def, def, def);
-        return QMetaObject::invokeMethod(page(), "entryDefinitionChanged", Qt::DirectConnection,
-                                         Q_ARG(ZVDataEntry, entry));
-    }
-    // A change as the page makes it, pending until stored.
-    bool change(quint16 id, int value) const
-    {
-        return QMetaObject::invokeMethod(page(), "setValue", Qt::DirectConnection,
-                                         Q_ARG(quint16, id), Q_ARG(int, value));
-    }
     QComboBox *list(const char *name) const { return child<QComboBox>(name); }
 };
 
@@ -290,40 +272,12 @@ void tst_KM5x0FBLPages::reportedValuesShowAndTint_data()
     QTest::addColumn<QString>("tinted");
     QTest::addColumn<QString>("tint");
     QTest::addColumn<QStringList>("clear");
-    const QStringList swashCells{"frmSetupOverviewB0", "frmSetupOverviewB2", "frmSetupOverviewB3",
-                                 "frmSetupOverviewB4", "frmSetupOverviewB5"};
     for (Line line : {Line::FBLv31, Line::FBLv40}) {
         const char *name = line == Line::FBLv31 ? "3.1" : "4.0";
-        QTest::addRow("%s: 65 Hz stored and current", name)
-                << line << quint16(0x1000) << 2 << 2 << "rbSetupSwashFrequ2" << QString()
-                << QString() << (swashCells + QStringList{"frmSetupOverviewB1"});
-        QTest::addRow("%s: custom pending over 50 Hz", name)
-                << line << quint16(0x1000) << 0 << 1 << "rbSetupSwashFrequ0"
-                << "frmSetupOverviewB1" << CellTint << swashCells;
-        QTest::addRow("%s: mixer stored as custom tints the link cell whole", name)
-                << line << quint16(0x1040) << 3 << 0 << "rbSetupSwashMixer3"
-                << "frmSetupOverviewH0" << Tint << QStringList{"frmSetupOverviewH3"};
-        QTest::addRow("%s: control behaviour stored as custom", name)
-                << line << quint16(0x1128) << 2 << 0 << "rbParameterControlBehavior2"
-                << "frmParameterOverviewB0" << Tint << QStringList{"frmParameterOverviewB2"};
-        QTest::addRow("%s: precompensation stored as 2: frame only", name)
-                << line << quint16(0x1170) << 0 << 2 << "rbParameterTailZizeZod0"
-                << "frmParameterOverviewF2" << CellTint << QStringList{"frmParameterOverviewF0"};
-        QTest::addRow("%s: tail sensor reversed pending", name)
-                << line << quint16(0x1088) << 1 << -1 << "rbSetupTailSensorNor"
-                << "frmSetupOverviewFRev" << CellTint << QStringList{"frmSetupOverviewFNor"};
-        QTest::addRow("%s: a stored value no option carries tints nothing", name)
-                << line << quint16(0x1000) << 4 << 9 << "rbSetupSwashFrequ4" << QString()
-                << QString() << (swashCells + QStringList{"frmSetupOverviewB1"});
-        QTest::addRow("%s: custom value pending", name)
-                << line << quint16(0x1004) << 300 << 200 << QString()
-                << "sbSetupSwashFrequCustomVal" << Tint << QStringList();
-        QTest::addRow("%s: one trim address pending", name)
-                << line << quint16(0x1019) << 5 << 3 << QString() << "lblPArameterOverviewA" << Tint
-                << QStringList();
-        QTest::addRow("%s: cyclic limit pending", name)
-                << line << quint16(0x10ac) << 5 << 3 << QString() << "lblSetupOverviewL" << Tint
-                << QStringList();
+        for (const ReportedValue &value : fbl3xReportedValues())
+            QTest::addRow("%s: %s", name, value.row)
+                    << line << value.id << value.current << value.stored << value.checkedButton
+                    << value.tinted << value.tint << value.clear;
     }
     QTest::newRow("4.0: prescaler stored as 0, no such option")
             << Line::FBLv40 << quint16(0x1194) << 2 << 0 << "rbGovernorRPMPrescaler2" << QString()
@@ -353,18 +307,7 @@ void tst_KM5x0FBLPages::reportedValuesShowAndTint()
     QFETCH(QStringList, clear);
     KM5x0Unit unit(line);
     QVERIFY(unit.start());
-    QVERIFY(unit.report(id, current, stored));
-    if (!checkedButton.isEmpty())
-        QVERIFY(unit.checked(checkedButton.toLatin1().constData()));
-    if (!tinted.isEmpty())
-        QCOMPARE(unit.sheet(tinted.toLatin1().constData()), tint);
-    for (const QString &cell : clear)
-        QCOMPARE(unit.sheet(cell.toLatin1().constData()), QString());
-    // Stored: every mark of the row goes.
-    QVERIFY(unit.report(id, current, current));
-    if (!tinted.isEmpty())
-        QCOMPARE(unit.sheet(tinted.toLatin1().constData()), QString());
-    QCOMPARE(unit.writes(), 0);
+    checkReportedValue(unit, {"", id, current, stored, checkedButton, tinted, tint, clear});
 }
 
 void tst_KM5x0FBLPages::pendingRowsOfSeveralAddresses_data()
@@ -460,22 +403,7 @@ void tst_KM5x0FBLPages::definitionGivesRangeAndToolTip()
     QFETCH(QString, spinBox);
     KM5x0Unit unit(line);
     QVERIFY(unit.start());
-    auto *box = unit.child<QSpinBox>(spinBox.toLatin1().constData());
-    QVERIFY(unit.define(id, 10, 500, 70));
-    QCOMPARE(box->minimum(), 10);
-    QCOMPARE(box->maximum(), 500);
-    QCOMPARE(box->value(), 70);
-    QCOMPARE(box->toolTip(), QStringLiteral("Value: 10 - 500 (default: 70)"));
-    // A definition whose maximum lies below its minimum: clamped, nothing written.
-    QVERIFY(unit.define(id, 40, 20, 30));
-    QCOMPARE(box->maximum(), 20);
-    QVERIFY(box->minimum() <= box->maximum());
-    // A definition of an option row changes nothing.
-    const QString checked = unit.child<QAbstractButton>("rbSetupSwashFrequ3")->objectName();
-    QVERIFY(unit.define(0x1000, 0, 5, 1));
-    QVERIFY(unit.checked(checked.toLatin1().constData()));
-    QCOMPARE(unit.data->pendingEntryCount(), 0);
-    QCOMPARE(unit.writes(), 0);
+    checkDefinition(unit, id, spinBox);
 }
 
 void tst_KM5x0FBLPages::showingWritesNothing_data()
@@ -532,11 +460,7 @@ void tst_KM5x0FBLPages::showingWritesNothing()
 void tst_KM5x0FBLPages::missingParameterShowsTheErrorPanel()
 {
     KM5x0Unit unit(Line::FBLv31, without(0x1004));
-    QVERIFY(unit.start());
-    unit.child<QSpinBox>("sbSetupSwashFrequCustomVal")->setValue(120);
-    QVERIFY(unit.panelTexts().join(QLatin1Char('\n')).contains(QLatin1String("Problem while writing data")));
-    QCOMPARE(unit.data->pendingEntryCount(), 0);
-    QCOMPARE(unit.writes(), 0);
+    checkMissingCustomValue(unit);
 }
 
 void tst_KM5x0FBLPages::identityAndHiddenServiceTab_data()
