@@ -255,7 +255,8 @@ def build_parameters(page):
 
 PAGES = [
     ("tabDeviceInformation", "Device Overview",
-     functools.partial(device.build, content_layout="gridLayout_9")),
+     functools.partial(device.build, content_layout="gridLayout_9",
+                       features_placeholder="firmware type")),
     ("tabSetupOverview", "Setup Overview", build_setup),
     ("tabParameterOverview", "Parameter Overview", build_parameters),
     ("tabBackupAndRestore", "Backup and Restore",
