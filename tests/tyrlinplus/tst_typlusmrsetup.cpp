@@ -1,4 +1,5 @@
 #include "messagecapture.h"
+#include "multirotorunit.h"
 #include "setupunit.h"
 #include "simapplication.h"
 
@@ -14,11 +15,6 @@
 #include <QtTest>
 
 namespace {
-
-SetupUnitKind multirotor(const QString &profile = QStringLiteral("tyrlinplus-mr01"))
-{
-    return {profile, SetupUnitKind::maker<TYPlusMRv01, TYPlusMRv01MainView>()};
-}
 
 using Values = QList<QPair<quint16, qint32>>;
 
