@@ -1,3 +1,4 @@
+#include "multirotorunit.h"
 #include "setupunit.h"
 #include "simapplication.h"
 
@@ -15,15 +16,6 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-
-SetupUnitKind multirotor(const QString &profile = QStringLiteral("tyrlinplus-mr01"))
-{
-    return {profile, SetupUnitKind::maker<TYPlusMRv01, TYPlusMRv01MainView>()};
-}
-
-} // namespace
 
 // The multirotor line on simulated units: the probe, the names, the main view and the
 // copter-type and control-behaviour pages.

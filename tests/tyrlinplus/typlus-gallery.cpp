@@ -1,11 +1,13 @@
 // Saves a screenshot of every Tyrlin Plus shared page, filled from a simulated unit:
 //   xvfb-run -a build/tests/typlus-gallery [--language de] FOLDER
 // (with every tab of the FBL 3.2 to 4.2 setup pages: fbl32-tabNN.png ... fbl42-tabNN.png, and
-// their custom pages: custom-zizezod.png, custom-swashmix.png, custom-swashmix-expert.png)
+// their custom pages: custom-zizezod.png, custom-swashmix.png, custom-swashmix-expert.png;
+// the multirotor's setup tabs mr01-tabNN.png and copter-type page mr01-coptertype.png)
 // For looking at the pages; the tests check their behaviour.
 #include "bankpageunit.h"
 #include "fbl50unit.h"
 #include "galleryapplication.h"
+#include "multirotorunit.h"
 #include "pageunit.h"
 #include "typlussetupunit.h"
 
@@ -34,6 +36,26 @@ bool save(QWidget *page, const QSize &size, const QString &path)
     QCoreApplication::processEvents();
     const bool saved = page->grab().save(path);
     page->hide();
+    return saved;
+}
+
+// Every tab of the multirotor setup page, one change pending ("Quad*"), and its copter-type
+// page.
+bool saveMultirotor(const QDir &folder, const QString &suffix)
+{
+    SetupUnit unit(multirotor());
+    if (!unit.start())
+        return false;
+    unit.click("rbSetupB2");
+    auto *tabs = unit.child<QTabWidget>("tabWidget");
+    bool saved = true;
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        const QString name = QStringLiteral("mr01-tab%1").arg(tab, 2, 10, QLatin1Char('0'));
+        saved &= save(unit.view, QSize(1200, 900), folder.filePath(name + suffix));
+    }
+    unit.view->switchSubview(TYPlusMRv01MainView::CustomCopterType);
+    saved &= save(unit.view, QSize(1100, 760), folder.filePath("mr01-coptertype" + suffix));
     return saved;
 }
 
@@ -130,6 +152,7 @@ int main(int argc, char *argv[])
     saved &= saveSetupTabs(Generation::FBLv41, folder, suffix);
     saved &= saveSetupTabs(Generation::FBLv42, folder, suffix);
     saved &= saveCustomPages(folder, suffix);
+    saved &= saveMultirotor(folder, suffix);
     // An FBL 5.0 unit with an SPPM receiver, its gains in the status line.
     Fbl50Unit fbl50(
             [](SimProfile &profile) {

@@ -14,6 +14,7 @@
 #include <zvdevice.h>
 
 #include <QCoreApplication>
+#include <QAbstractButton>
 #include <QEvent>
 #include <QLabel>
 #include <QTabWidget>
@@ -108,7 +109,7 @@ QString EasySetupViewPrivate::featureList() const
     Q_Q(const EasySetupView);
     const int bits = q->device()->features();
     QStringList items;
-    if (bits & UnitFeature::Governor)
+    if (texts.governor && (bits & UnitFeature::Governor))
         items << QCoreApplication::translate(texts.context, texts.governor);
     items << QCoreApplication::translate(texts.context, texts.attitudeControl);
     if (texts.srxlCompatibility && (bits & UnitFeature::SrxlCompatibility))
@@ -215,6 +216,14 @@ void EasySetupView::bindPage(PersonalizeView *personalizeView, const Layout &lay
     d->reloadsParameters = layout.reloadsParameters;
     d->bindFrame();
     d->showIdentity();
+    for (const SubviewLink &link : layout.subviewLinks) {
+        const int subview = link.subview;
+        if (QLabel *label = findSetupWidget<QLabel>(this, link.label))
+            connect(label, &QLabel::linkActivated, this,
+                    [this, subview] { parentView()->switchSubview(subview); });
+    }
+    if (auto *reload = findChild<QAbstractButton *>(QStringLiteral("btnRnDReloadEeprom")))
+        connect(reload, &QAbstractButton::clicked, this, &EasySetupView::reloadParameters);
 
     d->rows.reset(new SetupRows(this, this, d->texts.context, d->texts.valueRange));
     d->rows->bind(layout.rows);
@@ -292,19 +301,11 @@ void EasySetupView::on_lblCustomizeDevice_linkActivated(const QString &)
     overrideView(d_func()->personalizeView);
 }
 
-void EasySetupView::on_lblSetupOverviewHCustom_linkActivated(const QString &)
+QVector<EasySetupView::SubviewLink> EasySetupView::defaultSubviewLinks()
 {
-    parentView()->switchSubview(SetupMainView::CustomSwashplateMixer);
-}
-
-void EasySetupView::on_lblParameterOverviewBCustom_linkActivated(const QString &)
-{
-    parentView()->switchSubview(SetupMainView::CustomControlBehave);
-}
-
-void EasySetupView::on_lblParameterOverviewFCustom_linkActivated(const QString &)
-{
-    parentView()->switchSubview(SetupMainView::CustomZizezod);
+    return {{QStringLiteral("lblSetupOverviewHCustom"), SetupMainView::CustomSwashplateMixer},
+            {QStringLiteral("lblParameterOverviewBCustom"), SetupMainView::CustomControlBehave},
+            {QStringLiteral("lblParameterOverviewFCustom"), SetupMainView::CustomZizezod}};
 }
 
 void EasySetupView::on_btnBackupRestoreCreateRestorepoint_clicked()
@@ -335,7 +336,7 @@ void EasySetupView::on_btnRnDResetToApplicationWithFactoryDefaults_clicked()
     d_func()->resetDevice(TYCommandV3::ResetToApplicationWithFactoryDefaults);
 }
 
-void EasySetupView::on_btnRnDReloadEeprom_clicked()
+void EasySetupView::reloadParameters()
 {
     if (d_func()->reloadsParameters)
         reloadData(0, d_func()->lastId, 16, true);

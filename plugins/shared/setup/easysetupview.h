@@ -21,7 +21,7 @@ public:
     struct Texts
     {
         const char *context;
-        const char *governor;          // "Governor"
+        const char *governor;          // "Governor"; none: never listed
         const char *attitudeControl;   // "AttitudeControl"
         const char *srxlCompatibility; // "KM900 SRXL compatibility"; none: never listed
         const char *valueRange;        // "Value: %1 - %2 (default: %3)"
@@ -32,6 +32,12 @@ public:
     {
         QString widget;
         QVector<int> modes;
+    };
+    // A link label that opens a sub-view of the main view.
+    struct SubviewLink
+    {
+        QString label;
+        int subview;
     };
     // Which command set restarts the unit from the RnD tab; None: the buttons do nothing.
     enum class ResetCommands { Generation3, Generation4, None };
@@ -45,6 +51,9 @@ public:
         // Enabled while the governor is installed, or a governor type and receiver are set.
         QStringList governorWidgets;
         QVector<ModeEnabled> attitudeWidgets;
+        // The custom pages the links open; by default the FBL 3.2-4.2 swash-plate mixer,
+        // control-behaviour and ZizeZod pages.
+        QVector<SubviewLink> subviewLinks = defaultSubviewLinks();
         // The last id a reload of every record reads.
         quint16 lastId;
         ResetCommands resetCommands = ResetCommands::Generation4;
@@ -58,7 +67,8 @@ public:
         bool namedParametersOnly = false;
         // A new restore point fits the list's columns to their contents again.
         bool resizesRestorePointColumns = true;
-        // The RnD tab's "Reload" reads every record again; otherwise it does nothing.
+        // The RnD tab's "Reload" reads every record again; otherwise it does nothing. A
+        // form without the button has nothing to connect.
         bool reloadsParameters = true;
     };
     enum ParameterId : quint16 {
@@ -69,6 +79,8 @@ public:
         CustomGearRatioId = 270,
     };
     ~EasySetupView() override;
+
+    static QVector<SubviewLink> defaultSubviewLinks();
 
 protected:
     EasySetupView(EasySetupViewPrivate &dd, ZVDevice *device, ZVDeviceView *parentView);
@@ -93,15 +105,13 @@ protected slots:
 
 private slots:
     void on_lblCustomizeDevice_linkActivated(const QString &link);
-    void on_lblSetupOverviewHCustom_linkActivated(const QString &link);
-    void on_lblParameterOverviewBCustom_linkActivated(const QString &link);
-    void on_lblParameterOverviewFCustom_linkActivated(const QString &link);
     void on_btnBackupRestoreCreateRestorepoint_clicked();
     void on_btnUpdateFirmwareUpdateFromFile_clicked();
     void on_btnRnDResetToApplication_clicked();
     void on_btnRnDResetToBootloader_clicked();
     void on_btnRnDResetToApplicationWithFactoryDefaults_clicked();
-    void on_btnRnDReloadEeprom_clicked();
+    // Connected by the page to the form's reload button where it has one.
+    void reloadParameters();
     void on_tabWidget_currentChanged(int index);
 
 private:

@@ -1,6 +1,7 @@
 #include "typlusmrv01mainview.h"
 
 #include "typlusmrcustomcoptertypeview.h"
+#include "typlusmrv01easysetupview.h"
 #include "typlusmrv01mainview_p.h"
 
 #include <typluscustomcontrolbehaveview.h>
@@ -21,6 +22,7 @@ TYPlusMRv01MainView::TYPlusMRv01MainView(ZVDevice *device, ZVDeviceView *parentV
     : SubviewMainView(*new TYPlusMRv01MainViewPrivate, device, parentView, SubviewCount)
 {
     Q_D(TYPlusMRv01MainView);
+    setSubview(EasySetup, new TYPlusMRv01EasySetupView(device, this));
     setSubview(CustomControlBehave,
                new TYPlusCustomControlBehaveView(device, this, MultirotorControlBehaviour));
     setSubview(CustomCopterType, new TYPlusMRCustomCopterTypeView(device, this));

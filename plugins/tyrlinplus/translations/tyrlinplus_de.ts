@@ -8191,6 +8191,746 @@ leichter. Ist der Wert zu hoch, beschleunigt der Motor bei zyklischen Eingaben z
     </message>
 </context>
 <context>
+    <name>TYPlusMRv01EasySetupView</name>
+    <message>
+        <source>AttitudeControl</source>
+        <translation>AttitudeControl</translation>
+    </message>
+    <message>
+        <source>KM900 SRXL compatibility</source>
+        <translation>KM900-SRXL-Kompatibilität</translation>
+    </message>
+    <message>
+        <source>Value: %1 - %2 (default: %3)</source>
+        <translation>Wert: %1 - %2 (Vorgabe: %3)</translation>
+    </message>
+</context>
+<context>
+    <name>TYPlusMRv01EasySetupWidget</name>
+    <message>
+        <source>Device Overview</source>
+        <translation>Geräteübersicht</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;personalizeDevice&quot;&gt;Personalize this device&lt;/A&gt;</source>
+        <translation>&lt;a href=&quot;personalizeDevice&quot;&gt;Dieses Gerät personalisieren&lt;/A&gt;</translation>
+    </message>
+    <message>
+        <source>Online Content</source>
+        <translation>Online-Inhalte</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware-Version</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>Feature(s)</source>
+        <translation>Funktion(en)</translation>
+    </message>
+    <message>
+        <source>Setup Overview</source>
+        <translation>Setupübersicht</translation>
+    </message>
+    <message>
+        <source>Status-LED</source>
+        <translation>Status-LED</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>purple flashing</source>
+        <translation>violett blinkend</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>violett</translation>
+    </message>
+    <message>
+        <source>red flashing</source>
+        <translation>rot blinkend</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>blue flashing</source>
+        <translation>blau blinkend</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>red/blue</source>
+        <translation>rot/blau</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Mounting orientation&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Einbaulage&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Copter type&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Koptertyp&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Frame rate&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Bildrate&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Throttle min&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Gas minimal&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Throttle max&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Gas maximal&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Elevator&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Nick&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Aileron&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Roll&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Rudder&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Gier&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>unit is mounted flat
+pin row is showing to the front</source>
+        <translation>Gerät liegt flach
+Stiftleiste zeigt nach vorne</translation>
+    </message>
+    <message>
+        <source>hor./front*</source>
+        <translation>hor./vorne*</translation>
+    </message>
+    <message>
+        <source>unit is mounted upright, button is close to the top
+pin row is showing to the front</source>
+        <translation>Gerät steht aufrecht, Taster oben
+Stiftleiste zeigt nach vorne</translation>
+    </message>
+    <message>
+        <source>upright/front</source>
+        <translation>aufrecht/vorne</translation>
+    </message>
+    <message>
+        <source>unit is mounted inverted flat
+pin row is showing to the front</source>
+        <translation>Gerät liegt flach auf dem Kopf
+Stiftleiste zeigt nach vorne</translation>
+    </message>
+    <message>
+        <source>inv./front</source>
+        <translation>inv./vorne</translation>
+    </message>
+    <message>
+        <source>unit is mounted upright, button is close to the bottom
+pin row is showing to the front</source>
+        <translation>Gerät steht aufrecht, Taster unten
+Stiftleiste zeigt nach vorne</translation>
+    </message>
+    <message>
+        <source>upr. inv./front</source>
+        <translation>aufr. inv./vorne</translation>
+    </message>
+    <message>
+        <source>unit is mounted flat
+pin row is showing to the back</source>
+        <translation>Gerät liegt flach
+Stiftleiste zeigt nach hinten</translation>
+    </message>
+    <message>
+        <source>hor./back</source>
+        <translation>waag./hinten</translation>
+    </message>
+    <message>
+        <source>unit is mounted upright, button is close to the top
+pin row is showing to the back</source>
+        <translation>Gerät steht aufrecht, Taster oben
+Stiftleiste zeigt nach hinten</translation>
+    </message>
+    <message>
+        <source>upright/back</source>
+        <translation>aufrecht/hinten</translation>
+    </message>
+    <message>
+        <source>unit is mounted inverted flat
+pin row is showing to the back</source>
+        <translation>Gerät liegt flach auf dem Kopf
+Stiftleiste zeigt nach hinten</translation>
+    </message>
+    <message>
+        <source>inv./back</source>
+        <translation>inv./hinten</translation>
+    </message>
+    <message>
+        <source>unit is mounted upright, button is close to the bottom
+pin row is showing to the back</source>
+        <translation>Gerät steht aufrecht, Taster unten
+Stiftleiste zeigt nach hinten</translation>
+    </message>
+    <message>
+        <source>upr. inv./back</source>
+        <translation>aufr. inv./hinten</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;customCopterType&quot;&gt;Custom&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;customCopterType&quot;&gt;Eigener&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Tri</source>
+        <translation>Tri</translation>
+    </message>
+    <message>
+        <source>Quad*</source>
+        <translation>Quad*</translation>
+    </message>
+    <message>
+        <source>Hexa</source>
+        <translation>Hexa</translation>
+    </message>
+    <message>
+        <source>Octo</source>
+        <translation>Okto</translation>
+    </message>
+    <message>
+        <source>  hz</source>
+        <translation>  Hz</translation>
+    </message>
+    <message>
+        <source>50 Hz*</source>
+        <translation>50 Hz*</translation>
+    </message>
+    <message>
+        <source>70 Hz</source>
+        <translation>70 Hz</translation>
+    </message>
+    <message>
+        <source>120 Hz</source>
+        <translation>120 Hz</translation>
+    </message>
+    <message>
+        <source>270 Hz</source>
+        <translation>270 Hz</translation>
+    </message>
+    <message>
+        <source>330 Hz</source>
+        <translation>330 Hz</translation>
+    </message>
+    <message>
+        <source>450 Hz</source>
+        <translation>450 Hz</translation>
+    </message>
+    <message>
+        <source>Throttle min.</source>
+        <translation>Gas minimal.</translation>
+    </message>
+    <message>
+        <source>Throttle max.</source>
+        <translation>Gas maximal.</translation>
+    </message>
+    <message>
+        <source>Elevator.</source>
+        <translation>Nick.</translation>
+    </message>
+    <message>
+        <source>Aileron.</source>
+        <translation>Roll.</translation>
+    </message>
+    <message>
+        <source>Rudder.</source>
+        <translation>Gier.</translation>
+    </message>
+    <message>
+        <source>* factory default setting</source>
+        <translation>* Werkseinstellung</translation>
+    </message>
+    <message>
+        <source>Parameter Overview</source>
+        <translation>Parameterübersicht</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Cyclic and rudder&lt;span style=&quot; font-weight:600;&quot;&gt; trim&lt;/span&gt; / AttitudeControl&lt;span style=&quot; font-weight:600;&quot;&gt; trim&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Taumelscheibe und Heck&lt;span style=&quot; font-weight:600;&quot;&gt; Trimmung&lt;/span&gt; / AttitudeControl&lt;span style=&quot; font-weight:600;&quot;&gt; Trimmung&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Control behavior&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Steuerverhalten&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Swashplate - &lt;b&gt;pitching up behavior&lt;/b&gt;</source>
+        <translation>Taumelscheibe - &lt;b&gt;Aufbäumverhalten&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Tail - &lt;b&gt;HeadingLock gain&lt;/b&gt;</source>
+        <translation>Heck - &lt;b&gt;HeadingLock-Empfindlichkeit&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Stick deadband&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Knüppeltotzone&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;AttitudeControl - &lt;span style=&quot; font-weight:600;&quot;&gt;Operation mode&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;AttitudeControl - &lt;span style=&quot; font-weight:600;&quot;&gt;Betriebsart&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;AttitudeControl - &lt;span style=&quot; font-weight:600;&quot;&gt;Hovering pitch&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;AttitudeControl - &lt;span style=&quot; font-weight:600;&quot;&gt;Schwebepitch&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Use aileron and elevator stick to trim AttitudeControl horizon.</source>
+        <translation>Mit Roll- und Nickknüppel den AttitudeControl-Horizont trimmen.</translation>
+    </message>
+    <message>
+        <source>Define your own preset!</source>
+        <translation>Eigene Vorgabe festlegen!</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;customControlBehavior&quot;&gt;Custom&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;customControlBehavior&quot;&gt;Eigene&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Rate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Cyclic&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;50&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;75&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Rudder&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;65&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;70&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </source>
+        <translation>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Rate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Zyklisch&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;50&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;75&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Heck&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;65&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;70&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Rate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Cyclic&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;30&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;85&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Rudder&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;50&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;80&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </source>
+        <translation>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Rate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Zyklisch&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;30&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;85&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Heck&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;50&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;80&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </translation>
+    </message>
+    <message>
+        <source>sport*</source>
+        <translation>sport*</translation>
+    </message>
+    <message>
+        <source>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Rate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Cyclic&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;20&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;95&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Rudder&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;40&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;90&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </source>
+        <translation>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Rate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Zyklisch&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;20&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;95&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Heck&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;40&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;90&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </translation>
+    </message>
+    <message>
+        <source>pro</source>
+        <translation>pro</translation>
+    </message>
+    <message>
+        <source>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Rate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Cyclic&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;10&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Rudder&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;30&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </source>
+        <translation>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Rate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Zyklisch&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;10&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Heck&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;30&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </translation>
+    </message>
+    <message>
+        <source>extreme</source>
+        <translation>extrem</translation>
+    </message>
+    <message>
+        <source>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Rate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Cyclic&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;0&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Rudder&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;15&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </source>
+        <translation>
+                                        &lt;table border=&quot;0&quot;&gt;
+                                        &lt;/colgroup&gt;  &lt;tr&gt;
+                                        &lt;th&gt;&lt;/th&gt;
+                                        &lt;th&gt;Expo&lt;/th&gt;
+                                        &lt;th&gt;Rate&lt;/th&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Zyklisch&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;0&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;tr&gt;
+                                        &lt;th&gt;Heck&lt;/th&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;15&lt;/div&gt;&lt;/td&gt;
+                                        &lt;td&gt;&lt;div align=&quot;center&quot;&gt;100&lt;/div&gt;&lt;/td&gt;
+                                        &lt;/tr&gt;
+                                        &lt;/table&gt;
+                                      </translation>
+    </message>
+    <message>
+        <source>transmitter</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>very low</source>
+        <translation>sehr niedrig</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>medium*</source>
+        <translation>mittel*</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>very high</source>
+        <translation>sehr hoch</translation>
+    </message>
+    <message>
+        <source>Preset 1</source>
+        <translation>Vorgabe 1</translation>
+    </message>
+    <message>
+        <source>Preset 2*</source>
+        <translation>Vorgabe 2*</translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation>Vorgabe 3</translation>
+    </message>
+    <message>
+        <source>Preset 4</source>
+        <translation>Vorgabe 4</translation>
+    </message>
+    <message>
+        <source>Preset 5</source>
+        <translation>Vorgabe 5</translation>
+    </message>
+    <message>
+        <source>off*</source>
+        <translation>aus*</translation>
+    </message>
+    <message>
+        <source>Bail out rescue</source>
+        <translation>Rettung</translation>
+    </message>
+    <message>
+        <source>Bail out w. pitch</source>
+        <translation>Rettung m. Pitch</translation>
+    </message>
+    <message>
+        <source>3D - Mode</source>
+        <translation>3D-Modus</translation>
+    </message>
+    <message>
+        <source>3D - Mode w. pitch</source>
+        <translation>3D-Modus m. Pitch</translation>
+    </message>
+    <message>
+        <source>Flight trainer mode</source>
+        <translation>Flugschulmodus</translation>
+    </message>
+    <message>
+        <source>Adjust by aileron stick input. Reset by rudder stick input.</source>
+        <translation>Mit dem Rollknüppel einstellen. Mit dem Heckknüppel zurücksetzen.</translation>
+    </message>
+    <message>
+        <source>Backup and Restore</source>
+        <translation>Sichern und Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Backup &amp; Restore</source>
+        <translation>Sichern &amp; Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore Points</source>
+        <translation>Wiederherstellungspunkte</translation>
+    </message>
+    <message>
+        <source>Create New Restore Point</source>
+        <translation>Neuen Wiederherstellungspunkt anlegen</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>Firmware aktualisieren</translation>
+    </message>
+    <message>
+        <source>File based Update</source>
+        <translation>Aktualisierung aus einer Datei</translation>
+    </message>
+    <message>
+        <source>Since availability of the Online Update functionality, file based updates are deprecated.
+If you, nevertheless, received an update file from Zorvan Support, you can upload it to your device using the &quot;Update from file...&quot; button.</source>
+        <translation>Seit es die Online-Aktualisierung gibt, sind Aktualisierungen aus einer Datei veraltet.
+Wenn Sie dennoch vom Zorvan-Support eine Update-Datei erhalten haben, können Sie sie mit der Schaltfläche &quot;Aus Datei aktualisieren...&quot; auf Ihr Gerät laden.</translation>
+    </message>
+    <message>
+        <source>Update from file...</source>
+        <translation>Aus Datei aktualisieren...</translation>
+    </message>
+    <message>
+        <source>RnD</source>
+        <translation>RnD</translation>
+    </message>
+    <message>
+        <source>Research &amp; Development</source>
+        <translation>Forschung &amp; Entwicklung</translation>
+    </message>
+    <message>
+        <source>SVN Revision</source>
+        <translation>SVN-Revision</translation>
+    </message>
+    <message>
+        <source>Revision-Number</source>
+        <translation>Revisionsnummer</translation>
+    </message>
+    <message>
+        <source>Development Usage Only</source>
+        <translation>Nur für die Entwicklung</translation>
+    </message>
+    <message>
+        <source>EEPROM</source>
+        <translation>EEPROM</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Device Init Code</source>
+        <translation>Init-Code des Geräts</translation>
+    </message>
+    <message>
+        <source>Reset to Application</source>
+        <translation>Neustart in die Anwendung</translation>
+    </message>
+    <message>
+        <source>working since 3.0.12</source>
+        <translation>funktioniert seit 3.0.12</translation>
+    </message>
+    <message>
+        <source>Reset to Bootloader</source>
+        <translation>Neustart in den Bootloader</translation>
+    </message>
+    <message>
+        <source>Reset with Factory Defaults</source>
+        <translation>Neustart mit Werkseinstellungen</translation>
+    </message>
+</context>
+<context>
     <name>TYPlusMainWidget</name>
     <message>
         <source>Update Notice</source>

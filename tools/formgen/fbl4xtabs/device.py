@@ -10,7 +10,8 @@ HIDDEN_COLUMNS = ("DataTypeColumn", "IDColumn", "CacheStateColumn", "FilenameCol
 
 
 def build(page, header_layout="gridLayout_18", features=True, content_layout="gridLayout_10",
-          device_type="dkn::TyrlinPlus", online_title_first=True, data_layout=False, box_row=1):
+          device_type="dkn::TyrlinPlus", online_title_first=True, data_layout=False, box_row=1,
+          features_placeholder="features"):
     """features: the unit's features have a row between its firmware and its hardware;
     online_title_first: the online content's title is retranslated before the overview's;
     device_type None: the online content keeps the type it starts with; data_layout: a row
@@ -32,7 +33,8 @@ def build(page, header_layout="gridLayout_18", features=True, content_layout="gr
               (section_title("label_9", "Device Overview"), 0, 0)]
     for title in titles if online_title_first else reversed(titles):
         sections.add(*title)
-    sections.add(identity(features, data_layout), 1, 0, 2 if features else 1, 1)
+    sections.add(identity(features, data_layout, features_placeholder), 1, 0,
+                 2 if features else 1, 1)
     sections.add(online_content(content_layout, device_type), 4, 0)
 
     frame_tab(page, "gridLayout_34", "frmDeviceInformationBox", "gridLayout_7", header, side,
@@ -43,9 +45,10 @@ def caption(name, text):
     return label(name).font(bold()).number("margin", 5).text(text)
 
 
-def identity(features, data_layout=False):
-    """The unit's firmware, features (where it reports them), hardware, data layout (where
-    asked for) and serial number."""
+def identity(features, data_layout=False, features_placeholder="features"):
+    """The unit's firmware, features (where it reports them, shown as features_placeholder
+    until the page fills them in), hardware, data layout (where asked for) and serial
+    number."""
     panel = layout("QGridLayout", "gridLayout_4")
     rows = ["firmware", "features", "hardware", "data", "serial"]
     if not features:
@@ -63,7 +66,7 @@ def identity(features, data_layout=False):
     firmware = label("lblDevInfoFWVer", "firmware version", notr=True)
     if features:
         panel.add(firmware.policy("Fixed", "Preferred").min_size(200, 0), 0, 2)
-        feature_list = label("lblDevInfoFWFeatures", "features", notr=True)
+        feature_list = label("lblDevInfoFWFeatures", features_placeholder, notr=True)
         panel.add(feature_list.policy("Expanding", "Preferred"), 1, 2)
     else:
         panel.add(firmware.policy("Expanding", "Preferred"), 0, 2)

@@ -70,9 +70,9 @@ def build_firmware(page, notice_text=UPDATE_NOTICE):
     top.add(top_spacer("spacerUpdateFirmware"), 1, 0)
 
 
-def parameter_table(sized_headers, table_row=1):
+def parameter_table(sized_headers, table_row=1, reload_button=True):
     """sized_headers: the table's rows and columns have sizes of their own; False: its rows
-    alternate in colour; None: a plain table."""
+    alternate in colour; None: a plain table. reload_button False: the table alone."""
     frame, grid = padded_frame("frame_19", "gridLayout_45")
     table = Widget("QTableView", "tableViewRnDEEPROM")
     if sized_headers is False:
@@ -80,6 +80,9 @@ def parameter_table(sized_headers, table_row=1):
     for header, size in (("horizontal", 80), ("vertical", 30)) if sized_headers else ():
         table.attr(f"{header}HeaderDefaultSectionSize", number(size))
         table.attr(f"{header}HeaderMinimumSectionSize", number(size))
+    if not reload_button:
+        grid.add(table, 0, 0)
+        return frame
     grid.add(table, table_row, 0, 1, 2)
     grid.add(wide_button("btnRnDReloadEeprom", "Reload", policy=None), 0, 1)
     grid.add(spacer("spacerReloadEeprom", "h", "Expanding", 40, 20), 0, 0)
@@ -100,9 +103,11 @@ def resets(name="frame_18", note=None):
     return frame
 
 
-def build_service(page, revision=True, sized_headers=True, reset_note=None, table_row=1):
+def build_service(page, revision=True, sized_headers=True, reset_note=None, table_row=1,
+                  reload_button=True):
     """revision: a row shows the firmware's revision below the init code; reset_note: (label,
-    text) beside the factory reset; table_row: the parameter table's row below its button."""
+    text) beside the factory reset; table_row: the parameter table's row below its button;
+    reload_button False: no button reads the parameters again."""
     header, _ = tab_header("frmRnDHeader", "gridLayout_15", "label_103", "lblRndHeader",
                            "Research & Development", icon_translated=True)
     side = side_column("verticalLayout_8", "spacerDiagnostic", "label_107",
@@ -124,7 +129,7 @@ def build_service(page, revision=True, sized_headers=True, reset_note=None, tabl
     init_code.add(label("label_22").number("margin", 5).text("Device Init Code"))
     init_code.add(label("lblRnDInfoInitCode").policy("Expanding", "Preferred")
                   .text("Init-Code", notr=True))
-    grid.add(parameter_table(sized_headers, table_row), 5 + below, 0)
+    grid.add(parameter_table(sized_headers, table_row, reload_button), 5 + below, 0)
     grid.add(resets(note=reset_note), 3 + below, 0)
     frame_tab(page, "gridLayout_37", "frmRnDBox", "gridLayout_21", header, side, content,
               vertical_spacing=18)
