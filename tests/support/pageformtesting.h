@@ -132,16 +132,18 @@ inline void checkFormFullyTranslated(const FormFactory &create,
     QCoreApplication::installTranslator(&recording);
     retranslation(root.get());
     QCoreApplication::removeTranslator(&recording);
+    // The application looks up its layout direction; an empty text needs no translation.
     int lookups = 0;
     for (const auto &lookup : recording.lookups) {
-        if (lookup.first == QLatin1String("QGuiApplication"))
+        if (lookup.first == QLatin1String("QGuiApplication") || lookup.second.isEmpty())
             continue;
         ++lookups;
         QCOMPARE(lookup.first, root->objectName());
     }
     QVERIFY(lookups > 0);
     for (const auto &missing : recording.untranslated)
-        QVERIFY2(missing.first == QLatin1String("QGuiApplication"), qPrintable(missing.second));
+        QVERIFY2(missing.first == QLatin1String("QGuiApplication") || missing.second.isEmpty(),
+                 qPrintable(missing.second));
 }
 
 Q_DECLARE_METATYPE(FormFactory)

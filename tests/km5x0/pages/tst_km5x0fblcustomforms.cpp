@@ -517,21 +517,7 @@ void tst_KM5x0FBLCustomForms::nothingUntranslatedInGerman()
 {
     QFETCH(FormFactory, create);
     QFETCH(FormRetranslation, retranslation);
-    QTranslator german;
-    QVERIFY(german.load(QStringLiteral(KM5X0_CATALOGUE)));
-    RecordingTranslator recording(&german);
-    const std::unique_ptr<QWidget> root = create();
-    QCoreApplication::installTranslator(&recording);
-    retranslation(root.get());
-    QCoreApplication::removeTranslator(&recording);
-    for (const auto &lookup : recording.lookups) {
-        if (lookup.first != QLatin1String("QGuiApplication") && !lookup.second.isEmpty())
-            QCOMPARE(lookup.first, root->objectName());
-    }
-    for (const auto &missing : recording.untranslated) {
-        QVERIFY2(missing.first == QLatin1String("QGuiApplication") || missing.second.isEmpty(),
-                 qPrintable(missing.second));
-    }
+    checkFormFullyTranslated(create, retranslation, QStringLiteral(KM5X0_CATALOGUE));
 }
 
 QTEST_MAIN(tst_KM5x0FBLCustomForms)

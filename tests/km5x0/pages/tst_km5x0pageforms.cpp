@@ -498,23 +498,7 @@ void tst_KM5x0PageForms::nothingUntranslatedInGerman()
 {
     QFETCH(FormFactory, create);
     QFETCH(FormRetranslation, retranslation);
-    QTranslator german;
-    QVERIFY(german.load(QStringLiteral(KM5X0_CATALOGUE)));
-    RecordingTranslator recording(&german);
-    const std::unique_ptr<QWidget> root = create();
-    QCoreApplication::installTranslator(&recording);
-    retranslation(root.get());
-    QCoreApplication::removeTranslator(&recording);
-    int lookups = 0;
-    for (const auto &lookup : recording.lookups) {
-        if (lookup.first == QLatin1String("QGuiApplication"))
-            continue;
-        ++lookups;
-        QCOMPARE(lookup.first, root->objectName());
-    }
-    QVERIFY(lookups > 0);
-    for (const auto &missing : recording.untranslated)
-        QVERIFY2(missing.first == QLatin1String("QGuiApplication"), qPrintable(missing.second));
+    checkFormFullyTranslated(create, retranslation, QStringLiteral(KM5X0_CATALOGUE));
 }
 
 // The content list of the forms keeps its cache under the test's own home folder.
