@@ -156,24 +156,8 @@ void tst_KM5x0DriverConfigWidget::formHasItsObjects()
     QFETCH(QString, className);
     QFETCH(QString, english);
     QFETCH(QString, german);
-    QCOMPARE(page()->objectName(), QStringLiteral("KM5x0DriverCfgWidget"));
-    QObject *object = page()->findChild<QObject *>(name);
-    QVERIFY2(object, qPrintable(name));
-    QCOMPARE(QString::fromLatin1(object->metaObject()->className()), className);
-    if (english.isNull())
-        return;
-    QCOMPARE(object->property("text").toString(), english);
-
-    QTranslator catalogue;
-    QVERIFY(catalogue.load(QStringLiteral(KM5X0_CATALOGUE)));
-    QCoreApplication::installTranslator(&catalogue);
-    // The language change reaches the page through the event loop.
-    if (german.isNull())
-        QTRY_VERIFY(object->property("text").toString() != english);
-    else
-        QTRY_COMPARE(object->property("text").toString(), german);
-    QCoreApplication::removeTranslator(&catalogue);
-    QTRY_COMPARE(object->property("text").toString(), english);
+    checkFormObject(QStringLiteral("KM5x0DriverCfgWidget"), name, className, english, german,
+                    QStringLiteral(KM5X0_CATALOGUE));
 }
 
 void tst_KM5x0DriverConfigWidget::formHasItsLook()
@@ -201,11 +185,7 @@ void tst_KM5x0DriverConfigWidget::formHasItsLook()
 
 void tst_KM5x0DriverConfigWidget::freshDriverHasItsDefaults()
 {
-    page()->show();
-    QVERIFY(child<QAbstractButton>("rbConnectOnEveryPort")->isChecked());
-    QCOMPARE(child<QLineEdit>("edtDefaultDeviceName")->text(), QStringLiteral("KM5x0"));
-    QVERIFY(child<QCheckBox>("chkDefaultAutostore")->isChecked());
-    QCOMPARE(child<QSpinBox>("sbDefaultKeepAlive")->value(), 500);
+    checkFreshDefaults(QStringLiteral("KM5x0"));
 }
 
 // The host asks every driver to save, also those whose page the user never opened.
@@ -267,15 +247,9 @@ void tst_KM5x0DriverConfigWidget::keepAliveIsClamped()
     QCOMPARE(driver()->config().value("keepAlive", DeviceDefaults), QVariant(shown));
 }
 
-// The option carries no "useAll": the stored value is empty, which the scan reads as false.
 void tst_KM5x0DriverConfigWidget::onlySelectedPortsStoresAnEmptyValue()
 {
-    page()->show();
-    child<QAbstractButton>("rbConnectOnNoPort")->click();
-    QMetaObject::invokeMethod(driver(), "saveConfiguration");
-    const QVariant stored = driver()->config().value("connectAllPorts", DriverSettings);
-    QVERIFY(!stored.isValid());
-    QCOMPARE(stored.toBool(), false);
+    checkOnlySelectedPortsStoresAnEmptyValue();
 }
 
 SERIAL_TEST_MAIN(tst_KM5x0DriverConfigWidget)

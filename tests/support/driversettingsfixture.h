@@ -4,8 +4,11 @@
 #include <rotavisdriverconfig.h>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QVariantMap>
@@ -92,6 +95,16 @@ protected:
             QTRY_COMPARE(object->property("text").toString(), german);
         QCoreApplication::removeTranslator(&translator);
         QTRY_COMPARE(object->property("text").toString(), english);
+    }
+
+    // A fresh driver's page: every port used, the family's default name, autostore on, 500 ms.
+    void checkFreshDefaults(const QString &deviceName)
+    {
+        page()->show();
+        QVERIFY(child<QAbstractButton>("rbConnectOnEveryPort")->isChecked());
+        QCOMPARE(child<QLineEdit>("edtDefaultDeviceName")->text(), deviceName);
+        QVERIFY(child<QCheckBox>("chkDefaultAutostore")->isChecked());
+        QCOMPARE(child<QSpinBox>("sbDefaultKeepAlive")->value(), 500);
     }
 
     // The option without "useAll" stores an empty value, which the scan reads as false.

@@ -161,11 +161,7 @@ void tst_TyrlinDriverConfigWidget::formHasItsLook()
 
 void tst_TyrlinDriverConfigWidget::freshDriverHasItsDefaults()
 {
-    page()->show();
-    QVERIFY(child<QAbstractButton>("rbConnectOnEveryPort")->isChecked());
-    QCOMPARE(child<QLineEdit>("edtDefaultDeviceName")->text(), QStringLiteral("Tyrlin"));
-    QVERIFY(child<QCheckBox>("chkDefaultAutostore")->isChecked());
-    QCOMPARE(child<QSpinBox>("sbDefaultKeepAlive")->value(), 500);
+    checkFreshDefaults(QStringLiteral("Tyrlin"));
 }
 
 void tst_TyrlinDriverConfigWidget::storedSettingsAreShown()
