@@ -5,6 +5,7 @@
 
 #include <messagecapture.h>
 #include <serialtestmain.h>
+#include <pendingbarchecks.h>
 #include <setupunit.h>
 
 #include <QCheckBox>
@@ -27,27 +28,7 @@ SetupUnitKind firmwareLine(const QString &line)
             SetupUnitKind::maker<KM5x0_FBL_v4, KM5x0_FBL_v4_MainView>()};
 }
 
-// A change made as a page makes it, through the page base.
-void setValue(ZVDeviceView *view, quint16 address, int value)
-{
-    QVERIFY(QMetaObject::invokeMethod(view, "setValue", Q_ARG(quint16, address),
-                                      Q_ARG(int, value)));
-}
-
 constexpr quint16 TailServoPulse = 0x1064;
-
-QCheckBox *autostoreBox(const SetupUnit &unit)
-{
-    return unit.view->findChild<QCheckBox *>(QStringLiteral("chkSaveSettingsAutomatically"));
-}
-
-// The window shown with autostore switched off, as the user switches it.
-void showWithoutAutostore(SetupUnit &unit)
-{
-    unit.view->show();
-    if (autostoreBox(unit)->isChecked())
-        autostoreBox(unit)->click();
-}
 
 } // namespace
 
@@ -169,44 +150,15 @@ void tst_KM5x0FBLMainView::barFollowsThePendingChanges()
     QFETCH(QString, line);
     SetupUnit unit(firmwareLine(line));
     QVERIFY(unit.start());
-    showWithoutAutostore(unit);
-
-    auto *notice = unit.view->findChild<QFrame *>(QStringLiteral("frmUpdateNoticeBox"));
-    auto *count = unit.view->findChild<QLabel *>(QStringLiteral("lblPendingSettingsCount"));
-    QCheckBox *autostore = autostoreBox(unit);
-    auto *undo = unit.view->findChild<QPushButton *>(QStringLiteral("btnUndoPendingSettings"));
-    QVERIFY(!notice->isVisible());
-    QVERIFY(!autostore->isChecked());
-    QCOMPARE(count->text(), QStringLiteral("0"));
-
-    setValue(unit.view, TailServoPulse, 760);
-    setValue(unit.view, 0x1000, 2);
-    QCOMPARE(count->text(), QStringLiteral("2"));
-    undo->click();
-    QCOMPARE(count->text(), QStringLiteral("0"));
-    QCOMPARE(unit.current(TailServoPulse), unit.unitValue(TailServoPulse));
-    QCOMPARE(unit.writes(), 0);
+    PendingBar::checkCountAndUndo(unit, TailServoPulse, 760, 0x1000, 2);
+    QVERIFY(!unit.view->findChild<QFrame *>(QStringLiteral("frmUpdateNoticeBox"))->isVisible());
 }
 
 void tst_KM5x0FBLMainView::autostoreWritesWhatIsPending()
 {
     SetupUnit unit(firmwareLine(QStringLiteral("3.1")));
     QVERIFY(unit.start());
-    showWithoutAutostore(unit);
-    QCheckBox *autostore = autostoreBox(unit);
-    auto *save = unit.view->findChild<QPushButton *>(QStringLiteral("btnSavePendingSettings"));
-
-    setValue(unit.view, TailServoPulse, 760);
-    autostore->click();
-    QVERIFY(!save->isVisible());
-    QVERIFY(unit.device->config().value(QStringLiteral("autostore")).toBool());
-    QTRY_COMPARE_WITH_TIMEOUT(unit.unitValue(TailServoPulse), qint16(760), 5000);
-    QCOMPARE(unit.writes(), 1);
-
-    autostore->click();
-    QVERIFY(save->isVisible());
-    QVERIFY(!unit.device->config().value(QStringLiteral("autostore")).toBool());
-    QCOMPARE(unit.writes(), 1);
+    PendingBar::checkAutostoreWritesPending(unit, TailServoPulse, 760);
 }
 
 void tst_KM5x0FBLMainView::undefinedIndexIsLogged_data()
