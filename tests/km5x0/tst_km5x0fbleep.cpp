@@ -91,17 +91,7 @@ void tst_KM5x0FBLEEP::frameRateFollowsTheCenterPulse()
     QFETCH(int, frameRate);
     QFETCH(int, customFrameRate);
     QFETCH(int, pending);
-    SimulatedDevice sim(Layout.unit(unit));
-    QVERIFY(read(sim));
-    m_data->setAutostore(false);
-
-    QVERIFY(m_data->setValues(change));
-    QCOMPARE(m_data->entryById(FrameRate).value(ZVDataEntry::CurrentValue), frameRate);
-    QCOMPARE(m_data->entryById(FrameRateCustom).value(ZVDataEntry::CurrentValue),
-             customFrameRate);
-    QCOMPARE(m_data->pendingEntryCount(), pending);
-    // Consistent afterwards: another check changes nothing.
-    QVERIFY(!m_data->solveConstrains());
+    checkFrameRateRule<KM5x0FBLEEP>(Layout, unit, change, frameRate, customFrameRate, pending);
 }
 
 void tst_KM5x0FBLEEP::undoTakesBackChangeAndCorrection()

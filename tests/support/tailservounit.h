@@ -12,6 +12,7 @@
 
 #include <QMap>
 #include <QSignalSpy>
+#include <QTest>
 
 using TailServoValues = QMap<quint16, qint32>;
 
@@ -60,6 +61,25 @@ Parameters *readTailServoUnit(SimulatedDevice &sim, int timeout)
     QSignalSpy finished(data, &ZVData::dataUpdateFinished);
     sim.device->setData(data, Parameters::idMin, Parameters::idMax);
     return finished.wait(timeout) && data->isLoaded() ? data : nullptr;
+}
+
+// The rule on a unit holding the stored values: after the change the frame rate and custom rate
+// are these with this many entries pending, and another check changes nothing.
+template<class Parameters>
+void checkFrameRateRule(const TailServoLayout &layout, const TailServoValues &stored,
+                        const TailServoValues &change, int frameRate, int customFrameRate,
+                        int pending)
+{
+    SimulatedDevice sim(layout.unit(stored));
+    Parameters *data = readTailServoUnit<Parameters>(sim, 10000);
+    QVERIFY(data);
+    data->setAutostore(false);
+    QVERIFY(data->setValues(change));
+    QCOMPARE(data->entryById(layout.frameRate).value(ZVDataEntry::CurrentValue), frameRate);
+    QCOMPARE(data->entryById(layout.frameRateCustom).value(ZVDataEntry::CurrentValue),
+             customFrameRate);
+    QCOMPARE(data->pendingEntryCount(), pending);
+    QVERIFY(!data->solveConstrains());
 }
 
 #endif // TAILSERVOUNIT_H

@@ -100,16 +100,7 @@ void tst_TYv3EEP::frameRateFollowsTheCenterPulse()
     QFETCH(int, frameRate);
     QFETCH(int, customFrameRate);
     QFETCH(int, pending);
-    SimulatedDevice sim(Layout.unit(unit));
-    TYv3EEP *data = readTailServoUnit<TYv3EEP>(sim, 10000);
-    QVERIFY(data);
-    data->setAutostore(false);
-
-    QVERIFY(data->setValues(change));
-    QCOMPARE(data->entryById(FrameRate).value(ZVDataEntry::CurrentValue), frameRate);
-    QCOMPARE(data->entryById(FrameRateCustom).value(ZVDataEntry::CurrentValue), customFrameRate);
-    QCOMPARE(data->pendingEntryCount(), pending);
-    QVERIFY(!data->solveConstrains());
+    checkFrameRateRule<TYv3EEP>(Layout, unit, change, frameRate, customFrameRate, pending);
 }
 
 SERIAL_TEST_MAIN(tst_TYv3EEP)
