@@ -1,3 +1,4 @@
+#include "familyhost.h"
 #include "hoste2efixture.h"
 #include "hosttest.h"
 #include "pluginmanager.h"
@@ -17,9 +18,9 @@ const int ScanTimeout = 20000;
 
 } // namespace
 
-// The program with the KM5x0 plug-in in its driver folder: a unit in any state is listed under
+// The program with a family's plug-in in its driver folder: a unit in any state is listed under
 // the family's names.
-class tst_KM5x0Host : public QObject
+class tst_FamilyHost : public QObject
 {
     Q_OBJECT
 
@@ -32,19 +33,19 @@ private:
     HostE2eFixture m_host;
 };
 
-void tst_KM5x0Host::initTestCase()
+void tst_FamilyHost::initTestCase()
 {
     QLoggingCategory::setFilterRules(QStringLiteral("rotavis.scan.debug=true"));
     m_host.startOffline();
     QVERIFY(m_host.showWindow());
     QCOMPARE(m_host.pluginManager()->drivers().size(), 1);
-    QCOMPARE(m_host.pluginManager()->drivers().first()->name(), QStringLiteral("KM5x0"));
+    QCOMPARE(m_host.pluginManager()->drivers().first()->name(), familyHost().driverName);
 }
 
-void tst_KM5x0Host::everyKindIsListed()
+void tst_FamilyHost::everyKindIsListed()
 {
-    const QStringList kinds{"km5x0-bootloader", "km5x0-unsupported", "km5x0-fbl31",
-                            "km5x0-fbl40"};
+    const FamilyHost &family = familyHost();
+    const QStringList kinds = QStringList{family.recoveryKind} + family.applicationKinds;
     for (const QString &kind : kinds)
         QVERIFY(m_units.start(kind));
 
@@ -56,14 +57,16 @@ void tst_KM5x0Host::everyKindIsListed()
         listed.insert(device->description(), device->name());
     }
     QMap<QString, QString> expected;
-    expected.insert(QStringLiteral("KM5x0 on cu.rvsim-km5x0-bootloader"),
-                    QStringLiteral("KM5x0 Recovery"));
-    for (const QString &kind : kinds.mid(1))
-        expected.insert(QStringLiteral("KM5x0 on cu.rvsim-%1 - %2")
-                                .arg(kind, serialNumber(SimProfileLoader::load(kind))),
-                        QStringLiteral("KM5x0"));
+    expected.insert(
+            QStringLiteral("%1 on cu.rvsim-%2").arg(family.driverName, family.recoveryKind),
+            family.recoveryName);
+    for (const QString &kind : family.applicationKinds)
+        expected.insert(QStringLiteral("%1 on cu.rvsim-%2 - %3")
+                                .arg(family.driverName, kind,
+                                     serialNumber(SimProfileLoader::load(kind))),
+                        family.driverName);
     QCOMPARE(listed, expected);
 }
 
-HOST_TEST_MAIN(tst_KM5x0Host)
-#include "tst_km5x0host.moc"
+HOST_TEST_MAIN(tst_FamilyHost)
+#include "tst_familyhost.moc"
