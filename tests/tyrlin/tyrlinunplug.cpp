@@ -12,8 +12,7 @@ const FamilyUnplug &familyUnplug()
             [](ZVDevice *device) -> ZVDeviceView * {
                 return new TYPersonalizeView(device, nullptr);
             },
-            // The firmware 3.0 window has no setup page yet.
-            [](const QString &) { return false; },
+            [](const QString &kind) { return kind.startsWith(QLatin1String("tyrlin-fbl30")); },
             QStringLiteral("tyrlin-fbl30"),
             dkn::Tyrlin,
             QStringLiteral("Tyrlin FBL 3.0.11"),
@@ -33,7 +32,18 @@ const FamilyUnplug &familyUnplug()
                      UnplugPrompt::PictureTooLarge, true},
             },
             {},
-            {},
+            {
+                    {"3.0 update file dialog", "tyrlin-fbl30", "TYv3Device",
+                     UnplugPrompt::UpdateFileDialog, false},
+                    {"3.0 firmware confirmation", "tyrlin-fbl30", "TYv3Device",
+                     UnplugPrompt::FirmwareConfirmation, false},
+                    {"3.0 restore point refused while a change is pending", "tyrlin-fbl30",
+                     "TYv3Device", UnplugPrompt::RestorePointRefused, false},
+                    {"3.0 restore point load confirmation", "tyrlin-fbl30-12", "TYv3Device",
+                     UnplugPrompt::RestorePointLoad, false},
+                    {"3.0 restore point list menu", "tyrlin-fbl30", "TYv3Device",
+                     UnplugPrompt::ListMenu, true},
+            },
     };
     return family;
 }
