@@ -1,6 +1,7 @@
 #include "loadeddriver.h"
 #include "scriptedprompts.h"
 #include "serialtestmain.h"
+#include "multirotorunit.h"
 #include "typlussetupunit.h"
 #include "unplugging.h"
 
@@ -28,6 +29,18 @@ DKNetDataDescriptor firmwareItem()
 } // namespace
 
 Q_DECLARE_METATYPE(Prompt)
+
+namespace {
+
+// The unit of a row: a generation of the FBL pages, or the multirotor line (-1).
+std::unique_ptr<SetupUnit> setupUnit(int generation)
+{
+    if (generation < 0)
+        return std::make_unique<SetupUnit>(multirotor());
+    return std::make_unique<TYPlusSetupUnit>(Generation(generation));
+}
+
+} // namespace
 
 // A Tyrlin Plus unit pulled while one of its pages' prompts is open: the device is ejected,
 // outlives the page's code after the prompt, and then goes with its pages.
@@ -63,6 +76,10 @@ void tst_TYPlusUnplug::unplugWhilePrompting_data()
             << int(Generation::FBLv32) << Prompt::PictureFileDialog << true;
     QTest::newRow("FBL 4.0 firmware confirmation")
             << int(Generation::FBLv40) << Prompt::FirmwareConfirmation << false;
+    QTest::newRow("multirotor firmware confirmation") << -1 << Prompt::FirmwareConfirmation
+                                                      << false;
+    QTest::newRow("multirotor personalisation picture dialog")
+            << -1 << Prompt::PictureFileDialog << true;
 }
 
 void tst_TYPlusUnplug::unplugWhilePrompting()
@@ -70,7 +87,8 @@ void tst_TYPlusUnplug::unplugWhilePrompting()
     QFETCH(int, generation);
     QFETCH(Prompt, prompt);
     QFETCH(bool, keepAliveRuns);
-    TYPlusSetupUnit unit{Generation(generation)};
+    const std::unique_ptr<SetupUnit> owned = setupUnit(generation);
+    SetupUnit &unit = *owned;
     QVERIFY(unit.open());
     const QPointer<ZVDevice> device(unit.device);
     const QPointer<QWidget> page(unit.page());
