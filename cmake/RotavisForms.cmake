@@ -5,8 +5,9 @@
 # pointers and the two functions declared, not the functions' bodies, which for a large
 # form are thousands of lines. The whole uic output stays off every include path.
 #
-# The bodies are straight-line calls that run once per page shown: they are compiled
-# without optimisation, which costs seconds instead of minutes on a large form.
+# The bodies are straight-line calls that run once per page shown: the library is compiled
+# without optimisation (ROTAVIS_UNOPTIMISED_OPTIONS), which costs seconds instead of minutes
+# on a large form.
 set(ROTAVIS_SPLIT_FORM "${CMAKE_CURRENT_LIST_DIR}/split-form.py")
 
 function(rotavis_add_form_library name)
@@ -29,10 +30,6 @@ function(rotavis_add_form_library name)
             DEPENDS "${ui_file}" "${ROTAVIS_SPLIT_FORM}"
             COMMENT "Generating form ${form_name}"
             VERBATIM)
-        # The optimisation level is part of a precompiled header's identity: these files go without.
-        set_source_files_properties("${form_source}" PROPERTIES
-            COMPILE_OPTIONS "-O0"
-            SKIP_PRECOMPILE_HEADERS ON)
         list(APPEND generated "${form_header}" "${form_source}")
     endforeach()
 
@@ -42,6 +39,7 @@ function(rotavis_add_form_library name)
         POSITION_INDEPENDENT_CODE ON
         CXX_VISIBILITY_PRESET hidden
         VISIBILITY_INLINES_HIDDEN ON)
+    target_compile_options(${name} PRIVATE ${ROTAVIS_UNOPTIMISED_OPTIONS})
     target_include_directories(${name} PUBLIC "${include_dir}")
     target_link_libraries(${name} PUBLIC Qt5::Widgets ${ARG_LIBRARIES})
 endfunction()

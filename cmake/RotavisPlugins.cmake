@@ -2,8 +2,8 @@
 #                           [TRANSLATIONS <ts files>...] [TRANSLATIONS_PREFIX <prefix>]
 #                           [OUTPUT_DIRECTORY <dir>])
 #
-# A device plug-in: a module in PlugIns/drivers/ (or <dir>, for test plug-ins
-# two folders below the build root) that finds the project's libraries through
+# A device plug-in: a module in PlugIns/drivers/, part of the target "application" (or in
+# <dir>, for test plug-ins two folders below the build root) that finds the project's libraries through
 # its RPATH. Its symbols stay hidden, because several plug-ins carry classes of
 # the same name. The translations are compiled into its resources as
 # :/<prefix>/translations/<ts file name>.qm, the prefix being the plug-in's name unless given.
@@ -13,10 +13,11 @@ function(rotavis_add_device_plugin name)
     if(NOT ARG_TRANSLATIONS_PREFIX)
         set(ARG_TRANSLATIONS_PREFIX "${name}")
     endif()
+    add_library(${name} MODULE ${ARG_SOURCES})
     if(NOT ARG_OUTPUT_DIRECTORY)
         set(ARG_OUTPUT_DIRECTORY "${ROTAVIS_DRIVER_DIR}")
+        add_dependencies(application ${name})
     endif()
-    add_library(${name} MODULE ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
     set_target_properties(${name} PROPERTIES
         LIBRARY_OUTPUT_DIRECTORY "${ARG_OUTPUT_DIRECTORY}"
@@ -49,6 +50,7 @@ endfunction()
 function(rotavis_add_designer_collection name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
     add_library(${name} MODULE ${ARG_SOURCES})
+    add_dependencies(application ${name})
     target_link_libraries(${name} PRIVATE DesignerWidgetPlugin ${ARG_LIBRARIES})
     set_target_properties(${name} PROPERTIES
         LIBRARY_OUTPUT_DIRECTORY "${ROTAVIS_DESIGNER_DIR}"

@@ -3,15 +3,27 @@
 #
 # One QtTest executable, registered with CTest under its area label. Test
 # programs live in tests/ of the build tree and find the project's libraries
-# through their RPATH. With FUNCTIONS the CTest entry runs only those test
-# functions; rotavis_add_test_run registers more entries of the same program.
+# through their RPATH. In a folder with a test program (rotavis_add_test_program), a
+# test whose only source file is its tst_*.cpp joins that program instead, and its
+# libraries are linked to the program. With FUNCTIONS the CTest entry runs only those
+# test functions; rotavis_add_test_run registers more entries of the same test.
 function(rotavis_add_test name)
     cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "LABELS;SOURCES;LIBRARIES;FUNCTIONS" ${ARGN})
-    add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBRARIES})
-    set_target_properties(${name} PROPERTIES
-        RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests"
-        INSTALL_RPATH "$ORIGIN/../lib")
+    get_property(program DIRECTORY PROPERTY ROTAVIS_TEST_PROGRAM)
+    set(sources ${ARG_SOURCES})
+    list(FILTER sources INCLUDE REGEX "\\.cpp$")
+    if(program AND sources MATCHES "^tst_[^;/]*\\.cpp$")
+        set(headers ${ARG_SOURCES})
+        list(REMOVE_ITEM headers ${sources})
+        _rotavis_add_to_test_program(${program} ${name} ${sources} ${headers})
+        target_link_libraries(${program} PRIVATE ${ARG_LIBRARIES})
+    else()
+        add_executable(${name} ${ARG_SOURCES})
+        target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBRARIES})
+        set_target_properties(${name} PROPERTIES
+            RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests"
+            INSTALL_RPATH "$ORIGIN/../lib")
+    endif()
     rotavis_add_test_run(${name} PROGRAM ${name} LABEL ${ARG_LABEL} LABELS ${ARG_LABELS}
         TIMEOUT "${ARG_TIMEOUT}" FUNCTIONS ${ARG_FUNCTIONS})
 endfunction()
@@ -19,11 +31,16 @@ endfunction()
 # rotavis_add_test_run(<name> PROGRAM <test program> LABEL <area> [LABELS <extra>...]
 #                      [FUNCTIONS <test functions>...])
 #
-# A CTest entry that runs a test program built by rotavis_add_test, or some of
-# its test functions, so that a long program's parts run side by side.
+# A CTest entry that runs a test built by rotavis_add_test, or some of its test
+# functions, so that a long test's parts run side by side.
 function(rotavis_add_test_run name)
     cmake_parse_arguments(ARG "" "PROGRAM;LABEL;TIMEOUT" "LABELS;FUNCTIONS" ${ARGN})
-    add_test(NAME ${name} COMMAND ${ARG_PROGRAM} ${ARG_FUNCTIONS})
+    get_property(program GLOBAL PROPERTY ROTAVIS_PROGRAM_OF_${ARG_PROGRAM})
+    if(program)
+        add_test(NAME ${name} COMMAND ${program} ${ARG_PROGRAM} ${ARG_FUNCTIONS})
+    else()
+        add_test(NAME ${name} COMMAND ${ARG_PROGRAM} ${ARG_FUNCTIONS})
+    endif()
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
