@@ -130,6 +130,16 @@ QList<QByteArray> SimulatedUnit::requestData(quint8 command) const
     return data;
 }
 
+QList<quint8> SimulatedUnit::commandsFrom(quint8 command) const
+{
+    QList<quint8> commands;
+    for (const SimRequest &request : requests()) {
+        if (!commands.isEmpty() || request.frame.command == command)
+            commands << request.frame.command;
+    }
+    return commands;
+}
+
 void SimulatedUnit::clearRequests()
 {
     QMutexLocker lock(&d->mutex);

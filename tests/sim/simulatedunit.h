@@ -47,6 +47,11 @@ public:
     int requestCount() const;
     // The data of the requests with this command, in the order they came.
     QList<QByteArray> requestData(quint8 command) const;
+    // The commands of the requests from the first one with this command on, in the order they
+    // came. A test that clears the log and then acts reads what its action started here: a poll
+    // that went out as the action began, or the repeat of a request sent before the clear, can
+    // still be logged after it.
+    QList<quint8> commandsFrom(quint8 command) const;
     void clearRequests();
 
     SimUnitState::Mode mode() const;

@@ -296,15 +296,16 @@ void tst_FamilySetupPagesE2e::unitLostDuringAWrite()
     QVERIFY(unit.click("rbSetupSwashFrequ2"));
 
     // Unplugged when the write arrives, or silent from it on, keep-alive included: the save
-    // sends the write before the event loop runs the next keep-alive.
+    // sends the write before the event loop runs the next keep-alive, so it is logged by the
+    // time the click returns (not always first: a keep-alive repeated before the clear can
+    // still be logged after it).
     if (unplugged)
         unit.unit->addFault(SimFault(SimFault::Unplug).onCommand(SimAppCommand::WriteWorking));
     else
         unit.unit->addFault(SimFault(SimFault::NoAnswer).times(-1));
     unit.unit->clearRequests();
     unit.view->findChild<QPushButton *>(QStringLiteral("btnSavePendingSettings"))->click();
-    QVERIFY(!unit.unit->requests().isEmpty());
-    QCOMPARE(unit.unit->requests().first().frame.command, quint8(SimAppCommand::WriteWorking));
+    QVERIFY(!unit.unit->requestData(SimAppCommand::WriteWorking).isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 15000);
     QTRY_VERIFY_WITH_TIMEOUT(device.isNull(), 10000);
     QTRY_VERIFY(window.isNull());

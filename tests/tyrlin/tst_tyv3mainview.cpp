@@ -217,9 +217,11 @@ void tst_TYv3MainView::keepAliveIsTheHandshake()
     SetupUnit unit(firmware(QStringLiteral("tyrlin-fbl30")));
     QVERIFY(unit.start());
     unit.sim->clearRequests();
-    QTRY_VERIFY_WITH_TIMEOUT(unit.sim->requestCount() >= 3, 5000);
-    for (const SimRequest &request : unit.sim->requests())
-        QCOMPARE(int(request.frame.command), HandshakeCommand);
+    // From the first handshake on: the repeat of a read sent before the clear can still be
+    // logged after it.
+    QTRY_VERIFY_WITH_TIMEOUT(unit.sim->commandsFrom(HandshakeCommand).size() >= 3, 5000);
+    const QList<quint8> keptAlive = unit.sim->commandsFrom(HandshakeCommand);
+    QCOMPARE(keptAlive.count(HandshakeCommand), keptAlive.size());
 }
 
 void tst_TYv3MainView::barFollowsThePendingChanges()

@@ -119,7 +119,6 @@ void tst_TYPlusFBLv50FftStream::accZShowsItsSpectrumUntilStop()
     QVERIFY(accZ->isChecked());
     QVERIFY(!showsASpectrum(spectrum));
 
-    // The keep-alive polls in this thread: none is under way while the test runs.
     m_unit->clearRequests();
     start->click();
     QCOMPARE(start->text(), QStringLiteral("Stop"));
@@ -128,8 +127,12 @@ void tst_TYPlusFBLv50FftStream::accZShowsItsSpectrumUntilStop()
     // The simulated sensor n shakes at n + 1 periods per frame of 128 samples.
     QCOMPARE(spectrum->samplingInterval(), 128);
     QCOMPARE(peakBin(spectrum), 6);
+    // From the first spectrum request on, nothing else is asked for: a status poll sent before
+    // the clear can still be logged after it.
+    const QList<quint8> streaming = m_unit->commandsFrom(SimAppCommand::Spectrum);
+    QVERIFY(!streaming.isEmpty());
+    QCOMPARE(streaming.count(SimAppCommand::Spectrum), streaming.size());
     const QList<QByteArray> spectra = m_unit->requestData(SimAppCommand::Spectrum);
-    QCOMPARE(spectra.size(), m_unit->requestCount());
     QVERIFY(std::all_of(spectra.cbegin(), spectra.cend(),
                         [](const QByteArray &data) { return data == hex("05"); }));
 
@@ -137,8 +140,10 @@ void tst_TYPlusFBLv50FftStream::accZShowsItsSpectrumUntilStop()
     QCOMPARE(start->text(), QStringLiteral("Activate"));
     QVERIFY(accZ->isEnabled());
     m_unit->clearRequests();
+    // Status polls again, and no spectrum request after the first of them: one still on its way
+    // at the click may be logged after the clear.
     QTRY_VERIFY(m_unit->requestData(SimAppCommand::Menu).count(StatusPoll) >= 3);
-    QVERIFY(m_unit->requestData(SimAppCommand::Spectrum).isEmpty());
+    QVERIFY(!m_unit->commandsFrom(SimAppCommand::Menu).contains(SimAppCommand::Spectrum));
 }
 
 void tst_TYPlusFBLv50FftStream::badPacketsFromTheUnitAreDropped()
@@ -187,7 +192,7 @@ void tst_TYPlusFBLv50FftStream::languageChangeLeavesTheAnalysisRunning()
     QCOMPARE(start->text(), QStringLiteral("Aktivieren"));
     m_unit->clearRequests();
     QTRY_VERIFY(m_unit->requestData(SimAppCommand::Menu).count(StatusPoll) >= 2);
-    QVERIFY(m_unit->requestData(SimAppCommand::Spectrum).isEmpty());
+    QVERIFY(!m_unit->commandsFrom(SimAppCommand::Menu).contains(SimAppCommand::Spectrum));
     QCoreApplication::removeTranslator(&german);
 }
 

@@ -60,18 +60,22 @@ void tst_KM5x1FBLv50ToolsE2E::fftOfAccZ()
     m_fbl50->unit->clearRequests();
     QVERIFY(m_fbl50->click("pb_startFft"));
     QCOMPARE(start->text(), QStringLiteral("Stop"));
-    QTRY_VERIFY(m_fbl50->unit->requestData(SimAppCommand::Spectrum).size() >= 3);
-    // The spectrum of sensor 5 is asked for, and nothing else while it streams.
+    // The spectrum of sensor 5 is asked for, and nothing else while it streams; read from the
+    // first spectrum request on, as a status poll due when the click came goes out before it.
+    QTRY_VERIFY(m_fbl50->unit->commandsFrom(SimAppCommand::Spectrum).size() >= 3);
+    const QList<quint8> streaming = m_fbl50->unit->commandsFrom(SimAppCommand::Spectrum);
+    QCOMPARE(streaming.count(SimAppCommand::Spectrum), streaming.size());
     const QList<QByteArray> spectra = m_fbl50->unit->requestData(SimAppCommand::Spectrum);
     QVERIFY(std::all_of(spectra.cbegin(), spectra.cend(),
                         [](const QByteArray &data) { return data == QByteArray(1, '\x05'); }));
-    QVERIFY(m_fbl50->unit->requestData(SimAppCommand::Menu).isEmpty());
 
     QVERIFY(m_fbl50->click("pb_startFft"));
     QCOMPARE(start->text(), QStringLiteral("Activate"));
     m_fbl50->unit->clearRequests();
-    QTRY_VERIFY(m_fbl50->unit->requestData(SimAppCommand::Menu).size() >= 2);
-    QVERIFY(m_fbl50->unit->requestData(SimAppCommand::Spectrum).isEmpty());
+    // Status polls again, and no spectrum request after the first of them: one still on its way
+    // at the click may be logged after the clear.
+    QTRY_VERIFY(m_fbl50->unit->commandsFrom(SimAppCommand::Menu).count(SimAppCommand::Menu) >= 2);
+    QVERIFY(!m_fbl50->unit->commandsFrom(SimAppCommand::Menu).contains(SimAppCommand::Spectrum));
 }
 
 void tst_KM5x1FBLv50ToolsE2E::restorePoint()
