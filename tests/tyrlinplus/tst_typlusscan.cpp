@@ -67,6 +67,7 @@ private slots:
 
     void driverNamesItselfAndItsCatalogues();
     void pluginCarriesItsCatalogueOnce();
+    void pluginCarriesTheMultirotorLine();
     void firmwareGivesItsDeviceClass_data();
     void firmwareGivesItsDeviceClass();
     void unitIsListedAndReadWithItsParameterNames_data();
@@ -138,6 +139,18 @@ void tst_TYPlusScan::pluginCarriesItsCatalogueOnce()
     QCOMPARE(catalogues, QStringList(":/TYPlus/translations/tyrlinplus_de.qm"));
 }
 
+// Nothing in the plug-in creates the multirotor device, yet the plug-in carries it with its
+// pages, as their class names show.
+void tst_TYPlusScan::pluginCarriesTheMultirotorLine()
+{
+    QFile plugin(QStringLiteral(TYPLUS_PLUGIN));
+    QVERIFY(plugin.open(QIODevice::ReadOnly));
+    const QByteArray binary = plugin.readAll();
+    for (const char *className : {"TYPlusMRv01", "TYPlusMRv01MainView",
+                                  "TYPlusMRv01EasySetupView", "TYPlusMRCustomCopterTypeView"})
+        QVERIFY2(binary.contains(QByteArray(className) + '\0'), className);
+}
+
 void tst_TYPlusScan::firmwareGivesItsDeviceClass_data()
 {
     QTest::addColumn<SimProfile>("unit");
@@ -157,6 +170,9 @@ void tst_TYPlusScan::firmwareGivesItsDeviceClass_data()
     QTest::newRow("5.0.17") << profile(fbl50, firmware(5, 0, 17)) << "TYPlusFBLv50";
     QTest::newRow("5.1.0") << profile(fbl50, firmware(5, 1, 0)) << "TYPlusCompatibility";
     QTest::newRow("6.0.0") << profile(fbl50, firmware(6, 0, 0)) << "TYPlusCompatibility";
+    // The multirotor line has no probe in the scan.
+    QTest::newRow("multirotor 0.1.5")
+            << profile(QStringLiteral("tyrlinplus-mr01")) << "TYPlusCompatibility";
     QTest::newRow("5.0.0 on hardware 3") << profile(fbl50, firmware(5, 0, 0, 3)) << QString();
     QTest::newRow("4.0.0 on hardware 1") << profile(fbl42, firmware(4, 0, 0, 1)) << QString();
     QTest::newRow("bootloader of hardware 2")
