@@ -201,21 +201,24 @@ void tst_TYPlusScan::unitIsListedAndReadWithItsParameterNames_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("parameters");
+    QTest::addColumn<int>("unnamed");
     QTest::addColumn<QString>("someName");
 
-    QTest::newRow("FBL 3.2") << "tyrlinplus-fbl32" << 147 << "TailServo_FrequencyID";
-    QTest::newRow("FBL 4.0") << "tyrlinplus-fbl40" << 147 << "Poti1_Parameter";
-    QTest::newRow("FBL 4.1") << "tyrlinplus-fbl41" << 147 << "ControlBehaviour_ID";
-    QTest::newRow("FBL 4.2") << "tyrlinplus-fbl42" << 147 << "TailDynamic_";
-    QTest::newRow("FBL 5.0") << "tyrlinplus-fbl50" << 189 << "AttitudeBoostPitch_Fm3";
-    QTest::newRow("unsupported firmware") << "tyrlinplus-unsupported" << 0 << QString();
-    QTest::newRow("recovery") << "tyrlinplus-recovery" << 0 << QString();
+    QTest::newRow("FBL 3.2") << "tyrlinplus-fbl32" << 147 << 0 << "TailServo_FrequencyID";
+    QTest::newRow("FBL 4.0") << "tyrlinplus-fbl40" << 147 << 0 << "Poti1_Parameter";
+    QTest::newRow("FBL 4.1") << "tyrlinplus-fbl41" << 147 << 0 << "ControlBehaviour_ID";
+    QTest::newRow("FBL 4.2") << "tyrlinplus-fbl42" << 147 << 0 << "TailDynamic_";
+    // The unit holds the 189 ids the name table names and 1111, which it leaves unnamed.
+    QTest::newRow("FBL 5.0") << "tyrlinplus-fbl50" << 190 << 1 << "AttitudeBoostPitch_Fm3";
+    QTest::newRow("unsupported firmware") << "tyrlinplus-unsupported" << 0 << 0 << QString();
+    QTest::newRow("recovery") << "tyrlinplus-recovery" << 0 << 0 << QString();
 }
 
 void tst_TYPlusScan::unitIsListedAndReadWithItsParameterNames()
 {
     QFETCH(QString, kind);
     QFETCH(int, parameters);
+    QFETCH(int, unnamed);
     QFETCH(QString, someName);
     const SimProfile unit = profile(kind);
     QVERIFY(startUnit(unit));
@@ -238,7 +241,7 @@ void tst_TYPlusScan::unitIsListedAndReadWithItsParameterNames()
     const QStringList names = parameterNames(device);
     QCOMPARE(names.size(), parameters);
     QVERIFY(names.contains(someName));
-    QVERIFY(!names.contains(QString()));
+    QCOMPARE(names.count(QString()), unnamed);
 }
 
 void tst_TYPlusScan::ownAddressesAreReadFromWhereTheUnitKeepsThem()
