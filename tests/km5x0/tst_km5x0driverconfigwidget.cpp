@@ -1,5 +1,6 @@
 #include "serialtestmain.h"
 #include <driversettingsfixture.h>
+#include <logochecks.h>
 
 #include <km5x0driver.h>
 #include <km5x0driverconfigwidget.h>
@@ -52,6 +53,7 @@ private slots:
     void formHasItsObjects_data();
     void formHasItsObjects();
     void formHasItsLook();
+    void headerShowsTheLogoWhole();
     void freshDriverHasItsDefaults();
     void acceptingUnshownKeepsTheSettings();
     void portList_data();
@@ -172,7 +174,6 @@ void tst_KM5x0DriverConfigWidget::formHasItsLook()
     QCOMPARE(child<QAbstractButton>("rbConnectOnEveryPort")->property("useAll"), QVariant(true));
     QVERIFY(!child<QAbstractButton>("rbConnectOnNoPort")->property("useAll").isValid());
     QVERIFY(!child<QLabel>("label_34")->pixmap(Qt::ReturnByValue).isNull());
-    QCOMPARE(child<QLabel>("label_34")->maximumSize(), QSize(24, 24));
     QVERIFY(!child<QLabel>("label_5")->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(child<QLabel>("label_5")->maximumWidth(), 100);
     QCOMPARE(child<QLabel>("label_16")->styleSheet(), QStringLiteral("color: rgb(255, 255, 255);"));
@@ -181,6 +182,12 @@ void tst_KM5x0DriverConfigWidget::formHasItsLook()
              QStringLiteral("#frmConfigurationContent\n{\nbackground-color: rgb(224, 224, "
                             "224);\nborder-radius: 10px;\n}"));
     QVERIFY(child<QLabel>("label_9")->font().bold());
+}
+
+// The family's logo in the header at its own size, not squeezed into a square.
+void tst_KM5x0DriverConfigWidget::headerShowsTheLogoWhole()
+{
+    verifyLogoShownWhole(page(), QStringLiteral(":/KM5x0/Resources/png/small/harlok.png"));
 }
 
 void tst_KM5x0DriverConfigWidget::freshDriverHasItsDefaults()

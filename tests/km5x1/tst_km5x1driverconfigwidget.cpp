@@ -1,5 +1,6 @@
 #include "serialtestmain.h"
 #include <driversettingsfixture.h>
+#include <logochecks.h>
 
 #include <km5x1driver.h>
 #include <km5x1driverconfigwidget.h>
@@ -35,6 +36,7 @@ private slots:
     void formHasItsObjects_data();
     void formHasItsObjects();
     void formHasItsLook();
+    void headerShowsTheLogoWhole();
     void freshDriverHasItsDefaults();
     void pageNeverShownSavesNothingBlank();
     void storedKeepAliveBelowTheRangeShowsAndSavesTheMinimum();
@@ -163,6 +165,12 @@ void tst_KM5x1DriverConfigWidget::formHasItsLook()
             "10px;");
     for (const char *name : {"label", "label_11", "label_13", "label_4"})
         QCOMPARE(child<QLabel>(name)->styleSheet(), header);
+}
+
+// The family's logo in the header at its own size, not squeezed into a square.
+void tst_KM5x1DriverConfigWidget::headerShowsTheLogoWhole()
+{
+    verifyLogoShownWhole(page(), QStringLiteral(":/KM5x1/Resources/png/small/harlok.png"));
 }
 
 void tst_KM5x1DriverConfigWidget::freshDriverHasItsDefaults()

@@ -1,5 +1,6 @@
 #include "serialtestmain.h"
 #include <driversettingsfixture.h>
+#include <logochecks.h>
 
 #include <driverconfigurationwidget.h>
 #include <tyrlindriver.h>
@@ -37,6 +38,7 @@ private slots:
     void formHasItsObjects_data();
     void formHasItsObjects();
     void formHasItsLook();
+    void headerShowsTheLogoWhole();
     void freshDriverHasItsDefaults();
     void storedSettingsAreShown();
     void acceptingUnshownKeepsTheSettings();
@@ -157,6 +159,12 @@ void tst_TyrlinDriverConfigWidget::formHasItsLook()
     QCOMPARE(child<QWidget>("frmConfigurationContent")->styleSheet(),
              QStringLiteral("#frmConfigurationContent\n{\nbackground-color: rgb(224, 224, "
                             "224);\nborder-radius: 10px;\n}"));
+}
+
+// The family's logo in the header at its own size, not squeezed into a square.
+void tst_TyrlinDriverConfigWidget::headerShowsTheLogoWhole()
+{
+    verifyLogoShownWhole(page(), QStringLiteral(":/Tyrlin/Resources/png/small/zorvan.png"));
 }
 
 void tst_TyrlinDriverConfigWidget::freshDriverHasItsDefaults()

@@ -136,10 +136,10 @@ void tst_TYv3SetupForm::textsInBothLanguages_data()
         QStringLiteral("  us"));
     row("zizezod link", "lblParameterOverviewFCustom", "text",
         QStringLiteral("<a href=\"customZizeZod\">Custom</A>"),
-        QStringLiteral("<a href=\"customZizeZod\">Benutzerdefiniert</A>"));
+        QStringLiteral("<a href=\"customZizeZod\">Eigene</A>"));
     row("behaviour link", "lblParameterOverviewBCustom", "text",
         QStringLiteral("<a href=\"customControlBehave\">Custom</A>"),
-        QStringLiteral("<a href=\"customControlBehave\">Benutzerdefiniert</A>"));
+        QStringLiteral("<a href=\"customControlBehave\">Eigene</A>"));
     row("backup button", "btnBackupRestoreCreateRestorepoint", "text",
         QStringLiteral("Create new Restore Point"),
         QStringLiteral("Neuen Wiederherstellungspunkt erstellen"));

@@ -1,5 +1,6 @@
 #include "serialtestmain.h"
 #include <driversettingsfixture.h>
+#include <logochecks.h>
 
 #include <typlusdriver.h>
 #include <typlusdriverconfigwidget.h>
@@ -67,6 +68,7 @@ private slots:
     void formHasItsObjects();
     void formHasItsProperties_data();
     void formHasItsProperties();
+    void headerShowsTheLogoWhole();
     void freshDriverHasItsDefaults();
     void acceptingWithoutShowingKeepsTheSettings();
     void shownPageShowsTheStoredSettings();
@@ -206,10 +208,6 @@ void tst_TYPlusDriverConfigWidget::formHasItsProperties_data()
                                << QVariant(QSize(768, 956));
     QTest::newRow("no window title")
             << "TYPlusDriverCfgWidget" << QByteArray("windowTitle") << QVariant(QString());
-    QTest::newRow("small picture size")
-            << "label_34" << QByteArray("maximumSize") << QVariant(QSize(24, 24));
-    QTest::newRow("small picture scaled")
-            << "label_34" << QByteArray("scaledContents") << QVariant(true);
     QTest::newRow("title grows") << "label_16" << QByteArray("fontPointSizeIncrement")
                                  << QVariant(4);
     QTest::newRow("title indent") << "label_16" << QByteArray("indent") << QVariant(5);
@@ -263,6 +261,12 @@ void tst_TYPlusDriverConfigWidget::formHasItsObjects()
     QVERIFY(object->inherits(qPrintable(className)));
     if (!text.isEmpty())
         QCOMPARE(object->property("text").toString(), text);
+}
+
+// The family's logo in the header at its own size, not squeezed into a square.
+void tst_TYPlusDriverConfigWidget::headerShowsTheLogoWhole()
+{
+    verifyLogoShownWhole(page(), QStringLiteral(":/TYPlus/Resources/png/small/zorvan.png"));
 }
 
 void tst_TYPlusDriverConfigWidget::freshDriverHasItsDefaults()

@@ -5,6 +5,7 @@
 
 #include <typlusfblv50easysetupview.h>
 #include <zvdata.h>
+#include <zvmessageview.h>
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -92,6 +93,19 @@ QStringList menuRequests(const QList<SimRequest> &requests, char code)
     return found;
 }
 
+// The unit with some functions skipped, as parameter 2500 holds them, and a receiver type.
+Fbl50Unit::ProfileEdit functionsSkipped(int skipped, int receiverType = 4)
+{
+    return [=](SimProfile &profile) {
+        for (SimParameter &parameter : profile.application->parameters) {
+            if (parameter.id == 2500)
+                parameter.value = skipped;
+            else if (parameter.id == 2000)
+                parameter.value = receiverType;
+        }
+    };
+}
+
 int writeRequests(const QList<SimRequest> &requests)
 {
     return int(std::count_if(requests.cbegin(), requests.cend(), [](const SimRequest &request) {
@@ -145,6 +159,8 @@ private slots:
     void bankSwitchingState();
     void bankSwitchSlotSetsTheTabsAlone();
     void bankSwitchButtonTogglesOneBit();
+    void bankSwitchButtonWaitsOutAFailedWriteUntilUndone();
+    void bankSwitchButtonComesBackWithAStandardReceiver();
     void presetIsWrittenAtOnce();
     void adjustStepOpensAndLeavesThePitchPoint();
     void refusedPitchPointLeavesRowMAsItWas();
@@ -507,12 +523,7 @@ void tst_TYPlusFBLv50Banks::bankSwitchSlotSetsTheTabsAlone()
 // switching on with one write and waits for the unit's answer.
 void tst_TYPlusFBLv50Banks::bankSwitchButtonTogglesOneBit()
 {
-    std::unique_ptr<Fbl50Unit> unit = unitWithSetupPage([](SimProfile &profile) {
-        for (SimParameter &parameter : profile.application->parameters) {
-            if (parameter.id == 2500)
-                parameter.value = 0x09;
-        }
-    });
+    std::unique_ptr<Fbl50Unit> unit = unitWithSetupPage(functionsSkipped(0x09));
     QVERIFY(unit->start());
     QWidget *setupPage = unit->mainView();
     unit->device()->findChild<ZVData *>()->setAutostore(true);
@@ -537,6 +548,58 @@ void tst_TYPlusFBLv50Banks::bankSwitchButtonTogglesOneBit()
     });
     QCOMPARE(stored, quint16(0x0D));
     QCOMPARE(writeRequests(unit->sim().requests()), 1);
+}
+
+// The unit does not answer the write: the button stays disabled while the change is pending,
+// and comes back when the user undoes the change, with the bank as the unit holds it.
+void tst_TYPlusFBLv50Banks::bankSwitchButtonWaitsOutAFailedWriteUntilUndone()
+{
+    std::unique_ptr<Fbl50Unit> unit = unitWithSetupPage(functionsSkipped(0x09));
+    QVERIFY(unit->start());
+    QWidget *setupPage = unit->mainView();
+    auto *data = unit->device()->findChild<ZVData *>();
+    data->setAutostore(true);
+    auto *button = setupPage->findChild<QPushButton *>(QStringLiteral("pb_activateBankSwitch"));
+    unit->sim().addFault(
+            SimFault(SimFault::NoAnswer).onCommand(SimAppCommand::WriteWorking).times(-1));
+
+    button->click();
+    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<ZVMessageView *>(unit->device()->currentWidget()), 10000);
+    QCOMPARE(qobject_cast<ZVMessageView *>(unit->device()->currentWidget())->type(),
+             ZVMessageView::Error);
+    QCOMPARE(data->entryById(2500).value(ZVDataEntry::CurrentValue), 0x0D);
+    QVERIFY(!button->isEnabled());
+
+    data->undoPendingEntries();
+    QVERIFY(button->isEnabled());
+    QCOMPARE(button->text(), QStringLiteral("Activate"));
+    verifyLooks(setupPage,
+                {"frm_paramsBank2NotAccessible:shown", "frmParameterOverviewContent_3:disabled"});
+    QCOMPARE(data->pendingEntryCount(), 0);
+    quint16 stored = 0;
+    unit->sim().withState([&](SimUnitState &state) { stored = state.parameters().value(2500); });
+    QCOMPARE(stored, quint16(0x09));
+}
+
+// With a standard receiver the page shows nothing of the written value, yet the button that
+// waited for it comes back.
+void tst_TYPlusFBLv50Banks::bankSwitchButtonComesBackWithAStandardReceiver()
+{
+    std::unique_ptr<Fbl50Unit> unit = unitWithSetupPage(functionsSkipped(0, 8));
+    QVERIFY(unit->start());
+    QWidget *setupPage = unit->mainView();
+    auto *data = unit->device()->findChild<ZVData *>();
+    data->setAutostore(true);
+    auto *button = setupPage->findChild<QPushButton *>(QStringLiteral("pb_activateBankSwitch"));
+    const QString text = button->text();
+    unit->sim().clearRequests();
+
+    button->click();
+    QVERIFY(!button->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(data->pendingEntryCount() == 0, 5000);
+    QCOMPARE(writeRequests(unit->sim().requests()), 1);
+    QVERIFY(button->isEnabled());
+    QCOMPARE(button->text(), text);
 }
 
 void tst_TYPlusFBLv50Banks::presetIsWrittenAtOnce()

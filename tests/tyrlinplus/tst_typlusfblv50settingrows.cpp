@@ -55,6 +55,7 @@ private slots:
     void basicRowsWrite_data();
     void basicRowsWrite();
     void rudderDirectionSwapsTheLimits();
+    void servo2DirectionIsWrittenAndReadBack();
     void unitValuesAreShownNotWrittenBack();
     void wizardWalksTheUnitsPoints();
     void runningCaptionsKeptThroughALanguageChange();
@@ -142,6 +143,28 @@ void tst_TYPlusFBLv50SettingRows::rudderDirectionSwapsTheLimits()
     const int polls = m_unit->unit->requestCount();
     QTRY_VERIFY_WITH_TIMEOUT(m_unit->unit->requestCount() >= polls + 15, 10000);
     QCOMPARE(writePairs(m_unit->unit->requests()), QList<QStringList>());
+}
+
+// The unit holds servo 2's direction at 1111, an id its name table leaves unnamed: the box
+// writes it, and a read of the unit shows it back.
+void tst_TYPlusFBLv50SettingRows::servo2DirectionIsWrittenAndReadBack()
+{
+    QVERIFY(m_unit->connect());
+    auto *box = m_unit->widget<QCheckBox>("cbSetupSwashServoDir2");
+    QVERIFY(!box->isChecked());
+    m_unit->unit->clearRequests();
+    click("pbAdjust_SetupMenu_I");
+    click("cbSetupSwashServoDir2");
+    expectOneWrite({"1111=-1"});
+    qint16 held = 0;
+    m_unit->unit->withState(
+            [&held](SimUnitState &state) { held = qint16(state.parameters().value(1111)); });
+    QCOMPARE(held, qint16(-1));
+
+    // The page forgets what it showed; the unit's report brings it back.
+    box->setChecked(false);
+    click("btnRnDReloadEeprom");
+    QTRY_VERIFY_WITH_TIMEOUT(box->isChecked(), 15000);
 }
 
 void tst_TYPlusFBLv50SettingRows::unitValuesAreShownNotWrittenBack()

@@ -1,6 +1,7 @@
 // The Tyrlin Plus shared forms as their pages build them: every object the pages name,
 // with its class, the pictures, and every text in German.
 #include "formcheck.h"
+#include "logochecks.h"
 #include "typlusforms.h"
 #include "widgettestcase.h"
 
@@ -271,30 +272,7 @@ void tst_TYPlusForms::logoKeepsItsProportions()
 {
     QFETCH(QString, form);
     const std::unique_ptr<QWidget> root = build(form);
-    root->show();
-    QVERIFY(QTest::qWaitForWindowExposed(root.get()));
-    const QImage logo = QImage(QStringLiteral(":/TYPlus/Resources/png/small/zorvan.png"))
-                                .convertToFormat(QImage::Format_ARGB32);
-    int logos = 0;
-    const QList<QLabel *> labels = root->findChildren<QLabel *>();
-    for (const QLabel *label : labels) {
-        const QPixmap picture = label->pixmap(Qt::ReturnByValue);
-        if (picture.toImage().convertToFormat(QImage::Format_ARGB32) != logo)
-            continue;
-        ++logos;
-        const QSize shown
-                = label->hasScaledContents() ? label->contentsRect().size() : picture.size();
-        QVERIFY2(shown.width() * logo.height() == shown.height() * logo.width()
-                         && label->contentsRect().width() >= shown.width()
-                         && label->contentsRect().height() >= shown.height(),
-                 qPrintable(QStringLiteral("%1: %2x%3 in %4x%5")
-                                    .arg(label->objectName())
-                                    .arg(shown.width())
-                                    .arg(shown.height())
-                                    .arg(label->contentsRect().width())
-                                    .arg(label->contentsRect().height())));
-    }
-    QVERIFY(logos > 0);
+    verifyLogoShownWhole(root.get(), QStringLiteral(":/TYPlus/Resources/png/small/zorvan.png"));
 }
 
 void tst_TYPlusForms::textsInGerman_data()

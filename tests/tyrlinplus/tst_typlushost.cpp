@@ -142,7 +142,8 @@ void tst_TYPlusHost::unitIsListedWithItsPageAndRead_data()
                              << "TYPlusFBLv41MainView" << 147 << "ControlBehaviour_ID";
     QTest::newRow("FBL 4.2") << "tyrlinplus-fbl42"
                              << "TYPlusFBLv42MainView" << 147 << "TailDynamic_";
-    QTest::newRow("FBL 5.0") << "tyrlinplus-fbl50" << QString() << 189 << "AttitudeBoostPitch_Fm3";
+    // The name table's 189 ids and 1111, which it leaves unnamed.
+    QTest::newRow("FBL 5.0") << "tyrlinplus-fbl50" << QString() << 190 << "AttitudeBoostPitch_Fm3";
     QTest::newRow("unsupported firmware") << "tyrlinplus-unsupported"
                                           << "TYPlusCompatibilityView" << 0 << QString();
     QTest::newRow("recovery") << "tyrlinplus-recovery"

@@ -67,6 +67,7 @@ private slots:
 
     void driverNamesItselfAndItsCatalogues();
     void pluginCarriesItsCatalogueOnce();
+    void pluginCarriesTheMultirotorLine();
     void firmwareGivesItsDeviceClass_data();
     void firmwareGivesItsDeviceClass();
     void unitIsListedAndReadWithItsParameterNames_data();
@@ -138,6 +139,18 @@ void tst_TYPlusScan::pluginCarriesItsCatalogueOnce()
     QCOMPARE(catalogues, QStringList(":/TYPlus/translations/tyrlinplus_de.qm"));
 }
 
+// Nothing in the plug-in creates the multirotor device, yet the plug-in carries it with its
+// pages, as their class names show.
+void tst_TYPlusScan::pluginCarriesTheMultirotorLine()
+{
+    QFile plugin(QStringLiteral(TYPLUS_PLUGIN));
+    QVERIFY(plugin.open(QIODevice::ReadOnly));
+    const QByteArray binary = plugin.readAll();
+    for (const char *className : {"TYPlusMRv01", "TYPlusMRv01MainView",
+                                  "TYPlusMRv01EasySetupView", "TYPlusMRCustomCopterTypeView"})
+        QVERIFY2(binary.contains(QByteArray(className) + '\0'), className);
+}
+
 void tst_TYPlusScan::firmwareGivesItsDeviceClass_data()
 {
     QTest::addColumn<SimProfile>("unit");
@@ -157,6 +170,9 @@ void tst_TYPlusScan::firmwareGivesItsDeviceClass_data()
     QTest::newRow("5.0.17") << profile(fbl50, firmware(5, 0, 17)) << "TYPlusFBLv50";
     QTest::newRow("5.1.0") << profile(fbl50, firmware(5, 1, 0)) << "TYPlusCompatibility";
     QTest::newRow("6.0.0") << profile(fbl50, firmware(6, 0, 0)) << "TYPlusCompatibility";
+    // The multirotor line has no probe in the scan.
+    QTest::newRow("multirotor 0.1.5")
+            << profile(QStringLiteral("tyrlinplus-mr01")) << "TYPlusCompatibility";
     QTest::newRow("5.0.0 on hardware 3") << profile(fbl50, firmware(5, 0, 0, 3)) << QString();
     QTest::newRow("4.0.0 on hardware 1") << profile(fbl42, firmware(4, 0, 0, 1)) << QString();
     QTest::newRow("bootloader of hardware 2")
@@ -185,21 +201,24 @@ void tst_TYPlusScan::unitIsListedAndReadWithItsParameterNames_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("parameters");
+    QTest::addColumn<int>("unnamed");
     QTest::addColumn<QString>("someName");
 
-    QTest::newRow("FBL 3.2") << "tyrlinplus-fbl32" << 147 << "TailServo_FrequencyID";
-    QTest::newRow("FBL 4.0") << "tyrlinplus-fbl40" << 147 << "Poti1_Parameter";
-    QTest::newRow("FBL 4.1") << "tyrlinplus-fbl41" << 147 << "ControlBehaviour_ID";
-    QTest::newRow("FBL 4.2") << "tyrlinplus-fbl42" << 147 << "TailDynamic_";
-    QTest::newRow("FBL 5.0") << "tyrlinplus-fbl50" << 189 << "AttitudeBoostPitch_Fm3";
-    QTest::newRow("unsupported firmware") << "tyrlinplus-unsupported" << 0 << QString();
-    QTest::newRow("recovery") << "tyrlinplus-recovery" << 0 << QString();
+    QTest::newRow("FBL 3.2") << "tyrlinplus-fbl32" << 147 << 0 << "TailServo_FrequencyID";
+    QTest::newRow("FBL 4.0") << "tyrlinplus-fbl40" << 147 << 0 << "Poti1_Parameter";
+    QTest::newRow("FBL 4.1") << "tyrlinplus-fbl41" << 147 << 0 << "ControlBehaviour_ID";
+    QTest::newRow("FBL 4.2") << "tyrlinplus-fbl42" << 147 << 0 << "TailDynamic_";
+    // The unit holds the 189 ids the name table names and 1111, which it leaves unnamed.
+    QTest::newRow("FBL 5.0") << "tyrlinplus-fbl50" << 190 << 1 << "AttitudeBoostPitch_Fm3";
+    QTest::newRow("unsupported firmware") << "tyrlinplus-unsupported" << 0 << 0 << QString();
+    QTest::newRow("recovery") << "tyrlinplus-recovery" << 0 << 0 << QString();
 }
 
 void tst_TYPlusScan::unitIsListedAndReadWithItsParameterNames()
 {
     QFETCH(QString, kind);
     QFETCH(int, parameters);
+    QFETCH(int, unnamed);
     QFETCH(QString, someName);
     const SimProfile unit = profile(kind);
     QVERIFY(startUnit(unit));
@@ -222,7 +241,7 @@ void tst_TYPlusScan::unitIsListedAndReadWithItsParameterNames()
     const QStringList names = parameterNames(device);
     QCOMPARE(names.size(), parameters);
     QVERIFY(names.contains(someName));
-    QVERIFY(!names.contains(QString()));
+    QCOMPARE(names.count(QString()), unnamed);
 }
 
 void tst_TYPlusScan::ownAddressesAreReadFromWhereTheUnitKeepsThem()

@@ -86,9 +86,8 @@ Unter Umständen gibt der Zorvan Support aber auch Update Dateien heraus. Diese 
     <message>
         <source>By default devices are searched on all ports.
 Here you can exclude ports or you can restrict device discovery only on several specific ports.</source>
-        <translation>Standardmäßig sucht Rotavis auf allen verfügbaren Anschlüssen nach KM520 / KM530 Empfängern.
-Hier können Anschlüsse von der Suche ausgeschlossen werden oder die Suche kann auf einige bestimmte
-Anschlüsse beschränkt werden.</translation>
+        <translation>Standardmäßig wird an allen Schnittstellen nach Geräten gesucht.
+Hier können Sie Schnittstellen ausschließen oder die Gerätesuche auf einzelne bestimmte Schnittstellen beschränken.</translation>
     </message>
     <message>
         <source>Use all ports, except those selected</source>
@@ -2069,7 +2068,7 @@ Wenn Sie dennoch vom Zorvan-Support eine Update-Datei erhalten haben, können Si
     </message>
     <message>
         <source>The picture file is too large. Please choose a file of at most %1 MiB.</source>
-        <translation>Die Bilddatei ist zu groß. Bitte wähle eine Datei mit höchstens %1 MiB.</translation>
+        <translation>Die Bilddatei ist zu groß. Bitte wählen Sie eine Datei mit höchstens %1 MiB.</translation>
     </message>
 </context>
 <context>
@@ -2098,7 +2097,7 @@ Wir empfehlen einen Namen, der zum Modell passt, in dem das Gerät steckt, z. B.
     </message>
     <message>
         <source>The device image is shown on the left side of the Device Overview tab.</source>
-        <translation>Das Gerätebild erscheint links auf der Registerkarte Geräte Übersicht.</translation>
+        <translation>Das Gerätebild erscheint links auf der Registerkarte Geräteübersicht.</translation>
     </message>
     <message>
         <source>KM520</source>
@@ -2251,7 +2250,7 @@ Unter Umständen gibt der Zorvan Support aber auch Update Dateien heraus. Diese 
     </message>
     <message>
         <source>Value: %1 - %2 (default: %3)</source>
-        <translation>Wert: %1 - %2 (Vorgabe: %3)</translation>
+        <translation>Wert: %1 - %2 (Werkseinstellung: %3)</translation>
     </message>
 </context>
 <context>

@@ -27,8 +27,8 @@ KM5x0FBLMainView::KM5x0FBLMainView(ZVDevice *device, ZVDeviceView *parentView,
     // Before the form is built, so that its sizes reach each sub-page once.
     setSubview(EasySetup, createSetupPage(device, this));
     setSubview(CustomSwashplateMixer, new KM5x0_FBL_CustomSwashplateMixerView(device, this));
-    setSubview(CustomControlBehave, new KM5x0_FBL_CustomControlBehaveView(device, this));
     setSubview(CustomZizezod, new KM5x0_FBL_CustomZizezodView(device, this));
+    setSubview(CustomControlBehave, new KM5x0_FBL_CustomControlBehaveView(device, this));
     initKM5x0Resources();
     d->ui.setupUi(this);
     resizeFonts();

@@ -43,5 +43,6 @@ FBLv50MenuPolicy km5x1FBLv50MenuPolicy()
     policy.negativeAttitudeModeAboveAngular = false;
     policy.attitudePitchFollowsMode = false;
     policy.torqueDirectionOnEveryBankPreset = true;
+    policy.bankSwitchWaitsForUnit = false;
     return policy;
 }

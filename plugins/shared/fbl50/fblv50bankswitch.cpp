@@ -5,6 +5,8 @@
 #include "fblv50unitmenu.h"
 #include "fblv50values.h"
 
+#include <zvdataentry.h>
+
 #include <QCoreApplication>
 #include <QPushButton>
 
@@ -19,10 +21,12 @@ enum SkipBit { AttitudeSkipped = 0x1, BankSwitchingOn = 0x4 };
 
 FBLv50BankSwitchPrivate::FBLv50BankSwitchPrivate(FBLv50BankSwitch *q, const FBLv50FormIndex &form,
                                                  FBLv50UnitMenu *unit,
-                                                 const FBLv50BankSwitch::Texts &texts)
+                                                 const FBLv50BankSwitch::Texts &texts,
+                                                 bool waitsForUnit)
     : q_ptr(q)
     , unit(unit)
     , texts(texts)
+    , waitsForUnit(waitsForUnit)
     , button(form.widget<QPushButton>("pb_activateBankSwitch"))
     , notices(form.widgets({"frm_paramsBank2NotAccessible", "frm_paramsBank3NotAccessible"}))
     , bankContents(form.widgets({"frmParameterOverviewContent_3", "frmParameterOverviewContent_4",
@@ -35,9 +39,10 @@ FBLv50BankSwitchPrivate::FBLv50BankSwitchPrivate(FBLv50BankSwitch *q, const FBLv
 
 void FBLv50BankSwitchPrivate::toggle()
 {
+    // Toggles the value as it stands: a second click before the write takes the change back.
     const qint32 skipped = unit->currentValue(FunctionSkipped);
-    // Until the unit has taken the new value, which brings the button back.
-    button->setEnabled(false);
+    if (waitsForUnit)
+        button->setEnabled(false);
     unit->setValue(FunctionSkipped, FBLv50Values::bankSwitchingToggled(skipped));
 }
 
@@ -55,9 +60,9 @@ void FBLv50BankSwitchPrivate::lockAttitudeGains(bool locked)
 }
 
 FBLv50BankSwitch::FBLv50BankSwitch(const FBLv50FormIndex &form, FBLv50UnitMenu *unit,
-                                   const Texts &texts, QObject *parent)
+                                   const Texts &texts, bool waitsForUnit, QObject *parent)
     : QObject(parent)
-    , d_ptr(new FBLv50BankSwitchPrivate(this, form, unit, texts))
+    , d_ptr(new FBLv50BankSwitchPrivate(this, form, unit, texts, waitsForUnit))
 {
     Q_D(FBLv50BankSwitch);
     connect(d->button, &QPushButton::clicked, this, [d] { d->toggle(); });
@@ -76,6 +81,14 @@ void FBLv50BankSwitch::showFunctionSkipped(qint32 value)
     setBankSwitchEnabled(d->active);
     // The notices beside the gains follow the AttitudeControl channel row.
     d->lockAttitudeGains(!(value & AttitudeSkipped));
+}
+
+// A change that was undone, or written while the page ignores FunctionSkipped (a standard
+// receiver), brings no report the button would come back with.
+void FBLv50BankSwitch::followPendingChange(const ZVDataEntry &entry)
+{
+    if (entry.id() == FunctionSkipped && !entry.isModified())
+        d_func()->button->setEnabled(true);
 }
 
 void FBLv50BankSwitch::setBankSwitchEnabled(bool enabled)

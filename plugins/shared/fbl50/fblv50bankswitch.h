@@ -7,6 +7,7 @@
 class FBLv50FormIndex;
 class FBLv50UnitMenu;
 class FBLv50BankSwitchPrivate;
+class ZVDataEntry;
 
 // Bank switching of an FBL 5.0 setup page: the button that switches the unit's bank switching
 // on and off, the bank tabs it opens, and the AttitudeControl gains that a channel of its own
@@ -25,12 +26,16 @@ public:
         const char *disable;  // the button while it is on
     };
 
+    // With waitsForUnit, a click disables the button until the unit has taken the change.
     FBLv50BankSwitch(const FBLv50FormIndex &form, FBLv50UnitMenu *unit, const Texts &texts,
-                     QObject *parent = nullptr);
+                     bool waitsForUnit, QObject *parent = nullptr);
     ~FBLv50BankSwitch() override;
 
     // FunctionSkipped as the unit reports it.
     void showFunctionSkipped(qint32 value);
+    // Every report of an entry, written, read, changed or undone, also where the page shows
+    // nothing of FunctionSkipped: once no change of it is pending, the button is usable.
+    void followPendingChange(const ZVDataEntry &entry);
     // The bank-2 and bank-3 tabs and bank 1's gains can be changed exactly while it is on.
     void setBankSwitchEnabled(bool enabled);
     // After the form's texts were set again.

@@ -13,7 +13,7 @@ class FBLv50BankSwitchPrivate
 
 public:
     FBLv50BankSwitchPrivate(FBLv50BankSwitch *q, const FBLv50FormIndex &form, FBLv50UnitMenu *unit,
-                            const FBLv50BankSwitch::Texts &texts);
+                            const FBLv50BankSwitch::Texts &texts, bool waitsForUnit);
 
     void toggle();
     void showButton();
@@ -22,6 +22,8 @@ public:
     FBLv50BankSwitch *q_ptr;
     FBLv50UnitMenu *unit;
     FBLv50BankSwitch::Texts texts;
+    // The button stays disabled from its click until the unit has the change.
+    const bool waitsForUnit;
     QPushButton *button;
     // Shown while bank switching is off.
     QList<QWidget *> notices;

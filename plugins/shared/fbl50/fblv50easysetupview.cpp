@@ -458,7 +458,8 @@ bool FBLv50EasySetupView::bindForm(const Family &family, const FBLv50MenuPolicy 
         if (ZVDeviceView *mainView = this->parentView())
             mainView->switchSubview(index);
     });
-    d->bankSwitch = std::make_unique<FBLv50BankSwitch>(form, d, family.bankSwitchTexts);
+    d->bankSwitch = std::make_unique<FBLv50BankSwitch>(form, d, family.bankSwitchTexts,
+                                                       policy.bankSwitchWaitsForUnit);
     connect(d->bankSwitch.get(), &FBLv50BankSwitch::bankSwitchActive, this,
             &FBLv50EasySetupView::bankSwitchActive);
 
@@ -515,6 +516,7 @@ void FBLv50EasySetupView::entryChanged(const ZVDataEntry &entry)
     if (!d->bound)
         return;
     ShowingDeviceValues showing(this);
+    d->bankSwitch->followPendingChange(entry);
     d->showReceiverEntry(entry);
     d->bankRows->showEntry(entry);
     d->basicRows->showEntry(entry);
@@ -527,6 +529,7 @@ void FBLv50EasySetupView::entryPendingChanged(const ZVDataEntry &entry)
     if (!d->bound)
         return;
     ShowingDeviceValues showing(this);
+    d->bankSwitch->followPendingChange(entry);
     d->bankRows->showEntry(entry);
 }
 

@@ -32,6 +32,9 @@ struct FBLv50MenuPolicy
     // Every bank's torque-precompensation preset applies bank 1's direction to banks 2 and 3;
     // otherwise bank 1's preset alone does.
     bool torqueDirectionOnEveryBankPreset = false;
+    // The bank-switching button waits, disabled, until the unit has taken its change.
+    // Otherwise it stays usable, and a second click before the write takes the change back.
+    bool bankSwitchWaitsForUnit = true;
 };
 
 #endif // FBLV50MENUPOLICY_H

@@ -92,7 +92,7 @@ Unter Umständen gibt der Zorvan Support aber auch Update Dateien heraus. Diese 
     </message>
     <message>
         <source>The picture file is too large. Please choose a file of at most %1 MiB.</source>
-        <translation>Die Bilddatei ist zu groß. Bitte wähle eine Datei mit höchstens %1 MiB.</translation>
+        <translation>Die Bilddatei ist zu groß. Bitte wählen Sie eine Datei mit höchstens %1 MiB.</translation>
     </message>
 </context>
 <context>
@@ -121,7 +121,7 @@ Wir empfehlen einen Namen, der zum Modell passt, in dem das Gerät steckt, z. B.
     </message>
     <message>
         <source>The device image is shown on the left side of the Device Overview tab.</source>
-        <translation>Das Gerätebild erscheint links auf der Registerkarte Geräte Übersicht.</translation>
+        <translation>Das Gerätebild erscheint links auf der Registerkarte Geräteübersicht.</translation>
     </message>
     <message>
         <source>Tyrlin</source>
@@ -840,7 +840,7 @@ Unter Umständen gibt der Zorvan Support aber auch Update Dateien heraus. Diese 
     </message>
     <message>
         <source>&lt;a href=&quot;customControlBehave&quot;&gt;Custom&lt;/A&gt;</source>
-        <translation>&lt;a href=&quot;customControlBehave&quot;&gt;Benutzerdefiniert&lt;/A&gt;</translation>
+        <translation>&lt;a href=&quot;customControlBehave&quot;&gt;Eigene&lt;/A&gt;</translation>
     </message>
     <message>
         <source>&lt;table border=&quot;0&quot;&gt;
@@ -1100,7 +1100,7 @@ Unter Umständen gibt der Zorvan Support aber auch Update Dateien heraus. Diese 
     </message>
     <message>
         <source>&lt;a href=&quot;customZizeZod&quot;&gt;Custom&lt;/A&gt;</source>
-        <translation>&lt;a href=&quot;customZizeZod&quot;&gt;Benutzerdefiniert&lt;/A&gt;</translation>
+        <translation>&lt;a href=&quot;customZizeZod&quot;&gt;Eigene&lt;/A&gt;</translation>
     </message>
     <message>
         <source>off*</source>
@@ -1319,9 +1319,8 @@ Fest angeschlossene Peripheriegeräte (z. B. Modem) können von der Suche ausges
     <message>
         <source>By default devices are searched on all ports.
 Here you can exclude ports or you can restrict device discovery only on several specific ports.</source>
-        <translation>Standardmäßig sucht Rotavis auf allen verfügbaren Anschlüssen nach Tyrlin Geräten.
-Hier können Anschlüsse von der Suche ausgeschlossen werden oder die Suche kann auf einige bestimmte
-Anschlüsse beschränkt werden.</translation>
+        <translation>Standardmäßig wird an allen Schnittstellen nach Geräten gesucht.
+Hier können Sie Schnittstellen ausschließen oder die Gerätesuche auf einzelne bestimmte Schnittstellen beschränken.</translation>
     </message>
     <message>
         <source>Use all ports, except those selected</source>
@@ -1350,8 +1349,8 @@ Anschlüsse beschränkt werden.</translation>
     <message>
         <source>Define whether newly discovered devices save modified values automatically after a short timeout by default.
 You can change this behaviour for each device individually in the device&apos;s widget.</source>
-        <translation>Bestimmt ob bei neu hinzugefügten Geräten das automatische Speichern standardmäßig aktiviert ist.
-Dies beeinflusst nicht die individuelle Einstellung bereits bekannter Geräte.</translation>
+        <translation>Legen Sie fest, ob neu gefundene Geräte geänderte Werte standardmäßig nach kurzer Wartezeit automatisch speichern.
+Sie können dieses Verhalten für jedes Gerät einzeln in dessen Ansicht ändern.</translation>
     </message>
     <message>
         <source>Enable Autostore</source>

@@ -1463,7 +1463,7 @@ Stiftleiste zeigt nach hinten</translation>
     </message>
     <message>
         <source>hor./back</source>
-        <translation>waag./hinten</translation>
+        <translation>hor./hinten</translation>
     </message>
     <message>
         <source>unit is mounted upright, button is close to the bottom
@@ -8387,7 +8387,7 @@ Stiftleiste zeigt nach hinten</translation>
     </message>
     <message>
         <source>hor./back</source>
-        <translation>waag./hinten</translation>
+        <translation>hor./hinten</translation>
     </message>
     <message>
         <source>unit is mounted upright, button is close to the top
@@ -8421,7 +8421,7 @@ Stiftleiste zeigt nach hinten</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;customCopterType&quot;&gt;Custom&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;customCopterType&quot;&gt;Eigener&lt;/a&gt;</translation>
+        <translation>&lt;a href=&quot;customCopterType&quot;&gt;Eigene&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Tri</source>
@@ -8919,7 +8919,7 @@ Wenn Sie dennoch vom Zorvan-Support eine Update-Datei erhalten haben, können Si
     </message>
     <message>
         <source>working since 3.0.12</source>
-        <translation>funktioniert seit 3.0.12</translation>
+        <translation>funktioniert ab 3.0.12</translation>
     </message>
     <message>
         <source>Reset to Bootloader</source>

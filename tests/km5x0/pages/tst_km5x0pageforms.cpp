@@ -141,7 +141,7 @@ const QList<Row> personalizeRows = {
         {"label_4", "QLabel", "Device Image", "Gerätebild"},
         {"label_28", "QLabel",
          "The device image is shown on the left side of the Device Overview tab.",
-         "Das Gerätebild erscheint links auf der Registerkarte Geräte Übersicht."},
+         "Das Gerätebild erscheint links auf der Registerkarte Geräteübersicht."},
         {"lblDeviceImageTyrlin", "QLabel", "", none},
         {"rbDefaultImage", "QRadioButton", "KM520", "KM520"},
         {"lblDeviceImageCustom", "QLabel", "", none},

@@ -2,7 +2,9 @@
 #include "serialtestmain.h"
 
 #include <km5x1fblv50mainview.h>
+#include <simapplication.h>
 #include <zvdata.h>
+#include <zvmessageview.h>
 
 #include <QAbstractButton>
 #include <QDoubleSpinBox>
@@ -62,6 +64,8 @@ private slots:
     void optionClickIsOneWrite_data();
     void optionClickIsOneWrite();
     void activateFlipsBankSwitchingOnce();
+    void secondBankSwitchClickTakesTheChangeBack();
+    void refusedBankSwitchWriteLeavesTheButtonUsable();
     void swashRotationIsWritten();
     void ratesOfBank2AreReadWhenShown();
     void revoMixOfBank3();
@@ -123,6 +127,49 @@ void tst_KM5x1FBLv50SettingsE2E::activateFlipsBankSwitchingOnce()
     QCOMPARE(m_fbl50->widget<QAbstractButton>("pb_activateBankSwitch")->text(),
              QStringLiteral("Activate"));
     QTRY_COMPARE(m_fbl50->statusText("lbl_gyroGain"), QStringLiteral("40 HL"));
+}
+
+// Two clicks before autostore writes the change: the second takes the first back, and with
+// nothing pending the unit is sent nothing.
+void tst_KM5x1FBLv50SettingsE2E::secondBankSwitchClickTakesTheChangeBack()
+{
+    QVERIFY(m_fbl50->connect());
+    m_fbl50->unit->clearRequests();
+
+    QVERIFY(m_fbl50->click("pb_activateBankSwitch"));
+    QCOMPARE(m_fbl50->data()->entryById(2500).value(ZVDataEntry::CurrentValue), 0x4);
+    QVERIFY(m_fbl50->click("pb_activateBankSwitch"));
+    QCOMPARE(m_fbl50->data()->entryById(2500).value(ZVDataEntry::CurrentValue), 0);
+    QCOMPARE(m_fbl50->data()->pendingEntryCount(), 0);
+
+    QCOMPARE(m_fbl50->written(), Writes());
+    QCOMPARE(m_fbl50->widget<QAbstractButton>("pb_activateBankSwitch")->text(),
+             QStringLiteral("Activate"));
+    QVERIFY(!m_fbl50->widget("frm_paramsBank2NotAccessible")->isHidden());
+}
+
+// The unit does not answer the autostore write: the button stays usable and the bank tabs
+// show bank switching off, as the unit holds it; the change stays pending.
+void tst_KM5x1FBLv50SettingsE2E::refusedBankSwitchWriteLeavesTheButtonUsable()
+{
+    QVERIFY(m_fbl50->connect());
+    m_fbl50->unit->addFault(
+            SimFault(SimFault::NoAnswer).onCommand(SimAppCommand::WriteWorking).times(-1));
+    auto *button = m_fbl50->widget<QAbstractButton>("pb_activateBankSwitch");
+
+    QVERIFY(m_fbl50->click("pb_activateBankSwitch"));
+    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<ZVMessageView *>(m_fbl50->device->currentWidget()),
+                             10000);
+    QCOMPARE(qobject_cast<ZVMessageView *>(m_fbl50->device->currentWidget())->type(),
+             ZVMessageView::Error);
+    QCOMPARE(m_fbl50->data()->pendingEntryCount(), 1);
+    QVERIFY(button->isEnabled());
+    QCOMPARE(button->text(), QStringLiteral("Activate"));
+    QVERIFY(!m_fbl50->widget("frm_paramsBank2NotAccessible")->isHidden());
+    QVERIFY(!m_fbl50->widget("frmParameterOverviewContent_3")->isEnabled());
+    quint16 held = 0xFFFF;
+    m_fbl50->unit->withState([&](SimUnitState &state) { held = state.parameters().value(2500); });
+    QCOMPARE(held, quint16(0));
 }
 
 void tst_KM5x1FBLv50SettingsE2E::swashRotationIsWritten()
