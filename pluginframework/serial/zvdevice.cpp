@@ -66,6 +66,12 @@ void ZVDevicePrivate::showPanel(ZVMessageView *panel, const QString &header,
         showAlone(panel);
 }
 
+void ZVDevicePrivate::applyAutostore(const RotavisDeviceConfig &config)
+{
+    if (data)
+        data->setAutostore(config.value(QStringLiteral("autostore")).toBool());
+}
+
 ZVDevice::ZVDevice(RotavisDriver *driver, const SYSPort &port, const QString &uniqueIdentifier)
     : ZVDevice(*new ZVDevicePrivate(driver, uniqueIdentifier, port))
 { }
@@ -239,8 +245,7 @@ void ZVDevice::setConfig(const RotavisDeviceConfig &config)
     Q_D(ZVDevice);
     RotavisDevice::setConfig(config);
     setName(config.value(QStringLiteral("deviceName")).toString());
-    if (d->data)
-        d->data->setAutostore(config.value(QStringLiteral("autostore")).toBool());
+    d->applyAutostore(config);
 }
 
 void ZVDevice::setMainView(ZVDeviceView *pMainView)
@@ -352,6 +357,9 @@ void ZVDevice::setData(ZVData *pData, ushort reloadIdMin, ushort reloadIdMax)
     connect(pData, &ZVData::pendingEntryCountChanged, this,
             &ZVDevice::dataPendingEntryCountChanged);
     connect(pData, &ZVData::entryPendingChanged, this, &ZVDevice::dataEntryPendingChanged);
+    // The stored setting holds from the attachment on, not only from its next change: a unit
+    // found again with autostore off must not write what its window keeps pending.
+    d->applyAutostore(config());
     if (reloadIdMin < reloadIdMax)
         QMetaObject::invokeMethod(pData, "reload", Qt::QueuedConnection,
                                   Q_ARG(quint16, reloadIdMin), Q_ARG(quint16, reloadIdMax));

@@ -27,6 +27,9 @@ public:
     // Empties the stack, shows the page and lets it paint before serial work goes on.
     void showAlone(ZVDeviceView *view);
     void showPanel(ZVMessageView *panel, const QString &header, const QString &description);
+    // The data set writes changes by itself exactly when the settings say so; a missing
+    // setting reads as off, as the pending-changes bar reads it.
+    void applyAutostore(const RotavisDeviceConfig &config);
 
     bool initialised = false;
     SYSPort port;

@@ -4,6 +4,7 @@
 #include "simapplication.h"
 #include "simulateddevice.h"
 
+#include <rotavisdriverconfig.h>
 #include <simulatedunitfixture.h>
 #include <zvdata.h>
 #include <zvmessageview.h>
@@ -46,12 +47,16 @@ inline ZVMessageView::Type panelType(const ZVDevice *device)
 }
 
 // A device with its keep-alive running, its main view shown and a data set of the unit's
-// generation, not yet attached.
+// generation, not yet attached. Its settings hold autostore on, the default that every
+// family's driver gives a unit it finds.
 struct RunningDevice
 {
     explicit RunningDevice(const SimProfile &profile, unsigned int retries = Retries)
         : sim(profile, retries)
-    { }
+    {
+        sim.driver.config().insertValue(QStringLiteral("autostore"), true,
+                                        RotavisDriverConfig::DeviceDefaults);
+    }
 
     bool start()
     {

@@ -1,5 +1,7 @@
 #include "simulateddevice.h"
 
+#include <QDir>
+
 SimulatedDevice::SimulatedDevice(const QString &kind, unsigned int retries)
     : unit(kind)
     , m_retries(retries)
@@ -9,6 +11,13 @@ SimulatedDevice::SimulatedDevice(const SimProfile &profile, unsigned int retries
     : unit(profile)
     , m_retries(retries)
 { }
+
+SimulatedDevice::~SimulatedDevice()
+{
+    const QString folder = driver.storagePath(QString());
+    if (!folder.isEmpty())
+        QDir(folder).removeRecursively();
+}
 
 bool SimulatedDevice::start()
 {

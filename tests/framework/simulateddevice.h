@@ -17,6 +17,9 @@ class SimulatedDevice
 public:
     explicit SimulatedDevice(const QString &kind, unsigned int retries = 3);
     explicit SimulatedDevice(const SimProfile &profile, unsigned int retries = 3);
+    // Removes the settings files of the driver and its devices, so that the next fixture
+    // starts from the defaults.
+    ~SimulatedDevice();
 
     // Starts the unit and builds the device; false when either fails.
     bool start();

@@ -3,6 +3,7 @@
 #include "simulateddevice.h"
 #include "testdriver.h"
 
+#include <rotavisdriverconfig.h>
 #include <tycommandv5.h>
 #include <zvdata.h>
 #include <zvmessageview.h>
@@ -42,6 +43,8 @@ private slots:
     void dataAndPresetSignalsAreForwarded();
     void setDataQueuesReadOnlyForARange();
     void setConfigNamesAndSetsAutostore();
+    void attachedDataSetFollowsTheStoredAutostore_data();
+    void attachedDataSetFollowsTheStoredAutostore();
 };
 
 void tst_ZVDevice::versionTexts()
@@ -338,6 +341,41 @@ void tst_ZVDevice::setConfigNamesAndSetsAutostore()
     const QList<SimRequest> requests = sim.unit.requests();
     QVERIFY(std::none_of(requests.cbegin(), requests.cend(),
                          [](const SimRequest &r) { return r.frame.command == 4; }));
+}
+
+void tst_ZVDevice::attachedDataSetFollowsTheStoredAutostore_data()
+{
+    QTest::addColumn<QVariant>("stored"); // in the device defaults; invalid: none
+    QTest::addColumn<bool>("written");
+    QTest::newRow("on") << QVariant(true) << true;
+    QTest::newRow("off") << QVariant(false) << false;
+    // As the pending-changes bar reads it.
+    QTest::newRow("none") << QVariant() << false;
+}
+
+// The data set writes a change by itself exactly when the device's settings say so, from its
+// attachment on: no setConfig is needed for it.
+void tst_ZVDevice::attachedDataSetFollowsTheStoredAutostore()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(bool, written);
+    SimulatedDevice sim(QStringLiteral("gen4"));
+    if (stored.isValid())
+        sim.driver.config().insertValue(QStringLiteral("autostore"), stored,
+                                        RotavisDriverConfig::DeviceDefaults);
+    QVERIFY(sim.start());
+    auto *data = new ZVData(sim.device, ZVData::CommandV4, nullptr);
+    QSignalSpy finished(data, &ZVData::dataUpdateFinished);
+    sim.device->setData(data, 110, 115);
+    QVERIFY(finished.wait(3000));
+
+    sim.unit.clearRequests();
+    QVERIFY(data->setValue(110, 60));
+    QCOMPARE(QTest::qWaitFor([&] { return data->pendingEntryCount() == 0; }, 2000), written);
+    const QList<SimRequest> requests = sim.unit.requests();
+    QCOMPARE(std::any_of(requests.cbegin(), requests.cend(),
+                         [](const SimRequest &r) { return r.frame.command == 4; }),
+             written);
 }
 
 SERIAL_TEST_MAIN(tst_ZVDevice)

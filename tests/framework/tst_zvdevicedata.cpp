@@ -110,8 +110,8 @@ void tst_ZVDeviceData::pageIsToldOfEachChangeOnce()
 {
     RunningDevice unit(fourParameterUnit(4));
     QVERIFY(unit.start());
-    unit.data->setAutostore(false);
     QVERIFY(unit.readFirst());
+    unit.data->setAutostore(false);
     QCOMPARE(unit.page->told, (QList<quint16>{110, 111, 112, 113}));
 
     unit.page->told.clear();

@@ -11,35 +11,66 @@
 #include <algorithm>
 #include <QTest>
 
-ScannedUnit::ScannedUnit(MakeDriver makeDriver)
+ScannedUnit::ScannedUnit(MakeDriver makeDriver, BuildDevice buildDevice)
     : prompts(new ScriptedPrompts)
     , makeDriver(std::move(makeDriver))
+    , buildDevice(std::move(buildDevice))
 {
     ZVDevicePrompts::setInstance(prompts);
 }
 
 ScannedUnit::~ScannedUnit()
 {
+    // The driver frees the devices it listed, not one built beside it.
+    delete built;
     driver.reset();
     units.clear();
     ZVDevicePrompts::setInstance(nullptr);
 }
 
+RotavisDriver &ScannedUnit::familyDriver()
+{
+    if (!driver)
+        driver = makeDriver();
+    return driver->driver;
+}
+
 bool ScannedUnit::scan(const QString &kind, const ProfileEdit &edit)
 {
-    const SimProfile started = profile(kind, edit);
+    started = profile(kind, edit);
     unit = units.start(started);
     idAt.clear();
     if (started.application) {
         for (const SimParameter &parameter : started.application->parameters)
             idAt.insert(parameter.address, parameter.id);
     }
-    if (!unit)
+    return unit && find();
+}
+
+bool ScannedUnit::findAgain()
+{
+    const QPointer<RotavisDevice> pulled(device);
+    unit->unplug();
+    // The keep-alive notices, and the device goes.
+    if (!QTest::qWaitFor([&] { return pulled.isNull(); }, 15000))
         return false;
-    driver = makeDriver();
-    if (!driver->scan() || driver->devices().size() != 1)
+    device = nullptr;
+    view = nullptr;
+    unit = units.start(started, QStringLiteral("again"));
+    return unit && find();
+}
+
+bool ScannedUnit::find()
+{
+    RotavisDriver &family = familyDriver();
+    if (buildDevice) {
+        built = buildDevice(&family, unit->portPath(), uniqueIdentifier(started));
+        device = built;
+    } else if (driver->scan() && driver->devices().size() == 1) {
+        device = driver->devices().first();
+    }
+    if (!device)
         return false;
-    device = driver->devices().first();
     const auto shownMainView = [this] {
         QWidget *shown = device->currentWidget();
         auto *found = qobject_cast<SubviewMainView *>(shown);

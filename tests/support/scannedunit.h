@@ -8,6 +8,7 @@
 #include <fbl50requestlog.h>
 
 #include <QHash>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -22,11 +23,20 @@ class ScannedUnit
 {
 public:
     using MakeDriver = std::function<std::unique_ptr<ProcessDriver>()>;
-    explicit ScannedUnit(MakeDriver makeDriver);
+    // A unit that the driver's scan does not create: its device, built on the driver for the
+    // unit's port, takes the driver's defaults and settings files all the same.
+    using BuildDevice = std::function<RotavisDevice *(RotavisDriver *driver, const QString &port,
+                                                      const QString &uniqueIdentifier)>;
+    explicit ScannedUnit(MakeDriver makeDriver, BuildDevice buildDevice = {});
     virtual ~ScannedUnit();
 
+    // The family's driver, made at its first use: its settings can be changed before a scan.
+    RotavisDriver &familyDriver();
     // Scans a unit of the kind and waits for its first read and its main view.
     bool scan(const QString &kind, const ProfileEdit &edit = {});
+    // Pulls the unit and plugs it in again on another port: its device goes, and the same
+    // driver finds the unit again, as a new device with its main view shown.
+    bool findAgain();
 
     // A widget of the page shown at the sub-view index (0, the setup page, by default).
     template<class T = QWidget>
@@ -56,7 +66,13 @@ public:
     SubviewMainView *view = nullptr;
 
 private:
+    // Finds the started unit and waits for its first read and its main view.
+    bool find();
+
     MakeDriver makeDriver;
+    BuildDevice buildDevice;
+    SimProfile started;
+    QPointer<RotavisDevice> built;
     QHash<quint16, quint16> idAt; // by address
 };
 

@@ -66,6 +66,11 @@ QString serialNumber(const SimProfile &profile)
     return CortexSerial::fromData(profile.serial).toString(CortexSerial::SerialNumber);
 }
 
+QString uniqueIdentifier(const SimProfile &profile)
+{
+    return CortexSerial::fromData(profile.serial).toString(CortexSerial::UniqueIdentifier);
+}
+
 QStringList parameterNames(const RotavisDevice *device)
 {
     QStringList names;

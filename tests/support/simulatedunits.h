@@ -44,6 +44,8 @@ private:
 bool writeUpdateFile(const QString &path, const QString &kind);
 // The serial number a unit's page and description show, from its chip serial.
 QString serialNumber(const SimProfile &profile);
+// The identifier a unit's device and its settings file go by, from its chip serial.
+QString uniqueIdentifier(const SimProfile &profile);
 // The names in the device's parameter table, in its order; empty without a table.
 QStringList parameterNames(const RotavisDevice *device);
 
