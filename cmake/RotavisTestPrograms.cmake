@@ -7,8 +7,10 @@
 #   <program> <test> [test functions...]
 # The program compiles its tests in batches of <n> (8) files, each test's source inside a
 # namespace of its own, so that helpers that two tests name alike do not meet and every
-# source's main() stays its own. A source that declares meta types or specialises templates
-# cannot sit in a namespace: it is compiled on its own, its main() renamed.
+# source's main() stays its own (tests/support/testbatch.h takes its meta types out of the
+# namespace; a batch holds one source that declares meta types at most). A source
+# that specialises templates cannot sit in a namespace: it is compiled on its own, its
+# main() renamed.
 function(rotavis_add_test_program program)
     cmake_parse_arguments(ARG "" "BATCH_SIZE" "" ${ARGN})
     if(NOT ARG_BATCH_SIZE)
@@ -28,17 +30,60 @@ function(rotavis_add_test_program program)
     cmake_language(EVAL CODE "cmake_language(DEFER CALL _rotavis_write_test_program [[${program}]])")
 endfunction()
 
-# _rotavis_add_to_test_program(<program> <test> <source> [<headers>...])
+# _rotavis_add_to_test_program(<program> <test> SOURCE <source> [HEADERS <headers>...]
+#                              [DEFINITIONS <name>=<value>...])
 #
-# Called by rotavis_add_test for a test of a folder with a test program.
-function(_rotavis_add_to_test_program program name source)
-    get_filename_component(source "${source}" ABSOLUTE)
+# Called by rotavis_add_test for a test of a folder with a test program. The test's macros
+# are defined around its source in its batch, not on the compiler's command line.
+function(_rotavis_add_to_test_program program name)
+    cmake_parse_arguments(ARG "" "SOURCE" "HEADERS;DEFINITIONS" ${ARGN})
+    get_filename_component(source "${ARG_SOURCE}" ABSOLUTE)
     # Listed for moc, which makes the source's own .moc file; only the batches are compiled.
-    target_sources(${program} PRIVATE "${source}" ${ARGN})
+    target_sources(${program} PRIVATE "${source}" ${ARG_HEADERS})
     set_source_files_properties("${source}" PROPERTIES HEADER_FILE_ONLY ON)
-    set_property(TARGET ${program} APPEND PROPERTY ROTAVIS_TESTS "${name}|${source}")
+    set_property(TARGET ${program} APPEND PROPERTY ROTAVIS_TESTS "${name}")
+    set_property(TARGET ${program} PROPERTY ROTAVIS_SOURCE_OF_${name} "${source}")
+    set_property(TARGET ${program} PROPERTY ROTAVIS_DEFINITIONS_OF_${name} "${ARG_DEFINITIONS}")
     set_property(GLOBAL PROPERTY ROTAVIS_PROGRAM_OF_${name} ${program})
 endfunction()
+
+# _rotavis_test_macros(<definitions> <defines> <undefines>)
+#
+# "#define" and "#undef" lines of a test's macros given as <name>=<value>.
+function(_rotavis_test_macros definitions defines undefines)
+    set(define_lines "")
+    set(undefine_lines "")
+    foreach(definition IN LISTS definitions)
+        string(FIND "${definition}" "=" equals)
+        if(equals EQUAL -1)
+            set(macro "${definition}")
+            set(value "")
+        else()
+            string(SUBSTRING "${definition}" 0 ${equals} macro)
+            math(EXPR equals "${equals} + 1")
+            string(SUBSTRING "${definition}" ${equals} -1 value)
+        endif()
+        string(APPEND define_lines "#define ${macro} ${value}\n")
+        string(APPEND undefine_lines "#undef ${macro}\n")
+    endforeach()
+    set(${defines} "${define_lines}" PARENT_SCOPE)
+    set(${undefines} "${undefine_lines}" PARENT_SCOPE)
+endfunction()
+
+# Writes the batch gathered so far, if any, in the scope of _rotavis_write_test_program.
+macro(_rotavis_write_test_batch)
+    if(in_batch GREATER 0)
+        list(LENGTH batches count)
+        set(file "${folder}/batch${count}.cpp")
+        file(GENERATE OUTPUT "${file}"
+             CONTENT "${generated}${includes}#include <testbatch.h>\n\n${bodies}")
+        list(APPEND batches "${file}")
+        set(includes "")
+        set(bodies "")
+        set(batch_declares_metatypes OFF)
+        set(in_batch 0)
+    endif()
+endmacro()
 
 # The program's batches and its main(), written when the folder's last test is known.
 function(_rotavis_write_test_program program)
@@ -51,11 +96,12 @@ function(_rotavis_write_test_program program)
     set(batches "")
     set(includes "")
     set(bodies "")
+    set(batch_declares_metatypes OFF)
     set(in_batch 0)
-    foreach(test IN LISTS tests)
-        string(REPLACE "|" ";" test "${test}")
-        list(GET test 0 name)
-        list(GET test 1 source)
+    foreach(name IN LISTS tests)
+        get_target_property(source ${program} ROTAVIS_SOURCE_OF_${name})
+        get_target_property(definitions ${program} ROTAVIS_DEFINITIONS_OF_${name})
+        _rotavis_test_macros("${definitions}" defines undefines)
         get_filename_component(base "${source}" NAME_WE)
         get_filename_component(source_dir "${source}" DIRECTORY)
         file(RELATIVE_PATH relative "${CMAKE_SOURCE_DIR}" "${source}")
@@ -64,14 +110,23 @@ function(_rotavis_write_test_program program)
         file(STRINGS "${source}" lines
              REGEX "^[ \t]*#[ \t]*include|Q_DECLARE_METATYPE|namespace QTest|template ?<>")
 
-        if(lines MATCHES "Q_DECLARE_METATYPE|namespace QTest|template ?<>")
+        if(lines MATCHES "namespace QTest|template ?<>")
             set(file "${folder}/${base}.cpp")
-            file(CONFIGURE OUTPUT "${file}" @ONLY CONTENT
-                 "${generated}#define main ${base}_main\n#include \"${relative}\"\n")
+            file(GENERATE OUTPUT "${file}" CONTENT
+                 "${generated}${defines}#define main ${base}_main\n#include \"${relative}\"\n")
             list(APPEND batches "${file}")
             string(APPEND declarations "int ${base}_main(int, char **);\n")
             string(APPEND entries "        {\"${name}\", &${base}_main},\n")
             continue()
+        endif()
+
+        # The same type may go by other names in two sources: one source that declares meta
+        # types to a batch.
+        if(lines MATCHES "Q_DECLARE_METATYPE")
+            if(batch_declares_metatypes)
+                _rotavis_write_test_batch()
+            endif()
+            set(batch_declares_metatypes ON)
         endif()
 
         # Every header the source includes comes first, outside the namespace; inside it,
@@ -97,29 +152,20 @@ function(_rotavis_write_test_program program)
                 string(APPEND includes "#include ${header}\n")
             endif()
         endforeach()
-        string(APPEND bodies "namespace ${base}_source {\n#include \"${relative}\"\n}\n")
+        string(APPEND bodies "${defines}#define ROTAVIS_TEST_NAMESPACE ${base}_source\n"
+               "namespace ${base}_source {\n#include \"${relative}\"\n}\n"
+               "#undef ROTAVIS_TEST_NAMESPACE\n${undefines}")
         string(APPEND declarations "namespace ${base}_source { int main(int, char **); }\n")
         string(APPEND entries "        {\"${name}\", &${base}_source::main},\n")
         math(EXPR in_batch "${in_batch} + 1")
         if(in_batch EQUAL batch_size)
-            list(LENGTH batches count)
-            set(file "${folder}/batch${count}.cpp")
-            file(CONFIGURE OUTPUT "${file}" @ONLY CONTENT "${generated}${includes}\n${bodies}")
-            list(APPEND batches "${file}")
-            set(includes "")
-            set(bodies "")
-            set(in_batch 0)
+            _rotavis_write_test_batch()
         endif()
     endforeach()
-    if(in_batch GREATER 0)
-        list(LENGTH batches count)
-        set(file "${folder}/batch${count}.cpp")
-        file(CONFIGURE OUTPUT "${file}" @ONLY CONTENT "${generated}${includes}\n${bodies}")
-        list(APPEND batches "${file}")
-    endif()
+    _rotavis_write_test_batch()
 
     set(main "${folder}/main.cpp")
-    file(CONFIGURE OUTPUT "${main}" @ONLY CONTENT "${generated}#include <testprogram.h>
+    file(GENERATE OUTPUT "${main}" CONTENT "${generated}#include <testprogram.h>
 
 #include <iterator>
 
@@ -131,7 +177,7 @@ ${entries}    };
     return runNamedTest(tests, int(std::size(tests)), argc, argv);
 }
 ")
-    set_source_files_properties(${batches} "${main}" PROPERTIES SKIP_AUTOGEN ON)
+    set_source_files_properties(${batches} "${main}" PROPERTIES GENERATED ON SKIP_AUTOGEN ON)
     # The dispatch needs no Qt header.
     set_source_files_properties("${main}" PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     target_sources(${program} PRIVATE ${batches} "${main}")

@@ -1,28 +1,38 @@
 # rotavis_add_test(<name> LABEL <area> [LABELS <extra>...] SOURCES <files>... LIBRARIES <libs>...
+#                  [DEFINITIONS <name>=<value>...] [DEPENDS <targets>...]
 #                  [FUNCTIONS <test functions>...])
 #
 # One QtTest executable, registered with CTest under its area label. Test
 # programs live in tests/ of the build tree and find the project's libraries
 # through their RPATH. In a folder with a test program (rotavis_add_test_program), a
 # test whose only source file is its tst_*.cpp joins that program instead, and its
-# libraries are linked to the program. With FUNCTIONS the CTest entry runs only those
-# test functions; rotavis_add_test_run registers more entries of the same test.
+# libraries are linked to the program. DEFINITIONS are the test's own macros, DEPENDS
+# what must be built before it runs. With FUNCTIONS the CTest entry runs only those test
+# functions; rotavis_add_test_run registers more entries of the same test.
 function(rotavis_add_test name)
-    cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "LABELS;SOURCES;LIBRARIES;FUNCTIONS" ${ARGN})
+    cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "LABELS;SOURCES;LIBRARIES;FUNCTIONS;DEFINITIONS;DEPENDS"
+                          ${ARGN})
     get_property(program DIRECTORY PROPERTY ROTAVIS_TEST_PROGRAM)
     set(sources ${ARG_SOURCES})
     list(FILTER sources INCLUDE REGEX "\\.cpp$")
     if(program AND sources MATCHES "^tst_[^;/]*\\.cpp$")
         set(headers ${ARG_SOURCES})
         list(REMOVE_ITEM headers ${sources})
-        _rotavis_add_to_test_program(${program} ${name} ${sources} ${headers})
+        _rotavis_add_to_test_program(${program} ${name} SOURCE ${sources} HEADERS ${headers}
+            DEFINITIONS ${ARG_DEFINITIONS})
         target_link_libraries(${program} PRIVATE ${ARG_LIBRARIES})
+        set(target ${program})
     else()
         add_executable(${name} ${ARG_SOURCES})
         target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBRARIES})
+        target_compile_definitions(${name} PRIVATE ${ARG_DEFINITIONS})
         set_target_properties(${name} PROPERTIES
             RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests"
             INSTALL_RPATH "$ORIGIN/../lib")
+        set(target ${name})
+    endif()
+    if(ARG_DEPENDS)
+        add_dependencies(${target} ${ARG_DEPENDS})
     endif()
     rotavis_add_test_run(${name} PROGRAM ${name} LABEL ${ARG_LABEL} LABELS ${ARG_LABELS}
         TIMEOUT "${ARG_TIMEOUT}" FUNCTIONS ${ARG_FUNCTIONS})

@@ -47,7 +47,7 @@ public:
 
 enum class Setting { Timeout, Delay, Retries };
 
-unsigned int setting(const AbstractBasePort &handle, Setting which)
+unsigned int settingOf(const AbstractBasePort &handle, Setting which)
 {
     switch (which) {
     case Setting::Timeout:
@@ -162,12 +162,12 @@ void tst_AbstractBasePort::setterDetachesSharedHandle()
     handle.setRetries(1);
     QVERIFY(handle.open());
     const RawPort other(handle);
-    const unsigned int before = ::setting(handle, setting);
+    const unsigned int before = settingOf(handle, setting);
 
     change(handle, setting, 7);
 
-    QCOMPARE(::setting(handle, setting), 7u);
-    QCOMPARE(::setting(other, setting), before);
+    QCOMPARE(settingOf(handle, setting), 7u);
+    QCOMPARE(settingOf(other, setting), before);
     QVERIFY(handle.port() != other.port());
     QVERIFY(handle.lock() != other.lock());
     QCOMPARE(handle.portName(), other.portName());
@@ -175,7 +175,7 @@ void tst_AbstractBasePort::setterDetachesSharedHandle()
     QVERIFY(other.isOpen());
     for (const Setting kept : {Setting::Timeout, Setting::Delay, Setting::Retries}) {
         if (kept != setting)
-            QCOMPARE(::setting(handle, kept), ::setting(other, kept));
+            QCOMPARE(settingOf(handle, kept), settingOf(other, kept));
     }
 }
 
