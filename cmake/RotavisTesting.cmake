@@ -4,7 +4,7 @@
 #
 # One QtTest executable, registered with CTest under its area label. Test
 # programs live in tests/ of the build tree and find the project's libraries
-# through their RPATH. In a folder with a test program (rotavis_add_test_program), a
+# through their RPATH, and the files of the trees through testpaths.h. In a folder with a test program (rotavis_add_test_program), a
 # test whose only source file is its tst_*.cpp joins that program instead, and its
 # libraries are linked to the program. DEFINITIONS are the test's own macros, DEPENDS
 # what must be built before it runs. With FUNCTIONS the CTest entry runs only those test
@@ -20,11 +20,11 @@ function(rotavis_add_test name)
         list(REMOVE_ITEM headers ${sources})
         _rotavis_add_to_test_program(${program} ${name} SOURCE ${sources} HEADERS ${headers}
             DEFINITIONS ${ARG_DEFINITIONS})
-        target_link_libraries(${program} PRIVATE ${ARG_LIBRARIES})
+        target_link_libraries(${program} PRIVATE rotavis_testpaths ${ARG_LIBRARIES})
         set(target ${program})
     else()
         add_executable(${name} ${ARG_SOURCES})
-        target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBRARIES})
+        target_link_libraries(${name} PRIVATE Qt5::Test rotavis_testpaths ${ARG_LIBRARIES})
         target_compile_definitions(${name} PRIVATE ${ARG_DEFINITIONS})
         set_target_properties(${name} PROPERTIES
             RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests"
@@ -60,8 +60,33 @@ function(rotavis_add_test_run name)
     endif()
     set_tests_properties(${name} PROPERTIES
         LABELS "${ARG_LABEL};${ARG_LABELS}"
-        TIMEOUT ${ARG_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FONT_DPI=72")
+        TIMEOUT ${ARG_TIMEOUT})
+    rotavis_set_test_environment(${name} QT_QPA_PLATFORM=offscreen QT_FONT_DPI=72)
+endfunction()
+
+# rotavis_set_test_environment(<test> [<variable>=<value>...])
+#
+# The environment of a CTest entry: the roots of the source and build trees, from
+# which sourcePath() and buildPath() of testpaths.h resolve the paths that the
+# tests' macros give relative to them, and the given variables.
+function(rotavis_set_test_environment test)
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT
+        "ROTAVIS_SOURCE_ROOT=${CMAKE_SOURCE_DIR};ROTAVIS_BUILD_ROOT=${CMAKE_BINARY_DIR};${ARGN}")
+endfunction()
+
+# rotavis_built_file(<variable> <target>)
+#
+# The file that <target> builds, relative to the build root, for a test's macro that
+# buildPath() resolves at run time.
+function(rotavis_built_file variable target)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+        get_target_property(folder ${target} RUNTIME_OUTPUT_DIRECTORY)
+    else()
+        get_target_property(folder ${target} LIBRARY_OUTPUT_DIRECTORY)
+    endif()
+    file(RELATIVE_PATH folder "${CMAKE_BINARY_DIR}" "${folder}")
+    set(${variable} "${folder}/$<TARGET_FILE_NAME:${target}>" PARENT_SCOPE)
 endfunction()
 
 # rotavis_add_program_tree(<root>)

@@ -4,6 +4,7 @@
 // next, or in one family and another way in the next, is a slip, unless it is
 // one of the reviewed differences below.
 #include "cataloguefile.h"
+#include "testpaths.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -210,7 +211,7 @@ QList<Difference> reviewedDifferences()
 // translated texts and those that stay English.
 QMap<QString, QString> givenKM5x1Fbl50German(QString *error)
 {
-    QFile file(QStringLiteral(KM5X1_FBL50_TEXTS));
+    QFile file(sourcePath(QStringLiteral(KM5X1_FBL50_TEXTS)));
     if (!file.open(QIODevice::ReadOnly)) {
         *error = file.fileName() + QLatin1String(": ") + file.errorString();
         return {};
@@ -292,7 +293,7 @@ void tst_CatalogueWording::initTestCase()
     QCOMPARE(catalogues.size(), 9);
     for (const QString &path : catalogues) {
         QString error;
-        const QList<CatalogueMessage> messages = readCatalogue(path, &error);
+        const QList<CatalogueMessage> messages = readCatalogue(sourcePath(path), &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY2(!messages.isEmpty(), qPrintable(path));
         const QString name = QFileInfo(path).baseName().remove(QLatin1String("_de"));

@@ -1,4 +1,6 @@
 #include "serialtestmain.h"
+#include "testpaths.h"
+
 #include <driversettingsfixture.h>
 #include <logochecks.h>
 
@@ -159,7 +161,7 @@ void tst_KM5x0DriverConfigWidget::formHasItsObjects()
     QFETCH(QString, english);
     QFETCH(QString, german);
     checkFormObject(QStringLiteral("KM5x0DriverCfgWidget"), name, className, english, german,
-                    QStringLiteral(KM5X0_CATALOGUE));
+                    buildPath(QStringLiteral(KM5X0_CATALOGUE)));
 }
 
 void tst_KM5x0DriverConfigWidget::formHasItsLook()

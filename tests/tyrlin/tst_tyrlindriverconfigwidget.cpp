@@ -1,4 +1,6 @@
 #include "serialtestmain.h"
+#include "testpaths.h"
+
 #include <driversettingsfixture.h>
 #include <logochecks.h>
 
@@ -136,7 +138,7 @@ void tst_TyrlinDriverConfigWidget::formHasItsObjects()
     QFETCH(QString, english);
     QFETCH(QString, german);
     checkFormObject(QStringLiteral("TyrlinDriverCfgWidget"), name, className, english, german,
-                    QStringLiteral(TYRLIN_CATALOGUE));
+                    buildPath(QStringLiteral(TYRLIN_CATALOGUE)));
 }
 
 void tst_TyrlinDriverConfigWidget::formHasItsLook()

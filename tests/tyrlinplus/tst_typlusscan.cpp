@@ -1,4 +1,6 @@
 #include "serialtestmain.h"
+#include "testpaths.h"
+
 #include <pluginscanfixture.h>
 
 #include <messagecapture.h>
@@ -100,7 +102,7 @@ void tst_TYPlusScan::initTestCase()
 
 void tst_TYPlusScan::init()
 {
-    loadPlugin(QStringLiteral(TYPLUS_PLUGIN));
+    loadPlugin(buildPath(QStringLiteral(TYPLUS_PLUGIN)));
 }
 
 void tst_TYPlusScan::cleanup()
@@ -143,7 +145,7 @@ void tst_TYPlusScan::pluginCarriesItsCatalogueOnce()
 // pages, as their class names show.
 void tst_TYPlusScan::pluginCarriesTheMultirotorLine()
 {
-    QFile plugin(QStringLiteral(TYPLUS_PLUGIN));
+    QFile plugin(buildPath(QStringLiteral(TYPLUS_PLUGIN)));
     QVERIFY(plugin.open(QIODevice::ReadOnly));
     const QByteArray binary = plugin.readAll();
     for (const char *className : {"TYPlusMRv01", "TYPlusMRv01MainView",
