@@ -20,6 +20,9 @@ function(rotavis_add_test_program program)
     target_link_libraries(${program} PRIVATE rotavis_testprogram Qt5::Test)
     # The batches name the sources and their headers from the source root.
     target_include_directories(${program} PRIVATE "${CMAKE_SOURCE_DIR}")
+    # A test class whose members use its source's anonymous namespace now stands in a named
+    # namespace, which GCC warns of for headers; each class is still defined once.
+    target_compile_options(${program} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     set_target_properties(${program} PROPERTIES
         RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests"
         INSTALL_RPATH "$ORIGIN/../lib"
@@ -75,10 +78,8 @@ macro(_rotavis_write_test_batch)
     if(in_batch GREATER 0)
         list(LENGTH batches count)
         set(file "${folder}/batch${count}.cpp")
-        file(GENERATE OUTPUT "${file}"
-             CONTENT "${generated}${includes}#include <testbatch.h>\n\n${bodies}")
+        file(GENERATE OUTPUT "${file}" CONTENT "${generated}#include <testbatch.h>\n\n${bodies}")
         list(APPEND batches "${file}")
-        set(includes "")
         set(bodies "")
         set(batch_declares_metatypes OFF)
         set(in_batch 0)
@@ -94,7 +95,6 @@ function(_rotavis_write_test_program program)
     set(declarations "")
     set(entries "")
     set(batches "")
-    set(includes "")
     set(bodies "")
     set(batch_declares_metatypes OFF)
     set(in_batch 0)
@@ -129,8 +129,10 @@ function(_rotavis_write_test_program program)
             set(batch_declares_metatypes ON)
         endif()
 
-        # Every header the source includes comes first, outside the namespace; inside it,
-        # the source's own includes find them included already.
+        # The source's macros and every header it includes come first, outside the namespace
+        # (a header may use the macros); inside it, the source's own includes find them
+        # included already.
+        string(APPEND bodies "${defines}")
         foreach(line IN LISTS lines)
             if(NOT line MATCHES "include[ \t]*([<\"])([^>\"]+)[>\"]")
                 continue()
@@ -147,14 +149,18 @@ function(_rotavis_write_test_program program)
             else()
                 set(header "\"${header}\"")
             endif()
-            string(FIND "${includes}" "#include ${header}\n" seen)
+            string(FIND "${bodies}" "#include ${header}\n" seen)
             if(seen EQUAL -1)
-                string(APPEND includes "#include ${header}\n")
+                string(APPEND bodies "#include ${header}\n")
             endif()
         endforeach()
-        string(APPEND bodies "${defines}#define ROTAVIS_TEST_NAMESPACE ${base}_source\n"
+        string(APPEND bodies "#define ROTAVIS_TEST_NAMESPACE ${base}_source\n"
+               "#undef Q_DECLARE_METATYPE\n"
+               "#define Q_DECLARE_METATYPE(...) ROTAVIS_BATCH_METATYPE(__LINE__, __VA_ARGS__)\n"
                "namespace ${base}_source {\n#include \"${relative}\"\n}\n"
-               "#undef ROTAVIS_TEST_NAMESPACE\n${undefines}")
+               "#undef Q_DECLARE_METATYPE\n"
+               "#define Q_DECLARE_METATYPE(TYPE) Q_DECLARE_METATYPE_IMPL(TYPE)\n"
+               "#undef ROTAVIS_TEST_NAMESPACE\n${undefines}\n")
         string(APPEND declarations "namespace ${base}_source { int main(int, char **); }\n")
         string(APPEND entries "        {\"${name}\", &${base}_source::main},\n")
         math(EXPR in_batch "${in_batch} + 1")

@@ -1,4 +1,5 @@
-# rotavis_add_test(<name> LABEL <area> [LABELS <extra>...] SOURCES <files>... LIBRARIES <libs>...
+# rotavis_add_test(<name> [STANDALONE] LABEL <area> [LABELS <extra>...]
+#                  SOURCES <files>... LIBRARIES <libs>...
 #                  [DEFINITIONS <name>=<value>...] [DEPENDS <targets>...]
 #                  [FUNCTIONS <test functions>...])
 #
@@ -6,16 +7,17 @@
 # programs live in tests/ of the build tree and find the project's libraries
 # through their RPATH, and the files of the trees through testpaths.h. In a folder with a test program (rotavis_add_test_program), a
 # test whose only source file is its tst_*.cpp joins that program instead, and its
-# libraries are linked to the program. DEFINITIONS are the test's own macros, DEPENDS
+# libraries are linked to the program; STANDALONE keeps it a program of its own (one that
+# must sit elsewhere, say). DEFINITIONS are the test's own macros, DEPENDS
 # what must be built before it runs. With FUNCTIONS the CTest entry runs only those test
 # functions; rotavis_add_test_run registers more entries of the same test.
 function(rotavis_add_test name)
-    cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "LABELS;SOURCES;LIBRARIES;FUNCTIONS;DEFINITIONS;DEPENDS"
-                          ${ARGN})
+    cmake_parse_arguments(ARG "STANDALONE" "LABEL;TIMEOUT"
+                          "LABELS;SOURCES;LIBRARIES;FUNCTIONS;DEFINITIONS;DEPENDS" ${ARGN})
     get_property(program DIRECTORY PROPERTY ROTAVIS_TEST_PROGRAM)
     set(sources ${ARG_SOURCES})
     list(FILTER sources INCLUDE REGEX "\\.cpp$")
-    if(program AND sources MATCHES "^tst_[^;/]*\\.cpp$")
+    if(program AND NOT ARG_STANDALONE AND sources MATCHES "^tst_[^;/]*\\.cpp$")
         set(headers ${ARG_SOURCES})
         list(REMOVE_ITEM headers ${sources})
         _rotavis_add_to_test_program(${program} ${name} SOURCE ${sources} HEADERS ${headers}

@@ -17,7 +17,8 @@ inline QLabel *statusLineLabel(const QWidget *view, const char *name)
     return bar ? bar->findChild<QLabel *>(QLatin1String(name)) : nullptr;
 }
 
-inline bool showsPicture(const QLabel *label, const QString &picture)
+// The picture as it is, unscaled (devicepicturetesting.h has the scaled comparison).
+inline bool showsStatusPicture(const QLabel *label, const QString &picture)
 {
     const QPixmap shown = label->pixmap(Qt::ReturnByValue);
     return !shown.isNull() && shown.toImage() == QPixmap(picture).toImage();
@@ -33,7 +34,7 @@ inline void verifyStatusLineRow(const QWidget *view)
     QTEST(label("lbl_systemStatus")->text(), "status");
     QTEST(label("lbl_gyroGain")->text(), "gyro");
     QFETCH(QString, gyroPicture);
-    QVERIFY(showsPicture(label("lbl_gyroGainIcn"), gyroPicture));
+    QVERIFY(showsStatusPicture(label("lbl_gyroGainIcn"), gyroPicture));
     QVERIFY(!label("lbl_gyroGainText")->isHidden());
     QFETCH(bool, attitudeShown);
     QCOMPARE(!label("lbl_attitudeGain")->isHidden(), attitudeShown);
@@ -41,7 +42,7 @@ inline void verifyStatusLineRow(const QWidget *view)
     QVERIFY(!label("lbl_attitudeGainText")->isHidden());
     QTEST(label("lbl_attitudeGain")->text(), "attitude");
     QFETCH(QString, attitudePicture);
-    QVERIFY(showsPicture(label("lbl_attitudeGainIcn"), attitudePicture));
+    QVERIFY(showsStatusPicture(label("lbl_attitudeGainIcn"), attitudePicture));
 }
 
 // With bank switching reported on, the current row's "packet" shows its "bank" in place of

@@ -1,11 +1,11 @@
 #ifndef TESTBATCH_H
 #define TESTBATCH_H
 
-// Included by the batches of a test program (cmake/RotavisTestPrograms.cmake), after every
-// header their sources include and before the sources, each of which stands inside the
-// namespace ROTAVIS_TEST_NAMESPACE. A meta type that a source declares is specialised outside
-// that namespace, through an alias of the type, and registered under the name the source
-// gives it, as Q_DECLARE_METATYPE registers it.
+// Included by the batches of a test program (cmake/RotavisTestPrograms.cmake), whose sources
+// each stand inside a namespace of their own, ROTAVIS_TEST_NAMESPACE. There the batch makes
+// Q_DECLARE_METATYPE a ROTAVIS_BATCH_METATYPE: the meta type that a source declares is
+// specialised outside the namespace, through an alias of the type, and registered under the
+// name the source gives it, as Q_DECLARE_METATYPE registers it.
 #include <QMetaType>
 
 #define ROTAVIS_BATCH_ALIAS(line) ROTAVIS_BATCH_ALIAS_(line)
@@ -33,8 +33,5 @@
     }; \
     QT_END_NAMESPACE \
     namespace ROTAVIS_TEST_NAMESPACE {
-
-#undef Q_DECLARE_METATYPE
-#define Q_DECLARE_METATYPE(...) ROTAVIS_BATCH_METATYPE(__LINE__, __VA_ARGS__)
 
 #endif // TESTBATCH_H

@@ -111,7 +111,7 @@ QStringList textProperties()
 }
 
 // Row, column and spans of a widget or layout in a grid.
-QList<int> cell(QGridLayout *grid, QObject *item)
+QList<int> cellOf(QGridLayout *grid, QObject *item)
 {
     for (int index = 0; index < grid->count(); ++index) {
         QLayoutItem *at = grid->itemAt(index);
@@ -332,7 +332,7 @@ void tst_TYPlusFBLv50BankPageForms::places()
     BuiltForm built(form);
     auto *layout = qobject_cast<QGridLayout *>(built.object(grid));
     QVERIFY2(layout, qPrintable(grid));
-    QCOMPARE(::cell(layout, built.object(item)), cell);
+    QCOMPARE(cellOf(layout, built.object(item)), cell);
 }
 
 void tst_TYPlusFBLv50BankPageForms::properties_data()

@@ -30,7 +30,7 @@ const QList<StickRow> StickRows = {
         {"sbCustomExpo_Rudder", 10808},
 };
 
-QSpinBox *spinBox(const QWidget *page, const char *name)
+QSpinBox *findSpinBox(const QWidget *page, const char *name)
 {
     return page->findChild<QSpinBox *>(QLatin1String(name));
 }
@@ -104,12 +104,12 @@ void tst_TYPlusFBLv50ControlStyleView::showReadsTheBankOnce()
     QCOMPARE(valueReads(m_unit->sim().requests()), QList<IdValue>({{bank * 1000 + 10802, 7}}));
     QCOMPARE(data()->pendingEntryCount(), 0);
     for (const StickRow &row : StickRows)
-        QCOMPARE(spinBox(&page, row.spinBox)->value(), bankPageValue(row.bank1Id, bank));
-    const QSpinBox *collective = spinBox(&page, "sbCustomExpo_Collective");
+        QCOMPARE(findSpinBox(&page, row.spinBox)->value(), bankPageValue(row.bank1Id, bank));
+    const QSpinBox *collective = findSpinBox(&page, "sbCustomExpo_Collective");
     QCOMPARE(collective->minimum(), -50);
     QCOMPARE(collective->maximum(), 50);
     QCOMPARE(collective->toolTip(), QStringLiteral("Value: -50 - 50 (default: 5)"));
-    QCOMPARE(spinBox(&page, "sbCustomRate_Rudder")->toolTip(),
+    QCOMPARE(findSpinBox(&page, "sbCustomRate_Rudder")->toolTip(),
              QStringLiteral("Value: 10 - 125 (default: 80)"));
     QVERIFY(parent.switches.isEmpty());
 }
@@ -130,12 +130,12 @@ void tst_TYPlusFBLv50ControlStyleView::valuesOutsideTheRangeAreNotWrittenBack()
     QVERIFY(unit.start());
     TYPlusFBLv50ControlStyleView page(unit.device(), nullptr, 1);
     page.show();
-    QCOMPARE(spinBox(&page, "sbCustomRate_Aileron")->value(), 125);
-    QCOMPARE(spinBox(&page, "sbCustomExpo_Collective")->value(), -50);
+    QCOMPARE(findSpinBox(&page, "sbCustomRate_Aileron")->value(), 125);
+    QCOMPARE(findSpinBox(&page, "sbCustomExpo_Collective")->value(), -50);
     QCOMPARE(unit.device()->findChild<ZVData *>()->pendingEntryCount(), 0);
     // Reported again outside a read, as after a write of another page.
     emit unit.device()->entryChanged(ZVDataEntry(11802, 0, 10, 125, 85, 5, 5));
-    QCOMPARE(spinBox(&page, "sbCustomRate_Aileron")->value(), 10);
+    QCOMPARE(findSpinBox(&page, "sbCustomRate_Aileron")->value(), 10);
     QCOMPARE(unit.device()->findChild<ZVData *>()->pendingEntryCount(), 0);
 }
 
@@ -143,7 +143,7 @@ void tst_TYPlusFBLv50ControlStyleView::valuesOutsideTheRangeAreNotWrittenBack()
 void tst_TYPlusFBLv50ControlStyleView::pendingChangeIsHighlighted()
 {
     TYPlusFBLv50ControlStyleView page(device(), nullptr, 2);
-    QSpinBox *rate = spinBox(&page, "sbCustomRate_Elevator");
+    QSpinBox *rate = findSpinBox(&page, "sbCustomRate_Elevator");
     const int requests = m_unit->sim().requestCount();
 
     emit device()->entryChanged(ZVDataEntry(12803, 0, 10, 125, 85, 90, 85));
@@ -180,7 +180,7 @@ void tst_TYPlusFBLv50ControlStyleView::changeWritesTheBankId()
     QFETCH(int, id);
     TYPlusFBLv50ControlStyleView page(device(), nullptr, bank);
     page.show();
-    QSpinBox *box = ::spinBox(&page, qPrintable(spinBox));
+    QSpinBox *box = findSpinBox(&page, qPrintable(spinBox));
     const int shown = box->value();
 
     QCOMPARE(writesOfAStepUp(box, m_unit->sim(), data()),
@@ -194,8 +194,8 @@ void tst_TYPlusFBLv50ControlStyleView::changesOfABurstAreWrittenTogether()
 {
     TYPlusFBLv50ControlStyleView page(device(), nullptr, 0);
     page.show();
-    QSpinBox *aileron = spinBox(&page, "sbCustomExpo_Aileron");
-    QSpinBox *rudder = spinBox(&page, "sbCustomExpo_Rudder");
+    QSpinBox *aileron = findSpinBox(&page, "sbCustomExpo_Aileron");
+    QSpinBox *rudder = findSpinBox(&page, "sbCustomExpo_Rudder");
     const int aileronShown = aileron->value();
     const int rudderShown = rudder->value();
     m_unit->sim().clearRequests();

@@ -123,7 +123,7 @@ void tst_TYPlusFBLv50MainView::constructionShowsTheSetupPageAndStoresAutomatical
     QVERIFY(statusLineLabel(&view, "lbl_unsavedChangesText")->isHidden());
     QVERIFY(!statusLineLabel(&view, "lbl_attitudeGain")->isHidden());
     QCOMPARE(statusLineLabel(&view, "lbl_systemStatus")->text(), QStringLiteral("Status"));
-    QVERIFY(showsPicture(statusLineLabel(&view, "lbl_gyroGainIcn"), BlackLed));
+    QVERIFY(showsStatusPicture(statusLineLabel(&view, "lbl_gyroGainIcn"), BlackLed));
     QCOMPARE(m_unit->device()->config().value(QStringLiteral("autostore")), QVariant(true));
 }
 

@@ -104,7 +104,7 @@ void tst_KM5x1FBLv50MainView::constructionShowsTheSetupPageAndStoresAutomaticall
     QVERIFY(!statusLineLabel(&view, "lbl_attitudeGain")->isHidden());
     QVERIFY(!statusLineLabel(&view, "lbl_attitudeGainIcn")->isHidden());
     QCOMPARE(statusLineLabel(&view, "lbl_systemStatus")->text(), QStringLiteral("Status"));
-    QVERIFY(showsPicture(statusLineLabel(&view, "lbl_gyroGainIcn"), BlackLed));
+    QVERIFY(showsStatusPicture(statusLineLabel(&view, "lbl_gyroGainIcn"), BlackLed));
     QCOMPARE(m_unit->device()->config().value(QStringLiteral("autostore")), QVariant(true));
 }
 
