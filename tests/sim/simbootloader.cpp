@@ -6,12 +6,14 @@
 
 namespace {
 
-enum Command : quint8 {
+namespace BootloaderCommand {
+enum : quint8 {
     Reset = 0,
     Chunk = 1,
     ShortInformation = 2,
     Information = 3,
 };
+} // namespace BootloaderCommand
 
 constexpr quint8 ChunkAccepted = 0x11;
 constexpr char IntermediateByte = '.';
@@ -26,11 +28,11 @@ quint8 SimBootloaderV1::subscriber() const
 SimOutcome SimBootloaderV1::handle(quint8 command, const QByteArray &data)
 {
     switch (command) {
-    case Reset:
+    case BootloaderCommand::Reset:
         return reset(data);
-    case Chunk:
+    case BootloaderCommand::Chunk:
         return chunk(data);
-    case ShortInformation:
+    case BootloaderCommand::ShortInformation:
         return data.isEmpty() ? status(hardwareByte()) : std::nullopt;
     default:
         return std::nullopt;
@@ -60,7 +62,7 @@ quint8 SimBootloaderV1::hardwareByte() const
 
 SimOutcome SimBootloaderV2::handle(quint8 command, const QByteArray &data)
 {
-    if (command == Information)
+    if (command == BootloaderCommand::Information)
         return data.isEmpty() ? information() : std::nullopt;
     return SimBootloaderV1::handle(command, data);
 }

@@ -9,6 +9,9 @@
 class SimCrc
 {
 public:
+    // Bytes the CRC takes after the data it covers.
+    static constexpr int Size = 2;
+
     static quint16 compute(const QByteArray &bytes);
 };
 

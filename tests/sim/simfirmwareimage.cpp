@@ -8,7 +8,6 @@
 namespace {
 
 const QByteArray Mark = QByteArrayLiteral("RVFW");
-constexpr int CrcSize = 2;
 constexpr int LengthSize = 2; // of a chunk
 constexpr int MaxChunkSize = 0xFFFF;
 
@@ -29,10 +28,10 @@ QByteArray SimFirmwareImage::payload(const QString &kind, int fillerSize)
 QString SimFirmwareImage::kindOf(const QByteArray &payload)
 {
     const int nameOffset = Mark.size() + 1;
-    if (payload.size() < nameOffset + CrcSize || !payload.startsWith(Mark))
+    if (payload.size() < nameOffset + SimCrc::Size || !payload.startsWith(Mark))
         return QString();
     const int nameSize = quint8(payload.at(Mark.size()));
-    const int bodySize = payload.size() - CrcSize;
+    const int bodySize = payload.size() - SimCrc::Size;
     if (nameSize == 0 || nameOffset + nameSize > bodySize)
         return QString();
     if (SimCrc::compute(payload.left(bodySize)) != SimBytes::u16(payload, bodySize))

@@ -3,12 +3,6 @@
 #include "simbytes.h"
 #include "simcrc.h"
 
-namespace {
-
-constexpr int CrcSize = 2;
-
-} // namespace
-
 SimFrameReader::Result SimFrameReader::decode(const QByteArray &raw)
 {
     Result result;
@@ -36,9 +30,9 @@ SimFrameReader::Result SimFrameReader::decode(const QByteArray &raw)
         result.valid = true;
         return result;
     }
-    if (block.size() < CrcSize)
+    if (block.size() < SimCrc::Size)
         return result;
-    const int dataSize = block.size() - CrcSize;
+    const int dataSize = block.size() - SimCrc::Size;
     result.frame.data = block.left(dataSize);
     result.valid = SimCrc::compute(result.frame.data) == SimBytes::u16(block, dataSize);
     return result;
