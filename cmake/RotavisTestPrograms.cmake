@@ -2,8 +2,8 @@
 #
 # One test program for the tests of the current folder. Many small QtTest programs cost more
 # than their own code: each parses the same headers again and has its own moc step and link.
-# After this call, rotavis_add_test puts every test of the folder whose only source file is
-# its tst_*.cpp (headers aside) into <program>, and the test's CTest entry runs
+# After this call, rotavis_add_test puts every test of the folder that has one tst_*.cpp
+# source into <program> (with its other sources), and the test's CTest entry runs
 #   <program> <test> [test functions...]
 # The program compiles its tests in batches of <n> (8) files, each test's source inside a
 # namespace of its own, so that helpers that two tests name alike do not meet and every
@@ -19,7 +19,7 @@ function(rotavis_add_test_program program)
     add_executable(${program})
     target_link_libraries(${program} PRIVATE rotavis_testprogram Qt5::Test)
     # The batches name the sources and their headers from the source root.
-    target_include_directories(${program} PRIVATE "${CMAKE_SOURCE_DIR}")
+    target_include_directories(${program} PRIVATE "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
     # A test class whose members use its source's anonymous namespace now stands in a named
     # namespace, which GCC warns of for headers; each class is still defined once.
     target_compile_options(${program} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
@@ -33,17 +33,23 @@ function(rotavis_add_test_program program)
     cmake_language(EVAL CODE "cmake_language(DEFER CALL _rotavis_write_test_program [[${program}]])")
 endfunction()
 
-# _rotavis_add_to_test_program(<program> <test> SOURCE <source> [HEADERS <headers>...]
+# _rotavis_add_to_test_program(<program> <test> SOURCE <source> [OTHERS <sources>...]
 #                              [DEFINITIONS <name>=<value>...])
 #
 # Called by rotavis_add_test for a test of a folder with a test program. The test's macros
 # are defined around its source in its batch, not on the compiler's command line.
 function(_rotavis_add_to_test_program program name)
-    cmake_parse_arguments(ARG "" "SOURCE" "HEADERS;DEFINITIONS" ${ARGN})
+    cmake_parse_arguments(ARG "" "SOURCE" "OTHERS;DEFINITIONS" ${ARGN})
     get_filename_component(source "${ARG_SOURCE}" ABSOLUTE)
     # Listed for moc, which makes the source's own .moc file; only the batches are compiled.
-    target_sources(${program} PRIVATE "${source}" ${ARG_HEADERS})
+    target_sources(${program} PRIVATE "${source}" ${ARG_OTHERS})
     set_source_files_properties("${source}" PROPERTIES HEADER_FILE_ONLY ON)
+    # The test's other sources (a family's side of a shared test) see its macros too.
+    set(others ${ARG_OTHERS})
+    list(FILTER others INCLUDE REGEX "\\.cpp$")
+    if(others AND ARG_DEFINITIONS)
+        set_source_files_properties(${others} PROPERTIES COMPILE_DEFINITIONS "${ARG_DEFINITIONS}")
+    endif()
     set_property(TARGET ${program} APPEND PROPERTY ROTAVIS_TESTS "${name}")
     set_property(TARGET ${program} PROPERTY ROTAVIS_SOURCE_OF_${name} "${source}")
     set_property(TARGET ${program} PROPERTY ROTAVIS_DEFINITIONS_OF_${name} "${ARG_DEFINITIONS}")
@@ -102,7 +108,8 @@ function(_rotavis_write_test_program program)
         get_target_property(source ${program} ROTAVIS_SOURCE_OF_${name})
         get_target_property(definitions ${program} ROTAVIS_DEFINITIONS_OF_${name})
         _rotavis_test_macros("${definitions}" defines undefines)
-        get_filename_component(base "${source}" NAME_WE)
+        # Named after the test: a folder may build one source for several tests.
+        string(MAKE_C_IDENTIFIER "${name}" base)
         get_filename_component(source_dir "${source}" DIRECTORY)
         file(RELATIVE_PATH relative "${CMAKE_SOURCE_DIR}" "${source}")
         # A changed source may need another batch: the folder is configured again.

@@ -6,21 +6,22 @@
 # One QtTest executable, registered with CTest under its area label. Test
 # programs live in tests/ of the build tree and find the project's libraries
 # through their RPATH, and the files of the trees through testpaths.h. In a folder with a test program (rotavis_add_test_program), a
-# test whose only source file is its tst_*.cpp joins that program instead, and its
-# libraries are linked to the program; STANDALONE keeps it a program of its own (one that
-# must sit elsewhere, say). DEFINITIONS are the test's own macros, DEPENDS
+# test with one tst_*.cpp among its sources joins that program instead (its other
+# sources are compiled into the program as they are), and its libraries are linked to
+# the program; STANDALONE keeps it a program of its own (one that must sit elsewhere, say). DEFINITIONS are the test's own macros, DEPENDS
 # what must be built before it runs. With FUNCTIONS the CTest entry runs only those test
 # functions; rotavis_add_test_run registers more entries of the same test.
 function(rotavis_add_test name)
     cmake_parse_arguments(ARG "STANDALONE" "LABEL;TIMEOUT"
                           "LABELS;SOURCES;LIBRARIES;FUNCTIONS;DEFINITIONS;DEPENDS" ${ARGN})
     get_property(program DIRECTORY PROPERTY ROTAVIS_TEST_PROGRAM)
-    set(sources ${ARG_SOURCES})
-    list(FILTER sources INCLUDE REGEX "\\.cpp$")
-    if(program AND NOT ARG_STANDALONE AND sources MATCHES "^tst_[^;/]*\\.cpp$")
-        set(headers ${ARG_SOURCES})
-        list(REMOVE_ITEM headers ${sources})
-        _rotavis_add_to_test_program(${program} ${name} SOURCE ${sources} HEADERS ${headers}
+    set(test_sources ${ARG_SOURCES})
+    list(FILTER test_sources INCLUDE REGEX "(^|/)tst_[^/]*\\.cpp$")
+    list(LENGTH test_sources test_source_count)
+    if(program AND NOT ARG_STANDALONE AND test_source_count EQUAL 1)
+        set(others ${ARG_SOURCES})
+        list(REMOVE_ITEM others ${test_sources})
+        _rotavis_add_to_test_program(${program} ${name} SOURCE ${test_sources} OTHERS ${others}
             DEFINITIONS ${ARG_DEFINITIONS})
         target_link_libraries(${program} PRIVATE rotavis_testpaths ${ARG_LIBRARIES})
         set(target ${program})

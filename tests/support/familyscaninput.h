@@ -49,16 +49,38 @@ const FamilyScanInput &familyScanInput();
 
 // Faults of the identity that every application probe asks for (command 1).
 namespace IdentityFault {
-FaultMaker replyOfSize(int size);
-FaultMaker wrongCommand();
-FaultMaker wrongSubscriber();
+inline FaultMaker replyOfSize(int size)
+{
+    return [size] { return SimFault::replyData(QByteArray(size, '\x42')).onCommand(1); };
+}
+inline FaultMaker wrongCommand()
+{
+    return [] { return SimFault(SimFault::WrongCommand).onCommand(1); };
+}
+inline FaultMaker wrongSubscriber()
+{
+    return [] { return SimFault(SimFault::WrongSubscriber).onCommand(1); };
+}
 } // namespace IdentityFault
+
 // Faults of the line from a request on.
 namespace LineFault {
-FaultMaker silentFrom(int request);
-FaultMaker unpluggedAt(int request);
-FaultMaker garbledEcho();
-FaultMaker wrongCrc();
+inline FaultMaker silentFrom(int request)
+{
+    return [request] { return SimFault(SimFault::NoAnswer).fromRequest(request); };
+}
+inline FaultMaker unpluggedAt(int request)
+{
+    return [request] { return SimFault(SimFault::Unplug).atRequest(request); };
+}
+inline FaultMaker garbledEcho()
+{
+    return [] { return SimFault(SimFault::GarbledEcho); };
+}
+inline FaultMaker wrongCrc()
+{
+    return [] { return SimFault(SimFault::WrongCrc); };
+}
 } // namespace LineFault
 
 #endif // FAMILYSCANINPUT_H
