@@ -25,8 +25,8 @@ function(rotavis_check_artwork library)
     endforeach()
 
     add_test(NAME artwork_${library} COMMAND render-artwork --check ${pairs})
-    set_tests_properties(artwork_${library} PROPERTIES
-        LABELS "${ARG_LABEL}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    set_tests_properties(artwork_${library} PROPERTIES LABELS "${ARG_LABEL}")
+    rotavis_set_test_environment(artwork_${library} QT_QPA_PLATFORM=offscreen)
 
     add_custom_target(artwork_${library} ${render_commands} VERBATIM)
     if(NOT TARGET artwork)
