@@ -1,3 +1,5 @@
+#include "testpaths.h"
+
 #include <QLibrary>
 #include <QPluginLoader>
 #include <QTranslator>
@@ -17,7 +19,7 @@ private slots:
     void carriesTranslations();
 
 private:
-    QPluginLoader loader{QStringLiteral(PROBE_DRIVER)};
+    QPluginLoader loader{buildPath(QStringLiteral(PROBE_DRIVER))};
     QObject *driver = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "dknetdata.h"
 #include "dknetdatalistmodel.h"
+#include "testpaths.h"
 
 #include <QColor>
 #include <QDataStream>
@@ -221,7 +222,7 @@ void tst_Cache::truncatedBodyIsAccepted()
 void tst_Cache::unknownTimeZoneReadsAsNoTime_data()
 {
     QTest::addColumn<QString>("fixture");
-    const QDir fixtures(QStringLiteral(FIXTURES));
+    const QDir fixtures(sourcePath(QStringLiteral(FIXTURES)));
     QTest::newRow("invalid time")
             << fixtures.filePath(QStringLiteral("unknown-time-zone.dkndatadescriptor"));
     QTest::newRow("valid time")

@@ -1,4 +1,5 @@
 #include "designerwidgetcheck.h"
+#include "testpaths.h"
 
 #include <QPluginLoader>
 #include <QStandardPaths>
@@ -18,7 +19,7 @@ private slots:
     void initializeTwice();
 
 private:
-    QPluginLoader loader{QStringLiteral(DKNETCLIENT_DESIGNER_PLUGIN)};
+    QPluginLoader loader{buildPath(QStringLiteral(DKNETCLIENT_DESIGNER_PLUGIN))};
     QList<QDesignerCustomWidgetInterface *> plugins;
 };
 

@@ -1,3 +1,5 @@
+#include "testpaths.h"
+
 #include <rotavisdevice.h>
 #include <rotavisdriver.h>
 #include <rotavisdriverfactory.h>
@@ -23,7 +25,7 @@ private slots:
     void discoveredDeviceCastsToTheDeviceInterface();
 
 private:
-    QPluginLoader m_loader{QStringLiteral(ROTAVIS_TEST_PLUGIN)};
+    QPluginLoader m_loader{buildPath(QStringLiteral(ROTAVIS_TEST_PLUGIN))};
 };
 
 void tst_RotavisDriverFactory::initTestCase()

@@ -11,6 +11,7 @@
 #include "preferences.h"
 #include "rotavis.h"
 #include "testhome.h"
+#include "testpaths.h"
 #include "titlewidget.h"
 #include "updatedialog.h"
 
@@ -57,7 +58,7 @@ bool saveMainWindow(const QString &path)
 bool saveDriverSettings(const QString &path)
 {
     Preferences preferences;
-    PluginManager manager(&preferences, nullptr, QStringLiteral(HOST_TEST_DRIVERS));
+    PluginManager manager(&preferences, nullptr, buildPath(QStringLiteral(HOST_TEST_DRIVERS)));
     manager.start();
     PluginConfigDialog dialog(&manager);
     const bool saved = saveScreenshot(&dialog, path);

@@ -3,6 +3,7 @@
 // plug-ins: a text that reads one way on one page and another way on the next
 // is a slip, unless it is one of the reviewed differences below.
 #include "cataloguefile.h"
+#include "testpaths.h"
 
 #include <QMap>
 #include <QtTest>
@@ -99,7 +100,7 @@ void tst_CatalogueWording::initTestCase()
     QCOMPARE(catalogues.size(), 6);
     for (const QString &path : catalogues) {
         QString error;
-        const QList<CatalogueMessage> messages = readCatalogue(path, &error);
+        const QList<CatalogueMessage> messages = readCatalogue(sourcePath(path), &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY2(!messages.isEmpty(), qPrintable(path));
         const QString name = QFileInfo(path).baseName().remove(QLatin1String("_de"));

@@ -4,6 +4,7 @@
 #include "pluginconfigdialog.h"
 #include "pluginmanager.h"
 #include "preferences.h"
+#include "testpaths.h"
 
 #include <rotavisdriver.h>
 
@@ -50,7 +51,8 @@ void tst_PluginConfigDialog::init()
 {
     QSettings().clear();
     m_preferences = new Preferences;
-    m_manager = new PluginManager(m_preferences, nullptr, QStringLiteral(HOST_TEST_DRIVERS));
+    m_manager = new PluginManager(m_preferences, nullptr,
+                                  buildPath(QStringLiteral(HOST_TEST_DRIVERS)));
     m_manager->start();
 }
 
@@ -93,7 +95,8 @@ void tst_PluginConfigDialog::formObjects_data()
 void tst_PluginConfigDialog::formObjects()
 {
     Preferences preferences;
-    PluginManager empty(&preferences, nullptr, QStringLiteral(HOST_TEST_DRIVERS "/none"));
+    PluginManager empty(&preferences, nullptr,
+                        buildPath(QStringLiteral(HOST_TEST_DRIVERS "/none")));
     PluginConfigDialog dialog(&empty);
     verifyFormObject(&dialog);
     // The empty page of the form while no driver offers one.
@@ -203,7 +206,8 @@ void tst_PluginConfigDialog::reopeningShowsTheSameWidget()
 void tst_PluginConfigDialog::noDrivers()
 {
     Preferences preferences;
-    PluginManager empty(&preferences, nullptr, QStringLiteral(HOST_TEST_DRIVERS "/none"));
+    PluginManager empty(&preferences, nullptr,
+                        buildPath(QStringLiteral(HOST_TEST_DRIVERS "/none")));
     empty.start();
     whenModalShown([](QWidget *dialog) {
         QVERIFY(dialog->findChild<QListView *>()->selectionModel()->selectedIndexes().isEmpty());

@@ -3,6 +3,7 @@
 #include "plugindicts.h"
 #include "pluginmanager.h"
 #include "preferences.h"
+#include "testpaths.h"
 
 #include <rotavisdevice.h>
 #include <rotavisdriver.h>
@@ -89,7 +90,8 @@ void tst_PluginManager::initTestCase()
 void tst_PluginManager::init()
 {
     m_preferences = new Preferences;
-    m_manager = new PluginManager(m_preferences, nullptr, QStringLiteral(HOST_TEST_DRIVERS));
+    m_manager = new PluginManager(m_preferences, nullptr,
+                                  buildPath(QStringLiteral(HOST_TEST_DRIVERS)));
 }
 
 void tst_PluginManager::cleanup()
@@ -150,7 +152,8 @@ void tst_PluginManager::skipsWhatIsNoDriver()
 void tst_PluginManager::missingFolder()
 {
     Preferences preferences;
-    PluginManager manager(&preferences, nullptr, QStringLiteral(HOST_TEST_DRIVERS "/none"));
+    PluginManager manager(&preferences, nullptr,
+                          buildPath(QStringLiteral(HOST_TEST_DRIVERS "/none")));
     MessageCapture messages;
     manager.start();
     QCOMPARE(messages.lines(), QStringList(QStringLiteral("Error: Drivers directory not found.")));

@@ -1,6 +1,7 @@
 #include "driverconfigurationwidget.h"
 #include "plexodriver.h"
 #include "plexotestsupport.h"
+#include "testpaths.h"
 #include "widgettestcase.h"
 
 #include <rotavisdriverfactory.h>
@@ -134,7 +135,7 @@ void tst_PlexoDriver::portFilter()
 
 void tst_PlexoDriver::pluginLoadsByItsInterface()
 {
-    QPluginLoader loader(QStringLiteral(PLEXO_PLUGIN));
+    QPluginLoader loader(buildPath(QStringLiteral(PLEXO_PLUGIN)));
     QCOMPARE(loader.metaData().value(QStringLiteral("IID")).toString(),
              QStringLiteral(RotavisDriverFactory_iid));
     QCOMPARE(loader.metaData().value(QStringLiteral("className")).toString(),

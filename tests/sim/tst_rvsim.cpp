@@ -1,5 +1,6 @@
 #include "rawline.h"
 #include "simframereader.h"
+#include "testpaths.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -23,7 +24,7 @@ void tst_Rvsim::servesUntilTerminated()
 {
     QTemporaryDir folder;
     QProcess program;
-    program.start(QStringLiteral(RVSIM_PROGRAM),
+    program.start(buildPath(QStringLiteral(RVSIM_PROGRAM)),
                   {QStringLiteral("gen2"), QStringLiteral("--link"), folder.path(),
                    QStringLiteral("--baud"), QStringLiteral("115200")});
     QVERIFY(program.waitForStarted());
@@ -52,7 +53,7 @@ void tst_Rvsim::servesThePlexoAdapter()
 {
     QTemporaryDir folder;
     QProcess program;
-    program.start(QStringLiteral(RVSIM_PROGRAM),
+    program.start(buildPath(QStringLiteral(RVSIM_PROGRAM)),
                   {QStringLiteral("plexo"), QStringLiteral("--link"), folder.path()});
     QVERIFY(program.waitForStarted());
     QTRY_VERIFY(program.canReadLine());
@@ -73,7 +74,7 @@ void tst_Rvsim::servesThePlexoAdapter()
 void tst_Rvsim::helpNamesTheKinds()
 {
     QProcess program;
-    program.start(QStringLiteral(RVSIM_PROGRAM), {QStringLiteral("--help")});
+    program.start(buildPath(QStringLiteral(RVSIM_PROGRAM)), {QStringLiteral("--help")});
     QVERIFY(program.waitForFinished());
     const QString help = QString::fromLocal8Bit(program.readAllStandardOutput());
     for (const char *kind : {"gen1", "gen4", "gen5", "bl1", "bl2", "tyrlinplus-fbl32",
@@ -122,7 +123,7 @@ void tst_Rvsim::refusesBadArguments()
     QFETCH(QString, message);
 
     QProcess program;
-    program.start(QStringLiteral(RVSIM_PROGRAM), arguments);
+    program.start(buildPath(QStringLiteral(RVSIM_PROGRAM)), arguments);
     QVERIFY(program.waitForFinished());
     QCOMPARE(program.exitCode(), 1);
     const QString error = QString::fromLocal8Bit(program.readAllStandardError());

@@ -4,6 +4,7 @@
 // non-empty translation that keeps the text's place markers, and the
 // catalogue holds no text that the sources lost.
 #include "cataloguefile.h"
+#include "testpaths.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -45,7 +46,7 @@ private:
 void tst_Catalogue::initTestCase()
 {
     QString error;
-    m_committed = readCatalogue(QStringLiteral(CATALOGUE), &error);
+    m_committed = readCatalogue(sourcePath(QStringLiteral(CATALOGUE)), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(!m_committed.isEmpty());
 
@@ -57,7 +58,7 @@ void tst_Catalogue::initTestCase()
     lupdate.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     lupdate.start(QStringLiteral(LUPDATE),
                   {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
-                   QStringLiteral(SOURCE_FOLDER), QStringLiteral("-ts"), extracted});
+                   sourcePath(QStringLiteral(SOURCE_FOLDER)), QStringLiteral("-ts"), extracted});
     QVERIFY(lupdate.waitForFinished(20000));
     QCOMPARE(lupdate.exitStatus(), QProcess::NormalExit);
     QCOMPARE(lupdate.exitCode(), 0);

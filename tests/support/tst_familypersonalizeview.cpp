@@ -4,6 +4,7 @@
 // resources (PERSONALIZE_RESOURCES), its default option (PERSONALIZE_DEFAULT_OPTION), its fixed
 // title (PERSONALIZE_TITLE) and its catalogue (PERSONALIZE_CATALOGUE).
 #include "serialtestmain.h"
+#include "testpaths.h"
 #include "testtranslators.h"
 #include <devicepagefixture.h>
 #include PERSONALIZE_RESOURCES
@@ -338,7 +339,7 @@ void tst_FamilyPersonalizeView::fileDialogInGerman()
     QVERIFY(p.start());
     p.show();
     QTranslator german;
-    QVERIFY(german.load(QStringLiteral(PERSONALIZE_CATALOGUE)));
+    QVERIFY(german.load(buildPath(QStringLiteral(PERSONALIZE_CATALOGUE))));
     QCoreApplication::installTranslator(&german);
     QTRY_COMPARE(p.child<QPushButton>("btnSaveChanges")->text(),
                  QStringLiteral("Änderungen speichern"));

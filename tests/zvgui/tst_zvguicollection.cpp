@@ -1,4 +1,5 @@
 #include "designerwidgetcheck.h"
+#include "testpaths.h"
 
 #include <QPluginLoader>
 #include <QStandardPaths>
@@ -19,7 +20,7 @@ private slots:
     void initializeTwice();
 
 private:
-    QPluginLoader loader{QStringLiteral(ZVGUI_DESIGNER_PLUGIN)};
+    QPluginLoader loader{buildPath(QStringLiteral(ZVGUI_DESIGNER_PLUGIN))};
     QDesignerCustomWidgetCollectionInterface *collection = nullptr;
     QList<QDesignerCustomWidgetInterface *> plugins;
 };
