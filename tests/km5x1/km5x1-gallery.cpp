@@ -11,6 +11,7 @@
 #include "km5x1setupunit.h"
 #include "servicefixture.h"
 #include "testdriver.h"
+#include "testpaths.h"
 
 #include <cortexserial.h>
 #include <forms/KM5x1FBLv42EasySetupWidget.h>
@@ -217,7 +218,8 @@ int main(int argc, char *argv[])
     }
     const QString language = settingValue(QStringLiteral("language")).toString();
     QTranslator pages;
-    if (!installGalleryCatalogue(pages, QStringLiteral(KM5X1_CATALOGUE_PREFIX), language))
+    if (!installGalleryCatalogue(pages, buildPath(QStringLiteral(KM5X1_CATALOGUE_PREFIX)),
+                                 language))
         return 1;
     const QDir folder(args.first());
     QDir().mkpath(folder.path());

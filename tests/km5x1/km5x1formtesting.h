@@ -2,7 +2,9 @@
 #define KM5X1FORMTESTING_H
 
 // What the KM5x1 form tests share: their fixtures and how they find the form's own objects.
-// KM5X1_FIXTURES names the fixture folder.
+// KM5X1_FIXTURES names the fixture folder below the source root.
+
+#include "testpaths.h"
 
 #include <formobjects.h>
 
@@ -11,7 +13,7 @@
 // Lines of a fixture, comments and blank lines left out, split at ';'.
 inline QList<QStringList> fixture(const QString &name)
 {
-    return fixtureLines(QStringLiteral(KM5X1_FIXTURES "/") + name);
+    return fixtureLines(sourcePath(QStringLiteral(KM5X1_FIXTURES "/")) + name);
 }
 
 // What a line edit shows for `text` through its input mask.

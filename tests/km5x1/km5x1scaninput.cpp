@@ -1,10 +1,12 @@
+#include "testpaths.h"
+
 #include <familyscaninput.h>
 
 // The KM5x1 units the shared scan-input test runs against.
 const FamilyScanInput &familyScanInput()
 {
     static const FamilyScanInput family{
-            QStringLiteral(KM5X1_PLUGIN),
+            buildPath(QStringLiteral(KM5X1_PLUGIN)),
             QStringLiteral("KM5x1"),
             QStringLiteral("km5x1-fbl42"),
             "KM5x1_FBL_v42",

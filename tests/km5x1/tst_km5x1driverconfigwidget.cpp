@@ -1,4 +1,6 @@
 #include "serialtestmain.h"
+#include "testpaths.h"
+
 #include <driversettingsfixture.h>
 
 #include <km5x1driver.h>
@@ -248,7 +250,7 @@ void tst_KM5x1DriverConfigWidget::germanTextsAreTheFamilysOwn()
     QFETCH(QString, name);
     QFETCH(QString, german);
     QTranslator catalogue;
-    QVERIFY(catalogue.load(QStringLiteral(KM5X1_CATALOGUE)));
+    QVERIFY(catalogue.load(buildPath(QStringLiteral(KM5X1_CATALOGUE))));
     const QObject *widget = page()->findChild<QObject *>(name);
     QCoreApplication::installTranslator(&catalogue);
     // The language change reaches the page through the event loop.

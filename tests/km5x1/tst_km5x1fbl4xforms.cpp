@@ -1,4 +1,5 @@
 #include "km5x1formtesting.h"
+#include "testpaths.h"
 
 #include <forms/KM5x1FBLv42EasySetupWidget.h>
 #include <forms/KM5x1FBLv4EasySetupWidget.h>
@@ -471,13 +472,13 @@ void tst_Km5x1Fbl4xForms::regeneratedFormsAreTheCommittedOnes()
     QVERIFY(folder.isValid());
     QProcess generator;
     generator.start(QStringLiteral(PYTHON3),
-                    {QStringLiteral(KM5X1_SOURCES "/fbl4x/forms/formgen/generate.py"),
+                    {sourcePath(QStringLiteral(KM5X1_SOURCES "/fbl4x/forms/formgen/generate.py")),
                      folder.path()});
     QVERIFY(generator.waitForFinished(20000));
     QCOMPARE(generator.exitCode(), 0);
     for (const QString &form : {Fbl41, Fbl42}) {
         QFile made(folder.filePath(form + QStringLiteral(".ui")));
-        QFile committed(QStringLiteral(KM5X1_SOURCES "/fbl4x/forms/") + form
+        QFile committed(sourcePath(QStringLiteral(KM5X1_SOURCES "/fbl4x/forms/")) + form
                         + QStringLiteral(".ui"));
         QVERIFY(made.open(QIODevice::ReadOnly) && committed.open(QIODevice::ReadOnly));
         QVERIFY2(made.readAll() == committed.readAll(),

@@ -1,4 +1,6 @@
 #include "km5x1formtesting.h"
+#include "testpaths.h"
+
 #include <cataloguefile.h>
 #include <forms/KM5x1FBLv42EasySetupWidget.h>
 #include <forms/KM5x1FBLv4EasySetupWidget.h>
@@ -54,7 +56,7 @@ const Fixture &fixture()
 {
     static const Fixture loaded = [] {
         Fixture result;
-        QFile file(QStringLiteral(KM5X1_FIXTURES "/fbl4x-texts.json"));
+        QFile file(sourcePath(QStringLiteral(KM5X1_FIXTURES "/fbl4x-texts.json")));
         if (!file.open(QIODevice::ReadOnly))
             return result;
         const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
@@ -494,8 +496,8 @@ void tst_Km5x1Fbl4xTexts::catalogueHoldsEachFormsTexts()
     QFETCH(QString, version);
     const QString context = fixture().contexts.value(version);
     QString error;
-    const QList<CatalogueMessage> messages
-            = readCatalogue(QStringLiteral(KM5X1_SOURCES "/translations/km5x1_de.ts"), &error);
+    const QList<CatalogueMessage> messages = readCatalogue(
+            sourcePath(QStringLiteral(KM5X1_SOURCES "/translations/km5x1_de.ts")), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QStringList sources;
     for (const CatalogueMessage &message : messages) {
@@ -523,7 +525,7 @@ void tst_Km5x1Fbl4xTexts::germanForEveryText()
     QFETCH(QString, version);
     const QString context = fixture().contexts.value(version);
     QTranslator catalogue;
-    QVERIFY(catalogue.load(QStringLiteral(KM5X1_CATALOGUE)));
+    QVERIFY(catalogue.load(buildPath(QStringLiteral(KM5X1_CATALOGUE))));
     RecordingTranslator recorder(&catalogue);
     QCoreApplication::installTranslator(&recorder);
     const std::unique_ptr<Form> form = makeForm(version);

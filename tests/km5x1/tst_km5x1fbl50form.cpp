@@ -1,4 +1,5 @@
 #include "km5x1formtesting.h"
+#include "testpaths.h"
 
 #include <forms/KM5x1FBLv50EasySetupWidget.h>
 #include <forms/TYPlusFBLv50EasySetupWidget.h>
@@ -59,7 +60,7 @@ struct TextsFixture
 
 TextsFixture textsFixture()
 {
-    QFile file(QStringLiteral(KM5X1_FIXTURES "/fbl50-texts.json"));
+    QFile file(sourcePath(QStringLiteral(KM5X1_FIXTURES "/fbl50-texts.json")));
     TextsFixture result;
     if (!file.open(QIODevice::ReadOnly))
         return result;
@@ -760,7 +761,7 @@ void tst_Km5x1Fbl50Form::textsLookedUpInFormContext()
     QVERIFY(!seen.contains(QString()));
 
     // The catalogue holds one message for each distinct text of the form, and no other.
-    QFile file(QStringLiteral(KM5X1_SOURCES "/translations/km5x1_de.ts"));
+    QFile file(sourcePath(QStringLiteral(KM5X1_SOURCES "/translations/km5x1_de.ts")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QXmlStreamReader catalogue(&file);
     QStringList sources;
@@ -846,7 +847,7 @@ void tst_Km5x1Fbl50Form::languageChangeRestoresFormTexts()
 void tst_Km5x1Fbl50Form::germanForEveryText()
 {
     QTranslator catalogue;
-    QVERIFY(catalogue.load(QStringLiteral(KM5X1_CATALOGUE)));
+    QVERIFY(catalogue.load(buildPath(QStringLiteral(KM5X1_CATALOGUE))));
     RecordingTranslator recorder(&catalogue);
     QCoreApplication::installTranslator(&recorder);
     QWidget form;
@@ -878,14 +879,14 @@ void tst_Km5x1Fbl50Form::germanForEveryText()
 void tst_Km5x1Fbl50Form::germanOnlyFromOwnEntries()
 {
     QTranslator catalogue;
-    QVERIFY(catalogue.load(QStringLiteral(KM5X1_CATALOGUE)));
+    QVERIFY(catalogue.load(buildPath(QStringLiteral(KM5X1_CATALOGUE))));
     // A text that differs in a blank is another key.
     QVERIFY(catalogue.translate(FormContext, "Parameters - Bank 2").isEmpty());
     QVERIFY(!catalogue.translate(FormContext, "Parameters - Bank 2 ").isEmpty());
 
     // The other family's German, under its own form's context, does not reach this form.
     QTranslator twin;
-    QVERIFY(twin.load(QStringLiteral(TYPLUS_CATALOGUE)));
+    QVERIFY(twin.load(buildPath(QStringLiteral(TYPLUS_CATALOGUE))));
     QVERIFY(!twin.translate("TYPlusFBLv50EasySetupWidget", "Parameters - Bank 2 ").isEmpty());
     QCoreApplication::installTranslator(&twin);
     QWidget form;
@@ -903,12 +904,14 @@ void tst_Km5x1Fbl50Form::regeneratedFormIsTheCommittedOne()
     QVERIFY(folder.isValid());
     const QString generated = folder.filePath(QStringLiteral("form.ui"));
     QProcess generator;
-    generator.start(QStringLiteral(PYTHON3),
-                    {QStringLiteral(KM5X1_SOURCES "/fbl50/formgen/generate.py"), generated});
+    generator.start(
+            QStringLiteral(PYTHON3),
+            {sourcePath(QStringLiteral(KM5X1_SOURCES "/fbl50/formgen/generate.py")), generated});
     QVERIFY(generator.waitForFinished(20000));
     QCOMPARE(generator.exitCode(), 0);
     QFile made(generated);
-    QFile committed(QStringLiteral(KM5X1_SOURCES "/fbl50/KM5x1FBLv50EasySetupWidget.ui"));
+    QFile committed(
+            sourcePath(QStringLiteral(KM5X1_SOURCES "/fbl50/KM5x1FBLv50EasySetupWidget.ui")));
     QVERIFY(made.open(QIODevice::ReadOnly) && committed.open(QIODevice::ReadOnly));
     QVERIFY2(made.readAll() == committed.readAll(),
              "the committed form differs from the generator's output: run generate.py again");

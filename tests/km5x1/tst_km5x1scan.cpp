@@ -1,4 +1,6 @@
 #include "serialtestmain.h"
+#include "testpaths.h"
+
 #include <pluginscanfixture.h>
 
 #include <simfault.h>
@@ -61,7 +63,7 @@ void tst_KM5x1Scan::initTestCase()
 
 void tst_KM5x1Scan::init()
 {
-    loadPlugin(QStringLiteral(KM5X1_PLUGIN));
+    loadPlugin(buildPath(QStringLiteral(KM5X1_PLUGIN)));
 }
 
 void tst_KM5x1Scan::cleanup()

@@ -2,6 +2,7 @@
 // with the unit's request log.
 #include "scannedkm5x1.h"
 #include "serialtestmain.h"
+#include "testpaths.h"
 #include "typing.h"
 #include "userclicks.h"
 
@@ -425,7 +426,7 @@ void tst_KM5x1FBL4xE2E::germanAndBack()
     QVERIFY(englishTip.startsWith(QLatin1String("Value: ")));
 
     QTranslator german;
-    QVERIFY(german.load(QStringLiteral(KM5X1_CATALOGUE)));
+    QVERIFY(german.load(buildPath(QStringLiteral(KM5X1_CATALOGUE))));
     QCoreApplication::installTranslator(&german);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(unit->widget<QAbstractButton>("rbSetupGovType_noGov")->text(),

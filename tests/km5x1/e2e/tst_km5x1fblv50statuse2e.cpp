@@ -1,5 +1,6 @@
 #include "scannedkm5x1fbl50.h"
 #include "serialtestmain.h"
+#include "testpaths.h"
 
 #include <km5x1fblv50mainview.h>
 #include <simunitstate.h>
@@ -142,7 +143,7 @@ void tst_KM5x1FBLv50StatusE2E::germanAndBack()
     QCOMPARE(gearRatio->text(), QStringLiteral("10.75"));
 
     QTranslator german;
-    QVERIFY(german.load(QStringLiteral(KM5X1_CATALOGUE)));
+    QVERIFY(german.load(buildPath(QStringLiteral(KM5X1_CATALOGUE))));
     QCoreApplication::installTranslator(&german);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(m_fbl50->statusText("lbl_gyroGainText"), QStringLiteral("Kreisel: "));

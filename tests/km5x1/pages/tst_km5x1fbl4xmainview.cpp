@@ -3,6 +3,7 @@
 #include "km5x1setupunit.h"
 #include "messagecapture.h"
 #include "serialtestmain.h"
+#include "testpaths.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -40,12 +41,12 @@ void tst_KM5x1FBL4xMainView::regeneratedFormIsTheCommittedOne()
     QVERIFY(folder.isValid());
     QProcess generator;
     generator.start(QStringLiteral(PYTHON3),
-                    {QStringLiteral(KM5X1_SOURCES "/fbl4x/forms/formgen/mainwidget.py"),
+                    {sourcePath(QStringLiteral(KM5X1_SOURCES "/fbl4x/forms/formgen/mainwidget.py")),
                      folder.path()});
     QVERIFY(generator.waitForFinished(20000));
     QVERIFY2(generator.exitCode() == 0, generator.readAllStandardError().constData());
     QFile made(folder.filePath(QStringLiteral("KM5x1FBLMainWidget.ui")));
-    QFile committed(QStringLiteral(KM5X1_SOURCES "/fbl4x/forms/KM5x1FBLMainWidget.ui"));
+    QFile committed(sourcePath(QStringLiteral(KM5X1_SOURCES "/fbl4x/forms/KM5x1FBLMainWidget.ui")));
     QVERIFY(made.open(QIODevice::ReadOnly));
     QVERIFY(committed.open(QIODevice::ReadOnly));
     QVERIFY2(made.readAll() == committed.readAll(),

@@ -1,6 +1,8 @@
 // The forms of the KM5x1 FBL 4.x custom pages: the generator's output, each named object with
 // its class, the order in which the forms create their objects, and set-up that neither
 // writes nor leaves a value to write.
+#include "testpaths.h"
+
 #include <forms/KM5x1FBLCustomControlBehaveWidget.h>
 #include <forms/KM5x1FBLCustomSwashMixWidget.h>
 #include <forms/KM5x1FBLCustomZizezodWidget.h>
@@ -56,7 +58,7 @@ void tst_KM5x1FBLCustomForms::regeneratedFormsAreTheCommittedOnes()
     QVERIFY(folder.isValid());
     QProcess generator;
     generator.start(QStringLiteral(PYTHON3),
-                    {QStringLiteral(KM5X1_SOURCES "/fbl4x/custom/formgen/custom.py"),
+                    {sourcePath(QStringLiteral(KM5X1_SOURCES "/fbl4x/custom/formgen/custom.py")),
                      folder.path()});
     QVERIFY(generator.waitForFinished(20000));
     QVERIFY2(generator.exitCode() == 0, generator.readAllStandardError().constData());
@@ -65,7 +67,7 @@ void tst_KM5x1FBLCustomForms::regeneratedFormsAreTheCommittedOnes()
                                "KM5x1FBLCustomSwashMixWidget.ui"};
     for (const QString &name : forms) {
         QFile made(folder.filePath(name));
-        QFile committed(QStringLiteral(KM5X1_SOURCES "/fbl4x/custom/") + name);
+        QFile committed(sourcePath(QStringLiteral(KM5X1_SOURCES "/fbl4x/custom/")) + name);
         QVERIFY2(made.open(QIODevice::ReadOnly) && committed.open(QIODevice::ReadOnly),
                  qPrintable(name));
         QVERIFY2(made.readAll() == committed.readAll(),

@@ -1,3 +1,4 @@
+#include "testpaths.h"
 #include "testtranslators.h"
 
 #include <forms/KM5x1FBLv50ControlStyleWidget.h>
@@ -89,8 +90,9 @@ void tst_KM5x1FBLv50PageForms::regeneratedFormsAreTheCommittedOnes()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QProcess generator;
-    generator.start(QStringLiteral(PYTHON3),
-                    {QStringLiteral(KM5X1_SOURCES "/fbl50/formgen/pages.py"), folder.path()});
+    generator.start(
+            QStringLiteral(PYTHON3),
+            {sourcePath(QStringLiteral(KM5X1_SOURCES "/fbl50/formgen/pages.py")), folder.path()});
     QVERIFY(generator.waitForFinished(20000));
     QVERIFY2(generator.exitCode() == 0, generator.readAllStandardError().constData());
     const QStringList forms = {"KM5x1FBLv50ControlStyleWidget.ui", "KM5x1FBLv50ZizezodWidget.ui",
@@ -98,7 +100,7 @@ void tst_KM5x1FBLv50PageForms::regeneratedFormsAreTheCommittedOnes()
                                "KM5x1FBLv50QuickTrimWidget.ui", "KM5x1FBLv50MainWidget.ui"};
     for (const QString &name : forms) {
         QFile made(folder.filePath(name));
-        QFile committed(QStringLiteral(KM5X1_SOURCES "/fbl50/") + name);
+        QFile committed(sourcePath(QStringLiteral(KM5X1_SOURCES "/fbl50/")) + name);
         QVERIFY2(made.open(QIODevice::ReadOnly) && committed.open(QIODevice::ReadOnly),
                  qPrintable(name));
         QVERIFY2(made.readAll() == committed.readAll(),
@@ -354,7 +356,7 @@ void tst_KM5x1FBLv50PageForms::everyTextHasItsGerman()
     QFETCH(FormFactory, create);
     QFETCH(Retranslation, retranslation);
     QTranslator german;
-    QVERIFY(german.load(QStringLiteral(KM5X1_PAGES_CATALOGUE)));
+    QVERIFY(german.load(buildPath(QStringLiteral(KM5X1_PAGES_CATALOGUE))));
     RecordingTranslator recording(&german);
     const std::unique_ptr<QWidget> root = create();
     QCoreApplication::installTranslator(&recording);

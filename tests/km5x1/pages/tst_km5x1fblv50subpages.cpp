@@ -1,5 +1,6 @@
 #include "fbl50subpagechecks.h"
 #include "serialtestmain.h"
+#include "testpaths.h"
 
 #include <km5x1fblv50.h>
 #include <km5x1fblv50controlstyleview.h>
@@ -120,7 +121,7 @@ void tst_KM5x1FBLv50Subpages::pageTextsHaveTheirGerman()
     auto unit = startUnit();
     QVERIFY(unit);
     QTranslator german;
-    QVERIFY(german.load(QStringLiteral(KM5X1_PAGES_CATALOGUE)));
+    QVERIFY(german.load(buildPath(QStringLiteral(KM5X1_PAGES_CATALOGUE))));
     RecordingTranslator recorder(&german);
     QCoreApplication::installTranslator(&recorder);
     {

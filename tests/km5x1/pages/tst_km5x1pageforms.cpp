@@ -3,6 +3,7 @@
 // translation context.
 #include "pageformtesting.h"
 #include "testhome.h"
+#include "testpaths.h"
 #include "testtranslators.h"
 
 #include <forms/KM5x1CompatibilityWidget.h>
@@ -483,7 +484,7 @@ void tst_KM5x1PageForms::everyTextHasItsGerman()
     QFETCH(std::function<void(QWidget *)>, retranslation);
     QFETCH(QString, saveButton);
     QTranslator german;
-    QVERIFY(german.load(QStringLiteral(KM5X1_PAGES_CATALOGUE)));
+    QVERIFY(german.load(buildPath(QStringLiteral(KM5X1_PAGES_CATALOGUE))));
     RecordingTranslator recording(&german);
     const std::unique_ptr<QWidget> root = create();
     QCoreApplication::installTranslator(&recording);
