@@ -6,6 +6,7 @@
 #include "galleryapplication.h"
 #include "galleryshots.h"
 #include "hostsettings.h"
+#include "testpaths.h"
 
 #include <forms/KM5x0FBLv3EasySetupWidget.h>
 #include <forms/KM5x0FBLv4EasySetupWidget.h>
@@ -87,7 +88,8 @@ int main(int argc, char *argv[])
     }
     const QString language = settingValue(QStringLiteral("language")).toString();
     QTranslator pages;
-    if (!installGalleryCatalogue(pages, QStringLiteral(KM5X0_CATALOGUE_PREFIX), language))
+    if (!installGalleryCatalogue(pages, buildPath(QStringLiteral(KM5X0_CATALOGUE_PREFIX)),
+                                 language))
         return 1;
     const QDir folder(args.first());
     QDir().mkpath(folder.path());

@@ -1,3 +1,5 @@
+#include "testpaths.h"
+
 #include <familyscaninput.h>
 
 // The KM5x0 units the shared scan-input test runs against. Their application identity is 26
@@ -5,7 +7,7 @@
 const FamilyScanInput &familyScanInput()
 {
     static const FamilyScanInput family{
-            QStringLiteral(KM5X0_PLUGIN),
+            buildPath(QStringLiteral(KM5X0_PLUGIN)),
             QStringLiteral("KM5x0"),
             QStringLiteral("km5x0-fbl31"),
             "KM5x0_FBL_v3",

@@ -1,4 +1,6 @@
 #include "serialtestmain.h"
+#include "testpaths.h"
+
 #include <driversettingsfixture.h>
 
 #include <km5x0driver.h>
@@ -157,7 +159,7 @@ void tst_KM5x0DriverConfigWidget::formHasItsObjects()
     QFETCH(QString, english);
     QFETCH(QString, german);
     checkFormObject(QStringLiteral("KM5x0DriverCfgWidget"), name, className, english, german,
-                    QStringLiteral(KM5X0_CATALOGUE));
+                    buildPath(QStringLiteral(KM5X0_CATALOGUE)));
 }
 
 void tst_KM5x0DriverConfigWidget::formHasItsLook()

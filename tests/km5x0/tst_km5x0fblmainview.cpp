@@ -1,3 +1,5 @@
+#include "testpaths.h"
+
 #include <km5x0fblmainviews.h>
 #include <km5x0fblv3.h>
 #include <km5x0fblv4.h>
@@ -57,13 +59,15 @@ void tst_KM5x0FBLMainView::regeneratedFormIsTheCommittedOne()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QProcess generator;
-    generator.start(QStringLiteral(PYTHON3),
-                    {QStringLiteral(KM5X0_SOURCES "/window/forms/formgen/mainwidget.py"),
-                     folder.path()});
+    generator.start(
+            QStringLiteral(PYTHON3),
+            {sourcePath(QStringLiteral(KM5X0_SOURCES "/window/forms/formgen/mainwidget.py")),
+             folder.path()});
     QVERIFY(generator.waitForFinished(20000));
     QVERIFY2(generator.exitCode() == 0, generator.readAllStandardError().constData());
     QFile made(folder.filePath(QStringLiteral("KM5x0FBLMainWidget.ui")));
-    QFile committed(QStringLiteral(KM5X0_SOURCES "/window/forms/KM5x0FBLMainWidget.ui"));
+    QFile committed(
+            sourcePath(QStringLiteral(KM5X0_SOURCES "/window/forms/KM5x0FBLMainWidget.ui")));
     QVERIFY(made.open(QIODevice::ReadOnly));
     QVERIFY(committed.open(QIODevice::ReadOnly));
     QVERIFY2(made.readAll() == committed.readAll(),

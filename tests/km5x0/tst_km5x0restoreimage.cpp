@@ -1,3 +1,5 @@
+#include "testpaths.h"
+
 #include <km5x0resources.h>
 #include <tyupdate.h>
 
@@ -41,12 +43,14 @@ void tst_KM5x0RestoreImage::toolWritesTheCommittedImage()
     QVERIFY(folder.isValid());
     const QString written = folder.filePath(QStringLiteral("firmware_0_0_0.upd"));
     QProcess tool;
-    tool.start(QStringLiteral(RESTORE_IMAGE_TOOL), {QStringLiteral("km5x0-restored"), written});
+    tool.start(buildPath(QStringLiteral(RESTORE_IMAGE_TOOL)),
+               {QStringLiteral("km5x0-restored"), written});
     QVERIFY(tool.waitForFinished(20000));
     QVERIFY2(tool.exitCode() == 0, tool.readAllStandardError().constData());
 
     QFile made(written);
-    QFile committed(QStringLiteral(KM5X0_SOURCES "/Resources/firmware/firmware_0_0_0.upd"));
+    QFile committed(
+            sourcePath(QStringLiteral(KM5X0_SOURCES "/Resources/firmware/firmware_0_0_0.upd")));
     QVERIFY(made.open(QIODevice::ReadOnly));
     QVERIFY(committed.open(QIODevice::ReadOnly));
     QVERIFY2(made.readAll() == committed.readAll(),

@@ -1,4 +1,6 @@
 #include "serialtestmain.h"
+#include "testpaths.h"
+
 #include <pluginscanfixture.h>
 
 #include <QLoggingCategory>
@@ -49,7 +51,7 @@ void tst_KM5x0Scan::initTestCase()
 
 void tst_KM5x0Scan::init()
 {
-    loadPlugin(QStringLiteral(KM5X0_PLUGIN));
+    loadPlugin(buildPath(QStringLiteral(KM5X0_PLUGIN)));
 }
 
 void tst_KM5x0Scan::cleanup()

@@ -1,3 +1,5 @@
+#include "testpaths.h"
+
 #include <formobjects.h>
 #include <forms/KM5x0FBLv3EasySetupWidget.h>
 #include <forms/KM5x0FBLv4EasySetupWidget.h>
@@ -55,7 +57,7 @@ struct BuiltForm
 
 QList<QStringList> fixture(const QString &name)
 {
-    return fixtureLines(QStringLiteral(KM5X0_FIXTURES "/") + name);
+    return fixtureLines(sourcePath(QStringLiteral(KM5X0_FIXTURES "/")) + name);
 }
 
 bool appliesTo(const QString &marker, const QString &form)
@@ -785,8 +787,9 @@ void tst_Km5x0SetupForms::setupTabIsTheSameOnBoth()
 void tst_Km5x0SetupForms::regeneratedFormsAreTheCommittedOnes()
 {
     const QString difference = regeneratedDifference(
-            QStringLiteral(PYTHON3), QStringLiteral(KM5X0_SOURCES "/setup/forms/formgen/generate.py"),
-            QStringLiteral(KM5X0_SOURCES "/setup/forms"),
+            QStringLiteral(PYTHON3),
+            sourcePath(QStringLiteral(KM5X0_SOURCES "/setup/forms/formgen/generate.py")),
+            sourcePath(QStringLiteral(KM5X0_SOURCES "/setup/forms")),
             {className(Fbl31) + QStringLiteral(".ui"), className(Fbl40) + QStringLiteral(".ui")});
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }

@@ -1,3 +1,5 @@
+#include "testpaths.h"
+
 #include <formobjects.h>
 #include <forms/KM5x0FBLv3EasySetupWidget.h>
 #include <forms/KM5x0FBLv4EasySetupWidget.h>
@@ -39,7 +41,7 @@ QList<Text> fixtureTexts(const QString &form)
 {
     QList<Text> texts;
     for (const QStringList &row :
-         fixtureLines(QStringLiteral(KM5X0_FIXTURES "/setupforms-texts.txt"))) {
+         fixtureLines(sourcePath(QStringLiteral(KM5X0_FIXTURES "/setupforms-texts.txt")))) {
         if (row.size() < 5 || (row.at(0) != QLatin1String("both") && row.at(0) != form))
             continue;
         texts << Text{row.at(2), row.at(3), unescaped(row.mid(4).join(QLatin1Char(';'))),
@@ -249,7 +251,7 @@ void tst_Km5x0SetupFormTexts::germanForEveryText()
 {
     QFETCH(QString, form);
     QTranslator catalogue;
-    QVERIFY(catalogue.load(QStringLiteral(KM5X0_CATALOGUE)));
+    QVERIFY(catalogue.load(buildPath(QStringLiteral(KM5X0_CATALOGUE))));
     RecordingTranslator recorder(&catalogue);
     QCoreApplication::installTranslator(&recorder);
     const std::unique_ptr<QWidget> built = makeForm(form);

@@ -1,3 +1,5 @@
+#include "testpaths.h"
+
 #include <familysetuppages.h>
 #include <km5x0driver.h>
 
@@ -15,7 +17,7 @@ const FamilySetupPages &familySetupPages()
             "rbParameterCyclicResponse2", "rbParameterPitchBoost3"};
     static const FamilySetupPages family{
             &makeProcessDriver<KM5x0Driver>,
-            QStringLiteral(KM5X0_CATALOGUE),
+            buildPath(QStringLiteral(KM5X0_CATALOGUE)),
             RestorePoint::KM5x0,
             {
                     {"FBL 3.1", "km5x0-fbl31-setup", shared},

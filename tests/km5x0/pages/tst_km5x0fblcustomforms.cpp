@@ -2,6 +2,7 @@
 // with its class and its text in English and German, the properties the pages rely on, the
 // order of the retranslated texts and the form's own connections.
 #include "pageformtesting.h"
+#include "testpaths.h"
 #include "testtranslators.h"
 
 #include <forms/KM5x0FBLCustomControlBehaveWidget.h>
@@ -235,14 +236,15 @@ void tst_KM5x0FBLCustomForms::regeneratedFormsAreTheCommittedOnes()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QProcess generator;
-    generator.start(QStringLiteral(PYTHON3),
-                    {QStringLiteral(KM5X0_SOURCES "/custom/formgen/custom.py"), folder.path()});
+    generator.start(
+            QStringLiteral(PYTHON3),
+            {sourcePath(QStringLiteral(KM5X0_SOURCES "/custom/formgen/custom.py")), folder.path()});
     QVERIFY(generator.waitForFinished(20000));
     QVERIFY2(generator.exitCode() == 0, generator.readAllStandardError().constData());
     for (const char *name : {"KM5x0FBLCustomControlBehaveWidget.ui",
                              "KM5x0FBLCustomZizezodWidget.ui", "KM5x0FBLCustomSwashMixWidget.ui"}) {
         QFile made(folder.filePath(QLatin1String(name)));
-        QFile committed(QStringLiteral(KM5X0_SOURCES "/custom/") + QLatin1String(name));
+        QFile committed(sourcePath(QStringLiteral(KM5X0_SOURCES "/custom/")) + QLatin1String(name));
         QVERIFY2(made.open(QIODevice::ReadOnly) && committed.open(QIODevice::ReadOnly), name);
         QVERIFY2(made.readAll() == committed.readAll(), name);
     }
@@ -291,7 +293,8 @@ void tst_KM5x0FBLCustomForms::objects()
         return;
     QCOMPARE(shownText(root.get(), object), english);
 
-    QCOMPARE(shownTextIn(QStringLiteral(KM5X0_CATALOGUE), root.get(), object, retranslation),
+    QCOMPARE(shownTextIn(buildPath(QStringLiteral(KM5X0_CATALOGUE)), root.get(), object,
+                         retranslation),
              german.isNull() ? english : german);
 }
 
@@ -517,7 +520,7 @@ void tst_KM5x0FBLCustomForms::nothingUntranslatedInGerman()
 {
     QFETCH(FormFactory, create);
     QFETCH(FormRetranslation, retranslation);
-    checkFormFullyTranslated(create, retranslation, QStringLiteral(KM5X0_CATALOGUE));
+    checkFormFullyTranslated(create, retranslation, buildPath(QStringLiteral(KM5X0_CATALOGUE)));
 }
 
 QTEST_MAIN(tst_KM5x0FBLCustomForms)

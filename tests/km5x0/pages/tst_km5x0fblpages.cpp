@@ -1,6 +1,8 @@
 // The KM5x0 FBL 3.1 and 4.0 setup pages on simulated units: the write table, what the unit's
 // values show and tint, the gear ratio's lists, the showing guard, bad input and the language
 // change.
+#include "testpaths.h"
+
 #include <bynameslots.h>
 #include <km5x0fblmainviews.h>
 #include <km5x0fblv3.h>
@@ -543,7 +545,7 @@ void tst_KM5x0FBLPages::languageChangeWritesNothing()
     const QString firmware = unit.child<QLabel>("lblDevInfoFWVer")->text();
 
     QTranslator catalogue;
-    QVERIFY(catalogue.load(QStringLiteral(KM5X0_CATALOGUE)));
+    QVERIFY(catalogue.load(buildPath(QStringLiteral(KM5X0_CATALOGUE))));
     QCoreApplication::installTranslator(&catalogue);
     QTRY_COMPARE(box->toolTip(), QStringLiteral("Wert: 0 - 50 (Werkseinstellung: 10)"));
     QCOMPARE(unit.child<QLabel>("lblDevInfoFWVer")->text(), firmware);

@@ -3,6 +3,7 @@
 // recovery page with its hardware version, fixed name and the restore button.
 #include "serialtestmain.h"
 #include "simulateddevice.h"
+#include "testpaths.h"
 #include "testtranslators.h"
 #include "updaterecorder.h"
 #include <devicepicturetesting.h>
@@ -258,7 +259,7 @@ void tst_KM5x0IdentityViews::languageChangeKeepsTheUnit()
     QVERIFY(!before.contains(QStringLiteral("hardware version")));
 
     QTranslator german;
-    QVERIFY(german.load(QStringLiteral(KM5X0_CATALOGUE)));
+    QVERIFY(german.load(buildPath(QStringLiteral(KM5X0_CATALOGUE))));
     QCoreApplication::installTranslator(&german);
     auto *tabs = page->findChild<QTabWidget *>("tabWidget");
     // The language change reaches the page from the event loop.

@@ -2,6 +2,7 @@
 // objects with classes and texts in English and German, their looks, pictures and layout.
 #include "pageformtesting.h"
 #include "testhome.h"
+#include "testpaths.h"
 #include "testtranslators.h"
 
 #include <km5x0resources.h>
@@ -242,7 +243,8 @@ void tst_KM5x0PageForms::objects()
     QCOMPARE(shownText(root.get(), object), english);
 
     // Texts without German (place-holders, the fixed title) stay as the form wrote them.
-    QCOMPARE(shownTextIn(QStringLiteral(KM5X0_CATALOGUE), root.get(), object, retranslation),
+    QCOMPARE(shownTextIn(buildPath(QStringLiteral(KM5X0_CATALOGUE)), root.get(), object,
+                         retranslation),
              german.isNull() ? english : german);
 }
 
@@ -498,7 +500,7 @@ void tst_KM5x0PageForms::nothingUntranslatedInGerman()
 {
     QFETCH(FormFactory, create);
     QFETCH(FormRetranslation, retranslation);
-    checkFormFullyTranslated(create, retranslation, QStringLiteral(KM5X0_CATALOGUE));
+    checkFormFullyTranslated(create, retranslation, buildPath(QStringLiteral(KM5X0_CATALOGUE)));
 }
 
 // The content list of the forms keeps its cache under the test's own home folder.
