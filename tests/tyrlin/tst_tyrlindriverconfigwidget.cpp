@@ -1,4 +1,6 @@
 #include "serialtestmain.h"
+#include "testpaths.h"
+
 #include <driversettingsfixture.h>
 
 #include <driverconfigurationwidget.h>
@@ -134,7 +136,7 @@ void tst_TyrlinDriverConfigWidget::formHasItsObjects()
     QFETCH(QString, english);
     QFETCH(QString, german);
     checkFormObject(QStringLiteral("TyrlinDriverCfgWidget"), name, className, english, german,
-                    QStringLiteral(TYRLIN_CATALOGUE));
+                    buildPath(QStringLiteral(TYRLIN_CATALOGUE)));
 }
 
 void tst_TyrlinDriverConfigWidget::formHasItsLook()

@@ -1,3 +1,5 @@
+#include "testpaths.h"
+
 #include <tyrlinresources.h>
 #include <tyupdate.h>
 
@@ -45,12 +47,14 @@ void tst_TyrlinRestoreImage::toolWritesTheCommittedImage()
     QVERIFY(folder.isValid());
     const QString written = folder.filePath(QStringLiteral("firmware_0_0_0.upd"));
     QProcess tool;
-    tool.start(QStringLiteral(RESTORE_IMAGE_TOOL), {QStringLiteral("tyrlin-restored"), written});
+    tool.start(buildPath(QStringLiteral(RESTORE_IMAGE_TOOL)),
+               {QStringLiteral("tyrlin-restored"), written});
     QVERIFY(tool.waitForFinished(20000));
     QVERIFY2(tool.exitCode() == 0, tool.readAllStandardError().constData());
 
     QFile made(written);
-    QFile committed(QStringLiteral(TYRLIN_SOURCES "/Resources/firmware/firmware_0_0_0.upd"));
+    QFile committed(
+            sourcePath(QStringLiteral(TYRLIN_SOURCES "/Resources/firmware/firmware_0_0_0.upd")));
     QVERIFY(made.open(QIODevice::ReadOnly));
     QVERIFY(committed.open(QIODevice::ReadOnly));
     QVERIFY2(made.readAll() == committed.readAll(),
@@ -64,7 +68,7 @@ void tst_TyrlinRestoreImage::toolRefusesAFamilyWithoutImage()
     QVERIFY(folder.isValid());
     const QString written = folder.filePath(QStringLiteral("image.upd"));
     QProcess tool;
-    tool.start(QStringLiteral(RESTORE_IMAGE_TOOL), {QStringLiteral("gen2"), written});
+    tool.start(buildPath(QStringLiteral(RESTORE_IMAGE_TOOL)), {QStringLiteral("gen2"), written});
     QVERIFY(tool.waitForFinished(20000));
     QCOMPARE(tool.exitCode(), 1);
     QVERIFY(!QFile::exists(written));

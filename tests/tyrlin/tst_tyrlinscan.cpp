@@ -1,4 +1,6 @@
 #include "serialtestmain.h"
+#include "testpaths.h"
+
 #include <pluginscanfixture.h>
 
 #include <rotavisdriverfactory.h>
@@ -79,7 +81,7 @@ void tst_TyrlinScan::initTestCase()
 
 void tst_TyrlinScan::init()
 {
-    loadPlugin(QStringLiteral(TYRLIN_PLUGIN));
+    loadPlugin(buildPath(QStringLiteral(TYRLIN_PLUGIN)));
 }
 
 void tst_TyrlinScan::cleanup()
@@ -90,7 +92,7 @@ void tst_TyrlinScan::cleanup()
 void tst_TyrlinScan::driverNamesItself()
 {
     // The host finds the root object by the driver-factory interface.
-    const QJsonObject metaData = QPluginLoader(QStringLiteral(TYRLIN_PLUGIN)).metaData();
+    const QJsonObject metaData = QPluginLoader(buildPath(QStringLiteral(TYRLIN_PLUGIN))).metaData();
     QCOMPARE(metaData.value(QStringLiteral("className")).toString(),
              QStringLiteral("TyrlinDriverFactory"));
     QCOMPARE(metaData.value(QStringLiteral("IID")).toString(),

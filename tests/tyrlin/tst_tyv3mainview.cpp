@@ -1,3 +1,5 @@
+#include "testpaths.h"
+
 #include <tyv3device.h>
 #include <tyv3mainview.h>
 #include <forms/TYv3MainWidget.h>
@@ -65,13 +67,14 @@ void tst_TYv3MainView::regeneratedFormIsTheCommittedOne()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QProcess generator;
-    generator.start(QStringLiteral(PYTHON3),
-                    {QStringLiteral(TYRLIN_SOURCES "/window/forms/formgen/mainwidget.py"),
-                     folder.path()});
+    generator.start(
+            QStringLiteral(PYTHON3),
+            {sourcePath(QStringLiteral(TYRLIN_SOURCES "/window/forms/formgen/mainwidget.py")),
+             folder.path()});
     QVERIFY(generator.waitForFinished(20000));
     QVERIFY2(generator.exitCode() == 0, generator.readAllStandardError().constData());
     QFile made(folder.filePath(QStringLiteral("TYv3MainWidget.ui")));
-    QFile committed(QStringLiteral(TYRLIN_SOURCES "/window/forms/TYv3MainWidget.ui"));
+    QFile committed(sourcePath(QStringLiteral(TYRLIN_SOURCES "/window/forms/TYv3MainWidget.ui")));
     QVERIFY(made.open(QIODevice::ReadOnly));
     QVERIFY(committed.open(QIODevice::ReadOnly));
     QVERIFY2(made.readAll() == committed.readAll(),
@@ -132,7 +135,7 @@ void tst_TYv3MainView::formHasEveryObject()
     QCOMPARE(found->property("text").toString(), text);
 
     QTranslator catalogue;
-    QVERIFY(catalogue.load(QStringLiteral(TYRLIN_CATALOGUE)));
+    QVERIFY(catalogue.load(buildPath(QStringLiteral(TYRLIN_CATALOGUE))));
     QCoreApplication::installTranslator(&catalogue);
     ui.retranslateUi(&root);
     QCOMPARE(found->property("text").toString(), german.isNull() ? text : german);

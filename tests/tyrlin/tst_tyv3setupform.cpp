@@ -1,3 +1,5 @@
+#include "testpaths.h"
+
 #include <forms/TYv3EasySetupWidget.h>
 
 #include <QtTest>
@@ -42,12 +44,13 @@ void tst_TYv3SetupForm::regeneratedFormIsTheCommittedOne()
     QVERIFY(folder.isValid());
     QProcess generator;
     generator.start(QStringLiteral(PYTHON3),
-                    {QStringLiteral(TYRLIN_SOURCES "/setup/forms/formgen/generate.py"),
+                    {sourcePath(QStringLiteral(TYRLIN_SOURCES "/setup/forms/formgen/generate.py")),
                      folder.path()});
     QVERIFY(generator.waitForFinished(20000));
     QVERIFY2(generator.exitCode() == 0, generator.readAllStandardError().constData());
     QFile made(folder.filePath(QStringLiteral("TYv3EasySetupWidget.ui")));
-    QFile committed(QStringLiteral(TYRLIN_SOURCES "/setup/forms/TYv3EasySetupWidget.ui"));
+    QFile committed(
+            sourcePath(QStringLiteral(TYRLIN_SOURCES "/setup/forms/TYv3EasySetupWidget.ui")));
     QVERIFY(made.open(QIODevice::ReadOnly));
     QVERIFY(committed.open(QIODevice::ReadOnly));
     QVERIFY2(made.readAll() == committed.readAll(),
@@ -165,7 +168,7 @@ void tst_TYv3SetupForm::textsInBothLanguages()
     QCOMPARE(widget->property(property).toString(), english);
 
     QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(TYRLIN_CATALOGUE)));
+    QVERIFY(translator.load(buildPath(QStringLiteral(TYRLIN_CATALOGUE))));
     QCoreApplication::installTranslator(&translator);
     ui.retranslateUi(&page);
     const QString shown = widget->property(property).toString();

@@ -6,6 +6,7 @@
 #include "galleryapplication.h"
 #include "galleryshots.h"
 #include "hostsettings.h"
+#include "testpaths.h"
 
 #include <tycompatibility.h>
 #include <tycompatibilityview.h>
@@ -30,7 +31,8 @@ int main(int argc, char *argv[])
     }
     const QString language = settingValue(QStringLiteral("language")).toString();
     QTranslator pages;
-    if (!installGalleryCatalogue(pages, QStringLiteral(TYRLIN_CATALOGUE_PREFIX), language))
+    if (!installGalleryCatalogue(pages, buildPath(QStringLiteral(TYRLIN_CATALOGUE_PREFIX)),
+                                 language))
         return 1;
     const QDir folder(args.first());
     QDir().mkpath(folder.path());

@@ -1,3 +1,5 @@
+#include "testpaths.h"
+
 #include <familyscaninput.h>
 
 // The Tyrlin units the shared scan-input test runs against. The bootloader goes first in every
@@ -6,7 +8,7 @@
 const FamilyScanInput &familyScanInput()
 {
     static const FamilyScanInput family{
-            QStringLiteral(TYRLIN_PLUGIN),
+            buildPath(QStringLiteral(TYRLIN_PLUGIN)),
             QStringLiteral("Tyrlin"),
             QStringLiteral("tyrlin-fbl30"),
             "TYv3Device",

@@ -1,3 +1,5 @@
+#include "testpaths.h"
+
 #include <pageunit.h>
 #include <processdriver.h>
 #include <scannedsubview.h>
@@ -233,7 +235,7 @@ void tst_TYv3CustomE2e::germanKeepsTheStatus()
     auto *status = child<QLabel>(page, "lblCustomSwashplateMixerStatus");
     QCOMPARE(status->text(), QStringLiteral("Active"));
     QTranslator german;
-    QVERIFY(german.load(QStringLiteral(TYRLIN_CATALOGUE)));
+    QVERIFY(german.load(buildPath(QStringLiteral(TYRLIN_CATALOGUE))));
     QCoreApplication::installTranslator(&german);
     // The application posts the change to its windows.
     QTRY_COMPARE(status->text(), QStringLiteral("Aktiv"));

@@ -1,3 +1,5 @@
+#include "testpaths.h"
+
 #include <familysetuppages.h>
 #include <tyrlindriver.h>
 
@@ -7,7 +9,7 @@ const FamilySetupPages &familySetupPages()
 {
     static const FamilySetupPages family{
             &makeProcessDriver<TyrlinDriver>,
-            QStringLiteral(TYRLIN_CATALOGUE),
+            buildPath(QStringLiteral(TYRLIN_CATALOGUE)),
             RestorePoint::Tyrlin_FBL,
             {
                     {"FBL 3.0", "tyrlin-fbl30-setup",

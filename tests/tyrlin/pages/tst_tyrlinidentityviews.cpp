@@ -2,6 +2,7 @@
 // unsupported-firmware page of both protocol generations with versions, serial and online
 // content, and the recovery page with its hardware version, fixed name and restore button.
 #include "serialtestmain.h"
+#include "testpaths.h"
 #include "updaterecorder.h"
 #include <devicepicturetesting.h>
 #include <promptseam.h>
@@ -165,7 +166,7 @@ void tst_TyrlinIdentityViews::recoveryShowsTheBootloader()
 void tst_TyrlinIdentityViews::recoveryNameKeepsItsLanguage()
 {
     QTranslator german;
-    QVERIFY(german.load(QStringLiteral(TYRLIN_CATALOGUE)));
+    QVERIFY(german.load(buildPath(QStringLiteral(TYRLIN_CATALOGUE))));
     QCoreApplication::installTranslator(&german);
     RecoveryUnit unit(SimProfileLoader::load(QStringLiteral("tyrlin-bootloader")));
     QVERIFY(unit.start(QString()));

@@ -2,6 +2,7 @@
 // objects with classes and texts in English and German, and their grey and white look.
 #include "pageformtesting.h"
 #include "testhome.h"
+#include "testpaths.h"
 
 #include <tyrlinresources.h>
 #include <forms/TYCompatibilityWidget.h>
@@ -197,7 +198,7 @@ void tst_TyrlinPageForms::objects()
     QFETCH(QString, english);
     QFETCH(QString, german);
     checkFormObject(create, retranslation, name, className, english, german,
-                    QStringLiteral(TYRLIN_CATALOGUE));
+                    buildPath(QStringLiteral(TYRLIN_CATALOGUE)));
 }
 
 void tst_TyrlinPageForms::identityLook_data()
@@ -306,7 +307,7 @@ void tst_TyrlinPageForms::nothingUntranslatedInGerman()
 {
     QFETCH(FormFactory, create);
     QFETCH(FormRetranslation, retranslation);
-    checkFormFullyTranslated(create, retranslation, QStringLiteral(TYRLIN_CATALOGUE));
+    checkFormFullyTranslated(create, retranslation, buildPath(QStringLiteral(TYRLIN_CATALOGUE)));
 }
 
 // The content list of the forms keeps its cache under the test's own home folder.

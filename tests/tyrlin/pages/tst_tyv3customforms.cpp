@@ -3,6 +3,7 @@
 // connections each form makes and that it makes them before the page's by-name slots.
 #include "formobjects.h"
 #include "pageformtesting.h"
+#include "testpaths.h"
 
 #include <forms/TYV3CustomControlBehaveWidget.h>
 #include <forms/TYv3CustomSwashplateMixerWidget.h>
@@ -24,7 +25,11 @@ namespace {
 const QString none;
 const QString Back = QStringLiteral("<a href=\"mainView\">back</a>");
 const QString BackGerman = QStringLiteral("<a href=\"mainView\">zurück</a>");
-const QString Catalogue = QStringLiteral(TYRLIN_CATALOGUE);
+// The German catalogue: a function, since the build root is found at run time.
+QString catalogue()
+{
+    return buildPath(QStringLiteral(TYRLIN_CATALOGUE));
+}
 
 const QString Badge = QStringLiteral(
         "background-color: rgb(255, 170, 0);\ncolor: rgb(255, 255, 255);\nborder-radius: 10px;");
@@ -104,8 +109,9 @@ private slots:
 void tst_TYv3CustomForms::regeneratedFormsAreTheCommittedOnes()
 {
     const QString difference = regeneratedDifference(
-            QStringLiteral(PYTHON3), QStringLiteral(TYRLIN_CUSTOM_SOURCES "/formgen/custom.py"),
-            QStringLiteral(TYRLIN_CUSTOM_SOURCES),
+            QStringLiteral(PYTHON3),
+            sourcePath(QStringLiteral(TYRLIN_CUSTOM_SOURCES "/formgen/custom.py")),
+            sourcePath(QStringLiteral(TYRLIN_CUSTOM_SOURCES)),
             {QStringLiteral("TYV3CustomControlBehaveWidget.ui"),
              QStringLiteral("TYv3CustomZizezodWidget.ui"),
              QStringLiteral("TYv3CustomSwashplateMixerWidget.ui")});
@@ -223,8 +229,7 @@ void tst_TYv3CustomForms::objects()
     QFETCH(QString, german);
     const std::unique_ptr<QWidget> root = create();
     QCOMPARE(root->findChildren<QObject *>(name).size(), 1);
-    checkFormObject(create, retranslation, name, className, english, german,
-                               Catalogue);
+    checkFormObject(create, retranslation, name, className, english, german, catalogue());
 }
 
 void tst_TYv3CustomForms::properties_data()
@@ -395,7 +400,7 @@ void tst_TYv3CustomForms::connectionsInOrder_data()
 void tst_TYv3CustomForms::connectionsInOrder()
 {
     QFETCH(QString, file);
-    QFile ui(QStringLiteral(TYRLIN_CUSTOM_SOURCES "/") + file);
+    QFile ui(sourcePath(QStringLiteral(TYRLIN_CUSTOM_SOURCES "/")) + file);
     QVERIFY(ui.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&ui);
     QStringList connections;
@@ -461,7 +466,7 @@ void tst_TYv3CustomForms::nothingUntranslatedInGerman()
 {
     QFETCH(FormFactory, create);
     QFETCH(FormRetranslation, retranslation);
-    checkFormFullyTranslated(create, retranslation, Catalogue);
+    checkFormFullyTranslated(create, retranslation, catalogue());
 }
 
 QTEST_MAIN(tst_TYv3CustomForms)
