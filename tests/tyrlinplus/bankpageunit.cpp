@@ -2,6 +2,7 @@
 
 #include "fbl50unit.h"
 #include "formfixture.h"
+#include "testpaths.h"
 
 #include <zvdata.h>
 
@@ -45,8 +46,9 @@ void activateLink(const QWidget *page, const char *label, const char *link)
 GermanShow showInGerman(QWidget *page, const QLabel *header, const QStringList &contexts)
 {
     QTranslator german;
-    if (!german.load(QStringLiteral(TYPLUS_CATALOGUE)))
-        qFatal("no German catalogue at %s", TYPLUS_CATALOGUE);
+    const QString catalogue = buildPath(QStringLiteral(TYPLUS_CATALOGUE));
+    if (!german.load(catalogue))
+        qFatal("no German catalogue at %s", qPrintable(catalogue));
     RecordingTranslator recorder(&german);
     QCoreApplication::installTranslator(&recorder);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);

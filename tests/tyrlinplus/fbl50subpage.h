@@ -3,6 +3,7 @@
 
 #include "fbl50unit.h"
 #include "formfixture.h"
+#include "testpaths.h"
 
 #include <fbl50subpagechecks.h>
 #include <typlusfblv50mainview.h>
@@ -44,7 +45,7 @@ Page *openSubpage(Fbl50Unit &unit, const char *link)
 inline void verifyGerman(const std::function<void()> &buildPage, const QStringList &contexts)
 {
     QTranslator german;
-    QVERIFY(german.load(QStringLiteral(TYPLUS_PAGES_CATALOGUE_PREFIX "de")));
+    QVERIFY(german.load(buildPath(QStringLiteral(TYPLUS_PAGES_CATALOGUE_PREFIX "de"))));
     RecordingTranslator recorder(&german);
     QCoreApplication::installTranslator(&recorder);
     buildPage();

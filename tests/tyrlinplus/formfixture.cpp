@@ -1,4 +1,5 @@
 #include "formfixture.h"
+#include "testpaths.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -17,7 +18,7 @@
 QList<QStringList> readFixture(const QString &fileName, int fields, QChar separator)
 {
     QList<QStringList> lines;
-    QFile file(QStringLiteral(FIXTURES "/") + fileName);
+    QFile file(sourcePath(QStringLiteral(FIXTURES "/")) + fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return lines;
     QTextStream stream(&file);

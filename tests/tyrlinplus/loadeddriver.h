@@ -1,6 +1,8 @@
 #ifndef LOADEDDRIVER_H
 #define LOADEDDRIVER_H
 
+#include "testpaths.h"
+
 #include <loadedplugin.h>
 
 // The Tyrlin Plus plug-in of this build, loaded as the host loads it.
@@ -8,7 +10,7 @@ class LoadedDriver : public LoadedPlugin
 {
 public:
     LoadedDriver()
-        : LoadedPlugin(QStringLiteral(TYPLUS_PLUGIN))
+        : LoadedPlugin(buildPath(QStringLiteral(TYPLUS_PLUGIN)))
     { }
 };
 

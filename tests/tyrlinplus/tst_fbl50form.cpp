@@ -1,5 +1,6 @@
 #include "formfixture.h"
 #include "servicefixture.h"
+#include "testpaths.h"
 #include "typlusfbl50form.h"
 
 #include <QAbstractButton>
@@ -615,7 +616,7 @@ void tst_Fbl50Form::removedServiceTabGetsNoTitle()
 void tst_Fbl50Form::germanCatalogueIsComplete()
 {
     QTranslator german;
-    QVERIFY(german.load(QStringLiteral(TYPLUS_CATALOGUE)));
+    QVERIFY(german.load(buildPath(QStringLiteral(TYPLUS_CATALOGUE))));
     RecordingTranslator recorder(&german);
     QCoreApplication::installTranslator(&recorder);
     FormProbe probe;
@@ -633,12 +634,14 @@ void tst_Fbl50Form::regeneratedFormIsTheCommittedOne()
     const QString generated = folder.filePath(QStringLiteral("form.ui"));
     QProcess generator;
     generator.start(QStringLiteral(PYTHON3),
-                    {QStringLiteral(TYRLINPLUS_SOURCES "/fbl50/formgen/generate.py"), generated});
+                    {sourcePath(QStringLiteral(TYRLINPLUS_SOURCES "/fbl50/formgen/generate.py")),
+                     generated});
     QVERIFY(generator.waitForFinished(20000));
     QCOMPARE(generator.exitCode(), 0);
     QVERIFY2(FormCheck::sameBytes(
                      generated,
-                     QStringLiteral(TYRLINPLUS_SOURCES "/fbl50/TYPlusFBLv50EasySetupWidget.ui")),
+                     sourcePath(QStringLiteral(TYRLINPLUS_SOURCES
+                                               "/fbl50/TYPlusFBLv50EasySetupWidget.ui"))),
              "the committed form differs from the generator's output: run generate.py again");
 }
 
@@ -648,12 +651,13 @@ void tst_Fbl50Form::catalogueIsCurrent()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString committed = QStringLiteral(TYRLINPLUS_SOURCES "/translations/tyrlinplus_de.ts");
+    const QString committed
+            = sourcePath(QStringLiteral(TYRLINPLUS_SOURCES "/translations/tyrlinplus_de.ts"));
     const QString copy = folder.filePath(QStringLiteral("tyrlinPlus_de.ts"));
     QVERIFY(QFile::copy(committed, copy));
 
     QProcess lupdate;
-    lupdate.setWorkingDirectory(QStringLiteral(TYRLINPLUS_SOURCES));
+    lupdate.setWorkingDirectory(sourcePath(QStringLiteral(TYRLINPLUS_SOURCES)));
     lupdate.start(QStringLiteral(LUPDATE),
                   {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
                    QStringLiteral("-no-obsolete"), QStringLiteral("."), QStringLiteral("-ts"),

@@ -2,6 +2,7 @@
 // properties the forms set, the form's own connections running before the page's slots, no
 // page code while the form is built, and a German text for every text.
 #include "formfixture.h"
+#include "testpaths.h"
 
 #include <typlussetupforms.h>
 #include <zvswashplate.h>
@@ -385,7 +386,7 @@ void tst_TYPlusCustomForms::germanCatalogueTranslatesEveryText()
 {
     QFETCH(QString, form);
     QTranslator german;
-    QVERIFY(german.load(QStringLiteral(TYPLUS_PAGES_CATALOGUE_PREFIX "de.qm")));
+    QVERIFY(german.load(buildPath(QStringLiteral(TYPLUS_PAGES_CATALOGUE_PREFIX "de.qm"))));
     RecordingTranslator recorder(&german);
     QCoreApplication::installTranslator(&recorder);
     build(form);
@@ -417,7 +418,7 @@ void tst_TYPlusCustomForms::germanCatalogueHasThePagesTexts()
     QFETCH(QString, context);
     QFETCH(QString, text);
     QTranslator german;
-    QVERIFY(german.load(QStringLiteral(TYPLUS_PAGES_CATALOGUE_PREFIX "de.qm")));
+    QVERIFY(german.load(buildPath(QStringLiteral(TYPLUS_PAGES_CATALOGUE_PREFIX "de.qm"))));
     QVERIFY(!german.translate(context.toLatin1().constData(), text.toUtf8().constData()).isEmpty());
 }
 

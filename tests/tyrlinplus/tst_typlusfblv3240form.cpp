@@ -1,6 +1,7 @@
 #include "formfixture.h"
 #include "messagecapture.h"
 #include "servicefixture.h"
+#include "testpaths.h"
 #include "typlussetupforms.h"
 #include "widgettestcase.h"
 
@@ -503,7 +504,7 @@ void tst_TYPlusFBLv3240Form::germanCatalogueTranslatesEveryText()
 {
     QFETCH(QString, form);
     const QStringList untranslated
-            = untranslatedTexts(QStringLiteral(TYPLUS_PAGES_CATALOGUE_PREFIX "de.qm"),
+            = untranslatedTexts(buildPath(QStringLiteral(TYPLUS_PAGES_CATALOGUE_PREFIX "de.qm")),
                                 contextOf(form), [&form] { buildForm(form); });
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1String(" | "))));
 }
@@ -511,7 +512,7 @@ void tst_TYPlusFBLv3240Form::germanCatalogueTranslatesEveryText()
 void tst_TYPlusFBLv3240Form::regeneratedFormsAreTheCommittedOnes()
 {
     const QStringList differing = regeneratedFormsDiffering(
-            QStringLiteral(SETUP_FORMS),
+            sourcePath(QStringLiteral(SETUP_FORMS)),
             {contextOf(QStringLiteral("32")) + ".ui", contextOf(QStringLiteral("40")) + ".ui"});
     QVERIFY2(differing.isEmpty(),
              qPrintable(QLatin1String("run generate.py again: ") + differing.join(", ")));

@@ -5,6 +5,7 @@
 #include "recordingparent.h"
 #include "scriptedprompts.h"
 #include "serialtestmain.h"
+#include "testpaths.h"
 #include "typlussetupunit.h"
 
 #include <dknetdatadescriptor.h>
@@ -316,7 +317,7 @@ void tst_TYPlusFBLv3240Frame::rndTableHidesNoParameter()
 void tst_TYPlusFBLv3240Frame::everyTextOfThePagesIsInGerman()
 {
     QTranslator german;
-    QVERIFY(german.load(QStringLiteral(TYPLUS_PAGES_CATALOGUE_PREFIX "de")));
+    QVERIFY(german.load(buildPath(QStringLiteral(TYPLUS_PAGES_CATALOGUE_PREFIX "de"))));
     const QList<QPair<const char *, QStringList>> texts{
             {"TYPlusFBLv32EasySetupView", {"Value: %1 - %2 (default: %3)", "Notice", Notice}},
             {"TYPlusFBLv40EasySetupView",

@@ -1,6 +1,7 @@
 #include "formfixture.h"
 #include "messagecapture.h"
 #include "servicefixture.h"
+#include "testpaths.h"
 #include "typlussetupforms.h"
 #include "widgettestcase.h"
 
@@ -498,7 +499,7 @@ void tst_TYPlusFBLv4xForm::germanCatalogueTranslatesEveryText()
 {
     QFETCH(QString, form);
     const QStringList untranslated
-            = untranslatedTexts(QStringLiteral(TYPLUS_PAGES_CATALOGUE_PREFIX "de.qm"),
+            = untranslatedTexts(buildPath(QStringLiteral(TYPLUS_PAGES_CATALOGUE_PREFIX "de.qm")),
                                 contextOf(form), [&form] { buildForm(form); });
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1String(" | "))));
 }
@@ -523,7 +524,7 @@ void tst_TYPlusFBLv4xForm::germanGovernorTexts()
     QFETCH(QString, object);
     QFETCH(QString, german);
     QTranslator catalogue;
-    QVERIFY(catalogue.load(QStringLiteral(TYPLUS_PAGES_CATALOGUE_PREFIX "de.qm")));
+    QVERIFY(catalogue.load(buildPath(QStringLiteral(TYPLUS_PAGES_CATALOGUE_PREFIX "de.qm"))));
     QCoreApplication::installTranslator(&catalogue);
     const BuiltForm built = buildForm(form);
     QCoreApplication::removeTranslator(&catalogue);
@@ -624,7 +625,7 @@ void tst_TYPlusFBLv4xForm::fbl42HelpTextsKeepTheirQuotedSentences()
 void tst_TYPlusFBLv4xForm::regeneratedFormsAreTheCommittedOnes()
 {
     const QStringList differing = regeneratedFormsDiffering(
-            QStringLiteral(SETUP_FORMS),
+            sourcePath(QStringLiteral(SETUP_FORMS)),
             {"TYPlusFBLv41EasySetupWidget.ui", "TYPlusFBLv42EasySetupWidget.ui"});
     QVERIFY2(differing.isEmpty(),
              qPrintable(QLatin1String("run generate.py again: ") + differing.join(", ")));

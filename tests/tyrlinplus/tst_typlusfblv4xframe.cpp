@@ -4,6 +4,7 @@
 #include "recordingparent.h"
 #include "scriptedprompts.h"
 #include "serialtestmain.h"
+#include "testpaths.h"
 #include "typlussetupunit.h"
 
 #include <restorepoint.h>
@@ -245,7 +246,7 @@ void tst_TYPlusFBLv4xFrame::germanAndBack()
     auto *pulse = unit.child<QSpinBox>("sbSetupTailPulseCustomVal");
 
     QTranslator german;
-    QVERIFY(german.load(QStringLiteral(TYPLUS_PAGES_CATALOGUE_PREFIX "de")));
+    QVERIFY(german.load(buildPath(QStringLiteral(TYPLUS_PAGES_CATALOGUE_PREFIX "de"))));
     QCoreApplication::installTranslator(&german);
     // The application posts the language change to its windows.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);

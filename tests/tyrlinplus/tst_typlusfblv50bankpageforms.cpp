@@ -1,4 +1,5 @@
 #include "formfixture.h"
+#include "testpaths.h"
 
 #include <forms/TYPlusFBLv50ControlStyleWidget.h>
 #include <forms/TYPlusFBLv50ZizezodWidget.h>
@@ -568,7 +569,7 @@ void tst_TYPlusFBLv50BankPageForms::germanCatalogueIsComplete()
 {
     QFETCH(QString, form);
     QTranslator german;
-    QVERIFY(german.load(QStringLiteral(TYPLUS_CATALOGUE)));
+    QVERIFY(german.load(buildPath(QStringLiteral(TYPLUS_CATALOGUE))));
     RecordingTranslator recorder(&german);
     QCoreApplication::installTranslator(&recorder);
     BuiltForm built(form);
@@ -586,7 +587,7 @@ void tst_TYPlusFBLv50BankPageForms::germanCatalogueIsComplete()
 void tst_TYPlusFBLv50BankPageForms::regeneratedFormsAreTheCommittedOnes()
 {
     const QStringList differing = FormCheck::regeneratedFormsDiffering(
-            QStringLiteral(FBL50_SOURCES),
+            sourcePath(QStringLiteral(FBL50_SOURCES)),
             {ControlStyle + QStringLiteral(".ui"), Zizezod + QStringLiteral(".ui")},
             QStringLiteral("formgen/bankpages.py"));
     QVERIFY2(differing.isEmpty(),

@@ -2,6 +2,7 @@
 #include "recordingparent.h"
 #include "serialtestmain.h"
 #include "simapplication.h"
+#include "testpaths.h"
 
 #include <typlusfblv50easysetupview.h>
 #include <zvdata.h>
@@ -641,7 +642,7 @@ void tst_TYPlusFBLv50Banks::germanTexts()
     emit device()->entryDefinitionChanged(definition(QStringLiteral("12413:0..4000/500")));
     report({"2000=4", "2500=4"});
     QTranslator german;
-    QVERIFY(german.load(QStringLiteral(TYPLUS_CATALOGUE)));
+    QVERIFY(german.load(buildPath(QStringLiteral(TYPLUS_CATALOGUE))));
     QCoreApplication::installTranslator(&german);
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(page(), &change);

@@ -1,5 +1,6 @@
 #include "formfixture.h"
 #include "pageformtesting.h"
+#include "testpaths.h"
 
 #include <forms/TYPlusMRv01EasySetupWidget.h>
 #include <restorepoint.h>
@@ -16,7 +17,11 @@ namespace {
 
 using MRForm = FormWidget<Ui_TYPlusMRv01EasySetupWidget>;
 
-const QString Catalogue = QStringLiteral(TYPLUS_PAGES_CATALOGUE_PREFIX "de.qm");
+// The German catalogue: a function, since the build root is found at run time.
+QString catalogue()
+{
+    return buildPath(QStringLiteral(TYPLUS_PAGES_CATALOGUE_PREFIX "de.qm"));
+}
 
 } // namespace
 
@@ -101,7 +106,7 @@ void tst_TYPlusMRSetupForm::objects()
     QFETCH(QString, german);
     checkFormObject(form<Ui_TYPlusMRv01EasySetupWidget>(),
                     retranslate<Ui_TYPlusMRv01EasySetupWidget>, name, className, english, german,
-                    Catalogue);
+                    catalogue());
 }
 
 void tst_TYPlusMRSetupForm::optionRows_data()
@@ -206,7 +211,7 @@ void tst_TYPlusMRSetupForm::fixedToolTipsStayAfterGerman()
     QFETCH(QString, tip);
     MRForm page;
     QTranslator german;
-    QVERIFY(german.load(Catalogue));
+    QVERIFY(german.load(catalogue()));
     QCoreApplication::installTranslator(&german);
     page.ui.retranslateUi(&page);
     QCoreApplication::removeTranslator(&german);
@@ -232,13 +237,13 @@ void tst_TYPlusMRSetupForm::freshForm()
 void tst_TYPlusMRSetupForm::germanCatalogueTranslatesEveryText()
 {
     checkFormFullyTranslated(form<Ui_TYPlusMRv01EasySetupWidget>(),
-                             retranslate<Ui_TYPlusMRv01EasySetupWidget>, Catalogue);
+                             retranslate<Ui_TYPlusMRv01EasySetupWidget>, catalogue());
 }
 
 void tst_TYPlusMRSetupForm::regeneratedFormIsTheCommittedOne()
 {
     const QStringList differing = FormCheck::regeneratedFormsDiffering(
-            QStringLiteral(MR_FORMS),
+            sourcePath(QStringLiteral(MR_FORMS)),
             {"TYPlusMRv01EasySetupWidget.ui", "TYPlusMCCustomCopterTypeWidget.ui"});
     QVERIFY2(differing.isEmpty(),
              qPrintable(QLatin1String("run generate.py again: ") + differing.join(", ")));

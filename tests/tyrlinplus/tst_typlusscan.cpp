@@ -1,4 +1,6 @@
 #include "serialtestmain.h"
+#include "testpaths.h"
+
 #include <pluginscanfixture.h>
 
 #include <messagecapture.h>
@@ -99,7 +101,7 @@ void tst_TYPlusScan::initTestCase()
 
 void tst_TYPlusScan::init()
 {
-    loadPlugin(QStringLiteral(TYPLUS_PLUGIN));
+    loadPlugin(buildPath(QStringLiteral(TYPLUS_PLUGIN)));
 }
 
 void tst_TYPlusScan::cleanup()

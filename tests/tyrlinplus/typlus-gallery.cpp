@@ -9,6 +9,7 @@
 #include "galleryapplication.h"
 #include "multirotorunit.h"
 #include "pageunit.h"
+#include "testpaths.h"
 #include "typlussetupunit.h"
 
 #include <rotavisdeviceconfig.h>
@@ -112,7 +113,7 @@ int main(int argc, char *argv[])
     const QDir folder(app.positionalArguments().value(0, QStringLiteral(".")));
     const bool german = app.arguments().contains(QStringLiteral("de"));
     QTranslator pages;
-    if (german && pages.load(QStringLiteral(TYPLUS_PAGES_CATALOGUE_PREFIX "de")))
+    if (german && pages.load(buildPath(QStringLiteral(TYPLUS_PAGES_CATALOGUE_PREFIX "de"))))
         QCoreApplication::installTranslator(&pages);
     const QString suffix = german ? QStringLiteral("-de.png") : QStringLiteral(".png");
 

@@ -1,6 +1,7 @@
 #include "typlusforms.h"
 
 #include "formcheck.h"
+#include "testpaths.h"
 
 #include <typlusresources.h>
 #include <forms/TYPlusCompatibilityWidget.h>
@@ -56,7 +57,7 @@ std::unique_ptr<QWidget> build(const QString &formName)
 
 QStringList cataloguePrefixes()
 {
-    return {QStringLiteral(TYPLUS_PAGES_CATALOGUE_PREFIX)};
+    return {buildPath(QStringLiteral(TYPLUS_PAGES_CATALOGUE_PREFIX))};
 }
 
 QStringList textsLeftInEnglish(QWidget *root, const QStringList &sameInGerman)
