@@ -37,7 +37,7 @@ function(rotavis_add_device_plugin name)
         file(CONFIGURE OUTPUT "${qrc}" CONTENT
             "<RCC>\n    <qresource prefix=\"/${ARG_TRANSLATIONS_PREFIX}/translations\">\n${entries}    </qresource>\n</RCC>\n")
         # Not through AUTORCC: the catalogues are built files it would not wait for.
-        qt5_add_resources(resources "${qrc}")
+        qt5_add_resources(resources "${qrc}" OPTIONS ${CMAKE_AUTORCC_OPTIONS})
         target_sources(${name} PRIVATE ${resources})
     endif()
 endfunction()
