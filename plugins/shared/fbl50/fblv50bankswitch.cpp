@@ -2,6 +2,7 @@
 
 #include "fblv50bankswitch_p.h"
 #include "fblv50formindex.h"
+#include "fblv50receivermenu.h"
 #include "fblv50unitmenu.h"
 #include "fblv50values.h"
 
@@ -10,10 +11,8 @@
 
 namespace {
 
-constexpr quint16 FunctionSkipped = 2500;
-
-// The bits of FunctionSkipped this class reads.
-enum SkipBit { AttitudeSkipped = 0x1, BankSwitchingOn = 0x4 };
+// The bit of FunctionSkipped that switches bank switching on.
+constexpr qint32 BankSwitchingOn = 0x4;
 
 } // namespace
 
@@ -35,10 +34,11 @@ FBLv50BankSwitchPrivate::FBLv50BankSwitchPrivate(FBLv50BankSwitch *q, const FBLv
 
 void FBLv50BankSwitchPrivate::toggle()
 {
-    const qint32 skipped = unit->currentValue(FunctionSkipped);
+    const qint32 skipped = unit->currentValue(FBLv50ReceiverMenu::FunctionSkipped);
     // Until the unit has taken the new value, which brings the button back.
     button->setEnabled(false);
-    unit->setValue(FunctionSkipped, FBLv50Values::bankSwitchingToggled(skipped));
+    unit->setValue(FBLv50ReceiverMenu::FunctionSkipped,
+                   FBLv50Values::bankSwitchingToggled(skipped));
 }
 
 void FBLv50BankSwitchPrivate::showButton()
@@ -75,7 +75,7 @@ void FBLv50BankSwitch::showFunctionSkipped(qint32 value)
     emit bankSwitchActive(d->active);
     setBankSwitchEnabled(d->active);
     // The notices beside the gains follow the AttitudeControl channel row.
-    d->lockAttitudeGains(!(value & AttitudeSkipped));
+    d->lockAttitudeGains(!(value & FBLv50ReceiverMenu::AttitudeSkipped));
 }
 
 void FBLv50BankSwitch::setBankSwitchEnabled(bool enabled)
