@@ -34,8 +34,10 @@ function(rotavis_add_form_library name)
     endforeach()
 
     add_library(${name} STATIC ${ARG_SOURCES} ${generated})
+    # Not in unity batches: the generated sources are compiled with their own options.
     set_target_properties(${name} PROPERTIES
         AUTOUIC OFF
+        UNITY_BUILD OFF
         POSITION_INDEPENDENT_CODE ON
         CXX_VISIBILITY_PRESET hidden
         VISIBILITY_INLINES_HIDDEN ON)

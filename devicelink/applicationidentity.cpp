@@ -1,9 +1,6 @@
 #include "applicationidentity_p.h"
 #include "tycommand_p.h"
 
-using SYSCommandData::uint16At;
-using SYSCommandData::versionText;
-
 std::optional<ApplicationIdentity> ApplicationIdentity::read(SYSPort &port, int size)
 {
     QByteArray reply;
@@ -17,13 +14,13 @@ std::optional<ApplicationIdentity> ApplicationIdentity::read(SYSPort &port, int 
 ApplicationIdentity::ApplicationIdentity(const QByteArray &reply)
     : hardwareMajor(quint16((quint8(reply.at(10)) << 4) | (quint8(reply.at(11)) >> 4)))
     , hardwareMinor(quint8(reply.at(11)) & 0x0F)
-    , firmwareMajor(uint16At(reply, 4))
-    , firmwareMinor(uint16At(reply, 6))
-    , firmwarePatch(uint16At(reply, 8))
-    , dataMajor(uint16At(reply, 0))
+    , firmwareMajor(SYSCommandData::uint16At(reply, 4))
+    , firmwareMinor(SYSCommandData::uint16At(reply, 6))
+    , firmwarePatch(SYSCommandData::uint16At(reply, 8))
+    , dataMajor(SYSCommandData::uint16At(reply, 0))
     , dataMinor(quint8(reply.at(3)))
     , serial(SYSCommandData::serialAt(reply, 12))
-    , initCode(reply.size() >= SizeWithInitCode ? uint16At(reply, Size) : 0)
+    , initCode(reply.size() >= SizeWithInitCode ? SYSCommandData::uint16At(reply, Size) : 0)
 { }
 
 void ApplicationIdentity::assignTo(unsigned short &hardwareMajor, unsigned char &hardwareMinor,
@@ -44,9 +41,9 @@ void ApplicationIdentity::assignTo(unsigned short &hardwareMajor, unsigned char 
 void ApplicationIdentity::assignTexts(QString &hardware, QString &firmware, QString &data,
                                       QString &uniqueIdentifier) const
 {
-    hardware = versionText(hardwareMajor, hardwareMinor);
+    hardware = SYSCommandData::versionText(hardwareMajor, hardwareMinor);
     firmware = QStringLiteral("%1.%2.%3").arg(firmwareMajor).arg(firmwareMinor).arg(firmwarePatch);
-    data = versionText(dataMajor, dataMinor);
+    data = SYSCommandData::versionText(dataMajor, dataMinor);
     uniqueIdentifier = this->uniqueIdentifier();
 }
 

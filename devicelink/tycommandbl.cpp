@@ -2,8 +2,6 @@
 #include "bootloadercommand_p.h"
 #include "sysport.h"
 
-using namespace BootloaderCommand;
-
 namespace BootloaderCommand {
 
 bool transferChunk(SYSPort &port, const QByteArray &chunk, int intermediateLength,
@@ -36,22 +34,22 @@ TYCommandBL::~TYCommandBL() = default;
 
 bool TYCommandBL::resetDevice(ResetAction action)
 {
-    return exchange(*this).runReset(action, "RB");
+    return BootloaderCommand::exchange(*this).runReset(action, "RB");
 }
 
 bool TYCommandBL::transferUpdateData(const QByteArray &chunk, unsigned int extraWaitMs)
 {
     QByteArray intermediate;
-    return transferChunk(*this, chunk, 0, intermediate, extraWaitMs);
+    return BootloaderCommand::transferChunk(*this, chunk, 0, intermediate, extraWaitMs);
 }
 
 bool TYCommandBL::getBootloaderInfo(unsigned short &hardwareMajor, unsigned char &hardwareMinor)
 {
     QByteArray reply;
-    if (!exchange(*this).runExact(Information, {}, 1, reply))
+    if (!BootloaderCommand::exchange(*this).runExact(BootloaderCommand::Information, {}, 1, reply))
         return false;
-    hardwareMajor = majorOf(reply.at(0));
-    hardwareMinor = minorOf(reply.at(0));
+    hardwareMajor = BootloaderCommand::majorOf(reply.at(0));
+    hardwareMinor = BootloaderCommand::minorOf(reply.at(0));
     return true;
 }
 

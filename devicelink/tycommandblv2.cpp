@@ -3,8 +3,6 @@
 
 #include <cortexserial.h>
 
-using namespace BootloaderCommand;
-
 namespace {
 
 constexpr int ExtendedInformationSize = 16;
@@ -23,7 +21,7 @@ TYCommandBLV2::~TYCommandBLV2() = default;
 
 bool TYCommandBLV2::resetDevice(ResetAction action)
 {
-    return exchange(*this).runReset(action, "RBMP");
+    return BootloaderCommand::exchange(*this).runReset(action, "RBMP");
 }
 
 bool TYCommandBLV2::transferUpdateDataWithIntermediateData(const QByteArray &chunk,
@@ -31,20 +29,22 @@ bool TYCommandBLV2::transferUpdateDataWithIntermediateData(const QByteArray &chu
                                                            QByteArray &intermediate,
                                                            unsigned int extraWaitMs)
 {
-    return transferChunk(*this, chunk, intermediateLength, intermediate, extraWaitMs);
+    return BootloaderCommand::transferChunk(*this, chunk, intermediateLength, intermediate,
+                                            extraWaitMs);
 }
 
 bool TYCommandBLV2::getBootloaderInfo(unsigned short &id, unsigned short &hardwareMajor,
                                       unsigned char &hardwareMinor, CortexSerial &serial)
 {
     QByteArray reply;
-    if (!exchange(*this).runExact(ExtendedInformation, {}, ExtendedInformationSize, reply)
+    if (!BootloaderCommand::exchange(*this).runExact(BootloaderCommand::ExtendedInformation, {},
+                                                     ExtendedInformationSize, reply)
         || reply.at(0) != char(~reply.at(1))) {
         return false;
     }
     id = quint8(reply.at(0));
-    hardwareMajor = majorOf(reply.at(2));
-    hardwareMinor = minorOf(reply.at(2));
+    hardwareMajor = BootloaderCommand::majorOf(reply.at(2));
+    hardwareMinor = BootloaderCommand::minorOf(reply.at(2));
     serial = SYSCommandData::serialAt(reply, 4);
     return true;
 }

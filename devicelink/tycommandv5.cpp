@@ -4,7 +4,6 @@
 #include <zvcore.h>
 
 using namespace ApplicationCommand;
-using SYSCommandData::uint16At;
 
 namespace {
 
@@ -28,6 +27,7 @@ QByteArray menuRequest(MenuCode code, TYCommandV5::MenuPoint menuPoint)
 // Limits, default and value are signed exactly when the minimum is negative.
 ZVDataEntry entryOf(const QByteArray &record)
 {
+    using SYSCommandData::uint16At;
     const unsigned short id = uint16At(record, 0);
     const int min = qint16(uint16At(record, 2));
     const auto number = [&record, min](int offset) {
@@ -121,6 +121,7 @@ bool TYCommandV5::sendDebugCommand(unsigned int &value)
     QByteArray reply;
     if (!exchange(*this).runAtLeast(Debug, {}, DebugValueSize, reply))
         return false;
-    value = (quint32(uint16At(reply, 0)) << 16) | uint16At(reply, 2);
+    value = (quint32(SYSCommandData::uint16At(reply, 0)) << 16)
+            | SYSCommandData::uint16At(reply, 2);
     return true;
 }

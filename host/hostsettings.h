@@ -10,4 +10,7 @@ QVariant settingValue(const QString &key, const QVariant &defaultValue = QVarian
 void setSettingValue(const QString &key, const QVariant &value);
 void removeSettingValue(const QString &key);
 
+// Whether the host looks for a new version at start-up; the preferences set it.
+constexpr char AutoUpdateKey[] = "updateManager/auto";
+
 #endif // HOSTSETTINGS_H

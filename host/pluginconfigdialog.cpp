@@ -9,8 +9,8 @@
 #include <QCloseEvent>
 
 namespace {
-const char GeometryKey[] = "driverDialog/geometry";
-const char SplitterStateKey[] = "driverDialog/splitter/state";
+const char DriverDialogGeometryKey[] = "driverDialog/geometry";
+const char DriverDialogSplitterStateKey[] = "driverDialog/splitter/state";
 constexpr int DriverListWidth = 150;
 } // namespace
 
@@ -61,8 +61,8 @@ PluginConfigDialog::PluginConfigDialog(PluginManager *manager, QWidget *parent,
     d->form.setupUi(this);
     applyFontPointSizeIncrements(this);
 
-    restoreGeometry(settingValue(QLatin1String(GeometryKey)).toByteArray());
-    const QVariant splitterState = settingValue(QLatin1String(SplitterStateKey));
+    restoreGeometry(settingValue(QLatin1String(DriverDialogGeometryKey)).toByteArray());
+    const QVariant splitterState = settingValue(QLatin1String(DriverDialogSplitterStateKey));
     if (splitterState.isValid())
         d->form.splitter->restoreState(splitterState.toByteArray());
     else
@@ -95,8 +95,8 @@ void PluginConfigDialog::closeEvent(QCloseEvent *event)
 {
     Q_D(PluginConfigDialog);
     d->takeConfigurationWidget();
-    setSettingValue(QLatin1String(GeometryKey), saveGeometry());
-    setSettingValue(QLatin1String(SplitterStateKey), d->form.splitter->saveState());
+    setSettingValue(QLatin1String(DriverDialogGeometryKey), saveGeometry());
+    setSettingValue(QLatin1String(DriverDialogSplitterStateKey), d->form.splitter->saveState());
     event->accept();
 }
 

@@ -11,7 +11,6 @@
 
 namespace {
 const char LanguageKey[] = "language";
-const char AutoUpdateKey[] = "updateManager/auto";
 } // namespace
 
 void PreferencesPrivate::removeTranslators()

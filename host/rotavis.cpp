@@ -22,7 +22,6 @@ const char GeometryKey[] = "mainWindow/geometry";
 const char StateKey[] = "mainWindow/state";
 const char SplitterStateKey[] = "mainWindow/splitter/state";
 const char SplitterPosKey[] = "mainWindow/splitter/pos";
-const char AutoUpdateKey[] = "updateManager/auto";
 // The online service's host; a setting, so that a test can point it elsewhere.
 const char ServiceHostKey[] = "onlineService/hostName";
 const char DefaultServiceHost[] = "service.quenlor.example";

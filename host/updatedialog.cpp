@@ -9,23 +9,21 @@
 #include <QEvent>
 #include <QUrl>
 
-namespace {
-struct Version
-{
-    int major = 0;
-    int minor = 0;
-    int patch = 0;
-
-    bool isKnown() const { return RotavisVersion::isKnown(major, minor, patch); }
-    QString text() const { return QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(patch); }
-};
-} // namespace
-
 class UpdateDialogPrivate
 {
     Q_DECLARE_PUBLIC(UpdateDialog)
 
 public:
+    struct Version
+    {
+        int major = 0;
+        int minor = 0;
+        int patch = 0;
+
+        bool isKnown() const { return RotavisVersion::isKnown(major, minor, patch); }
+        QString text() const { return QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(patch); }
+    };
+
     explicit UpdateDialogPrivate(UpdateDialog *q)
         : q_ptr(q)
     { }

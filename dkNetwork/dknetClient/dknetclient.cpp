@@ -22,7 +22,7 @@ struct SharedNullClient
 {
     QExplicitlySharedDataPointer<DKNetClientPrivate> record{new DKNetClientPrivate};
 };
-Q_GLOBAL_STATIC(SharedNullClient, sharedNull)
+Q_GLOBAL_STATIC(SharedNullClient, sharedNullClient)
 
 struct DKNetClientDict
 {
@@ -160,7 +160,7 @@ QHash<QString, DKNetDriverCreatorBase *> &DKNetClientPrivate::driverDict()
 }
 
 DKNetClient::DKNetClient()
-    : d(sharedNull()->record)
+    : d(sharedNullClient()->record)
 { }
 
 DKNetClient::DKNetClient(const QString &driverType)

@@ -57,11 +57,11 @@ struct SharedNullDescriptor
 {
     QSharedDataPointer<DKNetDataDescriptorPrivate> record{new DKNetDataDescriptorPrivate};
 };
-Q_GLOBAL_STATIC(SharedNullDescriptor, sharedNull)
+Q_GLOBAL_STATIC(SharedNullDescriptor, sharedNullDescriptor)
 } // namespace
 
 DKNetDataDescriptor::DKNetDataDescriptor()
-    : d(sharedNull()->record)
+    : d(sharedNullDescriptor()->record)
 { }
 
 DKNetDataDescriptor::DKNetDataDescriptor(dkn::DataType dataType, int id, dkn::DeviceType deviceType,
@@ -90,7 +90,7 @@ DKNetDataDescriptor::~DKNetDataDescriptor() = default;
 
 bool DKNetDataDescriptor::isValid() const
 {
-    return d.constData() != sharedNull()->record.constData();
+    return d.constData() != sharedNullDescriptor()->record.constData();
 }
 
 DKNetDataDescriptor DKNetDataDescriptor::commonData(int id, dkn::DeviceType deviceType,

@@ -1,12 +1,12 @@
 #include "dknetdevicetypedict.h"
 
+#include "dknetdatetime_p.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QStringList>
 
 namespace {
-const char DateTimeFormat[] = "dd.MM.yyyy hh:mm:ss";
-
 QString unknownId(int id)
 {
     return QCoreApplication::translate("QObject", "Unkown (%1)").arg(id);
@@ -153,7 +153,7 @@ QVariant DeviceTypeView::data(const QModelIndex &index, int role) const
     case 1:
         return entry.uidDescriptor;
     case 2:
-        return entry.created.toString(QLatin1String(DateTimeFormat));
+        return DKNetDateTime::listText(entry.created);
     default:
         return QVariant();
     }

@@ -19,11 +19,11 @@ struct SharedNullUser
 {
     QExplicitlySharedDataPointer<DKNetUserPrivate> record{new DKNetUserPrivate};
 };
-Q_GLOBAL_STATIC(SharedNullUser, sharedNull)
+Q_GLOBAL_STATIC(SharedNullUser, sharedNullUser)
 } // namespace
 
 DKNetUser::DKNetUser()
-    : d(sharedNull()->record)
+    : d(sharedNullUser()->record)
 { }
 
 DKNetUser::DKNetUser(int userId, const QString &userName, const QString &status,
@@ -44,13 +44,13 @@ DKNetUser::~DKNetUser() = default;
 
 bool DKNetUser::isValid() const
 {
-    return d != sharedNull()->record;
+    return d != sharedNullUser()->record;
 }
 
 void DKNetUser::clear()
 {
     if (isValid())
-        d = sharedNull()->record;
+        d = sharedNullUser()->record;
 }
 
 QString DKNetUser::userName() const

@@ -1,11 +1,9 @@
 #include "dknetuserlist.h"
 
+#include "dknetdatetime_p.h"
+
 #include <QList>
 #include <QStringList>
-
-namespace {
-const char DateTimeFormat[] = "dd.MM.yyyy hh:mm:ss";
-}
 
 class DKNetUserListPrivate : public QSharedData
 {
@@ -82,9 +80,9 @@ QVariant DKNetUserList::data(const QModelIndex &index, int role) const
     case 2:
         return user.rolesText();
     case 3:
-        return user.modified().toString(QLatin1String(DateTimeFormat));
+        return DKNetDateTime::listText(user.modified());
     case 4:
-        return user.created().toString(QLatin1String(DateTimeFormat));
+        return DKNetDateTime::listText(user.created());
     default:
         return QVariant();
     }

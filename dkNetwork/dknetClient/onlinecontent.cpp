@@ -32,7 +32,8 @@ const ColumnFlag columnFlags[] = {
 
 // The title of the error box, which the base class translates in this
 // widget's context.
-[[maybe_unused]] const char *const errorTitle = QT_TRANSLATE_NOOP("DKNetOnlineContent", "Error");
+[[maybe_unused]] const char *const contentErrorTitle
+        = QT_TRANSLATE_NOOP("DKNetOnlineContent", "Error");
 
 } // namespace
 

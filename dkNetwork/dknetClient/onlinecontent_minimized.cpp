@@ -9,7 +9,7 @@
 namespace {
 // The title of the error box, which the base class translates in this
 // widget's context.
-[[maybe_unused]] const char *const errorTitle
+[[maybe_unused]] const char *const minimizedContentErrorTitle
         = QT_TRANSLATE_NOOP("DKNetOnlineContentMinimized", "Error");
 } // namespace
 

@@ -6,6 +6,11 @@
 class RotavisDriver;
 class RotavisDriverConfigPrivate;
 
+// Keys of a serial driver's own settings (DriverSettings): whether its scan tries every port but
+// the listed ones rather than only the listed ones, and the list of ports.
+constexpr char ConnectAllPortsKey[] = "connectAllPorts";
+constexpr char PortListKey[] = "portList";
+
 // A driver's settings: its own (DriverSettings, "config.rvdata") and the defaults every new
 // device starts from (DeviceDefaults, "deviceDefaults.rvdata"), both in the driver's storage
 // folder. An implicitly shared value, changed on a copy and merged back like a device store.

@@ -9,8 +9,6 @@
 
 namespace {
 
-const QString ConnectAllPorts = QStringLiteral("connectAllPorts");
-const QString PortList = QStringLiteral("portList");
 const char UseAll[] = "useAll";
 
 // The computer's ports by name, Bluetooth ports left out.
@@ -59,7 +57,7 @@ RotavisDriverConfig &DriverConfigurationWidget::currentConfig()
 {
     Q_D(DriverConfigurationWidget);
     if (QAbstractButton *checked = d->ui.btnGrpPortUsage->checkedButton())
-        d->config.setValue(ConnectAllPorts, checked->property(UseAll),
+        d->config.setValue(QLatin1String(ConnectAllPortsKey), checked->property(UseAll),
                            RotavisDriverConfig::DriverSettings);
     QStringList ticked;
     for (int row = 0; row < d->ui.listPorts->count(); ++row) {
@@ -67,7 +65,7 @@ RotavisDriverConfig &DriverConfigurationWidget::currentConfig()
         if (item->checkState() == Qt::Checked)
             ticked << item->text();
     }
-    d->config.setValue(PortList, ticked, RotavisDriverConfig::DriverSettings);
+    d->config.setValue(QLatin1String(PortListKey), ticked, RotavisDriverConfig::DriverSettings);
     return d->config;
 }
 
@@ -89,8 +87,9 @@ void DriverConfigurationWidget::changeEvent(QEvent *event)
 void DriverConfigurationWidgetPrivate::showSettings(const QStringList &present)
 {
     config = driver->config();
-    const bool connectAll
-            = config.value(ConnectAllPorts, RotavisDriverConfig::DriverSettings, false).toBool();
+    const bool connectAll = config.value(QLatin1String(ConnectAllPortsKey),
+                                         RotavisDriverConfig::DriverSettings, false)
+                                    .toBool();
     const QList<QAbstractButton *> buttons = ui.btnGrpPortUsage->buttons();
     for (QAbstractButton *button : buttons)
         button->setChecked(button->property(UseAll).toBool() == connectAll);
@@ -101,7 +100,8 @@ void DriverConfigurationWidgetPrivate::fillPortList(const QStringList &present)
 {
     ui.listPorts->clear();
     const QStringList stored
-            = config.value(PortList, RotavisDriverConfig::DriverSettings).toStringList();
+            = config.value(QLatin1String(PortListKey), RotavisDriverConfig::DriverSettings)
+                      .toStringList();
     QStringList names = present;
     for (const QString &name : stored) {
         if (!names.contains(name, Qt::CaseInsensitive))

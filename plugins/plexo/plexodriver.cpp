@@ -10,9 +10,6 @@ namespace {
 
 constexpr int PlexoKind = 1;
 
-const QString ConnectAllPorts = QStringLiteral("connectAllPorts");
-const QString PortList = QStringLiteral("portList");
-
 } // namespace
 
 PlexoDriver::PlexoDriver(QObject *parent)
@@ -33,9 +30,12 @@ SerialPortFilter PlexoDriver::portFilter(const RotavisDriverConfig &config)
 {
     SerialPortFilter filter;
     filter.skippedDescriptions = QStringList(QStringLiteral("bluetooth"));
-    filter.listedPorts = config.value(PortList, RotavisDriverConfig::DriverSettings).toStringList();
-    filter.listedPortsExcluded
-            = config.value(ConnectAllPorts, RotavisDriverConfig::DriverSettings, false).toBool();
+    filter.listedPorts
+            = config.value(QLatin1String(PortListKey), RotavisDriverConfig::DriverSettings)
+                      .toStringList();
+    filter.listedPortsExcluded = config.value(QLatin1String(ConnectAllPortsKey),
+                                              RotavisDriverConfig::DriverSettings, false)
+                                         .toBool();
     filter.callOutNamesOnly = true;
     filter.skippedNames = QStringList(QStringLiteral("cu.Bluetooth-Incoming-Port"));
     return filter;
@@ -68,7 +68,7 @@ void PlexoDriver::loadConfiguration()
 {
     RotavisDriverConfig &store = config();
     store.clear();
-    store.insertValue(ConnectAllPorts, true, RotavisDriverConfig::DriverSettings);
+    store.insertValue(QLatin1String(ConnectAllPortsKey), true, RotavisDriverConfig::DriverSettings);
     store.insertValue(QStringLiteral("deviceName"), QStringLiteral("Plexo"),
                       RotavisDriverConfig::DeviceDefaults);
     store.insertValue(QStringLiteral("keepAlive"), 500, RotavisDriverConfig::DeviceDefaults);

@@ -15,8 +15,6 @@ enum FilterEntry {
     ThisDeviceAndFirmwareVersion
 };
 
-constexpr int ColumnCount = 5;
-
 RestorePointListWidget::Column columnFlag(int column)
 {
     return RestorePointListWidget::Column(1 << column);
@@ -72,7 +70,7 @@ RestorePointListWidget::Columns RestorePointListWidget::hiddenColumns() const
 {
     Q_D(const RestorePointListWidget);
     Columns columns;
-    for (int column = 0; column < ColumnCount; ++column) {
+    for (int column = 0; column < d->listModel.columnCount(); ++column) {
         if (d->form.tblRestorePoints->isColumnHidden(column))
             columns |= columnFlag(column);
     }
@@ -166,7 +164,7 @@ void RestorePointListWidget::setCustomStoragePath(const QString &customStoragePa
 void RestorePointListWidget::setHiddenColumns(Columns columns)
 {
     Q_D(RestorePointListWidget);
-    for (int column = 0; column < ColumnCount; ++column)
+    for (int column = 0; column < d->listModel.columnCount(); ++column)
         d->form.tblRestorePoints->setColumnHidden(column, columns.testFlag(columnFlag(column)));
 }
 

@@ -10,7 +10,7 @@ const QColor holeRing(61, 61, 61);
 const QColor blockColor(43, 43, 43);
 
 // Columns from left to right; -1 marks a hole that carries no signal.
-const struct Column
+const struct PinColumn
 {
     const char *label;
     int top;

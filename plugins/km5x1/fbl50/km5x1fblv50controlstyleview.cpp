@@ -6,7 +6,7 @@
 
 namespace {
 
-const FBLv50BankPage::Texts PageTexts = {
+const FBLv50BankPage::Texts ControlStyleTexts = {
         "KM5x1FBLv50ControlStyleView",
         QT_TRANSLATE_NOOP("KM5x1FBLv50ControlStyleView", "Control Style - Bank %1"),
         QT_TRANSLATE_NOOP("KM5x1FBLv50ControlStyleView", "Value: %1 - %2 (default: %3)"),
@@ -15,7 +15,7 @@ const FBLv50BankPage::Texts PageTexts = {
 } // namespace
 
 KM5x1FBLv50ControlStyleViewPrivate::KM5x1FBLv50ControlStyleViewPrivate(int bank)
-    : FBLv50BankPagePrivate(bank, PageTexts)
+    : FBLv50BankPagePrivate(bank, ControlStyleTexts)
 { }
 
 KM5x1FBLv50ControlStyleView::KM5x1FBLv50ControlStyleView(ZVDevice *device, ZVDeviceView *parentView,

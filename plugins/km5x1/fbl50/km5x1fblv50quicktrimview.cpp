@@ -6,7 +6,7 @@
 
 namespace {
 
-const FBLv50QuickTrimPage::Texts PageTexts = {
+const FBLv50QuickTrimPage::Texts QuickTrimTexts = {
         "KM5x1FBLv50QuickTrimView",
         QT_TRANSLATE_NOOP("KM5x1FBLv50QuickTrimView",
                           "Value: %1.00 deg - %2.00 deg (default: %3.00 deg)"),
@@ -16,7 +16,7 @@ const FBLv50QuickTrimPage::Texts PageTexts = {
 } // namespace
 
 KM5x1FBLv50QuickTrimViewPrivate::KM5x1FBLv50QuickTrimViewPrivate()
-    : FBLv50QuickTrimPagePrivate(PageTexts)
+    : FBLv50QuickTrimPagePrivate(QuickTrimTexts)
 { }
 
 KM5x1FBLv50QuickTrimView::KM5x1FBLv50QuickTrimView(ZVDevice *device, ZVDeviceView *parentView)

@@ -6,7 +6,7 @@
 
 namespace {
 
-const FBLv50SwashplateMixerPage::Texts PageTexts = {
+const FBLv50SwashplateMixerPage::Texts SwashplateMixerTexts = {
         "KM5x1FBLv50SwashplateMixerView",
         QT_TRANSLATE_NOOP("KM5x1FBLv50SwashplateMixerView", "Value: %1 - %2 (default: %3)"),
 };
@@ -14,7 +14,7 @@ const FBLv50SwashplateMixerPage::Texts PageTexts = {
 } // namespace
 
 KM5x1FBLv50SwashplateMixerViewPrivate::KM5x1FBLv50SwashplateMixerViewPrivate()
-    : FBLv50SwashplateMixerPagePrivate(PageTexts)
+    : FBLv50SwashplateMixerPagePrivate(SwashplateMixerTexts)
 { }
 
 // The virtual rotation is written to the unit as on every FBL 5.0 unit: an edit that only

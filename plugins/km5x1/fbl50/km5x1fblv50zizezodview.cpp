@@ -6,7 +6,7 @@
 
 namespace {
 
-const FBLv50BankPage::Texts PageTexts = {
+const FBLv50BankPage::Texts ZizezodTexts = {
         "KM5x1FBLv50ZizezodView",
         QT_TRANSLATE_NOOP("KM5x1FBLv50ZizezodView", "Torque Precompensation (ZizeZOD) - Bank %1"),
         QT_TRANSLATE_NOOP("KM5x1FBLv50ZizezodView", "Value: %1 - %2 (default: %3)"),
@@ -15,7 +15,7 @@ const FBLv50BankPage::Texts PageTexts = {
 } // namespace
 
 KM5x1FBLv50ZizezodViewPrivate::KM5x1FBLv50ZizezodViewPrivate(int bank)
-    : FBLv50ZizezodPagePrivate(bank, PageTexts)
+    : FBLv50ZizezodPagePrivate(bank, ZizezodTexts)
 { }
 
 KM5x1FBLv50ZizezodView::KM5x1FBLv50ZizezodView(ZVDevice *device, ZVDeviceView *parentView, int bank)

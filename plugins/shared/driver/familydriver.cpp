@@ -14,9 +14,6 @@
 
 namespace {
 
-const QString ConnectAllPorts = QStringLiteral("connectAllPorts");
-const QString PortList = QStringLiteral("portList");
-
 SerialPortFilter scanFilter(const RotavisDriverConfig &settings)
 {
     SerialPortFilter filter;
@@ -24,10 +21,12 @@ SerialPortFilter scanFilter(const RotavisDriverConfig &settings)
     filter.callOutNamesOnly = true;
     filter.skippedNames = QStringList(QStringLiteral("cu.Bluetooth-Incoming-Port"));
     filter.listedPorts
-            = settings.value(PortList, RotavisDriverConfig::DriverSettings).toStringList();
+            = settings.value(QLatin1String(PortListKey), RotavisDriverConfig::DriverSettings)
+                      .toStringList();
     // "Only use selected ports" stores no value, which reads as false.
     filter.listedPortsExcluded
-            = settings.value(ConnectAllPorts, RotavisDriverConfig::DriverSettings).toBool();
+            = settings.value(QLatin1String(ConnectAllPortsKey), RotavisDriverConfig::DriverSettings)
+                      .toBool();
     return filter;
 }
 
@@ -89,7 +88,8 @@ void FamilyDriver::loadConfiguration()
     Q_D(FamilyDriver);
     RotavisDriverConfig &settings = config();
     settings.clear();
-    settings.insertValue(ConnectAllPorts, true, RotavisDriverConfig::DriverSettings);
+    settings.insertValue(QLatin1String(ConnectAllPortsKey), true,
+                         RotavisDriverConfig::DriverSettings);
     settings.insertValue(QStringLiteral("deviceName"), QLatin1String(d->traits.defaultDeviceName),
                          RotavisDriverConfig::DeviceDefaults);
     settings.insertValue(QStringLiteral("autostore"), true, RotavisDriverConfig::DeviceDefaults);

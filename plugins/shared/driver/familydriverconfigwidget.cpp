@@ -13,8 +13,6 @@
 
 namespace {
 
-const QString ConnectAllPorts = QStringLiteral("connectAllPorts");
-const QString PortList = QStringLiteral("portList");
 const QString DeviceName = QStringLiteral("deviceName");
 const QString Autostore = QStringLiteral("autostore");
 const QString KeepAlive = QStringLiteral("keepAlive");
@@ -41,7 +39,8 @@ void FamilyDriverConfigWidgetPrivate::showDriverSettings(const QStringList &pres
 {
     settings = driver->config();
     const bool connectAll
-            = settings.value(ConnectAllPorts, RotavisDriverConfig::DriverSettings).toBool();
+            = settings.value(QLatin1String(ConnectAllPortsKey), RotavisDriverConfig::DriverSettings)
+                      .toBool();
     const auto buttons = controls.portUsage->buttons();
     for (QAbstractButton *button : buttons)
         button->setChecked(button->property(UseAll).toBool() == connectAll);
@@ -58,7 +57,8 @@ void FamilyDriverConfigWidgetPrivate::fillPortList(const QStringList &present)
 {
     controls.ports->clear();
     const QStringList stored
-            = settings.value(PortList, RotavisDriverConfig::DriverSettings).toStringList();
+            = settings.value(QLatin1String(PortListKey), RotavisDriverConfig::DriverSettings)
+                      .toStringList();
     QStringList names = present;
     for (const QString &name : stored) {
         if (!names.contains(name, Qt::CaseInsensitive))
@@ -102,7 +102,7 @@ RotavisDriverConfig FamilyDriverConfigWidget::currentConfig()
     const auto buttons = d->controls.portUsage->buttons();
     for (QAbstractButton *button : buttons) {
         if (button->isChecked())
-            d->settings.setValue(ConnectAllPorts, button->property(UseAll),
+            d->settings.setValue(QLatin1String(ConnectAllPortsKey), button->property(UseAll),
                                  RotavisDriverConfig::DriverSettings);
     }
     QStringList ports;
@@ -111,7 +111,7 @@ RotavisDriverConfig FamilyDriverConfigWidget::currentConfig()
         if (item->checkState() == Qt::Checked)
             ports << item->text();
     }
-    d->settings.setValue(PortList, ports, RotavisDriverConfig::DriverSettings);
+    d->settings.setValue(QLatin1String(PortListKey), ports, RotavisDriverConfig::DriverSettings);
     d->settings.setValue(DeviceName, d->controls.defaultDeviceName->text(),
                          RotavisDriverConfig::DeviceDefaults);
     d->settings.setValue(Autostore, d->controls.defaultAutostore->isChecked(),

@@ -7,10 +7,6 @@
 
 #include <QAbstractButton>
 
-namespace {
-constexpr int SetupMenu = FBLv50Unit::SetupMenu;
-} // namespace
-
 FBLv50AdjustPoints::FBLv50AdjustPoints(FBLv50UnitMenu *unit, FBLv50MenuFollower *follower,
                                        const FBLv50RowTexts &texts)
     : m_unit(unit)
@@ -25,7 +21,8 @@ void FBLv50AdjustPoints::clear()
 
 bool FBLv50AdjustPoints::isOpen(const Point &point) const
 {
-    return m_follower->currentMenu() == SetupMenu && m_follower->currentPoint() == point.point;
+    return m_follower->currentMenu() == FBLv50Unit::SetupMenu
+            && m_follower->currentPoint() == point.point;
 }
 
 void FBLv50AdjustPoints::leave()
@@ -36,12 +33,12 @@ void FBLv50AdjustPoints::leave()
 
 bool FBLv50AdjustPoints::open(const Point &point, const char *caption)
 {
-    const bool opened = m_unit->enterMenuPoint(SetupMenu, uchar(point.point));
+    const bool opened = m_unit->enterMenuPoint(FBLv50Unit::SetupMenu, uchar(point.point));
     for (QWidget *input : point.inputs)
         input->setEnabled(opened);
     if (!opened)
         return false;
-    m_follower->setCurrentMenuPoint(SetupMenu, point.point);
+    m_follower->setCurrentMenuPoint(FBLv50Unit::SetupMenu, point.point);
     point.button->setText(m_texts.text(caption));
     m_captioned = point.button;
     m_caption = caption;

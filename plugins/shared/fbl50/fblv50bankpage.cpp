@@ -12,7 +12,6 @@
 
 namespace {
 using FBLv50Unit::BankIdOffset;
-constexpr ZVPreset::MenuType ParameterMenu = FBLv50Unit::ParameterMenu;
 } // namespace
 
 QString FBLv50BankPagePrivate::translated(const char *text) const
@@ -76,7 +75,7 @@ bool FBLv50BankPage::forgetLoaded()
 void FBLv50BankPage::readParameterPresets(std::initializer_list<quint8> points)
 {
     for (const quint8 point : points)
-        reloadPreset(ParameterMenu, point);
+        reloadPreset(FBLv50Unit::ParameterMenu, point);
 }
 
 void FBLv50BankPage::leave()

@@ -47,13 +47,11 @@ enum BankParameter : quint16 {
 // Rows of the bank-1 tab that belong to no bank.
 enum SharedParameter : quint16 {
     StickDeadband = 1301,
-    GovRampupSlow = 3020,
     GovRampupFast = 3021,
     GovResponse = 3051,
 };
 
 // The unit's AttitudeControl pitch point, which row M's adjust step opens.
-constexpr uchar ParameterMenu = 3;
 constexpr uchar AttitudePitchPoint = 12;
 
 // Per bank 1 to 3: the preset points of rows B and F and the sub-views of their links.
@@ -137,7 +135,7 @@ const CustomRow BankCustomRows[] = {
 };
 const CustomRow SharedCustomRows[] = {
         {'E', StickDeadband, "sbParameterStickDeadbandCustomVal"},
-        {'J', GovRampupSlow, "sbParameterInitialSpoolupRateCustomVal"},
+        {'J', FBLv50Unit::GovRampupSlow, "sbParameterInitialSpoolupRateCustomVal"},
         {'K', GovRampupFast, "sbParameterBailoutSpoolupCustomVal"},
 };
 
@@ -329,7 +327,7 @@ void FBLv50BankRowsPrivate::chooseOption(const OptionRow &row, QAbstractButton *
         unit->setValue(row.id, value.toInt());
         break;
     case Preset:
-        emit q->presetChosen(ParameterMenu, row.point, value.toInt());
+        emit q->presetChosen(FBLv50Unit::ParameterMenu, row.point, value.toInt());
         break;
     }
 }
@@ -337,18 +335,19 @@ void FBLv50BankRowsPrivate::chooseOption(const OptionRow &row, QAbstractButton *
 void FBLv50BankRowsPrivate::toggleAdjustStep()
 {
     menu->clearActiveMenuItemsList();
-    if (menu->currentMenu() == ParameterMenu && menu->currentPoint() == AttitudePitchPoint) {
+    if (menu->currentMenu() == FBLv50Unit::ParameterMenu
+        && menu->currentPoint() == AttitudePitchPoint) {
         unit->exitCurrentMenu();
         menu->setCurrentMenu(0);
         return;
     }
-    const bool entered = unit->enterMenuPoint(ParameterMenu, AttitudePitchPoint);
+    const bool entered = unit->enterMenuPoint(FBLv50Unit::ParameterMenu, AttitudePitchPoint);
     attitudePitch->setEnabled(entered);
     for (QWidget *option : qAsConst(attitudePitchOptions))
         option->setVisible(entered);
     if (!entered)
         return;
-    menu->setCurrentMenuPoint(ParameterMenu, AttitudePitchPoint);
+    menu->setCurrentMenuPoint(FBLv50Unit::ParameterMenu, AttitudePitchPoint);
     attitudePitchButton->setText(text(texts.save));
     for (QWidget *item :
          QList<QWidget *>{attitudePitchButton, attitudePitch} + attitudePitchOptions)
@@ -485,7 +484,8 @@ void FBLv50BankRows::retranslate()
     Q_D(FBLv50BankRows);
     for (const FBLv50BankRowsPrivate::ValueBox &box : qAsConst(d->valueBoxes))
         d->showRangeToolTip(box);
-    if (d->menu->currentMenu() == ParameterMenu && d->menu->currentPoint() == AttitudePitchPoint)
+    if (d->menu->currentMenu() == FBLv50Unit::ParameterMenu
+        && d->menu->currentPoint() == AttitudePitchPoint)
         d->attitudePitchButton->setText(d->text(d->texts.save));
 }
 

@@ -2,6 +2,7 @@
 
 #include "fblv50bankswitch_p.h"
 #include "fblv50formindex.h"
+#include "fblv50receivermenu.h"
 #include "fblv50unitmenu.h"
 #include "fblv50values.h"
 
@@ -12,10 +13,8 @@
 
 namespace {
 
-constexpr quint16 FunctionSkipped = 2500;
-
-// The bits of FunctionSkipped this class reads.
-enum SkipBit { AttitudeSkipped = 0x1, BankSwitchingOn = 0x4 };
+// The bit of FunctionSkipped that switches bank switching on.
+constexpr qint32 BankSwitchingOn = 0x4;
 
 } // namespace
 
@@ -40,10 +39,11 @@ FBLv50BankSwitchPrivate::FBLv50BankSwitchPrivate(FBLv50BankSwitch *q, const FBLv
 void FBLv50BankSwitchPrivate::toggle()
 {
     // Toggles the value as it stands: a second click before the write takes the change back.
-    const qint32 skipped = unit->currentValue(FunctionSkipped);
+    const qint32 skipped = unit->currentValue(FBLv50ReceiverMenu::FunctionSkipped);
     if (waitsForUnit)
         button->setEnabled(false);
-    unit->setValue(FunctionSkipped, FBLv50Values::bankSwitchingToggled(skipped));
+    unit->setValue(FBLv50ReceiverMenu::FunctionSkipped,
+                   FBLv50Values::bankSwitchingToggled(skipped));
 }
 
 void FBLv50BankSwitchPrivate::showButton()
@@ -80,14 +80,14 @@ void FBLv50BankSwitch::showFunctionSkipped(qint32 value)
     emit bankSwitchActive(d->active);
     setBankSwitchEnabled(d->active);
     // The notices beside the gains follow the AttitudeControl channel row.
-    d->lockAttitudeGains(!(value & AttitudeSkipped));
+    d->lockAttitudeGains(!(value & FBLv50ReceiverMenu::AttitudeSkipped));
 }
 
 // A change that was undone, or written while the page ignores FunctionSkipped (a standard
 // receiver), brings no report the button would come back with.
 void FBLv50BankSwitch::followPendingChange(const ZVDataEntry &entry)
 {
-    if (entry.id() == FunctionSkipped && !entry.isModified())
+    if (entry.id() == FBLv50ReceiverMenu::FunctionSkipped && !entry.isModified())
         d_func()->button->setEnabled(true);
 }
 

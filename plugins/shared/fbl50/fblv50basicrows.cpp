@@ -5,6 +5,7 @@
 #include "fblv50presetrows.h"
 #include "fblv50rowtexts.h"
 #include "fblv50rowvalues.h"
+#include "fblv50unit.h"
 #include "fblv50unitmenu.h"
 
 #include <zvdataentry.h>
@@ -41,8 +42,6 @@ enum BasicParameter : quint16 {
 };
 
 constexpr int ServoCount = 4;
-constexpr int SwashMixingMenu = 2;
-constexpr int SwashMixingPoint = 6;
 constexpr int SwashplateMixerSubview = 1;
 // The rudder servo takes more than 333 Hz only at the 760 us centre pulse.
 constexpr int NarrowPulse = 760;
@@ -169,7 +168,7 @@ void FBLv50BasicRowsPrivate::connectRows()
     onOption("btnGrpSetupOverviewN", writes(GovType));
     onOption("btnGrpSetupOverviewH", [this](int value) {
         if (!showing)
-            unit->setPresetForMenuPoint(SwashMixingMenu, SwashMixingPoint, value);
+            unit->setPresetForMenuPoint(FBLv50Unit::SetupMenu, FBLv50Unit::SwashMixingPoint, value);
     });
     onOption("btnGrpSetupOverviewM", [this](int option) {
         const FBLv50RowValues::CyclicDirections directions

@@ -27,8 +27,6 @@ using namespace FBLv50ReceiverMenu;
 
 constexpr quint16 ReceiverType = 2000;
 constexpr quint16 AuxChannelId = ChannelMapFirst + 6;
-constexpr quint16 GovernorChannelId = ChannelMapFirst + 7;
-constexpr quint16 AttitudeChannelId = ChannelMapFirst + 8;
 
 enum ReceiverTypeValue { StandardReceiver = 8 };
 

@@ -14,9 +14,6 @@ using namespace FBLv50ReceiverMenu;
 
 enum AssignmentPoint : uchar { GovernorPoint = 0, AttitudePoint = 1 };
 
-constexpr quint16 GovernorChannelId = ChannelMapFirst + 7;
-constexpr quint16 AttitudeChannelId = ChannelMapFirst + 8;
-
 } // namespace
 
 FBLv50FunctionAssignment::FBLv50FunctionAssignment(const FBLv50FormIndex &form,

@@ -4,6 +4,7 @@
 #include "fblv50menufollower.h"
 #include "fblv50presetrows.h"
 #include "fblv50rowtexts.h"
+#include "fblv50unit.h"
 #include "fblv50unitmenu.h"
 
 #include <gearratio.h>
@@ -25,7 +26,6 @@ enum GovernorParameter : quint16 {
     GovGearRatio = 3002,
     GovThrottleServoLo = 3010,
     GovThrottleServoHi = 3011,
-    GovRampupSlow = 3020,
     GovGain = 3050,
     GovFFThrust = 10300,
     GovFFCyclic = 10301,
@@ -111,7 +111,8 @@ void FBLv50GovernorRowsPrivate::connectRows()
     }
     QObject::connect(widget<QCheckBox>("cb_noSoftstart"), &QCheckBox::clicked, q,
                      [this](bool softStart) {
-                         write(GovRampupSlow, softStart ? unit->defaultValue(GovRampupSlow) : 0);
+                         write(FBLv50Unit::GovRampupSlow,
+                               softStart ? unit->defaultValue(FBLv50Unit::GovRampupSlow) : 0);
                      });
 }
 
@@ -239,7 +240,7 @@ bool FBLv50GovernorRows::showEntry(const ZVDataEntry &entry)
         d->shownIds.insert(id);
         d->showPosition(id, value);
         return true;
-    case GovRampupSlow: {
+    case FBLv50Unit::GovRampupSlow: {
         auto *softStart = d->widget<QCheckBox>("cb_noSoftstart");
         if (softStart->isChecked() != (value != 0))
             softStart->setChecked(value != 0);

@@ -15,9 +15,6 @@ namespace {
 
 using namespace FBLv50ReceiverMenu;
 
-constexpr int ReceiverMenu = FBLv50Unit::ReceiverMenu;
-constexpr int SetupMenu = FBLv50Unit::SetupMenu;
-
 enum ReceiverType : qint8 { Satellite = 0, Standard = 1, Differential = 2, Advanced = 3 };
 
 constexpr quint16 GovernorType = 3000;
@@ -193,11 +190,12 @@ void FBLv50MenuFollower::menuStatusUpdated(const QByteArray *packet)
         return;
     const qint8 menu = signedByte(*packet, 1);
     const qint8 point = signedByte(*packet, 2);
-    if (menu == ReceiverMenu && d->policy.receiverMenu == FBLv50MenuPolicy::FunctionAssignment)
+    if (menu == FBLv50Unit::ReceiverMenu
+        && d->policy.receiverMenu == FBLv50MenuPolicy::FunctionAssignment)
         d->followFunctionAssignment(*packet, point);
-    else if (menu == ReceiverMenu)
+    else if (menu == FBLv50Unit::ReceiverMenu)
         d->followReceiverMenu(*packet, point);
-    else if (menu == SetupMenu)
+    else if (menu == FBLv50Unit::SetupMenu)
         d->followSetupMenu(*packet, point);
 }
 
@@ -219,7 +217,7 @@ void FBLv50MenuFollowerPrivate::followReceiverMenu(const QByteArray &packet, qin
         if (packet.size() >= 4)
             followChannel(packet, point);
     } else if (point == ThrottleFailsafe) {
-        currentMenu = ReceiverMenu;
+        currentMenu = FBLv50Unit::ReceiverMenu;
         currentPoint = ThrottleFailsafe;
         failsafeButton->show();
         if (packet.size() >= 5)
@@ -233,7 +231,7 @@ void FBLv50MenuFollowerPrivate::followFunctionAssignment(const QByteArray &packe
     lockOtherBoxes();
     if (point < 0 || point > lastChannelPoint)
         return;
-    currentMenu = ReceiverMenu;
+    currentMenu = FBLv50Unit::ReceiverMenu;
     currentPoint = point;
     if (packet.size() >= 4)
         followChannel(packet, point);
@@ -241,7 +239,7 @@ void FBLv50MenuFollowerPrivate::followFunctionAssignment(const QByteArray &packe
 
 void FBLv50MenuFollowerPrivate::followReceiverType(const QByteArray &packet)
 {
-    currentMenu = ReceiverMenu;
+    currentMenu = FBLv50Unit::ReceiverMenu;
     currentPoint = SignalInput;
     for (QWidget *label : qAsConst(receiverTypes))
         label->hide();
@@ -293,7 +291,7 @@ void FBLv50MenuFollowerPrivate::followChannel(const QByteArray &packet, qint8 po
     Q_Q(FBLv50MenuFollower);
     const ChannelRow &row = channels.at(point);
     QLabel *label = row.label;
-    currentMenu = ReceiverMenu;
+    currentMenu = FBLv50Unit::ReceiverMenu;
     currentPoint = point;
 
     const qint8 channel = signedByte(packet, 3);
@@ -317,7 +315,7 @@ void FBLv50MenuFollowerPrivate::followChannel(const QByteArray &packet, qint8 po
         return;
     }
     label->setText(QString::number(channel + 1));
-    unit->enterMenuPoint(ReceiverMenu, uchar(point + 1));
+    unit->enterMenuPoint(FBLv50Unit::ReceiverMenu, uchar(point + 1));
     if (row.showsAfterEntering)
         row.showsAfterEntering->show();
     if (point + 1 == lastChannelPoint)
@@ -571,7 +569,7 @@ void FBLv50MenuFollower::toggleSetupWizard()
     QWidget *firstStep = d->firstWizardStep;
     firstStep->show();
     addActiveMenuItem(firstStep);
-    d->currentMenu = SetupMenu;
+    d->currentMenu = FBLv50Unit::SetupMenu;
     d->currentPoint = 0;
     d->setupWizardActive = true;
 }

@@ -20,7 +20,6 @@ constexpr quint16 RollTilt = 4020;
 constexpr quint16 PitchTilt = 4021;
 
 // Point A of the parameter menu.
-constexpr uchar ParameterMenu = FBLv50Unit::ParameterMenu;
 constexpr uchar QuickTrimPoint = 0;
 
 // The unit keeps the tilt offsets in tenths of a degree; the servo trims are raw values.
@@ -134,7 +133,7 @@ void FBLv50QuickTrimPage::showEvent(QShowEvent *event)
     Q_D(FBLv50QuickTrimPage);
     ZVDeviceView::showEvent(event);
     if (!d->menuEntered)
-        d->menuEntered = enterMenuPoint(ParameterMenu, QuickTrimPoint);
+        d->menuEntered = enterMenuPoint(FBLv50Unit::ParameterMenu, QuickTrimPoint);
 }
 
 void FBLv50QuickTrimPage::changeEvent(QEvent *event)

@@ -22,6 +22,8 @@ enum Point : uchar {
 constexpr quint16 ChannelMapFirst = 2010; // RXChannelMap_0
 constexpr quint16 ChannelMapLast = 2025;  // RXChannelMap_15
 constexpr int ChannelMapBlock = 16;
+constexpr quint16 GovernorChannelId = ChannelMapFirst + 7; // RXChannelMap_7
+constexpr quint16 AttitudeChannelId = ChannelMapFirst + 8; // RXChannelMap_8
 constexpr quint16 ThrottleFailSafeValue = 2050;
 constexpr quint16 FunctionSkipped = 2500;
 

@@ -26,10 +26,6 @@ constexpr quint16 LastServoRatio = 1183;
 constexpr int Servos = 4;
 constexpr int IdsPerRequest = 24;
 
-// The swash-mixing point of the setup menu, whose preset the setup page shows.
-constexpr quint8 SetupMenu = FBLv50Unit::SetupMenu;
-constexpr quint8 SwashMixingPoint = 6;
-
 // The unit keeps ratios in tenths of a percent; the angles are whole degrees.
 constexpr double RatioScale = 10.0;
 
@@ -193,7 +189,7 @@ void FBLv50SwashplateMixerPage::changeEvent(QEvent *event)
         // Taken out of the main view: the setup page's swash-mixing row shows whether a
         // preset still applies, and the next visit reads the parameters again.
         d->loaded = false;
-        reloadPreset(SetupMenu, SwashMixingPoint);
+        reloadPreset(FBLv50Unit::SetupMenu, FBLv50Unit::SwashMixingPoint);
     } else if (event->type() == QEvent::LanguageChange) {
         for (const ZVDataEntry &definition : qAsConst(d->definitions))
             d->showRangeToolTip(definition);

@@ -8,7 +8,7 @@
 
 namespace {
 
-const CustomStatus::Texts Status = {
+const CustomStatus::Texts SwashplateMixerStatus = {
         "TYv3CustomSwashplateMixerView",
         QT_TRANSLATE_NOOP("TYv3CustomSwashplateMixerView", "Inactive"),
         QT_TRANSLATE_NOOP("TYv3CustomSwashplateMixerView", "Pending"),
@@ -18,7 +18,7 @@ const CustomStatus::Texts Status = {
 } // namespace
 
 TYv3CustomSwashplateMixerViewPrivate::TYv3CustomSwashplateMixerViewPrivate()
-    : CustomSwashplateMixerViewPrivate(Status)
+    : CustomSwashplateMixerViewPrivate(SwashplateMixerStatus)
 { }
 
 TYv3CustomSwashplateMixerView::TYv3CustomSwashplateMixerView(ZVDevice *device,

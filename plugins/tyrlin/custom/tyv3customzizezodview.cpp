@@ -8,7 +8,7 @@
 
 namespace {
 
-const CustomStatus::Texts Status = {
+const CustomStatus::Texts ZizezodStatus = {
         "TYv3CustomZizezodView",
         QT_TRANSLATE_NOOP("TYv3CustomZizezodView", "Inactive"),
         QT_TRANSLATE_NOOP("TYv3CustomZizezodView", "Pending"),
@@ -20,7 +20,7 @@ const char RangeToolTip[]
 } // namespace
 
 TYv3CustomZizezodViewPrivate::TYv3CustomZizezodViewPrivate()
-    : CustomPageViewPrivate(Status, RangeToolTip)
+    : CustomPageViewPrivate(ZizezodStatus, RangeToolTip)
 { }
 
 TYv3CustomZizezodView::TYv3CustomZizezodView(ZVDevice *device, ZVDeviceView *parentView)

@@ -6,7 +6,7 @@
 
 namespace {
 
-const FBLv50BankPage::Texts PageTexts = {
+const FBLv50BankPage::Texts ControlStyleTexts = {
         "TYPlusFBLv50ControlStyleView",
         QT_TRANSLATE_NOOP("TYPlusFBLv50ControlStyleView", "Control Style - Bank %1"),
         QT_TRANSLATE_NOOP("TYPlusFBLv50ControlStyleView", "Value: %1 - %2 (default: %3)"),
@@ -15,7 +15,7 @@ const FBLv50BankPage::Texts PageTexts = {
 } // namespace
 
 TYPlusFBLv50ControlStyleViewPrivate::TYPlusFBLv50ControlStyleViewPrivate(int bank)
-    : FBLv50BankPagePrivate(bank, PageTexts)
+    : FBLv50BankPagePrivate(bank, ControlStyleTexts)
 { }
 
 TYPlusFBLv50ControlStyleView::TYPlusFBLv50ControlStyleView(ZVDevice *device,

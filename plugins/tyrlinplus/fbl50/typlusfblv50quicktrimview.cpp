@@ -4,7 +4,7 @@
 
 namespace {
 
-const FBLv50QuickTrimPage::Texts PageTexts = {
+const FBLv50QuickTrimPage::Texts QuickTrimTexts = {
         "TYPlusFBLv50QuickTrimView",
         QT_TRANSLATE_NOOP("TYPlusFBLv50QuickTrimView",
                           "Value: %1.00 deg - %2.00 deg (default: %3.00 deg)"),
@@ -14,7 +14,7 @@ const FBLv50QuickTrimPage::Texts PageTexts = {
 } // namespace
 
 TYPlusFBLv50QuickTrimViewPrivate::TYPlusFBLv50QuickTrimViewPrivate()
-    : FBLv50QuickTrimPagePrivate(PageTexts)
+    : FBLv50QuickTrimPagePrivate(QuickTrimTexts)
 { }
 
 TYPlusFBLv50QuickTrimView::TYPlusFBLv50QuickTrimView(ZVDevice *device, ZVDeviceView *parentView)

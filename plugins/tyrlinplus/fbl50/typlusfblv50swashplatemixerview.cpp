@@ -4,7 +4,7 @@
 
 namespace {
 
-const FBLv50SwashplateMixerPage::Texts PageTexts = {
+const FBLv50SwashplateMixerPage::Texts SwashplateMixerTexts = {
         "TYPlusFBLv50SwashplateMixerView",
         QT_TRANSLATE_NOOP("TYPlusFBLv50SwashplateMixerView", "Value: %1 - %2 (default: %3)"),
 };
@@ -12,7 +12,7 @@ const FBLv50SwashplateMixerPage::Texts PageTexts = {
 } // namespace
 
 TYPlusFBLv50SwashplateMixerViewPrivate::TYPlusFBLv50SwashplateMixerViewPrivate()
-    : FBLv50SwashplateMixerPagePrivate(PageTexts)
+    : FBLv50SwashplateMixerPagePrivate(SwashplateMixerTexts)
 { }
 
 TYPlusFBLv50SwashplateMixerView::TYPlusFBLv50SwashplateMixerView(ZVDevice *device,

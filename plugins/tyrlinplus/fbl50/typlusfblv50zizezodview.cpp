@@ -6,7 +6,7 @@
 
 namespace {
 
-const FBLv50BankPage::Texts PageTexts = {
+const FBLv50BankPage::Texts ZizezodTexts = {
         "TYPlusFBLv50ZizezodView",
         QT_TRANSLATE_NOOP("TYPlusFBLv50ZizezodView", "Torque Precompensation (ZizeZOD) - Bank %1"),
         QT_TRANSLATE_NOOP("TYPlusFBLv50ZizezodView", "Value: %1 - %2 (default: %3)"),
@@ -15,7 +15,7 @@ const FBLv50BankPage::Texts PageTexts = {
 } // namespace
 
 TYPlusFBLv50ZizezodViewPrivate::TYPlusFBLv50ZizezodViewPrivate(int bank)
-    : FBLv50ZizezodPagePrivate(bank, PageTexts)
+    : FBLv50ZizezodPagePrivate(bank, ZizezodTexts)
 { }
 
 TYPlusFBLv50ZizezodView::TYPlusFBLv50ZizezodView(ZVDevice *device, ZVDeviceView *parentView,

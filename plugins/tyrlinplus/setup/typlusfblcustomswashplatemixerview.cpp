@@ -8,7 +8,7 @@
 
 namespace {
 
-const CustomStatus::Texts Status = {
+const CustomStatus::Texts SwashplateMixerStatus = {
         "TYPlusFBLCustomSwashplateMixerView",
         QT_TRANSLATE_NOOP("TYPlusFBLCustomSwashplateMixerView", "Inactive"),
         QT_TRANSLATE_NOOP("TYPlusFBLCustomSwashplateMixerView", "Pending"),
@@ -18,7 +18,7 @@ const CustomStatus::Texts Status = {
 } // namespace
 
 TYPlusFBLCustomSwashplateMixerViewPrivate::TYPlusFBLCustomSwashplateMixerViewPrivate()
-    : CustomSwashplateMixerViewPrivate(Status)
+    : CustomSwashplateMixerViewPrivate(SwashplateMixerStatus)
 { }
 
 TYPlusFBLCustomSwashplateMixerView::TYPlusFBLCustomSwashplateMixerView(ZVDevice *device,

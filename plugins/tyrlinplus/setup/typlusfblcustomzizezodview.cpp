@@ -8,7 +8,7 @@
 
 namespace {
 
-const CustomStatus::Texts Status = {
+const CustomStatus::Texts ZizezodStatus = {
         "TYPlusFBLCustomZizezodView",
         QT_TRANSLATE_NOOP("TYPlusFBLCustomZizezodView", "Inactive"),
         QT_TRANSLATE_NOOP("TYPlusFBLCustomZizezodView", "Pending"),
@@ -20,7 +20,7 @@ const char RangeToolTip[]
 } // namespace
 
 TYPlusFBLCustomZizezodViewPrivate::TYPlusFBLCustomZizezodViewPrivate()
-    : CustomPageViewPrivate(Status, RangeToolTip)
+    : CustomPageViewPrivate(ZizezodStatus, RangeToolTip)
 { }
 
 TYPlusFBLCustomZizezodView::TYPlusFBLCustomZizezodView(ZVDevice *device, ZVDeviceView *parentView)

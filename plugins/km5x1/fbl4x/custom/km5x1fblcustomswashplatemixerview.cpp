@@ -8,7 +8,7 @@
 
 namespace {
 
-const CustomStatus::Texts Status = {
+const CustomStatus::Texts SwashplateMixerStatus = {
         "KM5x1_FBL_CustomSwashplateMixerView",
         QT_TRANSLATE_NOOP("KM5x1_FBL_CustomSwashplateMixerView", "Inactive"),
         QT_TRANSLATE_NOOP("KM5x1_FBL_CustomSwashplateMixerView", "Pending"),
@@ -18,7 +18,7 @@ const CustomStatus::Texts Status = {
 } // namespace
 
 KM5x1_FBL_CustomSwashplateMixerViewPrivate::KM5x1_FBL_CustomSwashplateMixerViewPrivate()
-    : CustomSwashplateMixerViewPrivate(Status)
+    : CustomSwashplateMixerViewPrivate(SwashplateMixerStatus)
 { }
 
 KM5x1_FBL_CustomSwashplateMixerView::KM5x1_FBL_CustomSwashplateMixerView(

@@ -8,7 +8,7 @@
 
 namespace {
 
-const CustomStatus::Texts Status = {
+const CustomStatus::Texts ZizezodStatus = {
         "KM5x1_FBL_CustomZizezodView",
         QT_TRANSLATE_NOOP("KM5x1_FBL_CustomZizezodView", "Inactive"),
         QT_TRANSLATE_NOOP("KM5x1_FBL_CustomZizezodView", "Pending"),
@@ -20,7 +20,7 @@ const char RangeToolTip[]
 } // namespace
 
 KM5x1_FBL_CustomZizezodViewPrivate::KM5x1_FBL_CustomZizezodViewPrivate()
-    : CustomPageViewPrivate(Status, RangeToolTip)
+    : CustomPageViewPrivate(ZizezodStatus, RangeToolTip)
 { }
 
 KM5x1_FBL_CustomZizezodView::KM5x1_FBL_CustomZizezodView(ZVDevice *device,
