@@ -8,7 +8,7 @@
 # The program compiles its tests in batches of <n> (8) files, each test's source inside a
 # namespace of its own, so that helpers that two tests name alike do not meet and every
 # source's main() stays its own (tests/support/testbatch.h takes its meta types out of the
-# namespace; a batch holds one source that declares meta types at most). A source
+# namespace; no batch declares a type twice, by its name or by an alias). A source
 # that specialises templates cannot sit in a namespace: it is compiled on its own, its
 # main() renamed.
 function(rotavis_add_test_program program)
@@ -79,18 +79,32 @@ function(_rotavis_test_macros definitions defines undefines)
     set(${undefines} "${undefine_lines}" PARENT_SCOPE)
 endfunction()
 
-# Writes the batch gathered so far, if any, in the scope of _rotavis_write_test_program.
-macro(_rotavis_write_test_batch)
-    if(in_batch GREATER 0)
-        list(LENGTH batches count)
-        set(file "${folder}/batch${count}.cpp")
-        file(GENERATE OUTPUT "${file}" CONTENT "${generated}#include <testbatch.h>\n\n${bodies}")
-        list(APPEND batches "${file}")
-        set(bodies "")
-        set(batch_declares_metatypes OFF)
-        set(in_batch 0)
-    endif()
-endmacro()
+# _rotavis_metatypes_of(<source lines> <namespace> <result>)
+#
+# The types a source declares as meta types, as a batch must not declare them twice: an alias
+# (using, typedef) stands for the type it names, a type the source defines itself is its own.
+function(_rotavis_metatypes_of lines namespace result)
+    set(types "")
+    foreach(line IN LISTS lines)
+        if(NOT line MATCHES "Q_DECLARE_METATYPE\\((.*)\\)")
+            continue()
+        endif()
+        string(REPLACE " " "" type "${CMAKE_MATCH_1}")
+        foreach(other IN LISTS lines)
+            string(REPLACE " " "" other "${other}")
+            if(other MATCHES "^using${type}=([^;]*)")
+                set(type "${CMAKE_MATCH_1}")
+            elseif(other MATCHES "^typedef(.*)${type};")
+                set(type "${CMAKE_MATCH_1}")
+            elseif(other MATCHES "^(struct|class|enum|enumclass)${type}([:{].*)?$")
+                set(type "${namespace}::${type}")
+            endif()
+        endforeach()
+        string(REGEX REPLACE "^::" "" type "${type}")
+        list(APPEND types "${type}")
+    endforeach()
+    set(${result} "${types}" PARENT_SCOPE)
+endfunction()
 
 # The program's batches and its main(), written when the folder's last test is known.
 function(_rotavis_write_test_program program)
@@ -101,9 +115,8 @@ function(_rotavis_write_test_program program)
     set(declarations "")
     set(entries "")
     set(batches "")
-    set(bodies "")
-    set(batch_declares_metatypes OFF)
-    set(in_batch 0)
+    # Each test's part of a batch, in part_<n>, and the meta types it declares, in types_<n>.
+    set(count 0)
     foreach(name IN LISTS tests)
         get_target_property(source ${program} ROTAVIS_SOURCE_OF_${name})
         get_target_property(definitions ${program} ROTAVIS_DEFINITIONS_OF_${name})
@@ -115,7 +128,7 @@ function(_rotavis_write_test_program program)
         # A changed source may need another batch: the folder is configured again.
         set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${source}")
         file(STRINGS "${source}" lines
-             REGEX "^[ \t]*#[ \t]*include|Q_DECLARE_METATYPE|namespace QTest|template ?<>")
+             REGEX "^[ \t]*#[ \t]*include|Q_DECLARE_METATYPE|namespace QTest|template ?<>|^(using|typedef|struct|class|enum) ")
 
         if(lines MATCHES "namespace QTest|template ?<>")
             set(file "${folder}/${base}.cpp")
@@ -127,19 +140,10 @@ function(_rotavis_write_test_program program)
             continue()
         endif()
 
-        # The same type may go by other names in two sources: one source that declares meta
-        # types to a batch.
-        if(lines MATCHES "Q_DECLARE_METATYPE")
-            if(batch_declares_metatypes)
-                _rotavis_write_test_batch()
-            endif()
-            set(batch_declares_metatypes ON)
-        endif()
-
         # The source's macros and every header it includes come first, outside the namespace
         # (a header may use the macros); inside it, the source's own includes find them
         # included already.
-        string(APPEND bodies "${defines}")
+        set(part "${defines}")
         foreach(line IN LISTS lines)
             if(NOT line MATCHES "include[ \t]*([<\"])([^>\"]+)[>\"]")
                 continue()
@@ -149,33 +153,71 @@ function(_rotavis_write_test_program program)
             if(header MATCHES "\\.moc$")
                 continue()
             elseif(delimiter STREQUAL "<")
-                set(header "<${header}>")
+                string(APPEND part "#include <${header}>\n")
             elseif(EXISTS "${source_dir}/${header}")
                 file(RELATIVE_PATH header "${CMAKE_SOURCE_DIR}" "${source_dir}/${header}")
-                set(header "\"${header}\"")
+                string(APPEND part "#include \"${header}\"\n")
             else()
-                set(header "\"${header}\"")
-            endif()
-            string(FIND "${bodies}" "#include ${header}\n" seen)
-            if(seen EQUAL -1)
-                string(APPEND bodies "#include ${header}\n")
+                string(APPEND part "#include \"${header}\"\n")
             endif()
         endforeach()
-        string(APPEND bodies "#define ROTAVIS_TEST_NAMESPACE ${base}_source\n"
+        string(APPEND part "#define ROTAVIS_TEST_NAMESPACE ${base}_source\n"
                "#undef Q_DECLARE_METATYPE\n"
                "#define Q_DECLARE_METATYPE(...) ROTAVIS_BATCH_METATYPE(__LINE__, __VA_ARGS__)\n"
                "namespace ${base}_source {\n#include \"${relative}\"\n}\n"
                "#undef Q_DECLARE_METATYPE\n"
                "#define Q_DECLARE_METATYPE(TYPE) Q_DECLARE_METATYPE_IMPL(TYPE)\n"
                "#undef ROTAVIS_TEST_NAMESPACE\n${undefines}\n")
+        set(part_${count} "${part}")
+        _rotavis_metatypes_of("${lines}" ${base} types_${count})
+        math(EXPR count "${count} + 1")
         string(APPEND declarations "namespace ${base}_source { int main(int, char **); }\n")
         string(APPEND entries "        {\"${name}\", &${base}_source::main},\n")
-        math(EXPR in_batch "${in_batch} + 1")
-        if(in_batch EQUAL batch_size)
-            _rotavis_write_test_batch()
-        endif()
     endforeach()
-    _rotavis_write_test_batch()
+
+    # Each part goes to the first batch with room whose parts declare none of its meta types.
+    set(batch_count 0)
+    if(count GREATER 0)
+        math(EXPR last_part "${count} - 1")
+        foreach(part RANGE ${last_part})
+            set(chosen -1)
+            if(batch_count GREATER 0)
+                math(EXPR last_batch "${batch_count} - 1")
+                foreach(index RANGE ${last_batch})
+                    set(shared ${types_${part}})
+                    list(FILTER shared INCLUDE REGEX ".")
+                    set(clash OFF)
+                    foreach(type IN LISTS shared)
+                        if(type IN_LIST batch_types_${index})
+                            set(clash ON)
+                        endif()
+                    endforeach()
+                    if(chosen EQUAL -1 AND NOT clash AND batch_size_${index} LESS batch_size)
+                        set(chosen ${index})
+                    endif()
+                endforeach()
+            endif()
+            if(chosen EQUAL -1)
+                set(chosen ${batch_count})
+                math(EXPR batch_count "${batch_count} + 1")
+                set(batch_${chosen} "")
+                set(batch_types_${chosen} "")
+                set(batch_size_${chosen} 0)
+            endif()
+            string(APPEND batch_${chosen} "${part_${part}}")
+            list(APPEND batch_types_${chosen} ${types_${part}})
+            math(EXPR batch_size_${chosen} "${batch_size_${chosen}} + 1")
+        endforeach()
+    endif()
+    if(batch_count GREATER 0)
+        math(EXPR last_batch "${batch_count} - 1")
+        foreach(index RANGE ${last_batch})
+            set(file "${folder}/batch${index}.cpp")
+            file(GENERATE OUTPUT "${file}"
+                 CONTENT "${generated}#include <testbatch.h>\n\n${batch_${index}}")
+            list(APPEND batches "${file}")
+        endforeach()
+    endif()
 
     set(main "${folder}/main.cpp")
     file(GENERATE OUTPUT "${main}" CONTENT "${generated}#include <testprogram.h>

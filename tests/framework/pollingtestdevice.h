@@ -1,13 +1,13 @@
 #ifndef POLLINGTESTDEVICE_H
 #define POLLINGTESTDEVICE_H
 
+#include <dataentrymetatype.h>
 #include <zvdevice.h>
 #include <zvdeviceview.h>
 
 class CortexSerial;
 
 // The device registers the record's name for queued signals; tests also take it out of spies.
-Q_DECLARE_METATYPE(ZVDataEntry)
 
 // The least a device plug-in writes: verify() reads the unit's identity on first
 // use and keeps the unit alive afterwards, checking it is still the same unit.

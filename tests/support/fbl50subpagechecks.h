@@ -1,6 +1,7 @@
 #ifndef FBL50SUBPAGECHECKS_H
 #define FBL50SUBPAGECHECKS_H
 
+#include <dataentrymetatype.h>
 #include "fbl50simunit.h"
 #include "testtranslators.h"
 
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(ZVDataEntry)
 
 // What the tests of a family's FBL 5.0 sub-pages share: a simulated unit's profile and request
 // log, and checks of a sub-page and its form.

@@ -1,3 +1,4 @@
+#include "pageformtesting.h"
 #include "testpaths.h"
 #include "testtranslators.h"
 
@@ -18,31 +19,6 @@
 
 namespace {
 
-using FormFactory = std::function<std::unique_ptr<QWidget>()>;
-using Retranslation = std::function<void(QWidget *)>;
-
-// A form's root keeping the form's widgets, so that its texts can be set again.
-template<class Ui>
-class FormRoot : public QWidget
-{
-public:
-    FormRoot() { ui.setupUi(this); }
-    Ui ui;
-};
-
-template<class Ui>
-FormFactory form()
-{
-    return [] { return std::make_unique<FormRoot<Ui>>(); };
-}
-
-// As a language change sets the texts again; the root is one of form<Ui>().
-template<class Ui>
-void retranslate(QWidget *root)
-{
-    static_cast<FormRoot<Ui> *>(root)->ui.retranslateUi(root);
-}
-
 const QString BlackTitle = QStringLiteral(
         "background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, stop:0 rgba(0, 0, "
         "0, 255), stop:1 rgba(0, 0, 0, 0));\nborder-radius: 10px;\ncolor: rgb(255, 255, 255);");
@@ -59,8 +35,6 @@ const QString WhiteHeader = QStringLiteral(
 
 } // namespace
 
-Q_DECLARE_METATYPE(FormFactory)
-Q_DECLARE_METATYPE(Retranslation)
 
 // The forms of the KM5x1 FBL 5.0 main view and sub-pages: the generator's output, their
 // objects, what they draw apart from the Tyrlin Plus forms and their German.
@@ -337,24 +311,24 @@ void tst_KM5x1FBLv50PageForms::mainFormShowsThePluginsPictures()
 void tst_KM5x1FBLv50PageForms::everyTextHasItsGerman_data()
 {
     QTest::addColumn<FormFactory>("create");
-    QTest::addColumn<Retranslation>("retranslation");
+    QTest::addColumn<FormRetranslation>("retranslation");
     QTest::newRow("rates") << form<Ui_KM5x1FBLv50ControlStyleWidget>()
-                           << Retranslation(retranslate<Ui_KM5x1FBLv50ControlStyleWidget>);
+                           << FormRetranslation(retranslate<Ui_KM5x1FBLv50ControlStyleWidget>);
     QTest::newRow("zizezod") << form<Ui_KM5x1FBLv50ZizezodWidget>()
-                             << Retranslation(retranslate<Ui_KM5x1FBLv50ZizezodWidget>);
+                             << FormRetranslation(retranslate<Ui_KM5x1FBLv50ZizezodWidget>);
     QTest::newRow("mixer") << form<Ui_KM5x1FBLv50CustomSwashplateMixerWidget>()
-                           << Retranslation(retranslate<Ui_KM5x1FBLv50CustomSwashplateMixerWidget>);
+                           << FormRetranslation(retranslate<Ui_KM5x1FBLv50CustomSwashplateMixerWidget>);
     QTest::newRow("quick trim") << form<Ui_KM5x1FBLv50QuickTrimWidget>()
-                                << Retranslation(retranslate<Ui_KM5x1FBLv50QuickTrimWidget>);
+                                << FormRetranslation(retranslate<Ui_KM5x1FBLv50QuickTrimWidget>);
     QTest::newRow("main") << form<Ui_KM5x1FBLv50MainWidget>()
-                          << Retranslation(retranslate<Ui_KM5x1FBLv50MainWidget>);
+                          << FormRetranslation(retranslate<Ui_KM5x1FBLv50MainWidget>);
 }
 
 // Every text is looked up in the form's own context, and the catalogue has it.
 void tst_KM5x1FBLv50PageForms::everyTextHasItsGerman()
 {
     QFETCH(FormFactory, create);
-    QFETCH(Retranslation, retranslation);
+    QFETCH(FormRetranslation, retranslation);
     QTranslator german;
     QVERIFY(german.load(buildPath(QStringLiteral(KM5X1_PAGES_CATALOGUE))));
     RecordingTranslator recording(&german);
