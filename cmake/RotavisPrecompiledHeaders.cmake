@@ -8,7 +8,7 @@
 # tests, the forms) take the same sets built with those options. Call it once, after the
 # last target.
 #
-# A set is reused by targets whose macros differ (export macros, test paths): GCC
+# A set is reused by targets whose macros differ (export macros): GCC
 # accepts that as long as the headers do not look at those macros, which is why the
 # sets name single Qt headers and not qtest.h, which does. A set that no longer fits
 # is not an error: GCC says so (-Winvalid-pch) and parses the headers.
