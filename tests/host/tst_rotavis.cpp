@@ -5,7 +5,6 @@
 #include "pluginmanager.h"
 #include "preferences.h"
 #include "rotavis.h"
-#include "samepicture.h"
 #include "titlewidget.h"
 #include "urlrecorder.h"
 
@@ -334,8 +333,9 @@ void tst_Rotavis::actions()
         QVERIFY(action->icon().isNull());
         return;
     }
-    QVERIFY(!QImage(icon).isNull());
-    QVERIFY(samePicture(action->icon().pixmap(QImage(icon).size()).toImage(), QImage(icon)));
+    const QPixmap expected(icon);
+    QVERIFY(!expected.isNull());
+    QCOMPARE(action->icon().pixmap(expected.size()).toImage(), expected.toImage());
 }
 
 void tst_Rotavis::deviceSelectedWhenAlone()

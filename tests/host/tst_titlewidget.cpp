@@ -1,6 +1,5 @@
 #include "formcheck.h"
 #include "hosttest.h"
-#include "samepicture.h"
 #include "titlewidget.h"
 
 #include <QFrame>
@@ -135,9 +134,9 @@ void tst_TitleWidget::pictures()
     QFETCH(int, fixedWidth);
     TitleWidget page;
     auto *label = page.findChild<QLabel *>(name);
-    const QImage expected(path);
+    const QPixmap expected(path);
     QVERIFY(!expected.isNull());
-    QVERIFY(samePicture(label->pixmap(Qt::ReturnByValue).toImage(), expected));
+    QCOMPARE(label->pixmap(Qt::ReturnByValue).toImage(), expected.toImage());
     QVERIFY(label->text().isEmpty());
     if (fixedWidth) {
         QCOMPARE(label->minimumWidth(), fixedWidth);

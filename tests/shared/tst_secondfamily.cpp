@@ -41,9 +41,10 @@ QString identifierOf(const SimProfile &profile)
     return CortexSerial::fromData(profile.serial).toString(CortexSerial::UniqueIdentifier);
 }
 
+// The picture as the screen gets it: through a pixmap, as the page and the icon hold it.
 QImage imageOf(const QString &path)
 {
-    return QImage(path).convertToFormat(QImage::Format_ARGB32);
+    return QPixmap(path).toImage();
 }
 
 // A unit of the family on a simulated line, its device and the page the device shows.
@@ -149,7 +150,7 @@ void tst_SecondFamily::deviceShowsTheFamilysDescriptionAndIcon()
     const auto description = qMakePair(QStringLiteral("TFFBLv41"), QStringLiteral("%1 on %2 - %3"));
     QVERIFY(recorder.lookups.contains(description));
     QVERIFY(unit.device->description().startsWith(QStringLiteral("Test Family on cu.")));
-    QCOMPARE(unit.device->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32),
+    QCOMPARE(unit.device->icon().pixmap(16, 16).toImage(),
              imageOf(QLatin1String(TestFamily::IconPicture)));
 }
 

@@ -1,24 +1,25 @@
 #ifndef LOGOCHECKS_H
 #define LOGOCHECKS_H
 
-#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QtTest>
 
 // The labels under root that show the logo at path, at least one, each show it whole and with
 // its own proportions. The root is shown, so that the layouts have given the labels their sizes.
+// The logo is compared as a pixmap holds it: turning a premultiplied pixel back to straight
+// alpha rounds differently from one processor to another.
 inline void verifyLogoShownWhole(QWidget *root, const QString &path)
 {
     root->show();
     QVERIFY(QTest::qWaitForWindowExposed(root));
-    const QImage logo = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    const QImage logo = QPixmap(path).toImage();
     QVERIFY2(!logo.isNull(), qPrintable(path));
     int logos = 0;
     const QList<QLabel *> labels = root->findChildren<QLabel *>();
     for (const QLabel *label : labels) {
         const QPixmap picture = label->pixmap(Qt::ReturnByValue);
-        if (picture.toImage().convertToFormat(QImage::Format_ARGB32) != logo)
+        if (picture.toImage() != logo)
             continue;
         ++logos;
         const QSize shown

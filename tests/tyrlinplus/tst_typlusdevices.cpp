@@ -189,9 +189,8 @@ void tst_TYPlusDevices::smallIconIsSquare()
     ZVDevice *device = create(constructor<TYPlusFBLv42>(), unitIdentifier());
     const QImage small = device->icon().pixmap(QSize(16, 16)).toImage();
     QCOMPARE(small.size(), QSize(16, 16));
-    QCOMPARE(small.convertToFormat(QImage::Format_ARGB32),
-             QImage(QStringLiteral(":/TYPlus/Resources/png/small/zorvan_16.png"))
-                     .convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(small,
+             QPixmap(QStringLiteral(":/TYPlus/Resources/png/small/zorvan_16.png")).toImage());
 }
 
 void tst_TYPlusDevices::descriptionFollowsTheLanguage_data()

@@ -197,7 +197,7 @@ void tst_KM5x0IdentityViews::recoveryKeepsItsNameAndPicture()
     unit.page->show();
     QCOMPARE(unit.page->findChild<QLabel *>("lblDevInfoDeviceName")->text(), shownName);
     QCOMPARE(pictureOf(unit.page->findChild<QLabel *>("lblDeviceImage")),
-             QImage(QLatin1String(C_DeviceDefaultImage)).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+             QPixmap(QLatin1String(C_DeviceDefaultImage)).toImage());
 }
 
 void tst_KM5x0IdentityViews::nameIsPlainText_data()
