@@ -2,7 +2,9 @@
 // edited on a copy of the device's settings store that only "Save Changes" hands back. Built once
 // per family; the build names the family's page (PERSONALIZE_PAGE, PERSONALIZE_HEADER), its
 // resources (PERSONALIZE_RESOURCES), its default option (PERSONALIZE_DEFAULT_OPTION), its fixed
-// title (PERSONALIZE_TITLE) and its catalogue (PERSONALIZE_CATALOGUE).
+// title (PERSONALIZE_TITLE), its header's logo (PERSONALIZE_LOGO) and its catalogue
+// (PERSONALIZE_CATALOGUE).
+#include "logochecks.h"
 #include "serialtestmain.h"
 #include "testpaths.h"
 #include "testtranslators.h"
@@ -32,6 +34,7 @@ private slots:
     void showsTheStoredChoice_data();
     void showsTheStoredChoice();
     void cloudSynchronisationIsHidden();
+    void headerShowsTheLogoWhole();
     void cancelChangesNothing();
     void loadingSelectsAndPreviewsThePicture();
     void unreadableFileKeepsTheBytes();
@@ -104,6 +107,15 @@ void tst_FamilyPersonalizeView::cloudSynchronisationIsHidden()
     QVERIFY(p.child<QLabel>("lblDknCloudDesc")->isHidden());
     QVERIFY(p.child<QCheckBox>("chkDknCloud")->isHidden());
     QVERIFY(p.child<QLabel>("label_4")->isVisible());
+}
+
+// The family's logo in the header at its own size, not squeezed into a square.
+void tst_FamilyPersonalizeView::headerShowsTheLogoWhole()
+{
+    Personalize p;
+    QVERIFY(p.start());
+    p.show();
+    verifyLogoShownWhole(p.page.data(), QStringLiteral(PERSONALIZE_LOGO));
 }
 
 void tst_FamilyPersonalizeView::cancelChangesNothing()

@@ -420,9 +420,6 @@ void tst_KM5x0PageForms::personalizeLook()
     QCOMPARE(ui.gridLayout_5->itemAtPosition(0, 0)->widget(), ui.label_34);
     QCOMPARE(ui.gridLayout_5->itemAtPosition(0, 1)->widget(), ui.label_2);
     QCOMPARE(ui.gridLayout_5->itemAtPosition(0, 2)->widget(), ui.btnSaveChanges);
-    QCOMPARE(ui.label_34->minimumSize(), QSize(24, 24));
-    QCOMPARE(ui.label_34->maximumSize(), QSize(24, 24));
-    QVERIFY(ui.label_34->hasScaledContents());
     QVERIFY(!ui.label_34->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(ui.label_2->font().family(), QStringLiteral("Myriad Pro"));
     QCOMPARE(ui.label_2->styleSheet(), whiteText());
