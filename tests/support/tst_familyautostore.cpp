@@ -13,8 +13,11 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -115,6 +118,42 @@ void checkWrittenOnce(const ScannedUnit &unit, const FamilyAutostore::Window &wi
     QTRY_COMPARE(unit.statusText("lblPendingSettingsCount"), QStringLiteral("0"));
 }
 
+// A colour's relative luminance, from its gamma-encoded channels.
+double luminance(QRgb pixel)
+{
+    const auto linear = [](int channel) {
+        const double value = channel / 255.0;
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel))
+            + 0.0722 * linear(qBlue(pixel));
+}
+
+// The pixels of the area that tell one picture from the other at the contrast asked of a
+// control's parts on screen (3:1).
+int plainlyDifferentPixels(const QImage &one, const QImage &other, const QRect &area)
+{
+    int pixels = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const double a = luminance(one.pixel(x, y));
+            const double b = luminance(other.pixel(x, y));
+            if ((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= 3.0)
+                ++pixels;
+        }
+    }
+    return pixels;
+}
+
+// The bar as the window shows it, with the box in the given state. The box's signals are held
+// back: only its look is wanted.
+QImage barWithBox(QCheckBox *box, bool ticked)
+{
+    const QSignalBlocker quiet(box);
+    box->setChecked(ticked);
+    return box->parentWidget()->grab().toImage();
+}
+
 // The window of the current row, on a unit whose stored setting came about as the row says.
 struct RowWindow
 {
@@ -158,6 +197,8 @@ private slots:
     void storedOnWritesByItself();
     void windowWithoutTheBarStoresOnItsOwn_data();
     void windowWithoutTheBarStoresOnItsOwn();
+    void tickIsPlainOnTheBar_data();
+    void tickIsPlainOnTheBar();
 };
 
 void tst_FamilyAutostore::storedOffWaitsForSaveNow_data()
@@ -223,6 +264,34 @@ void tst_FamilyAutostore::windowWithoutTheBarStoresOnItsOwn()
     row.unit->unit->clearRequests();
     QVERIFY(row.unit->click(row.shown.option));
     QCOMPARE(row.unit->writtenOnceSettled(), QList<QList<IdValue>>{{row.shown.written}});
+}
+
+void tst_FamilyAutostore::tickIsPlainOnTheBar_data()
+{
+    addRows({{"new unit", Stored::NewUnit}});
+}
+
+// Whether a change goes to the unit at once shows at a glance: the box's indicator ticked
+// and unticked differ in a mark of clear contrast, whatever colour the form gives its text.
+void tst_FamilyAutostore::tickIsPlainOnTheBar()
+{
+    const RowWindow row(familyAutostore().windows);
+    QVERIFY(row.found);
+    QCheckBox *box = autostoreBox(*row.unit);
+    QVERIFY(box->isVisible());
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect indicator = box->style()
+                                    ->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box)
+                                    .translated(box->pos());
+    const int mark = plainlyDifferentPixels(barWithBox(box, false), barWithBox(box, true),
+                                            indicator);
+    // A mark, not a speck: at least a twentieth of the indicator.
+    QVERIFY2(mark * 20 >= indicator.width() * indicator.height(),
+             qPrintable(QStringLiteral("%1 of %2x%3 pixels")
+                                .arg(mark)
+                                .arg(indicator.width())
+                                .arg(indicator.height())));
 }
 
 SERIAL_TEST_MAIN(tst_FamilyAutostore)

@@ -1,5 +1,6 @@
 #include "subviewmainview.h"
 
+#include "plaincheckmarkstyle.h"
 #include "subviewmainview_p.h"
 
 #include <rotavisdeviceconfig.h>
@@ -62,8 +63,11 @@ void SubviewMainView::bindWidgets(QScrollArea *display, const PendingBar &bar)
     Q_D(SubviewMainView);
     d->display = display;
     d->bar = bar;
-    if (bar.autostore)
+    if (bar.autostore) {
+        // Whether changes go to the unit at once must be plain at a glance, on any bar.
+        PlainCheckMarkStyle::apply(bar.autostore);
         connect(bar.autostore, &QCheckBox::toggled, this, &SubviewMainView::setAutostore);
+    }
     if (bar.save)
         connect(bar.save, &QAbstractButton::clicked, this, &SubviewMainView::writePendingValues);
     if (bar.undo)
