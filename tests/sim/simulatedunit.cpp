@@ -130,14 +130,14 @@ QList<QByteArray> SimulatedUnit::requestData(quint8 command) const
     return data;
 }
 
-QList<quint8> SimulatedUnit::commandsFrom(quint8 command) const
+QList<quint8> SimulatedUnit::commandsFrom(quint8 command, int lead) const
 {
     QList<quint8> commands;
-    for (const SimRequest &request : requests()) {
-        if (!commands.isEmpty() || request.frame.command == command)
-            commands << request.frame.command;
-    }
-    return commands;
+    for (const SimRequest &request : requests())
+        commands << request.frame.command;
+    const int first = commands.indexOf(command);
+    const int before = first < 0 ? commands.size() : first;
+    return before <= lead ? commands.mid(before) : commands;
 }
 
 void SimulatedUnit::clearRequests()

@@ -48,10 +48,12 @@ public:
     // The data of the requests with this command, in the order they came.
     QList<QByteArray> requestData(quint8 command) const;
     // The commands of the requests from the first one with this command on, in the order they
-    // came. A test that clears the log and then acts reads what its action started here: a poll
-    // that went out as the action began, or the repeat of a request sent before the clear, can
-    // still be logged after it.
-    QList<quint8> commandsFrom(quint8 command) const;
+    // came, when at most lead requests came before it; else all of them, so that a check of what
+    // follows sees the ones too many. A test that clears the log and then acts reads what its
+    // action started here: a poll that went out as the action began, or the repeat of a request
+    // sent before the clear, can still be logged after it, but an action that takes effect late
+    // cannot hide behind more of them.
+    QList<quint8> commandsFrom(quint8 command, int lead) const;
     void clearRequests();
 
     SimUnitState::Mode mode() const;

@@ -49,6 +49,10 @@ const SimParameter *parameter(const SimProfile &profile, quint16 id)
     return nullptr;
 }
 
+// The command a request-log read looks for, and another one.
+constexpr quint8 Asked = 8;
+constexpr quint8 Other = 7;
+
 } // namespace
 
 class tst_Sim : public QObject
@@ -80,6 +84,8 @@ private slots:
     void faultChangesTheWire();
     void slowAnswerComesLate();
     void unplugClosesTheLine();
+    void commandsFromBoundsTheLead_data();
+    void commandsFromBoundsTheLead();
     void pacesAtTheBaudRate();
     void linksIntoFolder();
     void refusesToReplaceAFile();
@@ -586,6 +592,42 @@ void tst_Sim::unplugClosesTheLine()
     QVERIFY(!unit.isPluggedIn());
     QVERIFY(!QFileInfo::exists(unit.portPath()));
     QCOMPARE(unit.requestCount(), 2);
+}
+
+void tst_Sim::commandsFromBoundsTheLead_data()
+{
+    QTest::addColumn<QList<quint8>>("logged");
+    QTest::addColumn<int>("lead");
+    QTest::addColumn<QList<quint8>>("commands");
+
+    using Commands = QList<quint8>;
+    QTest::newRow("asked first") << Commands{Asked, Other} << 1 << Commands{Asked, Other};
+    QTest::newRow("one before, one allowed")
+            << Commands{Other, Asked, Asked} << 1 << Commands{Asked, Asked};
+    QTest::newRow("two before, one allowed")
+            << Commands{Other, Other, Asked} << 1 << Commands{Other, Other, Asked};
+    QTest::newRow("one before, none allowed")
+            << Commands{Other, Asked} << 0 << Commands{Other, Asked};
+    QTest::newRow("never asked, one other") << Commands{Other} << 1 << Commands();
+    QTest::newRow("never asked, two others")
+            << Commands{Other, Other} << 1 << Commands{Other, Other};
+}
+
+// More requests before the first asked one than the lead allows leave the log whole, for the
+// check that reads it to see them.
+void tst_Sim::commandsFromBoundsTheLead()
+{
+    QFETCH(QList<quint8>, logged);
+    QFETCH(int, lead);
+    QFETCH(QList<quint8>, commands);
+
+    SimulatedUnit unit(QStringLiteral("gen1"));
+    QVERIFY(unit.start());
+    RawLine line(unit.portPath());
+    for (const quint8 command : logged)
+        QVERIFY(line.write(SimFrameWriter::request(1, command)));
+    QTRY_COMPARE(unit.requestCount(), logged.size());
+    QCOMPARE(unit.commandsFrom(Asked, lead), commands);
 }
 
 // 10 bits per byte: at 9600 baud a byte takes about 1 ms.

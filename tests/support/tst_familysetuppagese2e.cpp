@@ -297,15 +297,16 @@ void tst_FamilySetupPagesE2e::unitLostDuringAWrite()
 
     // Unplugged when the write arrives, or silent from it on, keep-alive included: the save
     // sends the write before the event loop runs the next keep-alive, so it is logged by the
-    // time the click returns (not always first: a keep-alive repeated before the clear can
-    // still be logged after it).
+    // time the click returns, first or after the one keep-alive repeated before the clear that
+    // can still be logged after it.
     if (unplugged)
         unit.unit->addFault(SimFault(SimFault::Unplug).onCommand(SimAppCommand::WriteWorking));
     else
         unit.unit->addFault(SimFault(SimFault::NoAnswer).times(-1));
     unit.unit->clearRequests();
     unit.view->findChild<QPushButton *>(QStringLiteral("btnSavePendingSettings"))->click();
-    QVERIFY(!unit.unit->requestData(SimAppCommand::WriteWorking).isEmpty());
+    QCOMPARE(unit.unit->commandsFrom(SimAppCommand::WriteWorking, 1).value(0),
+             quint8(SimAppCommand::WriteWorking));
     QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 15000);
     QTRY_VERIFY_WITH_TIMEOUT(device.isNull(), 10000);
     QTRY_VERIFY(window.isNull());

@@ -220,10 +220,10 @@ void tst_TYv3MainView::keepAliveIsTheHandshake()
     SetupUnit unit(firmware(QStringLiteral("tyrlin-fbl30")));
     QVERIFY(unit.start());
     unit.sim->clearRequests();
-    // From the first handshake on: the repeat of a read sent before the clear can still be
-    // logged after it.
-    QTRY_VERIFY_WITH_TIMEOUT(unit.sim->commandsFrom(HandshakeCommand).size() >= 3, 5000);
-    const QList<quint8> keptAlive = unit.sim->commandsFrom(HandshakeCommand);
+    // Handshakes from the first or the second request on: the repeat of a read sent before the
+    // clear can still be logged after it.
+    QTRY_VERIFY_WITH_TIMEOUT(unit.sim->commandsFrom(HandshakeCommand, 1).size() >= 3, 5000);
+    const QList<quint8> keptAlive = unit.sim->commandsFrom(HandshakeCommand, 1);
     QCOMPARE(keptAlive.count(HandshakeCommand), keptAlive.size());
 }
 

@@ -127,9 +127,9 @@ void tst_TYPlusFBLv50FftStream::accZShowsItsSpectrumUntilStop()
     // The simulated sensor n shakes at n + 1 periods per frame of 128 samples.
     QCOMPARE(spectrum->samplingInterval(), 128);
     QCOMPARE(peakBin(spectrum), 6);
-    // From the first spectrum request on, nothing else is asked for: a status poll sent before
-    // the clear can still be logged after it.
-    const QList<quint8> streaming = m_unit->commandsFrom(SimAppCommand::Spectrum);
+    // Nothing else is asked for from the first spectrum request on, and at most one request
+    // comes before it: a status poll sent before the clear can still be logged after it.
+    const QList<quint8> streaming = m_unit->commandsFrom(SimAppCommand::Spectrum, 1);
     QVERIFY(!streaming.isEmpty());
     QCOMPARE(streaming.count(SimAppCommand::Spectrum), streaming.size());
     const QList<QByteArray> spectra = m_unit->requestData(SimAppCommand::Spectrum);
@@ -140,10 +140,10 @@ void tst_TYPlusFBLv50FftStream::accZShowsItsSpectrumUntilStop()
     QCOMPARE(start->text(), QStringLiteral("Activate"));
     QVERIFY(accZ->isEnabled());
     m_unit->clearRequests();
-    // Status polls again, and no spectrum request after the first of them: one still on its way
-    // at the click may be logged after the clear.
+    // Status polls again, and no spectrum request but the one that may still be on its way at
+    // the click and be logged after the clear, before the first poll.
     QTRY_VERIFY(m_unit->requestData(SimAppCommand::Menu).count(StatusPoll) >= 3);
-    QVERIFY(!m_unit->commandsFrom(SimAppCommand::Menu).contains(SimAppCommand::Spectrum));
+    QVERIFY(!m_unit->commandsFrom(SimAppCommand::Menu, 1).contains(SimAppCommand::Spectrum));
 }
 
 void tst_TYPlusFBLv50FftStream::badPacketsFromTheUnitAreDropped()
@@ -187,12 +187,13 @@ void tst_TYPlusFBLv50FftStream::languageChangeLeavesTheAnalysisRunning()
     QTRY_COMPARE(start->text(), QStringLiteral("Stopp"));
     QVERIFY(!pageChild<QAbstractButton>("radioButton_12")->isEnabled());
 
-    // Still a Stop: the unit goes back to status polls.
+    // Still a Stop: the unit goes back to status polls, after at most the one spectrum request
+    // still on its way at the click.
     start->click();
     QCOMPARE(start->text(), QStringLiteral("Aktivieren"));
     m_unit->clearRequests();
     QTRY_VERIFY(m_unit->requestData(SimAppCommand::Menu).count(StatusPoll) >= 2);
-    QVERIFY(!m_unit->commandsFrom(SimAppCommand::Menu).contains(SimAppCommand::Spectrum));
+    QVERIFY(!m_unit->commandsFrom(SimAppCommand::Menu, 1).contains(SimAppCommand::Spectrum));
     QCoreApplication::removeTranslator(&german);
 }
 

@@ -60,10 +60,10 @@ void tst_KM5x1FBLv50ToolsE2E::fftOfAccZ()
     m_fbl50->unit->clearRequests();
     QVERIFY(m_fbl50->click("pb_startFft"));
     QCOMPARE(start->text(), QStringLiteral("Stop"));
-    // The spectrum of sensor 5 is asked for, and nothing else while it streams; read from the
-    // first spectrum request on, as a status poll due when the click came goes out before it.
-    QTRY_VERIFY(m_fbl50->unit->commandsFrom(SimAppCommand::Spectrum).size() >= 3);
-    const QList<quint8> streaming = m_fbl50->unit->commandsFrom(SimAppCommand::Spectrum);
+    // The spectrum of sensor 5 is asked for, and nothing else while it streams. The status poll
+    // due when the click came may go out before the first spectrum request, but no more.
+    QTRY_VERIFY(m_fbl50->unit->commandsFrom(SimAppCommand::Spectrum, 1).size() >= 3);
+    const QList<quint8> streaming = m_fbl50->unit->commandsFrom(SimAppCommand::Spectrum, 1);
     QCOMPARE(streaming.count(SimAppCommand::Spectrum), streaming.size());
     const QList<QByteArray> spectra = m_fbl50->unit->requestData(SimAppCommand::Spectrum);
     QVERIFY(std::all_of(spectra.cbegin(), spectra.cend(),
@@ -72,10 +72,10 @@ void tst_KM5x1FBLv50ToolsE2E::fftOfAccZ()
     QVERIFY(m_fbl50->click("pb_startFft"));
     QCOMPARE(start->text(), QStringLiteral("Activate"));
     m_fbl50->unit->clearRequests();
-    // Status polls again, and no spectrum request after the first of them: one still on its way
-    // at the click may be logged after the clear.
-    QTRY_VERIFY(m_fbl50->unit->commandsFrom(SimAppCommand::Menu).count(SimAppCommand::Menu) >= 2);
-    QVERIFY(!m_fbl50->unit->commandsFrom(SimAppCommand::Menu).contains(SimAppCommand::Spectrum));
+    // Status polls again, and no spectrum request but the one that may still be on its way at
+    // the click and be logged after the clear, before the first poll.
+    QTRY_VERIFY(m_fbl50->unit->requestData(SimAppCommand::Menu).size() >= 2);
+    QVERIFY(!m_fbl50->unit->commandsFrom(SimAppCommand::Menu, 1).contains(SimAppCommand::Spectrum));
 }
 
 void tst_KM5x1FBLv50ToolsE2E::restorePoint()
