@@ -108,6 +108,17 @@ QColor commonestColour(QWidget *widget)
     return QColor(commonest);
 }
 
+// Shows the form with the tab that holds `widget` current.
+bool showPageOf(QWidget *form, QTabWidget *tabs, QWidget *widget)
+{
+    for (QWidget *page = widget; page; page = page->parentWidget()) {
+        if (tabs->indexOf(page) >= 0)
+            tabs->setCurrentWidget(page);
+    }
+    form->show();
+    return QTest::qWaitForWindowExposed(form);
+}
+
 // Whether some pixel of the widget is near white: the letter on a badge.
 bool showsWhite(QWidget *widget)
 {
@@ -208,6 +219,8 @@ private slots:
     void fontsAfterResize();
     void letterBadgesStayOrange_data();
     void letterBadgesStayOrange();
+    void panelButtonsAreOrange_data();
+    void panelButtonsAreOrange();
     void regeneratedFormIsTheCommittedOne();
 
 private:
@@ -687,12 +700,7 @@ void tst_Km5x1Fbl50Form::letterBadgesStayOrange()
     auto *letter = form.findChild<QLabel *>(badge);
     QVERIFY(content && letter);
     QVERIFY(content->isAncestorOf(letter));
-    for (QWidget *page = content; page; page = page->parentWidget()) {
-        if (ui.tabWidget->indexOf(page) >= 0)
-            ui.tabWidget->setCurrentWidget(page);
-    }
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(showPageOf(&form, ui.tabWidget, content));
 
     QCOMPARE(commonestColour(letter), orange);
     QVERIFY(showsWhite(letter));
@@ -706,6 +714,28 @@ void tst_Km5x1Fbl50Form::letterBadgesStayOrange()
     }
     QVERIFY(caption);
     QCOMPARE(commonestColour(caption), white);
+}
+
+void tst_Km5x1Fbl50Form::panelButtonsAreOrange_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Control Setup: Scan") << "pbScanRx";
+    QTest::newRow("Control Setup: Skip A") << "pb_skipGovChannel";
+    QTest::newRow("Control Setup: Skip B") << "pb_skipAttChannel";
+    QTest::newRow("Basic Setup") << "pbAdjust_SetupMenu_A";
+    QTest::newRow("Backup and Restore") << "btnBackupRestoreCreateRestorepoint";
+}
+
+void tst_Km5x1Fbl50Form::panelButtonsAreOrange()
+{
+    QFETCH(QString, button);
+    QWidget form;
+    Ui_KM5x1FBLv50EasySetupWidget ui;
+    ui.setupUi(&form);
+    auto *pushButton = form.findChild<QPushButton *>(button);
+    QVERIFY(pushButton);
+    QVERIFY(showPageOf(&form, ui.tabWidget, pushButton));
+    QCOMPARE(commonestColour(pushButton), QColor(255, 170, 0));
 }
 
 void tst_Km5x1Fbl50Form::textsAsFixture_data()

@@ -1,8 +1,8 @@
 """Control Setup page: the function assignment of the governor (AUX 2) and AttitudeControl
 channels."""
 
-from blocks import (BOLD_FONT, adjust_button, boxed_page, frame, label, layout, letter_label,
-                    menu_panel_style, row_title, spacer, titled_header)
+from blocks import (BOLD_FONT, adjust_button, box_content_style, frame, label, layout,
+                    letter_label, row_title, spacer, titled_header)
 from formgen import Widget, boolean, font
 
 LOGO = ":/KM5x1/Resources/png/small/zorvan.png"
@@ -39,7 +39,7 @@ def build(page):
     box_layout.add(spacer("spacerControlHeader", "v", "Fixed", 20, 10), 1, 0)
 
     content = Widget("QFrame", "frmControlOverviewContent")
-    content.style(menu_panel_style("frmControlOverviewContent"))
+    content.style(box_content_style("frmControlOverviewContent"))
     grid = content.set_layout(layout("QGridLayout", "gridLayout_35", spacing=1,
                                      margins=(0, 0, 0, None))).layout
     box_layout.add(content, 2, 0, 1, 2)
