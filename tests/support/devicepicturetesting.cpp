@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPixmap>
+#include <QTest>
 
 const QString NameKey = QStringLiteral("deviceName");
 const QString UseCustomKey = QStringLiteral("useCustomDeviceImage");
@@ -42,6 +43,18 @@ QByteArray pictureBytes(const QColor &colour)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+void addRefusedPictureFileRows()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    QByteArray large = pictureBytes(Qt::blue);
+    large.append(QByteArray(4 * 1024 * 1024, '\0'));
+    QTest::newRow("over the size cap")
+            << large << "The picture file is too large. Please choose a file of at most 4 MiB.";
+    QTest::newRow("not a picture") << QByteArray("no picture at all\n")
+                                   << "The file is not a picture. Please choose a picture file.";
 }
 
 QImage pictureOf(const QLabel *label)

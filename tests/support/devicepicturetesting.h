@@ -25,6 +25,10 @@ void storeNameAndPicture(PollingTestDevice *device, const QString &name, const Q
 // A 16 x 24 picture file's bytes in one colour.
 QByteArray pictureBytes(const QColor &colour);
 
+// Rows "bytes" (QByteArray) and "message" (QString): the files a personalisation page refuses,
+// with the message it shows.
+void addRefusedPictureFileRows();
+
 QImage pictureOf(const QLabel *label);
 bool hasPicture(const QLabel *label);
 QColor centreColour(const QLabel *label);

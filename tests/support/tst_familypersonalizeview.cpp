@@ -40,7 +40,8 @@ private slots:
     void unreadableFileKeepsTheBytes();
     void customWithoutFileShowsNoPicture();
     void thumbnailWaitsForTheNextShow();
-    void nonPictureFileIsStoredAsItIs();
+    void refusedFiles_data();
+    void refusedFiles();
     void backDiscardsTheEdits();
     void saveStoresNameAndPicture();
     void savedName_data();
@@ -48,7 +49,7 @@ private slots:
     void defaultChoiceKeepsTheCustomBytes();
     void storedNonPictureIsKept();
     void languageChangeKeepsTheTitle();
-    void fileDialogInGerman();
+    void promptsInGerman();
 };
 
 void tst_FamilyPersonalizeView::init()
@@ -197,18 +198,28 @@ void tst_FamilyPersonalizeView::thumbnailWaitsForTheNextShow()
                          QLatin1String(C_DeviceDefaultImage)));
 }
 
-void tst_FamilyPersonalizeView::nonPictureFileIsStoredAsItIs()
+void tst_FamilyPersonalizeView::refusedFiles_data()
 {
+    addRefusedPictureFileRows();
+}
+
+// A refused file leaves the picture held before, in the preview and in the store.
+void tst_FamilyPersonalizeView::refusedFiles()
+{
+    QFETCH(QByteArray, bytes);
     Personalize p;
-    QVERIFY(p.start(false, pictureBytes(Qt::red)));
+    const QByteArray held = pictureBytes(Qt::red);
+    QVERIFY(p.start(false, held));
     p.show();
-    const QByteArray text("no picture at all\n");
-    m_prompts->fileName = p.writeFile(QStringLiteral("notes.txt"), text);
+    m_prompts->fileName = p.writeFile(QStringLiteral("chosen.png"), bytes);
     p.child<QPushButton>("btnImageLoadFromFile")->click();
-    QVERIFY(p.child<QRadioButton>("rbCustomImage")->isChecked());
-    QVERIFY(pictureOf(p.child<QLabel>("lblDeviceImage")).isNull());
+    QCOMPARE(m_prompts->failures.size(), 1);
+    QCOMPARE(m_prompts->failures.first().title, QStringLiteral("Custom device image"));
+    QTEST(m_prompts->failures.first().text, "message");
+    QCOMPARE(centreColour(p.child<QLabel>("lblDeviceImage")), QColor(Qt::red));
+
     p.child<QPushButton>("btnSaveChanges")->click();
-    QCOMPARE(p.stored(ImageKey).toByteArray(), text);
+    QCOMPARE(p.stored(ImageKey).toByteArray(), held);
 }
 
 void tst_FamilyPersonalizeView::backDiscardsTheEdits()
@@ -345,7 +356,7 @@ void tst_FamilyPersonalizeView::languageChangeKeepsTheTitle()
     QTRY_COMPARE(p.child<QPushButton>("btnSaveChanges")->text(), QStringLiteral("Save Changes"));
 }
 
-void tst_FamilyPersonalizeView::fileDialogInGerman()
+void tst_FamilyPersonalizeView::promptsInGerman()
 {
     Personalize p;
     QVERIFY(p.start());
@@ -355,9 +366,14 @@ void tst_FamilyPersonalizeView::fileDialogInGerman()
     QCoreApplication::installTranslator(&german);
     QTRY_COMPARE(p.child<QPushButton>("btnSaveChanges")->text(),
                  QStringLiteral("Änderungen speichern"));
+    m_prompts->fileName = p.writeFile(QStringLiteral("notes.txt"), "no picture at all\n");
     p.child<QPushButton>("btnImageLoadFromFile")->click();
     QCoreApplication::removeTranslator(&german);
     QCOMPARE(m_prompts->fileDialogs.value(0).title, QStringLiteral("Eigenes Gerätebild auswählen"));
+    QCOMPARE(m_prompts->failures.size(), 1);
+    QCOMPARE(m_prompts->failures.first().title, QStringLiteral("Eigenes Gerätebild"));
+    QCOMPARE(m_prompts->failures.first().text,
+             QStringLiteral("Die Datei ist kein Bild. Bitte wählen Sie eine Bilddatei."));
     QCOMPARE(p.child<QLabel>("label_2")->text(), QStringLiteral(PERSONALIZE_TITLE));
 }
 

@@ -175,14 +175,7 @@ void tst_TYPlusPersonalizeView::emptyNameIsStored()
 
 void tst_TYPlusPersonalizeView::refusedFiles_data()
 {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("message");
-    QByteArray large = pictureBytes(Qt::red);
-    large.append(QByteArray(4 * 1024 * 1024, '\0'));
-    QTest::newRow("over the size cap")
-            << large << "The picture file is too large. Please choose a file of at most 4 MiB.";
-    QTest::newRow("not a picture") << QByteArray("just some text\n")
-                                   << "The file is not a picture. Please choose a picture file.";
+    addRefusedPictureFileRows();
 }
 
 // Unbounded or undecodable bytes would go into the settings file that every start loads.

@@ -2070,6 +2070,10 @@ Wenn Sie dennoch vom Zorvan-Support eine Update-Datei erhalten haben, können Si
         <source>The picture file is too large. Please choose a file of at most %1 MiB.</source>
         <translation>Die Bilddatei ist zu groß. Bitte wählen Sie eine Datei mit höchstens %1 MiB.</translation>
     </message>
+    <message>
+        <source>The file is not a picture. Please choose a picture file.</source>
+        <translation>Die Datei ist kein Bild. Bitte wählen Sie eine Bilddatei.</translation>
+    </message>
 </context>
 <context>
     <name>KM5x0PersonalizeWidget</name>

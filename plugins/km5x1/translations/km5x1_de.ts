@@ -5543,6 +5543,10 @@ leichter. Ist der Wert zu hoch, beschleunigt der Motor bei zyklischen Eingaben z
         <source>The picture file is too large. Please choose a file of at most %1 MiB.</source>
         <translation>Die Bilddatei ist zu groß. Bitte wählen Sie eine Datei mit höchstens %1 MiB.</translation>
     </message>
+    <message>
+        <source>The file is not a picture. Please choose a picture file.</source>
+        <translation>Die Datei ist kein Bild. Bitte wählen Sie eine Bilddatei.</translation>
+    </message>
 </context>
 <context>
     <name>KM5x1PersonalizeWidget</name>

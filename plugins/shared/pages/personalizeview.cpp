@@ -46,10 +46,6 @@ void PersonalizeViewPrivate::takeImageFile(const QString &path)
                 translated(family.imageTooLarge).arg(MaximumCustomImageBytes / (1024 * 1024)));
         break;
     case ReadResult::NotAnImage:
-        if (family.storesNonPictures) {
-            config.setValue(QLatin1String(CustomImageDataKey), bytes);
-            break;
-        }
         ZVDevicePrompts::instance()->tellFailure(q, translated(family.imageRefusedTitle),
                                                  translated(family.imageNotAPicture));
         break;

@@ -25,9 +25,6 @@ public:
         const char *imageTooLarge;
         const char *imageNotAPicture;
         QString defaultImage;
-        // A chosen file that is no picture is stored as it is, without a word (imageNotAPicture
-        // may then be null); otherwise it is refused with imageNotAPicture.
-        bool storesNonPictures = false;
     };
     struct Widgets
     {

@@ -12,10 +12,9 @@ PersonalizeView::Family pageFamily()
             QT_TRANSLATE_NOOP("TYPersonalizeView",
                               "The picture file is too large. Please choose a file of at most "
                               "%1 MiB."),
-            // A file that is no picture is stored as it is.
-            nullptr,
-            QLatin1String(C_DeviceDefaultImage),
-            true};
+            QT_TRANSLATE_NOOP("TYPersonalizeView",
+                              "The file is not a picture. Please choose a picture file."),
+            QLatin1String(C_DeviceDefaultImage)};
 }
 } // namespace
 
