@@ -11,8 +11,8 @@ extern const char C_DeviceDefaultImage[];
 // one calls it first.
 void initTYPlusResources();
 
-// The family's icon: the brand logo, and a square picture drawn for the 16-pixel lists, in
-// which the wide logo scaled down cannot be read.
+// The family's icon: the brand logo, and its emblem drawn again for the 16-pixel lists, in
+// which the logo scaled down blurs.
 QIcon typlusIcon();
 
 #endif // TYPLUSRESOURCES_H

@@ -182,7 +182,7 @@ void tst_TYPlusDevices::deviceReadsItsIdentity()
 }
 
 // The device list shows the icon at 16 pixels: a square picture drawn for that size, not the
-// wide logo scaled down.
+// logo scaled down.
 void tst_TYPlusDevices::smallIconIsSquare()
 {
     QVERIFY(startUnit(QStringLiteral("tyrlinplus-fbl42")));

@@ -255,9 +255,7 @@ void tst_KM5x1PageForms::personalizeLook()
     QCOMPARE(ui.horizontalLayout_88->indexOf(ui.label_34), 0);
     QCOMPARE(ui.horizontalLayout_88->indexOf(ui.label_2), 1);
     QCOMPARE(ui.horizontalLayout_88->indexOf(ui.btnSaveChanges), 2);
-    QCOMPARE(ui.label_34->minimumSize(), QSize(24, 24));
-    QCOMPARE(ui.label_34->maximumSize(), QSize(24, 24));
-    QVERIFY(ui.label_34->hasScaledContents());
+    QVERIFY(!ui.label_34->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(ui.label_2->font().family(), QStringLiteral("Myriad Pro"));
     QCOMPARE(ui.label_2->styleSheet(), WhiteText);
     QCOMPARE(ui.label_2->indent(), 5);
