@@ -90,11 +90,12 @@ void tst_PlexoCommand::piecePlan()
 
 void tst_PlexoCommand::requestGoesOutInPacedPieces()
 {
-    const QByteArray request = hex("CA0000") + QByteArray(42, '\x55');
+    const QByteArray request = hex("CA0000") + plexoTestImage(plexoTestPayload(36));
+    QCOMPARE(request.size(), 45);
     QByteArray reply;
     const qint64 sentAtMs = m_adapter->elapsedMs();
     QVERIFY(m_command->transmit(request, reply, 3, 1000));
-    QCOMPARE(reply, hex("0A0001"));
+    QCOMPARE(reply, hex("0A0000"));
 
     const QList<SimPlexoRequest> log = m_adapter->requests();
     QCOMPARE(log.size(), 1);

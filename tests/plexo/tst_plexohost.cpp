@@ -315,6 +315,9 @@ void tst_PlexoHost::firmwareRefusedByTheAdapter()
     SimulatedPlexo *adapter = m_adapters.first().get();
     QVERIFY(waitForDevice());
     adapter->addFault(SimFault::replyData(QByteArray::fromHex("0A0001")).onCommand(0xCA));
+    // Not reset, the adapter answers the next scan at once: its row may be back before a
+    // look at the list, so the removal itself is waited for.
+    QSignalSpy rowsRemoved(m_host.devices(), &QAbstractItemModel::rowsRemoved);
 
     installFromContent(FirmwareDescription);
     QElapsedTimer sinceUpload;
@@ -323,7 +326,7 @@ void tst_PlexoHost::firmwareRefusedByTheAdapter()
     QCOMPARE(labelText(m_host.shownPage(), "lblErrorName"), QStringLiteral("Update failed"));
     QCOMPARE(adapter->requests(0xCA).size(), 1);
 
-    QTRY_COMPARE_WITH_TIMEOUT(m_host.devices()->rowCount(), 0, 7000);
+    QTRY_VERIFY_WITH_TIMEOUT(!rowsRemoved.isEmpty(), 7000);
     QVERIFY2(sinceUpload.elapsed() >= 4700, qPrintable(QString::number(sinceUpload.elapsed())));
     QCOMPARE(adapter->requests(0xC2).size(), 0);
 }

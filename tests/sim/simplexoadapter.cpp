@@ -27,6 +27,18 @@ bool isRecognised(const QByteArray &bytes)
     return command == Identity || command == Reset || command == Upload;
 }
 
+// The size of the request the bytes begin once it is known, else -1; bytes that
+// begin no request never make one whole.
+qint64 wholeSize(const QByteArray &bytes)
+{
+    if (!isRecognised(bytes))
+        return -1;
+    if (quint8(bytes.at(0)) != Upload)
+        return HeaderSize;
+    const qint64 image = plexoImageSize(bytes.mid(HeaderSize, ImageHeaderSize));
+    return image < 0 ? -1 : HeaderSize + image;
+}
+
 QByteArray reply(quint8 code, const QByteArray &payload = QByteArray())
 {
     QByteArray bytes(1, char(code));
@@ -75,7 +87,7 @@ SimPlexoProfile SimPlexoProfile::fromJson(const QByteArray &json, QString *error
     profile.hardware = quint8(number(root, "hardware", 0, 255, 0, &problem));
     profile.bootloader = quint8(number(root, "bootloader", 0, 255, 0, &problem));
     profile.rebootMs = number(root, "rebootMs", 0, 600000, 1000, &problem);
-    profile.requestGapMs = number(root, "requestGapMs", 1, 10000, 50, &problem);
+    profile.requestGapMs = number(root, "requestGapMs", 1, 10000, 1000, &problem);
     profile.serial = QByteArray::fromHex(root.value(QLatin1String("serial")).toString().toLatin1());
     if (problem.isEmpty() && profile.serial.size() != 12)
         problem = QStringLiteral("\"serial\" must be 24 hex digits");
@@ -92,11 +104,29 @@ SimPlexoAdapter::SimPlexoAdapter(const SimPlexoProfile &profile)
     , m_serial(profile.serial)
 { }
 
-void SimPlexoAdapter::receive(const QByteArray &bytes, qint64 nowMs)
+QList<SimExchange> SimPlexoAdapter::receive(const QByteArray &bytes, qint64 nowMs)
 {
     m_pending.bytes += bytes;
     m_pending.pieceTimesMs.append(nowMs);
     m_pending.pieceSizes.append(bytes.size());
+    QList<SimExchange> exchanges;
+    for (qint64 size = wholeSize(m_pending.bytes); size > 0 && size <= m_pending.bytes.size();
+         size = wholeSize(m_pending.bytes)) {
+        // Bytes after a whole request begin the next one. They came with this read: what
+        // arrived before did not make the request whole.
+        SimPlexoRequest next;
+        const int extra = m_pending.bytes.size() - int(size);
+        if (extra > 0) {
+            next.bytes = m_pending.bytes.right(extra);
+            next.pieceTimesMs.append(nowMs);
+            next.pieceSizes.append(extra);
+            m_pending.bytes.chop(extra);
+            m_pending.pieceSizes.last() -= extra;
+        }
+        exchanges += endOfRequest(nowMs);
+        m_pending = next;
+    }
+    return exchanges;
 }
 
 QList<SimExchange> SimPlexoAdapter::endOfRequest(qint64 nowMs)
@@ -169,9 +199,15 @@ QList<SimExchange> SimPlexoAdapter::deliver(const QByteArray &reply,
 
 bool plexoImageIsWhole(const QByteArray &image)
 {
-    if (image.size() < ImageHeaderSize)
-        return false;
-    const quint32 length = (quint32(SimBytes::u16(image, 0)) << 16) | SimBytes::u16(image, 2);
     const QByteArray payload = image.mid(ImageHeaderSize);
-    return quint32(payload.size()) == length && SimBytes::u16(image, 4) == SimCrc::compute(payload);
+    return plexoImageSize(image) == image.size()
+            && SimBytes::u16(image, 4) == SimCrc::compute(payload);
+}
+
+qint64 plexoImageSize(const QByteArray &bytes)
+{
+    if (bytes.size() < ImageHeaderSize)
+        return -1;
+    const quint32 length = (quint32(SimBytes::u16(bytes, 0)) << 16) | SimBytes::u16(bytes, 2);
+    return ImageHeaderSize + qint64(length);
 }

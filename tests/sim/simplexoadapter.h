@@ -14,9 +14,9 @@ struct SimPlexoProfile
     QString description;
     quint8 hardware = 0;
     quint8 bootloader = 0;
-    QByteArray serial;     // 12 bytes, in the order the adapter sends them
-    int rebootMs = 1000;   // silent after a reset for this long
-    int requestGapMs = 50; // a quiet line this long ends a request
+    QByteArray serial;       // 12 bytes, in the order the adapter sends them
+    int rebootMs = 1000;     // silent after a reset for this long
+    int requestGapMs = 1000; // a quiet line this long ends bytes that make no whole request
 
     bool isValid() const { return serial.size() == 12; }
 
@@ -40,8 +40,12 @@ struct SimPlexoRequest
     QByteArray payload() const { return bytes.mid(3); }
 };
 
-// The adapter without its line: takes the bytes the computer sends, ends a
-// request when the line stays quiet and tells what to send back. No echo.
+// The adapter without its line: takes the bytes the computer sends and tells
+// what to send back. No echo. The request names no length, but the adapter
+// knows when one is whole: identity and reset are 3 bytes, an upload ends with
+// the image its header sizes (see plexoImageSize). Bytes that never make a
+// whole request end when the line stays quiet for the request gap; a writer
+// held up between two pieces of an upload stays well inside that gap.
 // It answers C1 00 00 with its identity, C2 00 00 with 02 00 00 (then stays
 // silent while it reboots) and CA 00 00 + image with 0A 00 00 when the image
 // is whole (see plexoImageIsWhole), else 0A 00 01; anything else is ignored.
@@ -53,14 +57,15 @@ class SimPlexoAdapter
 public:
     explicit SimPlexoAdapter(const SimPlexoProfile &profile);
 
-    // The bytes of one read of the line.
-    void receive(const QByteArray &bytes, qint64 nowMs);
-    // The line has been quiet for the request gap: the request is complete.
+    // The bytes of one read of the line; answers every request they make whole.
+    QList<SimExchange> receive(const QByteArray &bytes, qint64 nowMs);
+    // Ends the open request with what arrived of it: the line has been quiet for the
+    // request gap.
     QList<SimExchange> endOfRequest(qint64 nowMs);
 
     SimFaultPlan &faults() { return m_faults; }
     const QList<SimPlexoRequest> &requests() const { return m_requests; }
-    // What arrived of the request the line's quiet has not ended yet.
+    // What arrived of the request not ended yet.
     QByteArray pendingBytes() const { return m_pending.bytes; }
     void clearRequests() { m_requests.clear(); }
 
@@ -87,5 +92,8 @@ private:
 // The simulator's own image format: payload length (32 bits) and CRC-16 of the
 // payload (16 bits), both big-endian, then the payload.
 bool plexoImageIsWhole(const QByteArray &image);
+// The size of the image, header included, that the header at the start of the
+// bytes names; -1 while fewer bytes than a header arrived.
+qint64 plexoImageSize(const QByteArray &bytes);
 
 #endif // SIMPLEXOADAPTER_H

@@ -68,8 +68,7 @@ bool SimulatedPlexo::start(const QString &linkFolder, const QString &name)
     const QString linkName = name.isEmpty() ? QLatin1String("rvsim-") + kind() : name;
     return d->line.start(linkFolder, linkName, [p](const QByteArray &bytes) {
         QMutexLocker lock(&p->mutex);
-        p->adapter.receive(bytes, p->clock.elapsed());
-        return QList<SimExchange>();
+        return p->adapter.receive(bytes, p->clock.elapsed());
     });
 }
 
