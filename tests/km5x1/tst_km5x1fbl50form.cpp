@@ -5,6 +5,7 @@
 #include <forms/TYPlusFBLv50EasySetupWidget.h>
 #include <km5x1resources.h>
 #include <testtranslators.h>
+#include <userclicks.h>
 #include <zvfontincrements.h>
 
 #include <QAbstractButton>
@@ -109,12 +110,9 @@ QColor commonestColour(QWidget *widget)
 }
 
 // Shows the form with the tab that holds `widget` current.
-bool showPageOf(QWidget *form, QTabWidget *tabs, QWidget *widget)
+bool showPageOf(QWidget *form, QWidget *widget)
 {
-    for (QWidget *page = widget; page; page = page->parentWidget()) {
-        if (tabs->indexOf(page) >= 0)
-            tabs->setCurrentWidget(page);
-    }
+    showTabOf(widget);
     form->show();
     return QTest::qWaitForWindowExposed(form);
 }
@@ -700,7 +698,7 @@ void tst_Km5x1Fbl50Form::letterBadgesStayOrange()
     auto *letter = form.findChild<QLabel *>(badge);
     QVERIFY(content && letter);
     QVERIFY(content->isAncestorOf(letter));
-    QVERIFY(showPageOf(&form, ui.tabWidget, content));
+    QVERIFY(showPageOf(&form, content));
 
     QCOMPARE(commonestColour(letter), orange);
     QVERIFY(showsWhite(letter));
@@ -734,7 +732,7 @@ void tst_Km5x1Fbl50Form::panelButtonsAreOrange()
     ui.setupUi(&form);
     auto *pushButton = form.findChild<QPushButton *>(button);
     QVERIFY(pushButton);
-    QVERIFY(showPageOf(&form, ui.tabWidget, pushButton));
+    QVERIFY(showPageOf(&form, pushButton));
     QCOMPARE(commonestColour(pushButton), QColor(255, 170, 0));
 }
 
