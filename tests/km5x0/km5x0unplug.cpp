@@ -30,6 +30,8 @@ const FamilyUnplug &familyUnplug()
                      UnplugPrompt::PictureFileDialog, true},
                     {"personalisation, picture too large", "km5x0-fbl40", "KM5x0_FBL_v4",
                      UnplugPrompt::PictureTooLarge, true},
+                    {"personalisation, file that is no picture", "km5x0-fbl40", "KM5x0_FBL_v4",
+                     UnplugPrompt::PictureNotAPicture, true},
             },
             {},
             {

@@ -32,6 +32,8 @@ const FamilyUnplug &familyUnplug()
              UnplugPrompt::PictureFileDialog, true},
             {"personalisation, picture too large", "km5x1-fbl42", "KM5x1_FBL_v42",
              UnplugPrompt::PictureTooLarge, true},
+            {"personalisation, file that is no picture", "km5x1-fbl42", "KM5x1_FBL_v42",
+             UnplugPrompt::PictureNotAPicture, true},
             },
             {
             {"update file dialog", "km5x1-fbl50", "KM5x1FBLv50", UnplugPrompt::UpdateFileDialog, false},
@@ -41,6 +43,8 @@ const FamilyUnplug &familyUnplug()
              UnplugPrompt::PictureFileDialog, true},
             {"personalisation picture too large", "km5x1-fbl50", "KM5x1FBLv50",
              UnplugPrompt::PictureTooLarge, true},
+            {"personalisation file that is no picture", "km5x1-fbl50", "KM5x1FBLv50",
+             UnplugPrompt::PictureNotAPicture, true},
             {"restore point refused while a change is pending", "km5x1-fbl50", "KM5x1FBLv50",
              UnplugPrompt::RestorePointRefused, false},
             {"restore point load confirmation", "km5x1-fbl50", "KM5x1FBLv50",

@@ -19,6 +19,7 @@ enum class UnplugPrompt {
     FirmwareConfirmation,
     PictureFileDialog,
     PictureTooLarge,
+    PictureNotAPicture,
     // The backup tab: creating a restore point while a change is pending, loading one.
     RestorePointRefused,
     RestorePointLoad,

@@ -220,7 +220,9 @@ void tst_FamilyUnplug::unitLostWhilePrompting()
     // The FBL 4.x and 5.0 units' prompts are their setup pages', shown once the first read
     // is done.
     const bool setupPage = familyUnplug().hasSetupPage(kind);
-    if (prompt == Prompt::PictureFileDialog || prompt == Prompt::PictureTooLarge || setupPage)
+    const bool pictureRefused
+            = prompt == Prompt::PictureTooLarge || prompt == Prompt::PictureNotAPicture;
+    if (prompt == Prompt::PictureFileDialog || pictureRefused || setupPage)
         QTRY_COMPARE_WITH_TIMEOUT(found->currentState(), RotavisDevice::Ready, 15000);
     if (setupPage) {
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -243,8 +245,8 @@ void tst_FamilyUnplug::unitLostWhilePrompting()
         ejectedInTime = loseWhileWaiting(*unit, loss, device.data(), keepAliveRuns);
     };
     m_prompts->whilePrompting = [&] {
-        // The notice about a too large picture follows its file dialog.
-        if (prompt == Prompt::PictureTooLarge && m_prompts->failures.isEmpty())
+        // The notice refusing a picture follows its file dialog.
+        if (pictureRefused && m_prompts->failures.isEmpty())
             return;
         loseOnce();
     };
@@ -297,7 +299,8 @@ void tst_FamilyUnplug::unitLostWhilePrompting()
                 Q_ARG(QByteArray, SimFirmwareImage::updateImage(familyUnplug().firmwareImage))));
         break;
     case Prompt::PictureFileDialog:
-    case Prompt::PictureTooLarge: {
+    case Prompt::PictureTooLarge:
+    case Prompt::PictureNotAPicture: {
         page = openPersonalization(found);
         QVERIFY(page);
         m_prompts->fileName = m_units.filePath(QStringLiteral("picture.png"));
@@ -308,7 +311,10 @@ void tst_FamilyUnplug::unitLostWhilePrompting()
         } else {
             QFile file(m_prompts->fileName);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            QVERIFY(file.resize(DevicePicture::MaximumCustomImageBytes + 1));
+            if (prompt == Prompt::PictureTooLarge)
+                QVERIFY(file.resize(DevicePicture::MaximumCustomImageBytes + 1));
+            else
+                QVERIFY(file.write("no picture at all\n") > 0);
         }
         page->findChild<QAbstractButton *>(QStringLiteral("btnImageLoadFromFile"))->click();
         break;

@@ -30,6 +30,8 @@ const FamilyUnplug &familyUnplug()
                      UnplugPrompt::PictureFileDialog, true},
                     {"personalisation, picture too large", "tyrlin-fbl30-12", "TYv3Device",
                      UnplugPrompt::PictureTooLarge, true},
+                    {"personalisation, file that is no picture", "tyrlin-fbl30-12", "TYv3Device",
+                     UnplugPrompt::PictureNotAPicture, true},
             },
             {},
             {
