@@ -288,8 +288,18 @@ void tst_PlexoHost::firmwareFromTheServiceInstalled()
     QStringList pages;
     connect(m_host.pluginManager(), &PluginManager::widgetChanged, this,
             [&] { pages << className(m_host.shownPage()); });
-    installFromContent(FirmwareDescription);
+    // Restarted, the adapter answers the next scan at once: its row may be back before a look
+    // at the list, so the removal itself is watched.
     QElapsedTimer sinceUpload;
+    qint64 removedAfterMs = -1;
+    QString shownWhenRemoved;
+    connect(m_host.devices(), &QAbstractItemModel::rowsRemoved, this, [&] {
+        if (removedAfterMs < 0) {
+            removedAfterMs = sinceUpload.elapsed();
+            shownWhenRemoved = className(m_host.shownPage());
+        }
+    });
+    installFromContent(FirmwareDescription);
     sinceUpload.start();
 
     QCOMPARE(pages, (QStringList{"PlexoProgressView", "PlexoSuccessView"}));
@@ -301,9 +311,9 @@ void tst_PlexoHost::firmwareFromTheServiceInstalled()
     QTRY_COMPARE(adapter->requests(0xC2).size(), 1);
 
     // Listed until the adapter restarts, then found anew.
-    QTRY_COMPARE_WITH_TIMEOUT(m_host.devices()->rowCount(), 0, 5000);
-    QVERIFY2(sinceUpload.elapsed() >= 2800, qPrintable(QString::number(sinceUpload.elapsed())));
-    QCOMPARE(className(m_host.shownPage()), QStringLiteral("TitleWidget"));
+    QTRY_VERIFY_WITH_TIMEOUT(removedAfterMs >= 0, 5000);
+    QVERIFY2(removedAfterMs >= 2800, qPrintable(QString::number(removedAfterMs)));
+    QCOMPARE(shownWhenRemoved, QStringLiteral("TitleWidget"));
     QTRY_VERIFY(device.isNull());
     QVERIFY(waitForDevice());
     QCOMPARE(className(m_host.shownPage()), QStringLiteral("PlexoMainView"));
