@@ -45,16 +45,43 @@ QByteArray pictureBytes(const QColor &colour)
     return bytes;
 }
 
-void addRefusedPictureFileRows()
+void addRefusedFileFromEveryStartRows()
 {
+    QTest::addColumn<QVariant>("useCustom");
+    QTest::addColumn<QByteArray>("held");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
+    const QByteArray red = pictureBytes(Qt::red);
+    const struct
+    {
+        const char *name;
+        QVariant useCustom;
+        QByteArray held;
+    } starts[] = {
+        {"default, nothing stored", QVariant(), QByteArray()},
+        {"default, custom stored", QVariant(false), red},
+        {"custom chosen", QVariant(true), red},
+    };
     QByteArray large = pictureBytes(Qt::blue);
     large.append(QByteArray(4 * 1024 * 1024, '\0'));
-    QTest::newRow("over the size cap")
-            << large << "The picture file is too large. Please choose a file of at most 4 MiB.";
-    QTest::newRow("not a picture") << QByteArray("no picture at all\n")
-                                   << "The file is not a picture. Please choose a picture file.";
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        QString message;
+    } files[] = {
+        {"cannot be opened", QByteArray(), QString()},
+        {"over the size cap", large,
+         QStringLiteral("The picture file is too large. Please choose a file of at most 4 MiB.")},
+        {"not a picture", QByteArray("no picture at all\n"),
+         QStringLiteral("The file is not a picture. Please choose a picture file.")},
+    };
+    for (const auto &start : starts) {
+        for (const auto &file : files) {
+            QTest::addRow("%s, %s", start.name, file.name)
+                    << start.useCustom << start.held << file.bytes << file.message;
+        }
+    }
 }
 
 QImage pictureOf(const QLabel *label)

@@ -25,9 +25,10 @@ void storeNameAndPicture(PollingTestDevice *device, const QString &name, const Q
 // A 16 x 24 picture file's bytes in one colour.
 QByteArray pictureBytes(const QColor &colour);
 
-// Rows "bytes" (QByteArray) and "message" (QString): the files a personalisation page refuses,
-// with the message it shows.
-void addRefusedPictureFileRows();
+// Rows "useCustom" (QVariant), "held" (QByteArray): what the store holds when the page is
+// shown; "bytes" (QByteArray, null for a file that cannot be opened) and "message" (QString,
+// empty when none is shown): the file the user chooses, which a personalisation page refuses.
+void addRefusedFileFromEveryStartRows();
 
 QImage pictureOf(const QLabel *label);
 bool hasPicture(const QLabel *label);

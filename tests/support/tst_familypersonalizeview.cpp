@@ -11,6 +11,7 @@
 #include <devicepagefixture.h>
 #include PERSONALIZE_RESOURCES
 #include <promptseam.h>
+#include <refusedpicturefile.h>
 
 #include PERSONALIZE_HEADER
 #include <rotavisdeviceconfig.h>
@@ -37,11 +38,10 @@ private slots:
     void headerShowsTheLogoWhole();
     void cancelChangesNothing();
     void loadingSelectsAndPreviewsThePicture();
-    void unreadableFileKeepsTheBytes();
     void customWithoutFileShowsNoPicture();
     void thumbnailWaitsForTheNextShow();
-    void refusedFiles_data();
-    void refusedFiles();
+    void refusedFileKeepsTheStart_data();
+    void refusedFileKeepsTheStart();
     void backDiscardsTheEdits();
     void saveStoresNameAndPicture();
     void savedName_data();
@@ -157,21 +157,6 @@ void tst_FamilyPersonalizeView::loadingSelectsAndPreviewsThePicture()
     QVERIFY(p.device()->currentWidget() == p.page.data());
 }
 
-void tst_FamilyPersonalizeView::unreadableFileKeepsTheBytes()
-{
-    Personalize p;
-    const QByteArray held = pictureBytes(Qt::red);
-    QVERIFY(p.start(false, held));
-    p.show();
-    m_prompts->fileName = p.files.filePath(QStringLiteral("missing.png"));
-    p.child<QPushButton>("btnImageLoadFromFile")->click();
-    QVERIFY(p.child<QRadioButton>("rbCustomImage")->isChecked());
-    QCOMPARE(centreColour(p.child<QLabel>("lblDeviceImage")), QColor(Qt::red));
-    p.child<QPushButton>("btnSaveChanges")->click();
-    QCOMPARE(p.stored(ImageKey).toByteArray(), held);
-    QVERIFY(p.stored(UseCustomKey).toBool());
-}
-
 void tst_FamilyPersonalizeView::customWithoutFileShowsNoPicture()
 {
     Personalize p;
@@ -198,28 +183,14 @@ void tst_FamilyPersonalizeView::thumbnailWaitsForTheNextShow()
                          QLatin1String(C_DeviceDefaultImage)));
 }
 
-void tst_FamilyPersonalizeView::refusedFiles_data()
+void tst_FamilyPersonalizeView::refusedFileKeepsTheStart_data()
 {
-    addRefusedPictureFileRows();
+    addRefusedFileFromEveryStartRows();
 }
 
-// A refused file leaves the picture held before, in the preview and in the store.
-void tst_FamilyPersonalizeView::refusedFiles()
+void tst_FamilyPersonalizeView::refusedFileKeepsTheStart()
 {
-    QFETCH(QByteArray, bytes);
-    Personalize p;
-    const QByteArray held = pictureBytes(Qt::red);
-    QVERIFY(p.start(false, held));
-    p.show();
-    m_prompts->fileName = p.writeFile(QStringLiteral("chosen.png"), bytes);
-    p.child<QPushButton>("btnImageLoadFromFile")->click();
-    QCOMPARE(m_prompts->failures.size(), 1);
-    QCOMPARE(m_prompts->failures.first().title, QStringLiteral("Custom device image"));
-    QTEST(m_prompts->failures.first().text, "message");
-    QCOMPARE(centreColour(p.child<QLabel>("lblDeviceImage")), QColor(Qt::red));
-
-    p.child<QPushButton>("btnSaveChanges")->click();
-    QCOMPARE(p.stored(ImageKey).toByteArray(), held);
+    verifyRefusedFileKeepsTheStart<PERSONALIZE_PAGE>(m_prompts);
 }
 
 void tst_FamilyPersonalizeView::backDiscardsTheEdits()

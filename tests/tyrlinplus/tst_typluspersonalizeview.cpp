@@ -3,6 +3,7 @@
 #include "serialtestmain.h"
 #include <devicepagefixture.h>
 #include <promptseam.h>
+#include <refusedpicturefile.h>
 
 #include <rotavisdeviceconfig.h>
 #include <typluspersonalizeview.h>
@@ -29,8 +30,8 @@ private slots:
     void defaultChoiceKeepsTheCustomBytes();
     void unchangedNameSendsNoNameChange();
     void emptyNameIsStored();
-    void refusedFiles_data();
-    void refusedFiles();
+    void refusedFileKeepsTheStart_data();
+    void refusedFileKeepsTheStart();
 };
 
 void tst_TYPlusPersonalizeView::init()
@@ -173,26 +174,15 @@ void tst_TYPlusPersonalizeView::emptyNameIsStored()
     }));
 }
 
-void tst_TYPlusPersonalizeView::refusedFiles_data()
+void tst_TYPlusPersonalizeView::refusedFileKeepsTheStart_data()
 {
-    addRefusedPictureFileRows();
+    addRefusedFileFromEveryStartRows();
 }
 
 // Unbounded or undecodable bytes would go into the settings file that every start loads.
-void tst_TYPlusPersonalizeView::refusedFiles()
+void tst_TYPlusPersonalizeView::refusedFileKeepsTheStart()
 {
-    QFETCH(QByteArray, bytes);
-    Personalize p;
-    QVERIFY(p.start());
-    p.show();
-    m_prompts->fileName = p.writeFile(QStringLiteral("chosen.png"), bytes);
-    p.child<QPushButton>("btnImageLoadFromFile")->click();
-    QCOMPARE(m_prompts->failures.size(), 1);
-    QCOMPARE(m_prompts->failures.first().title, QStringLiteral("Custom device image"));
-    QTEST(m_prompts->failures.first().text, "message");
-
-    p.child<QPushButton>("btnSaveChanges")->click();
-    QVERIFY(!p.stored(ImageKey).isValid());
+    verifyRefusedFileKeepsTheStart<TYPlusPersonalizeView>(m_prompts);
 }
 
 SERIAL_TEST_MAIN(tst_TYPlusPersonalizeView)

@@ -30,14 +30,14 @@ void PersonalizeViewPrivate::showPreview()
     showScaled(widgets.preview, shownPicture(config, family.defaultImage));
 }
 
-void PersonalizeViewPrivate::takeImageFile(const QString &path)
+bool PersonalizeViewPrivate::takeImageFile(const QString &path)
 {
     Q_Q(PersonalizeView);
     QByteArray bytes;
     switch (readCustomImage(path, &bytes)) {
     case ReadResult::Read:
         config.setValue(QLatin1String(CustomImageDataKey), bytes);
-        break;
+        return true;
     case ReadResult::CannotOpen:
         break;
     case ReadResult::TooLarge:
@@ -50,6 +50,7 @@ void PersonalizeViewPrivate::takeImageFile(const QString &path)
                                                  translated(family.imageNotAPicture));
         break;
     }
+    return false;
 }
 
 PersonalizeView::PersonalizeView(PersonalizeViewPrivate &dd, ZVDevice *device,
@@ -111,8 +112,10 @@ void PersonalizeView::on_btnImageLoadFromFile_clicked()
             this, d->translated(d->family.fileDialogTitle), QString());
     if (scope.ejected() || path.isEmpty())
         return;
-    d->takeImageFile(path);
-    if (scope.ejected())
+    // Only a picture that was taken selects it: a refused file must not turn the choice into
+    // an empty or an older custom picture.
+    const bool taken = d->takeImageFile(path);
+    if (scope.ejected() || !taken)
         return;
     d->widgets.customOption->click();
 }

@@ -17,8 +17,9 @@ public:
 
     QString translated(const char *text) const;
     void showPreview();
-    // The bytes of the chosen file go into the copy, when they are a picture of bounded size.
-    void takeImageFile(const QString &path);
+    // The bytes of the chosen file go into the copy, when they are a picture of bounded size;
+    // false when the file was refused or could not be read.
+    bool takeImageFile(const QString &path);
 
     PersonalizeView::Family family;
     PersonalizeView::Widgets widgets{};
