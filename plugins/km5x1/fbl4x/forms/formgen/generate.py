@@ -49,7 +49,7 @@ def pages(expert_tab):
          functools.partial(service.build_backup, profile="RestorePoint::KM5x1_FBL",
                            points_row=1)),
         ("tabUpdateFirmware", "Update Firmware", service.build_firmware),
-        ("tabRnD", "RnD", service.build_service),
+        ("tabRnD", "RnD", functools.partial(service.build_service, sized_headers=None)),
     ]
 
 
