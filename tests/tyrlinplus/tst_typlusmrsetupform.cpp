@@ -9,6 +9,7 @@
 #include <typlusresources.h>
 
 #include <QButtonGroup>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QtTest>
@@ -42,6 +43,7 @@ private slots:
     void fixedToolTipsStayAfterGerman_data();
     void fixedToolTipsStayAfterGerman();
     void freshForm();
+    void picturesStayAfterGerman();
     void germanCatalogueTranslatesEveryText();
     void regeneratedFormIsTheCommittedOne();
 };
@@ -232,6 +234,32 @@ void tst_TYPlusMRSetupForm::freshForm()
     QVERIFY(!page.findChild<QWidget *>(QStringLiteral("btnRnDReloadEeprom")));
     QVERIFY(!page.ui.label_5->pixmap(Qt::ReturnByValue).isNull());  // red/blue
     QVERIFY(!page.ui.label_11->pixmap(Qt::ReturnByValue).isNull()); // purple flashing
+}
+
+// The retranslation empties the picture labels' texts, which must leave the pictures shown.
+void tst_TYPlusMRSetupForm::picturesStayAfterGerman()
+{
+    MRForm page;
+    const char *pictures[] = {"label_34", "label_66", "label_68", "label_84", "label_69",
+                              "label_103", "label_85", "label_38", "label_107", "label_78",
+                              "label_168"};
+    QHash<QString, QImage> before;
+    for (const char *name : pictures) {
+        auto *label = page.findChild<QLabel *>(QLatin1String(name));
+        QVERIFY2(label, name);
+        before.insert(QLatin1String(name), label->pixmap(Qt::ReturnByValue).toImage());
+        QVERIFY2(!before.value(QLatin1String(name)).isNull(), name);
+    }
+    QTranslator german;
+    QVERIFY(german.load(catalogue()));
+    QCoreApplication::installTranslator(&german);
+    page.ui.retranslateUi(&page);
+    QCoreApplication::removeTranslator(&german);
+    for (const char *name : pictures) {
+        auto *label = page.findChild<QLabel *>(QLatin1String(name));
+        QVERIFY2(label->text().isEmpty(), name);
+        QCOMPARE(label->pixmap(Qt::ReturnByValue).toImage(), before.value(QLatin1String(name)));
+    }
 }
 
 void tst_TYPlusMRSetupForm::germanCatalogueTranslatesEveryText()

@@ -79,15 +79,20 @@ def white_panel(name, layout_cls, layout_name, type_qualified=False):
 
 
 def side_column(layout_name, spacer_name, picture_name, picture=None, policy="Minimum",
-                translated=True):
-    """The picture beside a frame tab's content: 100 wide, at the top."""
+                translated=True, gap_above=True):
+    """The picture beside a frame tab's content: 100 wide, at the top; gap_above False puts
+    the 10-pixel gap below the picture."""
     column = layout("QVBoxLayout", layout_name)
-    column.add(spacer(spacer_name, "v", "Fixed", 20, 10))
+    gap = spacer(spacer_name, "v", "Fixed", 20, 10)
+    if gap_above:
+        column.add(gap)
     image = label(picture_name).policy(policy, "Preferred").min_size(100, 0).max_size(100)
     if picture:
         image.picture(picture)
     image.align("Qt::AlignHCenter", "Qt::AlignTop").text("", notr=not translated)
     column.add(image)
+    if not gap_above:
+        column.add(gap)
     return column
 
 
@@ -142,11 +147,11 @@ class MenuGrid:
 
 
 def menu_header_and_grid(header_names, title, panel_name, grid_layout, led_row, led_header,
-                         led_cells, **led_settings):
+                         led_cells, icon_translated=False, **led_settings):
     """A menu tab's header, and its grid with the status-LED row in place.
 
     header_names: the header frame, its layout, the icon and the title label."""
-    header, _ = tab_header(*header_names, title)
+    header, _ = tab_header(*header_names, title, icon_translated=icon_translated)
     grid = MenuGrid(panel_name, grid_layout)
     grid.led_row(led_row, led_header, led_cells, **led_settings)
     return header, grid

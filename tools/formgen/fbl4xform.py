@@ -25,10 +25,11 @@ GAIN_BARS = [
 
 class Generation:
     """What sets one form apart: its name, size, tab builders and wording; whether its
-    window is modal, the window title it sets and the connections it makes."""
+    window is modal, the window title it sets, the connections it makes and the tab it
+    selects (None: none, the first page added stays current)."""
 
     def __init__(self, name, width, height, pages, wording=None, modal=True, title=None,
-                 connections=GAIN_BARS):
+                 connections=GAIN_BARS, current_tab=0):
         self.name = name
         self.width, self.height = width, height
         self.pages = pages
@@ -36,6 +37,7 @@ class Generation:
         self.modal = modal
         self.title = title
         self.connections = connections
+        self.current_tab = current_tab
 
 
 def reword(root, wording):
@@ -58,7 +60,8 @@ def build_form(generation):
     grid = root.set_layout(layout("QGridLayout", "gridLayout_8", margins=(0, 0, 0, 0))).layout
 
     tabs = Widget("QTabWidget", "tabWidget").flag("enabled", True)
-    tabs.number("currentIndex", 0)
+    if generation.current_tab is not None:
+        tabs.number("currentIndex", generation.current_tab)
     for name, title, build in generation.pages:
         page = Widget("QWidget", name)
         build(page)

@@ -11,21 +11,24 @@ HIDDEN_COLUMNS = ("DataTypeColumn", "IDColumn", "CacheStateColumn", "FilenameCol
 
 def build(page, header_layout="gridLayout_18", features=True, content_layout="gridLayout_10",
           device_type="dkn::TyrlinPlus", online_title_first=True, data_layout=False, box_row=1,
-          features_placeholder="features"):
+          features_placeholder="features", icon_translated=False, gap_above_image=True):
     """features: the unit's features have a row between its firmware and its hardware;
     online_title_first: the online content's title is retranslated before the overview's;
     device_type None: the online content keeps the type it starts with; data_layout: a row
-    shows the unit's data layout version between its hardware and its serial number."""
+    shows the unit's data layout version between its hardware and its serial number;
+    icon_translated: the retranslation empties the icon's text; gap_above_image False: the
+    picture column's gap sits below the device picture."""
     header, header_grid = tab_header("frmDeviceInformationHeader", header_layout, "label_34",
                                      "lblDevInfoDeviceName", "Device Name",
-                                     title_translated=False)
+                                     icon_translated=icon_translated, title_translated=False)
     link = label("lblCustomizeDevice")
     link.prop("textInteractionFlags",
               flags("Qt::LinksAccessibleByKeyboard", "Qt::LinksAccessibleByMouse"))
     link.prop("openExternalLinks", boolean(False))
     header_grid.add(link.text(PERSONALIZE_LINK), 0, 2)
 
-    side = side_column("verticalLayout_2", "spacerDeviceImage", "lblDeviceImage")
+    side = side_column("verticalLayout_2", "spacerDeviceImage", "lblDeviceImage",
+                       gap_above=gap_above_image)
 
     content, sections = white_panel("frmDeviceInformationContent", "QGridLayout",
                                     "gridLayout_41")

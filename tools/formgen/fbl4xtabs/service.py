@@ -52,11 +52,12 @@ def build_backup_without_profile(page):
     build_backup(page, profile=None)
 
 
-def build_firmware(page, notice_text=UPDATE_NOTICE):
+def build_firmware(page, notice_text=UPDATE_NOTICE, picture_translated=False):
+    """picture_translated: the retranslation empties the side picture's text."""
     header, _ = tab_header("frmUpdateFirmwareHeader", "gridLayout", "label_69",
                            "lblUpdateFirmwareHeader", "Update Firmware", icon_translated=True)
     side = side_column("verticalLayout", "spacerWarning", "label_38", MID + "warning.png",
-                       policy="Maximum", translated=False)
+                       policy="Maximum", translated=picture_translated)
     content, grid = white_panel("frmUpdateFirmwareContent", "QGridLayout", "gridLayout_13")
     grid.add(section_title("label_64", "File based Update"), 1, 0)
     notice = label("label_53").flag("wordWrap", True).number("margin", 5)

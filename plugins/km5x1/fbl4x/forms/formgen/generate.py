@@ -48,8 +48,9 @@ def pages(expert_tab):
         ("tabBackupAndRestore", "Backup and Restore",
          functools.partial(service.build_backup, profile="RestorePoint::KM5x1_FBL",
                            points_row=1)),
-        ("tabUpdateFirmware", "Update Firmware", service.build_firmware),
-        ("tabRnD", "RnD", service.build_service),
+        ("tabUpdateFirmware", "Update Firmware",
+         functools.partial(service.build_firmware, picture_translated=True)),
+        ("tabRnD", "RnD", functools.partial(service.build_service, sized_headers=None)),
     ]
 
 

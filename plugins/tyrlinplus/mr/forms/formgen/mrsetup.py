@@ -132,7 +132,7 @@ def build_setup(page):
     header, grid = menu_header_and_grid(
         ("frmSetupOverviewHeader", "gridLayout_19", "label_66", "lblSetupOverviewHeader"),
         "Setup Overview", "frmSetupOverviewContent", "gridLayout_27", 2, "label_8",
-        SETUP_LED_CELLS, header_policy="Preferred", indent=False)
+        SETUP_LED_CELLS, icon_translated=True, header_policy="Preferred", indent=False)
     rows = {}
     for row, letter_name, letter, title_name, title in SETUP_POINTS:
         grid.point(row, letter_name, letter, title_name, title, first=letter == "A")
@@ -230,7 +230,7 @@ def build_parameters(page):
     header, grid = menu_header_and_grid(
         ("frmParameterOverviewHeader", "gridLayout_22", "label_68", "lblParameterOverviewHeader"),
         "Parameter Overview", "frmParameterOverviewContent", "gridLayout_6", 0, "label_109",
-        PARAMETER_LED_CELLS)
+        PARAMETER_LED_CELLS, icon_translated=True)
     for letter, (row, letter_name, title_name, title) in PARAMETER_POINTS.items():
         heading = grid.point(row, letter_name, letter, title_name, title, first=letter == "A",
                              letter_margin=5 if letter <= "E" else None, bold_title=False)
@@ -256,7 +256,8 @@ def build_parameters(page):
 PAGES = [
     ("tabDeviceInformation", "Device Overview",
      functools.partial(device.build, content_layout="gridLayout_9",
-                       features_placeholder="firmware type")),
+                       features_placeholder="firmware type", icon_translated=True,
+                       gap_above_image=False)),
     ("tabSetupOverview", "Setup Overview", build_setup),
     ("tabParameterOverview", "Parameter Overview", build_parameters),
     ("tabBackupAndRestore", "Backup and Restore",
@@ -266,10 +267,11 @@ PAGES = [
                        create_text="Create New Restore Point")),
     ("tabUpdateFirmware", "Update Firmware",
      functools.partial(service.build_firmware, notice_text=service.UPDATE_NOTICE.replace(
-         "ZORVAN Support", "Zorvan Support"))),
+         "ZORVAN Support", "Zorvan Support"), picture_translated=True)),
     ("tabRnD", "RnD",
      functools.partial(service.build_service, sized_headers=None,
                        reset_note=("label_118", "working since 3.0.12"), reload_button=False)),
 ]
 
-FORM = Generation("TYPlusMRv01EasySetupWidget", 1069, 898, PAGES, connections=[])
+FORM = Generation("TYPlusMRv01EasySetupWidget", 1069, 898, PAGES, connections=[],
+                  current_tab=None)
