@@ -235,8 +235,9 @@ WIDE = 170
 
 
 class Page:
-    def __init__(self, grid):
+    def __init__(self, grid, family):
         self.grid = grid
+        self.family = family
         self.names = Names("basic")
 
     def add(self, widget, row, column, row_span=1, column_span=1):
@@ -346,7 +347,8 @@ def move_stick_notice(frame_name, label_name, text, layout_name, line_width=True
     return notice
 
 
-def build(page):
+def build(page, family):
+    """family: the FamilyCells of the form's family."""
     page.style("")
     box, box_grid = boxed_page(page, "QFormLayout", "formLayout_12", "frmSetupOverviewBox",
                                "QGridLayout", "gridLayout_44", vertical_spacing=18)
@@ -362,7 +364,7 @@ def build(page):
     content.style(box_content_style("frmSetupOverviewContent"))
     grid = content.set_layout(layout("QGridLayout", "gridLayout_27", spacing=1,
                                      margins=(0, 0, 0, None))).layout
-    menu_grid(Page(grid))
+    menu_grid(Page(grid, family))
     box_grid.add(content, 3, 0)
     box_grid.add(spacer("spacerSetupOverview", "h", "Expanding", 0, 20), 3, 1)
     box_grid.add(label("label_47").text("* default setting\n"), 4, 0)
@@ -548,8 +550,7 @@ def governor(page):
     for frame_name, column, name, caption, value, tooltip in GOVERNOR_TYPES:
         button = radio(name, caption, value, "btnGrpSetupOverviewN", tooltip, enabled=False)
         shape = ("NoFrame", "Plain") if frame_name == "frmSetupOverviewN_off" else None
-        option = page.option(frame_name, 21, column, button, shape=shape)
-        option.dynamic("value", number(value))
+        page.family.cell_value(page.option(frame_name, 21, column, button, shape=shape), value)
 
 
 def collective_pitch(page):

@@ -6,6 +6,7 @@ and run it again instead of editing the form. The pages both families show alike
 the shared page tables in tools/formgen/fbl50pages; overlay.py holds what differs on them.
 """
 
+import functools
 import os
 import sys
 
@@ -19,6 +20,7 @@ sys.path.insert(1, os.path.join(ROOT, "tools", "formgen", "fbl50pages"))
 sys.path.insert(0, HERE)
 
 from fbl50form import build_form as build_fbl50_form  # noqa: E402
+from family import FamilyCells, SpecialRow  # noqa: E402
 import assignment  # noqa: E402
 import bank  # noqa: E402
 import basic  # noqa: E402
@@ -29,10 +31,32 @@ import overview  # noqa: E402
 
 FORM = "KM5x1FBLv50EasySetupWidget"
 
+CELLS = FamilyCells(
+    # only the option buttons carry "value"; their cell frames have none
+    option_cell_values=False,
+    rpm_digits=4,
+    special_rows={
+        # one column each up to the tilt label, which spans three
+        1: SpecialRow(15, [(0, 1), (1, 1), (2, 1), (3, 1), (4, 1), (5, 1), (6, 1), (7, 1),
+                           (8, 1), (9, 1), (10, 3), (13, 1), (14, 1)]),
+        # the boost-pitch label spans three columns
+        2: SpecialRow(15, [(0, 1), (1, 1), (2, 1), (3, 1), (4, 1), (5, 1), (6, 3), (9, 1),
+                           (10, 1), (11, 1), (12, 1), (13, 1), (14, 1)]),
+        # the boost-pitch label spans two columns
+        3: SpecialRow(14, [(0, 1), (1, 1), (2, 1), (3, 1), (4, 1), (5, 1), (6, 2), (8, 1),
+                           (9, 1), (10, 1), (11, 1), (12, 1), (13, 1)]),
+    })
+
+
+def _with_cells(build):
+    return functools.partial(build, family=CELLS)
+
+
 # one builder per page, in tab order
-BUILDERS = [overview.build, assignment.build, basic.build, bank.build, bank.build_bank_2,
-            bank.build_bank_3, governor.build, info.build_backup, info.build_firmware,
-            info.build_fft, info.build_service]
+BUILDERS = [overview.build, assignment.build, _with_cells(basic.build), _with_cells(bank.build),
+            _with_cells(bank.build_bank_2), _with_cells(bank.build_bank_3),
+            _with_cells(governor.build), info.build_backup, info.build_firmware, info.build_fft,
+            info.build_service]
 
 
 def build_form():
