@@ -758,7 +758,8 @@ def later_menu_grid(grid, bank):
         if column == 3:
             if bank.number == 3:
                 light_cell.max_size()
-            light.min_size(0, 0).max_size()
+            if bank.number in grid.family.sized_first_lights:
+                light.min_size(0, 0).max_size()
         grid.add(light_cell, 0, column)
 
     for letter in bank.group_order:

@@ -27,14 +27,26 @@ class SpecialRow:
 class FamilyCells:
     """option_cell_values: the option-cell frames carry their option's "value" as well.
     rpm_digits: digit count of the governor's measured-speed display.
-    special_rows: the SpecialRow of banks 1, 2 and 3, by bank number."""
+    special_rows: the SpecialRow of banks 1, 2 and 3, by bank number.
+    sized_first_lights: the later banks (2, 3) whose legend picture in column 3 sets its
+    minimum and maximum size explicitly.
+    basic_lights: Basic Setup legend cells, by frame name, with the sizes their frame
+    (min_width, max_width) and picture (label_min_width) set beyond the shared table.
+    trim_cells_enabled: the Basic Setup servo-trim cells of outputs 1 to 3 are set enabled.
+    pitch_limits_unbounded: the Basic Setup pitch-limit spin boxes set a maximum size of no
+    limit."""
 
-    def __init__(self, option_cell_values, rpm_digits, special_rows):
+    def __init__(self, option_cell_values, rpm_digits, special_rows, sized_first_lights,
+                 basic_lights, trim_cells_enabled, pitch_limits_unbounded):
         if sorted(special_rows) != [1, 2, 3]:
             raise ValueError("one special-parameters row per bank")
         self.option_cell_values = option_cell_values
         self.rpm_digits = rpm_digits
         self.special_rows = special_rows
+        self.sized_first_lights = set(sized_first_lights)
+        self.basic_lights = basic_lights
+        self.trim_cells_enabled = trim_cells_enabled
+        self.pitch_limits_unbounded = pitch_limits_unbounded
 
     def cell_value(self, frame, value):
         """Gives an option-cell frame its option's "value" where the family's form does."""

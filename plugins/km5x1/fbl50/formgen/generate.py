@@ -20,6 +20,7 @@ sys.path.insert(1, os.path.join(ROOT, "tools", "formgen", "fbl50pages"))
 sys.path.insert(0, HERE)
 
 from fbl50form import build_form as build_fbl50_form  # noqa: E402
+from formgen import QWIDGETSIZE_MAX  # noqa: E402
 from family import FamilyCells, SpecialRow  # noqa: E402
 import assignment  # noqa: E402
 import bank  # noqa: E402
@@ -45,7 +46,20 @@ CELLS = FamilyCells(
         # the boost-pitch label spans two columns
         3: SpecialRow(14, [(0, 1), (1, 1), (2, 1), (3, 1), (4, 1), (5, 1), (6, 2), (8, 1),
                            (9, 1), (10, 1), (11, 1), (12, 1), (13, 1)]),
-    })
+    },
+    # bank 3's off-light picture leaves its sizes alone
+    sized_first_lights={2},
+    # the Basic Setup legend cells state their default sizes
+    basic_lights={
+        "frame_3": dict(min_width=0, label_min_width=0),
+        "frame_4": dict(min_width=0, label_min_width=0),
+        "frame_5": dict(min_width=0, max_width=QWIDGETSIZE_MAX, label_min_width=0),
+        "frame_6": dict(label_min_width=0),
+        "frame_7": dict(min_width=0, max_width=QWIDGETSIZE_MAX, label_min_width=0),
+        "frame_17": dict(label_min_width=0),
+    },
+    trim_cells_enabled=True,
+    pitch_limits_unbounded=False)
 
 
 def _with_cells(build):

@@ -41,7 +41,11 @@ CELLS = FamilyCells(
                            (10, 1), (11, 1), (12, 1), (13, 1), (14, 6)], boost_pitch_start=50),
         2: SpecialRow(14, LATER_SPECIAL_CELLS, tilt_minimum=0),
         3: SpecialRow(14, LATER_SPECIAL_CELLS),
-    })
+    },
+    sized_first_lights={2, 3},
+    basic_lights={},
+    trim_cells_enabled=False,
+    pitch_limits_unbounded=True)
 
 
 def _with_cells(build):
