@@ -34,10 +34,11 @@ class FamilyCells:
     (min_width, max_width) and picture (label_min_width) set beyond the shared table.
     trim_cells_enabled: the Basic Setup servo-trim cells of outputs 1 to 3 are set enabled.
     pitch_limits_unbounded: the Basic Setup pitch-limit spin boxes set a maximum size of no
-    limit."""
+    limit.
+    unchecked_sensors: the vibration page's sensor options that the form sets unchecked."""
 
     def __init__(self, option_cell_values, rpm_digits, special_rows, sized_first_lights,
-                 basic_lights, trim_cells_enabled, pitch_limits_unbounded):
+                 basic_lights, trim_cells_enabled, pitch_limits_unbounded, unchecked_sensors):
         if sorted(special_rows) != [1, 2, 3]:
             raise ValueError("one special-parameters row per bank")
         self.option_cell_values = option_cell_values
@@ -47,6 +48,7 @@ class FamilyCells:
         self.basic_lights = basic_lights
         self.trim_cells_enabled = trim_cells_enabled
         self.pitch_limits_unbounded = pitch_limits_unbounded
+        self.unchecked_sensors = set(unchecked_sensors)
 
     def cell_value(self, frame, value):
         """Gives an option-cell frame its option's "value" where the family's form does."""

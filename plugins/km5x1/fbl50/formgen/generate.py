@@ -59,7 +59,8 @@ CELLS = FamilyCells(
         "frame_17": dict(label_min_width=0),
     },
     trim_cells_enabled=True,
-    pitch_limits_unbounded=False)
+    pitch_limits_unbounded=False,
+    unchecked_sensors={"radioButton"})
 
 
 def _with_cells(build):
@@ -69,8 +70,8 @@ def _with_cells(build):
 # one builder per page, in tab order
 BUILDERS = [overview.build, assignment.build, _with_cells(basic.build), _with_cells(bank.build),
             _with_cells(bank.build_bank_2), _with_cells(bank.build_bank_3),
-            _with_cells(governor.build), info.build_backup, info.build_firmware, info.build_fft,
-            info.build_service]
+            _with_cells(governor.build), info.build_backup, info.build_firmware,
+            _with_cells(info.build_fft), info.build_service]
 
 
 def build_form():

@@ -45,7 +45,9 @@ CELLS = FamilyCells(
     sized_first_lights={2, 3},
     basic_lights={},
     trim_cells_enabled=False,
-    pitch_limits_unbounded=True)
+    pitch_limits_unbounded=True,
+    unchecked_sensors={"radioButton", "radioButton_2", "radioButton_3", "radioButton_10",
+                       "radioButton_11"})
 
 
 def _with_cells(build):
@@ -55,8 +57,8 @@ def _with_cells(build):
 # one builder per page, in tab order
 BUILDERS = [overview.build, control.build, _with_cells(basic.build), _with_cells(bank.build),
             _with_cells(bank.build_bank_2), _with_cells(bank.build_bank_3),
-            _with_cells(governor.build), info.build_backup, info.build_firmware, info.build_fft,
-            info.build_service]
+            _with_cells(governor.build), info.build_backup, info.build_firmware,
+            _with_cells(info.build_fft), info.build_service]
 
 
 def build_form():
