@@ -486,6 +486,26 @@ def place_special_row(grid, row, items):
         grid.add(item, 3, column, 1, span)
 
 
+def special_spin_boxes(number_, tilt_name, row, tilt_enabled=None, tilt_tooltip=None):
+    """The boost-pitch, boost-time and maximum-tilt spin boxes of a bank."""
+    boost_pitch = Widget("QSpinBox", f"sb_boostPitch_fm{number_}").flag("enabled", False)
+    boost_pitch.prop("suffix", string("%", notr=True)).number("minimum", 50)
+    boost_pitch.number("maximum", 100)
+    if row.boost_pitch_start is not None:
+        boost_pitch.number("value", row.boost_pitch_start)
+    boost_time = Widget("QSpinBox", f"sb_boostTime_fm{number_}").flag("enabled", False)
+    boost_time.prop("suffix", string(" ms", notr=True)).number("maximum", 5000)
+    boost_time.number("singleStep", 100)
+    tilt = Widget("QSpinBox", tilt_name)
+    if tilt_enabled is not None:
+        tilt.flag("enabled", tilt_enabled)
+    if tilt_tooltip is not None:
+        tilt.tooltip(tilt_tooltip)
+    if row.tilt_minimum is not None:
+        tilt.number("minimum", row.tilt_minimum)
+    return boost_pitch, boost_time, tilt
+
+
 def special_parameters(names, row):
     block = frame("frame_64")
     grid = block.set_layout(layout("QGridLayout", "gridLayout_39", horizontal_spacing=10,
@@ -505,16 +525,8 @@ def special_parameters(names, row):
     def check(name):
         return Widget("QCheckBox", name).flag("enabled", False).text("")
 
-    boost_pitch = Widget("QSpinBox", "sb_boostPitch_fm1").flag("enabled", False)
-    boost_pitch.prop("suffix", string("%", notr=True)).number("minimum", 50)
-    boost_pitch.number("maximum", 100)
-    if row.boost_pitch_start is not None:
-        boost_pitch.number("value", row.boost_pitch_start)
-    boost_time = Widget("QSpinBox", "sb_boostTime_fm1").flag("enabled", False)
-    boost_time.prop("suffix", string(" ms", notr=True)).number("maximum", 5000)
-    tilt = Widget("QSpinBox", "sb_attitudeTilt").flag("enabled", False)
-    if row.tilt_minimum is not None:
-        tilt.number("minimum", row.tilt_minimum)
+    boost_pitch, boost_time, tilt = special_spin_boxes(1, "sb_attitudeTilt", row,
+                                                       tilt_enabled=False)
     place_special_row(grid, row, [
         caption("lbl_collectiveLock", "Collective lock", COLLECTIVE_LOCK_HELP, 5),
         check("cb_collectiveLock"),
@@ -525,7 +537,7 @@ def special_parameters(names, row):
         caption("lbl_boostPitch", "Boost Pitch", BOOST_PITCH_HELP),
         boost_pitch,
         caption("lbl_boostTime", "Boost time", BOOST_TIME_HELP),
-        boost_time.number("singleStep", 100),
+        boost_time,
         caption("lbl_attitudeTilt", "Maximum tilt", TILT_HELP),
         tilt,
         spacer(names("horizontalSpacer"), "h", "Expanding", 40, 20)])
@@ -855,18 +867,8 @@ def later_special_parameters(bank, row):
     def check(name):
         return Widget("QCheckBox", f"{name}{bank.suffix}").text("")
 
-    boost_pitch = Widget("QSpinBox", f"sb_boostPitch_fm{number_}").flag("enabled", False)
-    boost_pitch.prop("suffix", string("%", notr=True)).number("minimum", 50)
-    boost_pitch.number("maximum", 100)
-    if row.boost_pitch_start is not None:
-        boost_pitch.number("value", row.boost_pitch_start)
-    boost_time = Widget("QSpinBox", f"sb_boostTime_fm{number_}").flag("enabled", False)
-    boost_time.prop("suffix", string(" ms", notr=True)).number("maximum", 5000)
-    tilt = Widget("QSpinBox", f"sb_attitudeTilt{bank.suffix}")
-    if number_ == 2:
-        tilt.tooltip("")
-    if row.tilt_minimum is not None:
-        tilt.number("minimum", row.tilt_minimum)
+    boost_pitch, boost_time, tilt = special_spin_boxes(
+        number_, f"sb_attitudeTilt{bank.suffix}", row, tilt_tooltip="" if number_ == 2 else None)
     place_special_row(grid, row, [
         caption("lbl_collectiveLock", "Collective lock", COLLECTIVE_LOCK_HELP, 5),
         check("cb_collectiveLock"),
@@ -879,7 +881,7 @@ def later_special_parameters(bank, row):
         caption("lbl_boostPitch", "Boost Pitch", BOOST_PITCH_HELP, enabled=False),
         boost_pitch,
         caption("lbl_boostTime", "Boost time", BOOST_TIME_HELP, enabled=False),
-        boost_time.number("singleStep", 100),
+        boost_time,
         caption("lbl_attitudeTilt", "Maximum tilt", TILT_HELP),
         tilt,
         spacer(bank.names("horizontalSpacer"), "h", "Expanding", 40, 20)])

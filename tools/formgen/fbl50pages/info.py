@@ -11,7 +11,7 @@ def small_button(name, caption):
     return button.font(font(**SMALL_BUTTON_FONT)).text(caption)
 
 
-def build_backup(page):
+def build_backup(page, _family):
     box, grid = boxed_page(page, "QGridLayout", "gridLayout_14", "frmBackupRestoreBox",
                            "QGridLayout", "gridLayout_17")
     box.policy("Preferred", "Preferred")
@@ -34,7 +34,7 @@ def build_backup(page):
                            logo_text_in_setup=False)[0], 0, 0, 1, 2)
 
 
-def build_firmware(page):
+def build_firmware(page, _family):
     box, grid = boxed_page(page, "QGridLayout", "gridLayout_3", "frmUpdateFirmwareBox",
                            "QGridLayout", "gridLayout_2")
 
@@ -115,7 +115,7 @@ def build_fft(page, family):
     page.layout.add(spacer("spacerFftPage", "v", "Expanding", 20, 609), 1, 0)
 
 
-def build_service(page):
+def build_service(page, _family):
     box, grid = boxed_page(page, "QGridLayout", "gridLayout_12", "frmRnDBox", "QGridLayout",
                            "gridLayout_21")
     box.policy("Preferred", "Expanding")

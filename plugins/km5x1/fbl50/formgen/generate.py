@@ -6,7 +6,6 @@ and run it again instead of editing the form. The pages both families show alike
 the shared page tables in tools/formgen/fbl50pages; overlay.py holds what differs on them.
 """
 
-import functools
 import os
 import sys
 
@@ -63,19 +62,14 @@ CELLS = FamilyCells(
     unchecked_sensors={"radioButton"})
 
 
-def _with_cells(build):
-    return functools.partial(build, family=CELLS)
-
-
 # one builder per page, in tab order
-BUILDERS = [overview.build, assignment.build, _with_cells(basic.build), _with_cells(bank.build),
-            _with_cells(bank.build_bank_2), _with_cells(bank.build_bank_3),
-            _with_cells(governor.build), info.build_backup, info.build_firmware,
-            _with_cells(info.build_fft), info.build_service]
+BUILDERS = [overview.build, assignment.build, basic.build, bank.build, bank.build_bank_2,
+            bank.build_bank_3, governor.build, info.build_backup, info.build_firmware,
+            info.build_fft, info.build_service]
 
 
 def build_form():
-    form = build_fbl50_form(FORM, 1400, BUILDERS)
+    form = build_fbl50_form(FORM, 1400, BUILDERS, CELLS)
     overlay.apply(form)
     return form
 

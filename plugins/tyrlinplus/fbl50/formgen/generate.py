@@ -5,7 +5,6 @@ The committed TYPlusFBLv50EasySetupWidget.ui is this script's output; change
 the tables here and run it again instead of editing the form.
 """
 
-import functools
 import os
 import sys
 
@@ -50,19 +49,14 @@ CELLS = FamilyCells(
                        "radioButton_11"})
 
 
-def _with_cells(build):
-    return functools.partial(build, family=CELLS)
-
-
 # one builder per page, in tab order
-BUILDERS = [overview.build, control.build, _with_cells(basic.build), _with_cells(bank.build),
-            _with_cells(bank.build_bank_2), _with_cells(bank.build_bank_3),
-            _with_cells(governor.build), info.build_backup, info.build_firmware,
-            _with_cells(info.build_fft), info.build_service]
+BUILDERS = [overview.build, control.build, basic.build, bank.build, bank.build_bank_2,
+            bank.build_bank_3, governor.build, info.build_backup, info.build_firmware,
+            info.build_fft, info.build_service]
 
 
 def build_form():
-    return build_fbl50_form(FORM, 1268, BUILDERS)
+    return build_fbl50_form(FORM, 1268, BUILDERS, CELLS)
 
 
 def main():
