@@ -1,6 +1,7 @@
 """The frame of the FBL 5.0 setup forms that the families share: the top-level widget, the
 tab widget with its eleven pages in order, the widgets of other libraries and the spin boxes
-that drive their bars. A family passes its form name, its width and one builder per page."""
+that drive their bars. A family passes its form name, its width, one builder per page and
+the table of what its pages set differently (fbl50pages/family.py)."""
 
 from formgen import CustomWidget, Form, Widget, enum, rect, string
 from blocks import layout
@@ -43,8 +44,9 @@ GAIN_BARS = [
 ]
 
 
-def build_form(form_name, width, builders):
-    """builders: one function per page of PAGES, in the same order, that fills the page."""
+def build_form(form_name, width, builders, family):
+    """builders: one function per page of PAGES, in the same order, that fills the page; each
+    is called with the page and family, the family's FamilyCells."""
     root = Widget("QWidget", form_name)
     root.prop("windowModality", enum("Qt::WindowModal"))
     root.prop("geometry", rect(0, 0, width, 780))
@@ -57,7 +59,7 @@ def build_form(form_name, width, builders):
     tabs.flag("tabsClosable", False).flag("tabBarAutoHide", False)
     for (name, title), build in zip(PAGES, builders, strict=True):
         page = Widget("QWidget", name)
-        build(page)
+        build(page, family)
         tabs.add_page(page, string(title))
     grid.add(tabs, 0, 0)
 

@@ -185,9 +185,10 @@ LIGHTS = [
 class Grid:
     """The menu grid of a bank page."""
 
-    def __init__(self, grid, names):
+    def __init__(self, grid, names, family):
         self.grid = grid
         self.names = names
+        self.family = family
 
     def add(self, widget, row, column, row_span=1, column_span=1):
         self.grid.add(widget, row, column, row_span, column_span)
@@ -266,7 +267,8 @@ def numbered_options(grid, row, letter, prefix, group, values, captions, tooltip
             button.policy("Minimum", "Fixed").min_size(0, 0).max_size()
 
 
-def build(page):
+def build(page, family):
+    """family: the FamilyCells of the form's family."""
     names = Names("bank1_")
     box, box_grid = boxed_page(page, "QFormLayout", "formLayout_11", "frmParameterOverviewBox",
                                "QGridLayout", "gridLayout_47")
@@ -281,7 +283,7 @@ def build(page):
     content.style(box_content_style("frmParameterOverviewContent"))
     grid = content.set_layout(layout("QGridLayout", "gridLayout_6", spacing=1,
                                      margins=(0, 0, 0, None))).layout
-    menu_grid(Grid(grid, names))
+    menu_grid(Grid(grid, names, family))
     box_grid.add(content, 2, 0)
     footnote = label("label_77").text("* default setting\n")
     box_grid.add(footnote.align("Qt::AlignLeft", "Qt::AlignVCenter"), 3, 0)
@@ -289,7 +291,7 @@ def build(page):
     lower = frame("frmParameterOverviewContent_2").style(lower_content_style())
     lower.flag("enabled", True)
     blocks = lower.set_layout(layout("QVBoxLayout", "verticalLayout_5", spacing=20)).layout
-    blocks.add(special_parameters(names))
+    blocks.add(special_parameters(names, family.special_rows[1]))
     blocks.add(bank_switching(names))
     box_grid.add(lower, 4, 0)
 
@@ -458,7 +460,7 @@ def row_l(grid):
             button.policy("Minimum", "Fixed").min_size(0, 0).max_size()
         option = grid.cell(f"frmParameterOverviewL{suffix}", 12, column, button,
                            margins=(5, 0, 0, 0))
-        option_value(option, frame_value)
+        grid.family.cell_value(option, frame_value)
 
 
 def row_m(grid):
@@ -468,7 +470,7 @@ def row_m(grid):
     grid.title_frame("frame_111", 13, row_title("label_67", "<b>AttitudeControl pitch</b>", ""),
                      adjust)
     pitch = custom_spin_box("sb_attitudePitch", enabled=False, step=5)
-    option_value(grid.cell("frmParameterOverviewM0", 13, 3, pitch), 0)
+    grid.family.cell_value(grid.cell("frmParameterOverviewM0", 13, 3, pitch), 0)
     for index, value in [(3, 70), (2, 50), (1, 30)]:
         button = radio(f"rb_{value}pitch", f"{value}%", None, None, cursor=None)
         option_value(button, value, unsigned=True).group("btnGrpParameterOverviewM")
@@ -478,7 +480,33 @@ def row_m(grid):
         option.dynamic("autohide", boolean(True))
 
 
-def special_parameters(names):
+def place_special_row(grid, row, items):
+    """Puts the row's 13 items in their cells of row 3; spacers go in as they are."""
+    for item, (column, span) in zip(items, row.cells, strict=True):
+        grid.add(item, 3, column, 1, span)
+
+
+def special_spin_boxes(number_, tilt_name, row, tilt_enabled=None, tilt_tooltip=None):
+    """The boost-pitch, boost-time and maximum-tilt spin boxes of a bank."""
+    boost_pitch = Widget("QSpinBox", f"sb_boostPitch_fm{number_}").flag("enabled", False)
+    boost_pitch.prop("suffix", string("%", notr=True)).number("minimum", 50)
+    boost_pitch.number("maximum", 100)
+    if row.boost_pitch_start is not None:
+        boost_pitch.number("value", row.boost_pitch_start)
+    boost_time = Widget("QSpinBox", f"sb_boostTime_fm{number_}").flag("enabled", False)
+    boost_time.prop("suffix", string(" ms", notr=True)).number("maximum", 5000)
+    boost_time.number("singleStep", 100)
+    tilt = Widget("QSpinBox", tilt_name)
+    if tilt_enabled is not None:
+        tilt.flag("enabled", tilt_enabled)
+    if tilt_tooltip is not None:
+        tilt.tooltip(tilt_tooltip)
+    if row.tilt_minimum is not None:
+        tilt.number("minimum", row.tilt_minimum)
+    return boost_pitch, boost_time, tilt
+
+
+def special_parameters(names, row):
     block = frame("frame_64")
     grid = block.set_layout(layout("QGridLayout", "gridLayout_39", horizontal_spacing=10,
                                    vertical_spacing=7, margins=(0, 0, 0, 0))).layout
@@ -488,7 +516,7 @@ def special_parameters(names):
     bar_layout.prop("formAlignment", flags("Qt::AlignLeft", "Qt::AlignVCenter"))
     bar_layout.add(label("label_72").font(font(**BLOCK_TITLE_FONT))
                    .text("AttitudeControl special parameters"), 0, 0)
-    grid.add(bar, 0, 0, 1, 20)
+    grid.add(bar, 0, 0, 1, row.band_span)
 
     def caption(name, text, help_text, indent=10):
         return label(name).flag("enabled", False).text(text).tooltip(help_text) \
@@ -497,24 +525,22 @@ def special_parameters(names):
     def check(name):
         return Widget("QCheckBox", name).flag("enabled", False).text("")
 
-    grid.add(caption("lbl_collectiveLock", "Collective lock", COLLECTIVE_LOCK_HELP, 5), 3, 0, 1, 2)
-    grid.add(check("cb_collectiveLock"), 3, 2)
-    grid.add(caption("lbl_cyclicLock", "Cyclic disabled", CYCLIC_LOCK_HELP), 3, 3)
-    grid.add(check("cb_cyclicLock"), 3, 4)
-    grid.add(caption("lbl_levelBeforeTurn", "Level before turnaround", LEVEL_BEFORE_TURN_HELP),
-             3, 5)
-    grid.add(check("cb_levelBeforeTurn"), 3, 6)
-    grid.add(caption("lbl_boostPitch", "Boost Pitch", BOOST_PITCH_HELP), 3, 7, 1, 2)
-    boost_pitch = Widget("QSpinBox", "sb_boostPitch_fm1").flag("enabled", False)
-    boost_pitch.prop("suffix", string("%", notr=True)).number("minimum", 50)
-    grid.add(boost_pitch.number("maximum", 100).number("value", 50), 3, 9)
-    grid.add(caption("lbl_boostTime", "Boost time", BOOST_TIME_HELP), 3, 10)
-    boost_time = Widget("QSpinBox", "sb_boostTime_fm1").flag("enabled", False)
-    boost_time.prop("suffix", string(" ms", notr=True)).number("maximum", 5000)
-    grid.add(boost_time.number("singleStep", 100), 3, 11)
-    grid.add(caption("lbl_attitudeTilt", "Maximum tilt", TILT_HELP), 3, 12)
-    grid.add(Widget("QSpinBox", "sb_attitudeTilt").flag("enabled", False), 3, 13)
-    grid.add(spacer(names("horizontalSpacer"), "h", "Expanding", 40, 20), 3, 14, 1, 6)
+    boost_pitch, boost_time, tilt = special_spin_boxes(1, "sb_attitudeTilt", row,
+                                                       tilt_enabled=False)
+    place_special_row(grid, row, [
+        caption("lbl_collectiveLock", "Collective lock", COLLECTIVE_LOCK_HELP, 5),
+        check("cb_collectiveLock"),
+        caption("lbl_cyclicLock", "Cyclic disabled", CYCLIC_LOCK_HELP),
+        check("cb_cyclicLock"),
+        caption("lbl_levelBeforeTurn", "Level before turnaround", LEVEL_BEFORE_TURN_HELP),
+        check("cb_levelBeforeTurn"),
+        caption("lbl_boostPitch", "Boost Pitch", BOOST_PITCH_HELP),
+        boost_pitch,
+        caption("lbl_boostTime", "Boost time", BOOST_TIME_HELP),
+        boost_time,
+        caption("lbl_attitudeTilt", "Maximum tilt", TILT_HELP),
+        tilt,
+        spacer(names("horizontalSpacer"), "h", "Expanding", 40, 20)])
     return block
 
 
@@ -692,15 +718,15 @@ LATER_TITLES = [("<b>Control style</b>", None), ("<b>Speed flight stability</b>"
                 ("<b>Pitch boost</b>", HELP_H)]
 
 
-def build_bank_2(page):
-    build_later_bank(page, BANK_2)
+def build_bank_2(page, family):
+    build_later_bank(page, BANK_2, family)
 
 
-def build_bank_3(page):
-    build_later_bank(page, BANK_3)
+def build_bank_3(page, family):
+    build_later_bank(page, BANK_3, family)
 
 
-def build_later_bank(page, bank):
+def build_later_bank(page, bank, family):
     bank.names = Names(f"bank{bank.number}_")
     box, box_grid = boxed_page(page, "QFormLayout", bank.page_layout, bank.box, "QGridLayout",
                                bank.box_layout, enabled=True)
@@ -714,14 +740,14 @@ def build_later_bank(page, bank):
     content.style(box_content_style(bank.content))
     grid = content.set_layout(layout("QGridLayout", bank.grid, spacing=1,
                                      margins=(0, 0, 0, None))).layout
-    later_menu_grid(Grid(grid, bank.names), bank)
+    later_menu_grid(Grid(grid, bank.names, family), bank)
     box_grid.add(content, 2, 0)
     footnote = label(bank.footnote).text("* default setting\n")
     box_grid.add(footnote.align("Qt::AlignLeft", "Qt::AlignVCenter"), 3, 0)
 
     lower = frame(bank.lower).flag("enabled", False).style(lower_content_style())
     blocks = lower.set_layout(layout("QVBoxLayout", bank.lower_layout, spacing=20)).layout
-    blocks.add(later_special_parameters(bank))
+    blocks.add(later_special_parameters(bank, family.special_rows[bank.number]))
     blocks.add(later_bank_switching(bank))
     box_grid.add(lower, 4, 0)
 
@@ -744,7 +770,8 @@ def later_menu_grid(grid, bank):
         if column == 3:
             if bank.number == 3:
                 light_cell.max_size()
-            light.min_size(0, 0).max_size()
+            if bank.number in grid.family.sized_first_lights:
+                light.min_size(0, 0).max_size()
         grid.add(light_cell, 0, column)
 
     for letter in bank.group_order:
@@ -795,7 +822,7 @@ def later_attitude_mode(grid, bank):
         option = later_cell(grid, bank, f"L{suffix}",
                             f"frmParameterOverviewL{suffix}{bank.suffix}", 7, column, button,
                             margins=(5, 0, 0, 0))
-        option_value(option, frame_value)
+        grid.family.cell_value(option, frame_value)
 
 
 def later_attitude_pitch(grid, bank):
@@ -806,8 +833,8 @@ def later_attitude_pitch(grid, bank):
             .number("margin", 5))
     grid.add(title_frame, 8, 0, 1, 3)
     pitch = custom_spin_box(f"sb_attitudePitch_fm{bank.number}", enabled=False, step=5)
-    option_value(later_cell(grid, bank, "J0", f"frmParameterOverviewJ0{bank.suffix}", 8, 3,
-                            pitch), 0)
+    grid.family.cell_value(later_cell(grid, bank, "J0", f"frmParameterOverviewJ0{bank.suffix}",
+                                      8, 3, pitch), 0)
     for index in bank.member_orders["M"]:
         value = (30, 50, 70)[index]
         button = radio(bank.pitch_buttons[index], f"{value}%", value,
@@ -817,7 +844,7 @@ def later_attitude_pitch(grid, bank):
         option.frame_shape().dynamic("autohide", boolean(True))
 
 
-def later_special_parameters(bank):
+def later_special_parameters(bank, row):
     number_ = bank.number
     block = frame(bank.special)
     grid = block.set_layout(layout("QGridLayout", bank.special_layout, horizontal_spacing=10,
@@ -826,7 +853,7 @@ def later_special_parameters(bank):
     bar.set_layout(layout("QHBoxLayout", bank.special_bar_layout)).layout.add(
         label(bank.special_title).font(font(**BLOCK_TITLE_FONT))
         .text("AttitudeControl special parameters"))
-    grid.add(bar, 0, 0, 1, 14)
+    grid.add(bar, 0, 0, 1, row.band_span)
 
     def caption(name, text, help_text, indent=10, enabled=None):
         widget = label(f"{name}{bank.suffix}")
@@ -840,28 +867,24 @@ def later_special_parameters(bank):
     def check(name):
         return Widget("QCheckBox", f"{name}{bank.suffix}").text("")
 
-    grid.add(caption("lbl_collectiveLock", "Collective lock", COLLECTIVE_LOCK_HELP, 5), 3, 0)
-    grid.add(check("cb_collectiveLock"), 3, 1)
-    grid.add(caption("lbl_cyclicLock", "Cyclic disabled", CYCLIC_LOCK_HELP), 3, 2)
-    grid.add(check("cb_cyclicLock"), 3, 3)
-    # the bank-3 caption of this check box has no help text
-    grid.add(caption("lbl_levelBeforeTurn", "Level before turnaround",
-                     LEVEL_BEFORE_TURN_HELP if number_ == 2 else None), 3, 4)
-    grid.add(check("cb_levelBeforeTurn"), 3, 5)
-    grid.add(caption("lbl_boostPitch", "Boost Pitch", BOOST_PITCH_HELP, enabled=False), 3, 6)
-    boost_pitch = Widget("QSpinBox", f"sb_boostPitch_fm{number_}").flag("enabled", False)
-    boost_pitch.prop("suffix", string("%", notr=True)).number("minimum", 50)
-    grid.add(boost_pitch.number("maximum", 100), 3, 7)
-    grid.add(caption("lbl_boostTime", "Boost time", BOOST_TIME_HELP, enabled=False), 3, 8, 1, 2)
-    boost_time = Widget("QSpinBox", f"sb_boostTime_fm{number_}").flag("enabled", False)
-    boost_time.prop("suffix", string(" ms", notr=True)).number("maximum", 5000)
-    grid.add(boost_time.number("singleStep", 100), 3, 10)
-    grid.add(caption("lbl_attitudeTilt", "Maximum tilt", TILT_HELP), 3, 11)
-    tilt = Widget("QSpinBox", f"sb_attitudeTilt{bank.suffix}")
-    if number_ == 2:
-        tilt.tooltip("").number("minimum", 0)
-    grid.add(tilt, 3, 12)
-    grid.add(spacer(bank.names("horizontalSpacer"), "h", "Expanding", 40, 20), 3, 13)
+    boost_pitch, boost_time, tilt = special_spin_boxes(
+        number_, f"sb_attitudeTilt{bank.suffix}", row, tilt_tooltip="" if number_ == 2 else None)
+    place_special_row(grid, row, [
+        caption("lbl_collectiveLock", "Collective lock", COLLECTIVE_LOCK_HELP, 5),
+        check("cb_collectiveLock"),
+        caption("lbl_cyclicLock", "Cyclic disabled", CYCLIC_LOCK_HELP),
+        check("cb_cyclicLock"),
+        # the bank-3 caption of this check box has no help text
+        caption("lbl_levelBeforeTurn", "Level before turnaround",
+                LEVEL_BEFORE_TURN_HELP if number_ == 2 else None),
+        check("cb_levelBeforeTurn"),
+        caption("lbl_boostPitch", "Boost Pitch", BOOST_PITCH_HELP, enabled=False),
+        boost_pitch,
+        caption("lbl_boostTime", "Boost time", BOOST_TIME_HELP, enabled=False),
+        boost_time,
+        caption("lbl_attitudeTilt", "Maximum tilt", TILT_HELP),
+        tilt,
+        spacer(bank.names("horizontalSpacer"), "h", "Expanding", 40, 20)])
     return block
 
 

@@ -4,7 +4,7 @@ from blocks import (adjust_button, box_content_style, boxed_page, cell, frame, l
                     letter_label, notice_frame, option_button, row_title, spacer, status_caption,
                     status_cell, titled_header, wizard_button_style, yellow_frame_style,
                     BOLD_FONT, Names)
-from formgen import Widget, boolean, font, number, size, string
+from formgen import QWIDGETSIZE_MAX, Widget, boolean, font, number, size, string
 import pictures
 
 HELP = '<html><div style="width: 100px;">{}</div></html>'
@@ -235,8 +235,9 @@ WIDE = 170
 
 
 class Page:
-    def __init__(self, grid):
+    def __init__(self, grid, family):
         self.grid = grid
+        self.family = family
         self.names = Names("basic")
 
     def add(self, widget, row, column, row_span=1, column_span=1):
@@ -291,7 +292,9 @@ def spin_box(name, max_width=80, policy=None, cursor="ArrowCursor", accelerated=
         box.flag("enabled", enabled)
     if policy:
         box.policy(*policy)
-    box.min_size(60, 0).max_size(max_width)
+    box.min_size(60, 0)
+    if max_width is not None:
+        box.max_size(max_width)
     if cursor:
         box.cursor(cursor)
     if accelerated:
@@ -346,7 +349,8 @@ def move_stick_notice(frame_name, label_name, text, layout_name, line_width=True
     return notice
 
 
-def build(page):
+def build(page, family):
+    """family: the FamilyCells of the form's family."""
     page.style("")
     box, box_grid = boxed_page(page, "QFormLayout", "formLayout_12", "frmSetupOverviewBox",
                                "QGridLayout", "gridLayout_44", vertical_spacing=18)
@@ -362,7 +366,7 @@ def build(page):
     content.style(box_content_style("frmSetupOverviewContent"))
     grid = content.set_layout(layout("QGridLayout", "gridLayout_27", spacing=1,
                                      margins=(0, 0, 0, None))).layout
-    menu_grid(Page(grid))
+    menu_grid(Page(grid, family))
     box_grid.add(content, 3, 0)
     box_grid.add(spacer("spacerSetupOverview", "h", "Expanding", 0, 20), 3, 1)
     box_grid.add(label("label_47").text("* default setting\n"), 4, 0)
@@ -383,9 +387,12 @@ def menu_grid(page):
     page.add(status_caption("label_8", "Status-LED"), 2, 0, 1, 3)
     for column, frame_name, label_name, picture, tooltip, frame_settings, label_settings in \
             STATUS_LIGHTS:
+        frame_settings = dict(frame_settings)
         shape = frame_settings.pop("shape", None)
+        settings = {**frame_settings, **label_settings,
+                    **page.family.basic_lights.get(frame_name, {})}
         light_cell, _ = status_cell(frame_name, page.layout_name(), label_name, picture, tooltip,
-                                    **frame_settings, **label_settings)
+                                    **settings)
         if shape:
             light_cell.frame_shape(*shape)
         page.add(light_cell, 2, column)
@@ -548,8 +555,7 @@ def governor(page):
     for frame_name, column, name, caption, value, tooltip in GOVERNOR_TYPES:
         button = radio(name, caption, value, "btnGrpSetupOverviewN", tooltip, enabled=False)
         shape = ("NoFrame", "Plain") if frame_name == "frmSetupOverviewN_off" else None
-        option = page.option(frame_name, 21, column, button, shape=shape)
-        option.dynamic("value", number(value))
+        page.family.cell_value(page.option(frame_name, 21, column, button, shape=shape), value)
 
 
 def collective_pitch(page):
@@ -574,7 +580,8 @@ def collective_pitch(page):
     for frame_name, column, name, caption in [
             ("frame_82", 7, "sb_pitchMin", "Negative"), ("frame_83", 9, "sb_pitchMax", "Positive")]:
         side = side_label("lbl_SetupOverviewK_" + caption, caption)
-        limit = spin_box(name, max_width=16777215, enabled=True)
+        limit = spin_box(name, max_width=QWIDGETSIZE_MAX if page.family.pitch_limits_unbounded
+                         else None, enabled=True)
         pitch = page.value_cell(frame_name, 16, column, limit, side)
         pitch.flag("enabled", True).dynamic("removestylesheet", boolean(True))
         if column == 7:
@@ -610,7 +617,9 @@ def servo_trim(page):
         trim = spin_box(name, max_width=60, policy=policy, enabled=True)
         side = side_label(side_name, caption,
                           policy=("Minimum", "Preferred") if column == 5 else None)
-        page.value_cell(frame_name, 11, column, trim, side)
+        cell_frame = page.value_cell(frame_name, 11, column, trim, side)
+        if page.family.trim_cells_enabled:
+            cell_frame.flag("enabled", True)
     trim = spin_box("sbSwashServoTrimm4", max_width=60, cursor="PointingHandCursor",
                     enabled=False)
     side = side_label("label_46", "CH7", enabled=False, min_width=27)

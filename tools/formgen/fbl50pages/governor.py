@@ -2,7 +2,7 @@
 
 from blocks import (adjust_button, block_title_bar_style, box_content_style, boxed_page, frame,
                     label, layout, letter_label, lower_content_style, notice_frame, option_button,
-                    option_value, row_title, spacer, status_caption, status_cell, titled_header,
+                    row_title, spacer, status_caption, status_cell, titled_header,
                     BLOCK_TITLE_KERNING_FONT, Names)
 from formgen import QWIDGETSIZE_MAX, Widget, boolean, enum, font, number, string
 import pictures
@@ -150,7 +150,8 @@ DISPLAYS = [
 ]
 
 
-def build(page):
+def build(page, family):
+    """family: the FamilyCells of the form's family."""
     names = Names("governor")
     box, box_grid = boxed_page(page, "QFormLayout", "formLayout_7", "frmGovernorSetupBox",
                                "QGridLayout", "gridLayout_48", enabled=True)
@@ -167,14 +168,14 @@ def build(page):
     content.style(box_content_style("frmGovernorOverviewContent"))
     grid = content.set_layout(layout("QGridLayout", "gridLayout_9", spacing=1,
                                      margins=(0, 0, 0, None))).layout
-    menu_grid(grid, names)
+    menu_grid(grid, names, family)
     box_grid.add(content, 2, 0)
     footnote = label("label_134").align("Qt::AlignLeft", "Qt::AlignVCenter")
     box_grid.add(footnote.text("* default setting\n"), 3, 0)
     box_grid.add(fine_tuning(names), 5, 0)
 
 
-def menu_grid(grid, names):
+def menu_grid(grid, names, family):
     grid.add(status_caption("label_112", "Status-LED", minimum_indent=True), 0, 0, 1, 2)
     for column, frame_name, layout_name, label_name, picture, tooltip in LIGHTS:
         settings = dict(min_width=120, max_width=QWIDGETSIZE_MAX,
@@ -219,13 +220,13 @@ def menu_grid(grid, names):
     for row, column, cell_name, autohide, layout_name, control_name, caption, disabled \
             in DISPLAYS:
         grid.add(display_cell(cell_name, column, autohide, layout_name,
-                              display(control_name, caption, disabled)), row, column)
+                              display(control_name, caption, disabled, family)), row, column)
 
-    signal_divider(grid)
-    gear_ratio(grid, names)
+    signal_divider(grid, family)
+    gear_ratio(grid, names, family)
 
 
-def display(name, caption, disabled):
+def display(name, caption, disabled, family):
     if caption is not None:
         control = label(name)
         if disabled:
@@ -236,7 +237,7 @@ def display(name, caption, disabled):
         lcd.policy("Minimum", "Minimum").max_size(60)
     if name == "lbl_GovMenuD_setRpm":
         lcd.flag("smallDecimalPoint", False)
-    lcd.number("digitCount", 5 if name == "lbl_eGovRpm" else 4)
+    lcd.number("digitCount", family.rpm_digits if name == "lbl_eGovRpm" else 4)
     lcd.prop("segmentStyle", enum("QLCDNumber::Flat"))
     if name == "lbl_GovMenuD_maxRpm":
         lcd.dynamic("value", number(5000)).dynamic("intValue", number(5000))
@@ -259,7 +260,7 @@ def display_cell(name, column, autohide, layout_name, control):
     return cell
 
 
-def signal_divider(grid):
+def signal_divider(grid, family):
     for value in DIVIDER_ORDER:
         column, frame_name, layout_name, caption, tooltip = DIVIDERS[value]
         button = option_button("QRadioButton", f"rbGovernorRPMPrescaler{value}", caption, value,
@@ -273,13 +274,13 @@ def signal_divider(grid):
         cell.min_size(0 if value == 1 else 120, 0).max_size()
         if value == 6:
             cell.tooltip("")
-        option_value(cell, value)
+        family.cell_value(cell, value)
         cell.set_layout(layout("QHBoxLayout", layout_name, margins=(5, 0, 5, 0))).layout.add(
             button)
         grid.add(cell, 5, column)
 
 
-def gear_ratio(grid, names):
+def gear_ratio(grid, names, family):
     for row, name, letter in [(6, "label_128", "F"), (7, "label_125", "G"), (8, "label_126", "H")]:
         grid.add(letter_label(name, letter), row, 0)
 
@@ -298,7 +299,7 @@ def gear_ratio(grid, names):
 
     cell = Widget("QFrame", "frmGovernorOverviewF0").policy("Preferred", "Preferred")
     cell.min_size(0, 0).max_size().tooltip(GEAR_RATIO_TOOLTIP)
-    option_value(cell, 0)
+    family.cell_value(cell, 0)
     cell_grid = cell.set_layout(layout("QGridLayout", "gridLayout_36",
                                        margins=(0, 3, 0, 0))).layout
     entry = frame("frame_119").max_size()

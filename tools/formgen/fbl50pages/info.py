@@ -11,7 +11,7 @@ def small_button(name, caption):
     return button.font(font(**SMALL_BUTTON_FONT)).text(caption)
 
 
-def build_backup(page):
+def build_backup(page, _family):
     box, grid = boxed_page(page, "QGridLayout", "gridLayout_14", "frmBackupRestoreBox",
                            "QGridLayout", "gridLayout_17")
     box.policy("Preferred", "Preferred")
@@ -34,7 +34,7 @@ def build_backup(page):
                            logo_text_in_setup=False)[0], 0, 0, 1, 2)
 
 
-def build_firmware(page):
+def build_firmware(page, _family):
     box, grid = boxed_page(page, "QGridLayout", "gridLayout_3", "frmUpdateFirmwareBox",
                            "QGridLayout", "gridLayout_2")
 
@@ -71,12 +71,15 @@ AXES = [
 ]
 
 
-def axis_option(name, value, caption, checked):
-    option = Widget("QRadioButton", name).text(caption).flag("checked", checked)
+def axis_option(name, value, caption, checked=None):
+    option = Widget("QRadioButton", name).text(caption)
+    if checked is not None:
+        option.flag("checked", checked)
     return option_value(option, value).group("btnGrpFft")
 
 
-def build_fft(page):
+def build_fft(page, family):
+    """family: the FamilyCells of the form's family."""
     box, grid = boxed_page(page, "QGridLayout", "gridLayout_38", "frmFftBox", "QGridLayout",
                            "gridLayout_37", enabled=True)
 
@@ -84,7 +87,9 @@ def build_fft(page):
         white_content_style("frmFftContent", type_qualified=True, buttons=True))
     content_grid = content.set_layout(layout("QGridLayout", "gridLayout_34")).layout
     for column, name, value, caption in AXES:
-        content_grid.add(axis_option(name, value, caption, checked=False), 3, column)
+        unchecked = name in family.unchecked_sensors
+        content_grid.add(axis_option(name, value, caption, False if unchecked else None), 3,
+                         column)
     content_grid.add(section_label("label_65").text("FFT Result"), 1, 0, 1, 8)
     start = Widget("QPushButton", "pb_startFft").min_size(60, 20)
     content_grid.add(start.font(font(**SMALL_BUTTON_FONT)).text("Activate"), 3, 0)
@@ -110,7 +115,7 @@ def build_fft(page):
     page.layout.add(spacer("spacerFftPage", "v", "Expanding", 20, 609), 1, 0)
 
 
-def build_service(page):
+def build_service(page, _family):
     box, grid = boxed_page(page, "QGridLayout", "gridLayout_12", "frmRnDBox", "QGridLayout",
                            "gridLayout_21")
     box.policy("Preferred", "Expanding")

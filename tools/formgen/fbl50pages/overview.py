@@ -9,7 +9,7 @@ LINK = ('<a href="personalizeDevice" style="color:  rgb(255, 100, 80);">'
         'Personalize this device</A>')
 
 
-def build(page):
+def build(page, _family):
     box, grid = boxed_page(page, "QGridLayout", "gridLayout_23", "frmDeviceInformationBox",
                            "QGridLayout", "gridLayout_7")
 

@@ -24,7 +24,7 @@ POINTS = [
 ]
 
 
-def build(page):
+def build(page, _family):
     top = page.set_layout(layout("QFormLayout", "formLayout")).layout
     box = frame("frmControlOverviewBox").flag("enabled", True)
     box.style(f"#frmControlOverviewBox {{\n\tbackground-color: rgb(192, 192, 192);\n"

@@ -74,7 +74,7 @@ CHANNEL_ROWS = [
 ]
 
 
-def build(page):
+def build(page, _family):
     names = Names("ctl")
     box, box_layout = boxed_page(page, "QFormLayout", "formLayout", "frmControlOverviewBox",
                                  "QFormLayout", "formLayout_4", enabled=True)

@@ -17,6 +17,7 @@ sys.path.insert(0, FORMGEN)
 sys.path.insert(1, os.path.join(FORMGEN, "fbl50pages"))
 
 from fbl50form import build_form as build_fbl50_form  # noqa: E402
+from family import FamilyCells, SpecialRow  # noqa: E402
 import bank  # noqa: E402
 import basic  # noqa: E402
 import control  # noqa: E402
@@ -26,6 +27,28 @@ import overview  # noqa: E402
 
 FORM = "TYPlusFBLv50EasySetupWidget"
 
+# Row 3 of the later banks' special parameters: the boost-time label spans two columns.
+LATER_SPECIAL_CELLS = [(0, 1), (1, 1), (2, 1), (3, 1), (4, 1), (5, 1), (6, 1), (7, 1), (8, 2),
+                       (10, 1), (11, 1), (12, 1), (13, 1)]
+CELLS = FamilyCells(
+    # the option cells of the governor type, AttitudeControl rows and signal divider carry
+    # their option's value too
+    option_cell_values=True,
+    rpm_digits=5,
+    special_rows={
+        1: SpecialRow(20, [(0, 2), (2, 1), (3, 1), (4, 1), (5, 1), (6, 1), (7, 2), (9, 1),
+                           (10, 1), (11, 1), (12, 1), (13, 1), (14, 6)], boost_pitch_start=50),
+        2: SpecialRow(14, LATER_SPECIAL_CELLS, tilt_minimum=0),
+        3: SpecialRow(14, LATER_SPECIAL_CELLS),
+    },
+    sized_first_lights={2, 3},
+    basic_lights={},
+    trim_cells_enabled=False,
+    pitch_limits_unbounded=True,
+    unchecked_sensors={"radioButton", "radioButton_2", "radioButton_3", "radioButton_10",
+                       "radioButton_11"})
+
+
 # one builder per page, in tab order
 BUILDERS = [overview.build, control.build, basic.build, bank.build, bank.build_bank_2,
             bank.build_bank_3, governor.build, info.build_backup, info.build_firmware,
@@ -33,7 +56,7 @@ BUILDERS = [overview.build, control.build, basic.build, bank.build, bank.build_b
 
 
 def build_form():
-    return build_fbl50_form(FORM, 1268, BUILDERS)
+    return build_fbl50_form(FORM, 1268, BUILDERS, CELLS)
 
 
 def main():
