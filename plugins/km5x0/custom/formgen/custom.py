@@ -30,6 +30,8 @@ LOOK = Look(
     zizezod_header="gridLayout_5",
     framed_panels=False,
     expert_bar_first=True,
+    servo_links_by_servo=True,
+    preset_row=0,
 )
 
 

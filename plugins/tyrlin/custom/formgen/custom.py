@@ -29,6 +29,8 @@ LOOK = Look(
                         "ECCPM": "eCCPM", "Mechanic": "mCCPM"}},
     sizes={"ControlBehave": (1116, 836)},
     zizezod_header="gridLayout_5",
+    box_spacers=((2, 0),),
+    preset_row=0,
     form_names={"ControlBehave": "TYV3CustomControlBehaveWidget",
                 "SwashMix": "TYv3CustomSwashplateMixerWidget"},
 )

@@ -24,13 +24,15 @@ from easysetup import Theme, apply_theme  # noqa: E402
 from fbl3xmenus import (CUSTOM_TIP, PARAMETER_LEGEND, PARAMETER_POINTS,  # noqa: E402
                         PARAMETER_TEXTS, PARAMETER_TIPS, cell_layouts, setup_overview)
 from fbl4xform import CUSTOM_WIDGETS  # noqa: E402
-from ledmenu import (SIX_STATES, Grid, Look, Tabs, custom_radio, header,  # noqa: E402
-                     header_label, instruction, link, menu_tab, radio, spin_box)
+from ledmenu import (SIX_STATES, Grid, Look, MenuPage, Tabs, custom_radio,  # noqa: E402
+                     header, header_label, instruction, link, menu_tab, radio, spin_box)
 import device  # noqa: E402
 import service  # noqa: E402
 
+# The menu tabs hold their boxes as the frame tabs do: 18 pixels apart, raised panels.
 LOOK = Look(":/Tyrlin/Resources/png/", "zorvan.png", band=box_header_style(), title=None,
-            section=section_label_style(), letter=letter_label_style())
+            section=section_label_style(), letter=letter_label_style(),
+            menu_page=MenuPage(vertical_spacing=18, spacer_size=(20, 0), shape="StyledPanel"))
 # The frame tabs' pictures move from the Tyrlin Plus folder to the plug-in's.
 THEME = Theme(":/Tyrlin/", {})
 
@@ -101,7 +103,7 @@ def parameter_overview(page, look):
                       radio(f"{stem}{value}", text, group, value, tips[value - 1]),
                       margins=CELL_MARGINS)
     menu_tab(page, "gridLayout_5", "frmParameterOverviewBox", "gridLayout_47", band, grid,
-             "label_77", "spacerParameterOverview")
+             "label_77", "spacerParameterOverview", look.menu_page)
 
 
 def form():
