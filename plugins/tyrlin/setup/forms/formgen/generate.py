@@ -18,23 +18,26 @@ ROOT = os.path.join(HERE, "..", "..", "..", "..", "..")
 sys.path.insert(0, os.path.join(ROOT, "tools", "formgen"))
 sys.path.insert(1, os.path.join(ROOT, "tools", "formgen", "fbl4xtabs"))
 
-from blocks import (box_header_style, label, letter_label_style,  # noqa: E402
-                    section_label_style)
+from blocks import letter_label_style, section_label_style  # noqa: E402
 from easysetup import Theme, apply_theme  # noqa: E402
 from fbl3xmenus import (CUSTOM_TIP, PARAMETER_LEGEND, PARAMETER_POINTS,  # noqa: E402
                         PARAMETER_TEXTS, PARAMETER_TIPS, cell_layouts, setup_overview)
 from fbl4xform import CUSTOM_WIDGETS  # noqa: E402
 from ledmenu import (SIX_STATES, Grid, Look, MenuPage, Tabs, custom_radio,  # noqa: E402
-                     header, header_label, instruction, link, menu_tab, radio, spin_box)
+                     header, header_label, instruction, link, menu_tab, radio, rule, spin_box)
 import device  # noqa: E402
 import service  # noqa: E402
 
+# Every tab's header band, white fading out, written one declaration a line.
+HEADER_BAND = rule(".QFrame", "background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, "
+                   "y2:0, stop:0 rgba(255, 255, 255, 255), stop:1 rgba(255, 255, 255, 0))",
+                   "border-radius: 10px")
 # The menu tabs hold their boxes as the frame tabs do: 18 pixels apart, raised panels.
-LOOK = Look(":/Tyrlin/Resources/png/", "zorvan.png", band=box_header_style(), title=None,
+LOOK = Look(":/Tyrlin/Resources/png/", "zorvan.png", band=HEADER_BAND, title=None,
             section=section_label_style(), letter=letter_label_style(),
             menu_page=MenuPage(vertical_spacing=18, spacer_size=(20, 0), shape="StyledPanel"))
 # The frame tabs' pictures move from the Tyrlin Plus folder to the plug-in's.
-THEME = Theme(":/Tyrlin/", {})
+THEME = Theme(":/Tyrlin/", {}, header_band=HEADER_BAND)
 
 UPDATE_NOTICE = ("Since availability of the Online Update functionality, file based updates are "
                  "deprecated.\nIf you, nevertheless, received an update file from Zorvan Support, "
