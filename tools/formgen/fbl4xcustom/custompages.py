@@ -79,7 +79,9 @@ class Look:
     servo_links_by_servo: whether the mixer form links each servo's angle and ratio to the
     drawing servo by servo instead of all angles, then all ratios; box_spacers: the cells
     (row, column) of the vertical spacers below the control-behaviour content; preset_row: the
-    row of the mixer's preset grid that holds the preset fields and the drawing's top; texts
+    row of the mixer's preset grid that holds the preset fields and the drawing's top;
+    value_panels: whether the control-behaviour value frames, which have no style sheet,
+    are raised panels; texts
     may give the mixer's preset items under ("SwashMix", "presets")."""
 
     def __init__(self, family, badge, title, heading, axis_title, band, expert_text,
@@ -87,7 +89,7 @@ class Look:
                  zizezod_header=None, framed_panels=True, expert_bar_first=False,
                  expert_band=None, named_headers=False, shaped_styles=False,
                  monitor_prefix="zVMonitor_", form_names=None, servo_links_by_servo=False,
-                 box_spacers=((2, 1), (3, 1)), preset_row=1):
+                 box_spacers=((2, 1), (3, 1)), preset_row=1, value_panels=True):
         self.family = family
         self.badge = badge
         self.title = title
@@ -110,6 +112,7 @@ class Look:
         self.servo_links_by_servo = servo_links_by_servo
         self.box_spacers = box_spacers
         self.preset_row = preset_row
+        self.value_panels = value_panels
 
     def text(self, form, name, default):
         return self.texts.get(form, {}).get(name, default)
@@ -223,7 +226,8 @@ def axis_box(look, names, spacers, column, name, title, monitor_name, values_nam
     values = Widget("QFrame", values_name)
     if len(rows) > 1:
         values.policy("Preferred", "Minimum")
-    values.frame_shape("StyledPanel", "Raised")
+    if look.value_panels:
+        values.frame_shape("StyledPanel", "Raised")
     values_grid = values.set_layout(layout("QGridLayout", values_grid_name,
                                            margins=(5, 5, 5, 5))).layout
     for row, (label_name, text, box_name, limits, default) in enumerate(rows):
