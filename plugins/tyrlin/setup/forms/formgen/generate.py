@@ -37,7 +37,24 @@ LOOK = Look(":/Tyrlin/Resources/png/", "zorvan.png", band=HEADER_BAND, title=Non
             section=section_label_style(), letter=letter_label_style(),
             menu_page=MenuPage(vertical_spacing=18, spacer_size=(20, 0), shape="StyledPanel"))
 # The frame tabs' pictures move from the Tyrlin Plus folder to the plug-in's.
-THEME = Theme(":/Tyrlin/", {}, header_band=HEADER_BAND)
+GREY_BOX = "background-color: rgb(192, 192, 192)"
+WHITE_BOX = "background-color: rgb(255, 255, 255)"
+ROUND = "border-radius: 10px"
+# The frame tabs' boxes and content frames in the family's own writing: one declaration a
+# line, some selectors naming the class, some sheets ending in a line break.
+FRAME_SHEETS = {
+    "frmDeviceInformationBox": rule("#frmDeviceInformationBox", GREY_BOX, ROUND),
+    "frmDeviceInformationContent": rule("#frmDeviceInformationContent", WHITE_BOX, ROUND,
+                                        trailing="\n"),
+    "frmBackupRestoreBox": rule("#frmBackupRestoreBox", GREY_BOX, ROUND),
+    "frmBackupRestoreContent": rule("QFrame#frmBackupRestoreContent", WHITE_BOX, ROUND,
+                                    trailing="\n"),
+    "frmUpdateFirmwareBox": rule("#frmUpdateFirmwareBox", GREY_BOX, ROUND),
+    "frmUpdateFirmwareContent": rule("#frmUpdateFirmwareContent", WHITE_BOX, ROUND),
+    "frmRnDBox": rule("#frmRnDBox", GREY_BOX, ROUND),
+    "frmRnDContent": rule("QFrame#frmRnDContent", WHITE_BOX, ROUND, trailing="\n"),
+}
+THEME = Theme(":/Tyrlin/", {}, header_band=HEADER_BAND, sheets=FRAME_SHEETS)
 
 UPDATE_NOTICE = ("Since availability of the Online Update functionality, file based updates are "
                  "deprecated.\nIf you, nevertheless, received an update file from Zorvan Support, "
