@@ -81,8 +81,8 @@ class Look:
     (row, column) of the vertical spacers below the control-behaviour content; preset_row: the
     row of the mixer's preset grid that holds the preset fields and the drawing's top;
     value_panels: whether the control-behaviour value frames, which have no style sheet,
-    are raised panels; texts
-    may give the mixer's preset items under ("SwashMix", "presets")."""
+    are raised panels; texts may give the mixer's preset items under ("SwashMix",
+    "presets")."""
 
     def __init__(self, family, badge, title, heading, axis_title, band, expert_text,
                  texts=None, control_layouts=None, sizes=None, fixed_texts=(),

@@ -36,7 +36,6 @@ HEADER_BAND = rule(".QFrame", "background-color: qlineargradient(spread:pad, x1:
 LOOK = Look(":/Tyrlin/Resources/png/", "zorvan.png", band=HEADER_BAND, title=None,
             section=section_label_style(), letter=letter_label_style(),
             menu_page=MenuPage(vertical_spacing=18, spacer_size=(20, 0), shape="StyledPanel"))
-# The frame tabs' pictures move from the Tyrlin Plus folder to the plug-in's.
 GREY_BOX = "background-color: rgb(192, 192, 192)"
 WHITE_BOX = "background-color: rgb(255, 255, 255)"
 ROUND = "border-radius: 10px"
@@ -54,6 +53,7 @@ FRAME_SHEETS = {
     "frmRnDBox": rule("#frmRnDBox", GREY_BOX, ROUND),
     "frmRnDContent": rule("QFrame#frmRnDContent", WHITE_BOX, ROUND, trailing="\n"),
 }
+# The frame tabs' pictures move from the Tyrlin Plus folder to the plug-in's.
 THEME = Theme(":/Tyrlin/", {}, header_band=HEADER_BAND, sheets=FRAME_SHEETS)
 
 UPDATE_NOTICE = ("Since availability of the Online Update functionality, file based updates are "
