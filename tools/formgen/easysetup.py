@@ -275,16 +275,18 @@ class Theme:
     """A family's own look over the blocks' one: its picture folder and file names, and the
     style sheets of the header band, the header title, the section titles and the letters.
 
-    pictures: {file name the blocks use: the family's file name}; None keeps a style."""
+    pictures: {file name the blocks use: the family's file name}; None keeps a style;
+    sheets: {object name: the style sheet the family writes for that frame}."""
 
     def __init__(self, folder, pictures, header_band=None, header_title=None,
-                 section_title=None, letter=None):
+                 section_title=None, letter=None, sheets=None):
         self.folder = folder
         self.pictures = pictures
         self.header_band = header_band
         self.header_title = header_title
         self.section_title = section_title
         self.letter = letter
+        self.sheets = sheets or {}
 
 
 def apply_theme(root, theme):
@@ -301,7 +303,9 @@ def apply_theme(root, theme):
                     for ours, theirs in theme.pictures.items():
                         part.text = part.text.replace("/" + ours, "/" + theirs)
         style = node.get("styleSheet")
-        if style is not None and restyled.get(style.text):
+        if style is not None and node.name in theme.sheets:
+            style.text = theme.sheets[node.name]
+        elif style is not None and restyled.get(style.text):
             style.text = restyled[style.text]
         increment = next((value.text for prop, value, stdset in node.props
                           if prop == "fontPointSizeIncrement" and not stdset), None)

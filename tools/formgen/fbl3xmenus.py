@@ -139,7 +139,7 @@ def setup_overview(page, look, names):
             if letter in VALUED_CELLS:
                 cell.dynamic("value", number(values))
     menu_tab(page, "gridLayout_3", "frmSetupOverviewBox", "gridLayout_44", band, grid,
-             "label_76", "spacerSetupOverview")
+             "label_76", "spacerSetupOverview", look.menu_page)
 
 
 # ----- Parameter Overview -----------------------------------------------------------------
@@ -269,7 +269,7 @@ def parameter_overview(page, look, names, governor=False):
         for column in range(first, 8):
             grid.cell(row, column, f"frmParameterOverview{letter}{column - 2}")
     menu_tab(page, "gridLayout_51", "frmParameterOverviewBox", "gridLayout_5", band, grid,
-             "label_77", "spacerParameterOverview")
+             "label_77", "spacerParameterOverview", look.menu_page)
 
 
 def parameter_focus_chain(governor=False):

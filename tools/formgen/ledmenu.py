@@ -44,18 +44,31 @@ def rule(selector, *declarations, trailing=""):
     return f"{selector}\n{{\n{body}}}{trailing}"
 
 
+class MenuPage:
+    """How a menu tab's page holds its box: the page grid's vertical spacing (None: the
+    style's), the size of the spacer that keeps the box at the top and the box's frame shape
+    (None: the frame defaults; otherwise a raised panel of that shape)."""
+
+    def __init__(self, vertical_spacing=None, spacer_size=(10, 10), shape=None):
+        self.vertical_spacing = vertical_spacing
+        self.spacer_size = spacer_size
+        self.shape = shape
+
+
 class Look:
     """A family's picture folder (":/KM5x0/Resources/png/"), its icon in the small folder and
-    its styles: header band, header title, section bars and letter cells."""
+    its styles: header band, header title, section bars and letter cells; menu_page: how its
+    menu tabs hold their boxes."""
 
     def __init__(self, pictures, icon, band=HEADER_BAND, title=WHITE_TEXT, section=SECTION_BAR,
-                 letter=LETTER):
+                 letter=LETTER, menu_page=None):
         self.pictures = pictures
         self.icon = icon
         self.band = band
         self.title = title
         self.section = section
         self.letter = letter
+        self.menu_page = menu_page or MenuPage()
 
     def small(self, name):
         return self.pictures + "small/" + name
@@ -247,15 +260,18 @@ def footnote(name):
     return label(name).align("Qt::AlignRight", "Qt::AlignVCenter").text(FOOTNOTE)
 
 
-def menu_tab(page, page_layout, box_name, box_layout, band, grid, note_name, spacer_name):
-    """A menu tab: the box at the top of the page with the band, the grid and the note."""
-    top = page.set_layout(layout("QGridLayout", page_layout)).layout
-    frame, inside = box(box_name, box_layout)
+def menu_tab(page, page_layout, box_name, box_layout, band, grid, note_name, spacer_name,
+             held=MenuPage()):
+    """A menu tab: the box at the top of the page with the band, the grid and the note;
+    held: the family's MenuPage."""
+    top = page.set_layout(layout("QGridLayout", page_layout,
+                                 vertical_spacing=held.vertical_spacing)).layout
+    frame, inside = box(box_name, box_layout, held.shape)
     inside.add(band, 0, 0)
     inside.add(grid.panel, 1, 0)
     inside.add(footnote(note_name), 2, 0)
     top.add(frame, 0, 0)
-    top.add(spacer(spacer_name, "v", "Expanding", 10, 10), 1, 0)
+    top.add(spacer(spacer_name, "v", "Expanding", *held.spacer_size), 1, 0)
     return frame
 
 

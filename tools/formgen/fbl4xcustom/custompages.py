@@ -77,14 +77,19 @@ class Look:
     curve monitors' names before their number; form_names: the top-level names by form kind
     ("ControlBehave", "Zizezod", "SwashMix") where they differ from family + kind;
     servo_links_by_servo: whether the mixer form links each servo's angle and ratio to the
-    drawing servo by servo instead of all angles, then all ratios; texts
-    may give the mixer's preset items under ("SwashMix", "presets")."""
+    drawing servo by servo instead of all angles, then all ratios; box_spacers: the cells
+    (row, column) of the vertical spacers below the control-behaviour content; preset_row: the
+    row of the mixer's preset grid that holds the preset fields and the drawing's top;
+    value_panels: whether the control-behaviour value frames, which have no style sheet,
+    are raised panels; texts may give the mixer's preset items under ("SwashMix",
+    "presets")."""
 
     def __init__(self, family, badge, title, heading, axis_title, band, expert_text,
                  texts=None, control_layouts=None, sizes=None, fixed_texts=(),
                  zizezod_header=None, framed_panels=True, expert_bar_first=False,
                  expert_band=None, named_headers=False, shaped_styles=False,
-                 monitor_prefix="zVMonitor_", form_names=None, servo_links_by_servo=False):
+                 monitor_prefix="zVMonitor_", form_names=None, servo_links_by_servo=False,
+                 box_spacers=((2, 1), (3, 1)), preset_row=1, value_panels=True):
         self.family = family
         self.badge = badge
         self.title = title
@@ -105,6 +110,9 @@ class Look:
         self.monitor_prefix = monitor_prefix
         self.form_names = form_names or {}
         self.servo_links_by_servo = servo_links_by_servo
+        self.box_spacers = box_spacers
+        self.preset_row = preset_row
+        self.value_panels = value_panels
 
     def text(self, form, name, default):
         return self.texts.get(form, {}).get(name, default)
@@ -218,7 +226,8 @@ def axis_box(look, names, spacers, column, name, title, monitor_name, values_nam
     values = Widget("QFrame", values_name)
     if len(rows) > 1:
         values.policy("Preferred", "Minimum")
-    values.frame_shape("StyledPanel", "Raised")
+    if look.value_panels:
+        values.frame_shape("StyledPanel", "Raised")
     values_grid = values.set_layout(layout("QGridLayout", values_grid_name,
                                            margins=(5, 5, 5, 5))).layout
     for row, (label_name, text, box_name, limits, default) in enumerate(rows):
@@ -260,8 +269,8 @@ def control_behave_form(look):
                            content_style("frmCustomControlBehaveContent"))
     content.policy("Expanding", "Preferred")
     box_grid.add(content, 1, 1)
-    box_grid.add(spacer("verticalSpacer_3", "v", "Expanding", 20, 0), 2, 1)
-    box_grid.add(spacer("verticalSpacer_4", "v", "Expanding", 20, 0), 3, 1)
+    for index, (row, cell_column) in enumerate(look.box_spacers, start=3):
+        box_grid.add(spacer(f"verticalSpacer_{index}", "v", "Expanding", 20, 0), row, cell_column)
     content_grid = content.set_layout(layout("QGridLayout", names["content"])).layout
     content_grid.add(heading(look, "label_83", "Control Behavior Settings"), 0, 0)
     axes = Widget("QFrame", "frame_20")
@@ -495,13 +504,14 @@ def swash_mix_form(look):
     picture_frame = Widget("QFrame", "frame_21")
     content_grid.add(picture_frame, 2, 0)
     picture_grid = picture_frame.set_layout(layout("QGridLayout", "gridLayout_4")).layout
-    picture_grid.add(spacer("horizontalSpacer_2", "h", "Expanding", 40, 20), 1, 2)
+    top = look.preset_row
+    picture_grid.add(spacer("horizontalSpacer_2", "h", "Expanding", 40, 20), top, 2)
     picture = Widget("ZVSwashplate", SWASHPLATE).policy("Preferred", "Preferred")
     picture.min_size(200, 200).number("minimum", 0).number("maximum", 359)
-    picture_grid.add(picture.dynamic("useGlobalRotation", Value("bool", "false")), 1, 1, 2, 1)
-    picture_grid.add(spacer("verticalSpacer_3", "v", "Preferred", 20, 40), 2, 0)
+    picture_grid.add(picture.dynamic("useGlobalRotation", Value("bool", "false")), top, 1, 2, 1)
+    picture_grid.add(spacer("verticalSpacer_3", "v", "Preferred", 20, 40), top + 1, 0)
     presets = Widget("QFrame", "frame_2")
-    picture_grid.add(presets, 1, 0)
+    picture_grid.add(presets, top, 0)
     presets_grid = presets.set_layout(layout("QGridLayout", "gridLayout_3",
                                              margins=(0, 0, 0, 0))).layout
     presets_grid.add(row_label("label_18", "Preset"), 0, 0)

@@ -6,7 +6,8 @@ KM5x0FBLCustomSwashMixWidget.ui: the tables the families share
 (tools/formgen/fbl4xcustom/custompages.py) in the KM5x0 look below: black and white, the
 ZizeZod header's widgets in the header's own grid, box, header and content frames without a
 frame of their own, the mixing types named "eCCPM" (set once) and "mCCPM", and the unit
-suffixes set once; the "Expert Settings" bar comes before the expert frame. The committed
+suffixes set once; the "Expert Settings" bar comes before the expert frame, the preset grid
+starts at its first row and the drawing follows the servo fields servo by servo. The committed
 forms are this script's output; change the tables and run it again instead of editing them.
 """
 
@@ -30,6 +31,8 @@ LOOK = Look(
     zizezod_header="gridLayout_5",
     framed_panels=False,
     expert_bar_first=True,
+    servo_links_by_servo=True,
+    preset_row=0,
 )
 
 

@@ -5,9 +5,10 @@ TYV3CustomControlBehaveWidget.ui, TYv3CustomZizezodWidget.ui and
 TYv3CustomSwashplateMixerWidget.ui: the tables the families share
 (tools/formgen/fbl4xcustom/custompages.py) in the Tyrlin look below: orange letter badges,
 white headers, grey headings and expert bar, curve monitors named zvMonitor_N, the
-ZizeZod header's widgets in the header's own grid and the 135° preset named with both
-angles. The committed forms are this script's output; change the tables and run it again
-instead of editing them.
+ZizeZod header's widgets in the header's own grid, the 135° preset named with both
+angles, one spacer below the control-behaviour picture column, plain value frames and the
+mixer's preset grid from its first row. The committed forms are this script's output;
+change the tables and run it again instead of editing them.
 """
 
 import os
@@ -29,6 +30,9 @@ LOOK = Look(
                         "ECCPM": "eCCPM", "Mechanic": "mCCPM"}},
     sizes={"ControlBehave": (1116, 836)},
     zizezod_header="gridLayout_5",
+    box_spacers=((2, 0),),
+    preset_row=0,
+    value_panels=False,
     form_names={"ControlBehave": "TYV3CustomControlBehaveWidget",
                 "SwashMix": "TYv3CustomSwashplateMixerWidget"},
 )

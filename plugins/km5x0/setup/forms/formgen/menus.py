@@ -96,4 +96,4 @@ def governor_overview(page, look, names):
                         value))
     grid.add(gear_ratio(), row_g, 2, 3, len(SEVEN_STATES))
     menu_tab(page, "gridLayout_48", "frmGovernorSetupOverviewBox", "gridLayout_4", band, grid,
-             "label_80", "spacerGovernorSetupOverview")
+             "label_80", "spacerGovernorSetupOverview", look.menu_page)

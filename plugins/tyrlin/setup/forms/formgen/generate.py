@@ -18,21 +18,43 @@ ROOT = os.path.join(HERE, "..", "..", "..", "..", "..")
 sys.path.insert(0, os.path.join(ROOT, "tools", "formgen"))
 sys.path.insert(1, os.path.join(ROOT, "tools", "formgen", "fbl4xtabs"))
 
-from blocks import (box_header_style, label, letter_label_style,  # noqa: E402
-                    section_label_style)
+from blocks import letter_label_style, section_label_style  # noqa: E402
 from easysetup import Theme, apply_theme  # noqa: E402
 from fbl3xmenus import (CUSTOM_TIP, PARAMETER_LEGEND, PARAMETER_POINTS,  # noqa: E402
                         PARAMETER_TEXTS, PARAMETER_TIPS, cell_layouts, setup_overview)
 from fbl4xform import CUSTOM_WIDGETS  # noqa: E402
-from ledmenu import (SIX_STATES, Grid, Look, Tabs, custom_radio, header,  # noqa: E402
-                     header_label, instruction, link, menu_tab, radio, spin_box)
+from ledmenu import (SIX_STATES, Grid, Look, MenuPage, Tabs, custom_radio,  # noqa: E402
+                     header, header_label, instruction, link, menu_tab, radio, rule, spin_box)
 import device  # noqa: E402
 import service  # noqa: E402
 
-LOOK = Look(":/Tyrlin/Resources/png/", "zorvan.png", band=box_header_style(), title=None,
-            section=section_label_style(), letter=letter_label_style())
+# Every tab's header band, white fading out, written one declaration a line.
+HEADER_BAND = rule(".QFrame", "background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, "
+                   "y2:0, stop:0 rgba(255, 255, 255, 255), stop:1 rgba(255, 255, 255, 0))",
+                   "border-radius: 10px")
+# The menu tabs hold their boxes as the frame tabs do: 18 pixels apart, raised panels.
+LOOK = Look(":/Tyrlin/Resources/png/", "zorvan.png", band=HEADER_BAND, title=None,
+            section=section_label_style(), letter=letter_label_style(),
+            menu_page=MenuPage(vertical_spacing=18, spacer_size=(20, 0), shape="StyledPanel"))
+GREY_BOX = "background-color: rgb(192, 192, 192)"
+WHITE_BOX = "background-color: rgb(255, 255, 255)"
+ROUND = "border-radius: 10px"
+# The frame tabs' boxes and content frames in the family's own writing: one declaration a
+# line, some selectors naming the class, some sheets ending in a line break.
+FRAME_SHEETS = {
+    "frmDeviceInformationBox": rule("#frmDeviceInformationBox", GREY_BOX, ROUND),
+    "frmDeviceInformationContent": rule("#frmDeviceInformationContent", WHITE_BOX, ROUND,
+                                        trailing="\n"),
+    "frmBackupRestoreBox": rule("#frmBackupRestoreBox", GREY_BOX, ROUND),
+    "frmBackupRestoreContent": rule("QFrame#frmBackupRestoreContent", WHITE_BOX, ROUND,
+                                    trailing="\n"),
+    "frmUpdateFirmwareBox": rule("#frmUpdateFirmwareBox", GREY_BOX, ROUND),
+    "frmUpdateFirmwareContent": rule("#frmUpdateFirmwareContent", WHITE_BOX, ROUND),
+    "frmRnDBox": rule("#frmRnDBox", GREY_BOX, ROUND),
+    "frmRnDContent": rule("QFrame#frmRnDContent", WHITE_BOX, ROUND, trailing="\n"),
+}
 # The frame tabs' pictures move from the Tyrlin Plus folder to the plug-in's.
-THEME = Theme(":/Tyrlin/", {})
+THEME = Theme(":/Tyrlin/", {}, header_band=HEADER_BAND, sheets=FRAME_SHEETS)
 
 UPDATE_NOTICE = ("Since availability of the Online Update functionality, file based updates are "
                  "deprecated.\nIf you, nevertheless, received an update file from Zorvan Support, "
@@ -101,7 +123,7 @@ def parameter_overview(page, look):
                       radio(f"{stem}{value}", text, group, value, tips[value - 1]),
                       margins=CELL_MARGINS)
     menu_tab(page, "gridLayout_5", "frmParameterOverviewBox", "gridLayout_47", band, grid,
-             "label_77", "spacerParameterOverview")
+             "label_77", "spacerParameterOverview", look.menu_page)
 
 
 def form():
