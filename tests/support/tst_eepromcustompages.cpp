@@ -3,6 +3,7 @@
 // shown without a write (also when clamped), the mixer's recognition, presets and phase, a
 // loaded restore point, neighbouring ids, a language change and the back links. Each family's
 // test folder names its pages and unit in eepromcustomfamily.h.
+#include "checkmarkcontrast.h"
 #include "custompagefixture.h"
 #include "custompagetables.h"
 #include "serialtestmain.h"
@@ -149,6 +150,7 @@ private slots:
     void mixingTypeHighlightsTheStoredCell();
     void loadedLayoutKeepsItsOwnAngles();
     void leavingExpertModeTurnsTheRememberedLayout();
+    void expertTickIsPlainOnTheBar();
 
     void languageChangeShowsTheStatusAgain_data();
     void languageChangeShowsTheStatusAgain();
@@ -593,6 +595,16 @@ void tst_EepromCustomPages::leavingExpertModeTurnsTheRememberedLayout()
     QCOMPARE(page.presets()->currentIndex(), -1);
     page.phase()->setValue(20);
     QCOMPARE(page.layout(), QList<int>({7, 20, 140, 260, 1000, 1000, 1000}));
+}
+
+// Whether expert mode is on shows at a glance, whatever colour the form gives the box's text
+// on its bar.
+void tst_EepromCustomPages::expertTickIsPlainOnTheBar()
+{
+    MixerPage page;
+    QVERIFY(page.open());
+    const CheckMarkContrast contrast = checkMarkContrast(page.expert());
+    QVERIFY2(contrast.isPlain(), qPrintable(contrast.describe()));
 }
 
 void tst_EepromCustomPages::languageChangeShowsTheStatusAgain_data()

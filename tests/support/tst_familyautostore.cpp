@@ -1,6 +1,7 @@
 // A family's device windows on units that its driver found: the check box "Save changes
 // automatically" and the unit's writes follow the autostore setting the unit has stored,
 // however that setting came to be.
+#include "checkmarkcontrast.h"
 #include "familyautostore.h"
 
 #include <serialtestmain.h>
@@ -13,11 +14,8 @@
 
 #include <QCheckBox>
 #include <QPushButton>
-#include <QStyleOptionButton>
 #include <QtTest>
 
-#include <algorithm>
-#include <cmath>
 #include <memory>
 
 namespace {
@@ -116,42 +114,6 @@ void checkWrittenOnce(const ScannedUnit &unit, const FamilyAutostore::Window &wi
 {
     QCOMPARE(unit.writtenOnceSettled(), QList<QList<IdValue>>{{window.written}});
     QTRY_COMPARE(unit.statusText("lblPendingSettingsCount"), QStringLiteral("0"));
-}
-
-// A colour's relative luminance, from its gamma-encoded channels.
-double luminance(QRgb pixel)
-{
-    const auto linear = [](int channel) {
-        const double value = channel / 255.0;
-        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel))
-            + 0.0722 * linear(qBlue(pixel));
-}
-
-// The pixels of the area that tell one picture from the other at the contrast asked of a
-// control's parts on screen (3:1).
-int plainlyDifferentPixels(const QImage &one, const QImage &other, const QRect &area)
-{
-    int pixels = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const double a = luminance(one.pixel(x, y));
-            const double b = luminance(other.pixel(x, y));
-            if ((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= 3.0)
-                ++pixels;
-        }
-    }
-    return pixels;
-}
-
-// The bar as the window shows it, with the box in the given state. The box's signals are held
-// back: only its look is wanted.
-QImage barWithBox(QCheckBox *box, bool ticked)
-{
-    const QSignalBlocker quiet(box);
-    box->setChecked(ticked);
-    return box->parentWidget()->grab().toImage();
 }
 
 // The window of the current row, on a unit whose stored setting came about as the row says.
@@ -279,19 +241,8 @@ void tst_FamilyAutostore::tickIsPlainOnTheBar()
     QVERIFY(row.found);
     QCheckBox *box = autostoreBox(*row.unit);
     QVERIFY(box->isVisible());
-    QStyleOptionButton option;
-    option.initFrom(box);
-    const QRect indicator = box->style()
-                                    ->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box)
-                                    .translated(box->pos());
-    const int mark = plainlyDifferentPixels(barWithBox(box, false), barWithBox(box, true),
-                                            indicator);
-    // A mark, not a speck: at least a twentieth of the indicator.
-    QVERIFY2(mark * 20 >= indicator.width() * indicator.height(),
-             qPrintable(QStringLiteral("%1 of %2x%3 pixels")
-                                .arg(mark)
-                                .arg(indicator.width())
-                                .arg(indicator.height())));
+    const CheckMarkContrast contrast = checkMarkContrast(box);
+    QVERIFY2(contrast.isPlain(), qPrintable(contrast.describe()));
 }
 
 SERIAL_TEST_MAIN(tst_FamilyAutostore)

@@ -2,6 +2,7 @@
 // layout at phase 30: recognising the unit's preset without writing, presets and the phase
 // angle, expert mode, the read-back with its highlight and clamping, the status of id 135,
 // the picture, and a language change.
+#include "checkmarkcontrast.h"
 #include "custompagetables.h"
 #include "formcheck.h"
 #include "serialtestmain.h"
@@ -71,6 +72,7 @@ private slots:
     void phaseTurnsTheAnglesOnly();
     void presetIndexOutsideTheListIsIgnored();
     void expertModeUnlocksTheServos();
+    void expertTickIsPlainOnTheBar();
     void expertEditsWriteAtOnce();
     void expertEditsAreForgottenByThePhase();
     void readBackOfServo1MovesThePhaseOnly_data();
@@ -191,6 +193,16 @@ void tst_TYPlusCustomSwashplateMixerView::expertModeUnlocksTheServos()
     page.presets()->setCurrentIndex(2);
     QVERIFY(!page.expert()->isChecked());
     QVERIFY(page.phase()->isEnabled());
+}
+
+// Whether expert mode is on shows at a glance, whatever colour the form gives the box's text
+// on its bar.
+void tst_TYPlusCustomSwashplateMixerView::expertTickIsPlainOnTheBar()
+{
+    MixerPage page;
+    QVERIFY(page.open());
+    const CheckMarkContrast contrast = checkMarkContrast(page.expert());
+    QVERIFY2(contrast.isPlain(), qPrintable(contrast.describe()));
 }
 
 void tst_TYPlusCustomSwashplateMixerView::expertEditsWriteAtOnce()

@@ -3,6 +3,8 @@
 #include "customswashplatemixerview_p.h"
 #include "setuptable.h"
 
+#include <plaincheckmarkstyle.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -66,6 +68,8 @@ void CustomSwashplateMixerView::bindForm(const Ids &ids, const Controls &control
     Q_D(CustomSwashplateMixerView);
     d->ids = ids;
     d->controls = controls;
+    // Whether expert mode is on must show on any bar, whatever colour the form gives its text.
+    PlainCheckMarkStyle::apply(controls.expert);
     SetupRows::Table rows;
     rows.options = {SetupTable::row(
             ids.mixingType, SetupTable::ValueProperty, "btnGrpMixingType",

@@ -2,6 +2,7 @@
 // 120 degree layout at phase 30: the unit's values shown without a write, the status of ids
 // 225 and 135 with their Activate buttons, a preset written in one request, and read-backs of
 // angles in and outside the spin boxes' range.
+#include "checkmarkcontrast.h"
 #include "custompagefixture.h"
 #include "custompagetables.h"
 #include "serialtestmain.h"
@@ -70,6 +71,7 @@ private slots:
     void mixerStatus_data();
     void mixerStatus();
     void mixerActivateWrites135Only();
+    void expertTickIsPlainOnTheBar();
     void angleReadBackWritesNothing_data();
     void angleReadBackWritesNothing();
     void loadedAngleBelowTheRangeStaysAsLoaded_data();
@@ -189,6 +191,16 @@ void tst_KM5x1FBLCustomPages::mixerActivateWrites135Only()
     QCOMPARE(page.child<QLabel>("lblCustomSwashplateMixerStatus")->text(),
              QStringLiteral("Active"));
     QVERIFY(activate->isHidden());
+}
+
+// Whether expert mode is on shows at a glance, whatever colour the form gives the box's text
+// on its bar.
+void tst_KM5x1FBLCustomPages::expertTickIsPlainOnTheBar()
+{
+    MixerPage page;
+    QVERIFY(page.open());
+    const CheckMarkContrast contrast = checkMarkContrast(page.expert());
+    QVERIFY2(contrast.isPlain(), qPrintable(contrast.describe()));
 }
 
 void tst_KM5x1FBLCustomPages::angleReadBackWritesNothing_data()
