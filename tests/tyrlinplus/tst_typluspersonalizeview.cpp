@@ -179,7 +179,7 @@ void tst_TYPlusPersonalizeView::refusedFileKeepsTheStart_data()
     addRefusedFileFromEveryStartRows();
 }
 
-// Unbounded or undecodable bytes would go into the settings file that every start loads.
+// Refused bytes would go into the settings file that every start loads; the choice stays too.
 void tst_TYPlusPersonalizeView::refusedFileKeepsTheStart()
 {
     verifyRefusedFileKeepsTheStart<TYPlusPersonalizeView>(m_prompts);
